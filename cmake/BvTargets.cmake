@@ -1,0 +1,40 @@
+# bv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
+# One executable per test folder; every test case becomes its own CTest test so
+# that `ctest -j` spreads them over the cores.
+function(bv_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE bvtest_support ${T_LIBS})
+  target_precompile_headers(${name} REUSE_FROM bvtest_support)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+endfunction()
+
+# bv_add_benchmark(<name> SOURCES ... [LIBS ...]): built with the tests, run by hand
+# (scripts/bench.sh); benchmarks print figures and never fail on them.
+function(bv_add_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE bvbase benchmark::benchmark ${B_LIBS})
+endfunction()
+
+# Adds every folder below the given roots that holds a CMakeLists.txt (each folder
+# lists its own files; a parent does not add its children).
+function(bv_add_folders)
+  foreach(root IN LISTS ARGN)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS LIST_DIRECTORIES false
+         RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${root}/*CMakeLists.txt)
+    list(SORT lists)
+    foreach(l IN LISTS lists)
+      get_filename_component(dir ${l} DIRECTORY)
+      if(NOT dir STREQUAL "tests/support")
+        add_subdirectory(${dir})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the programs and the test suite need.
+# Idempotent: when everything is present it only checks and returns.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  # libraries of both programs
+  libboost-dev libboost-thread-dev libboost-filesystem-dev libboost-system-dev
+  libboost-iostreams-dev libboost-date-time-dev
+  liblog4cxx-dev libapr1-dev libaprutil1-dev
+  libssl-dev zlib1g-dev libminizip-dev libsystemd-dev
+  libcurl4-openssl-dev libc-ares-dev libyajl-dev libunbound-dev libproxy-dev
+  # client GUI
+  qtbase5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5webkit5-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  python3 python3-dbusmock dbus
+  # run-time tools the helper drives and the tests stand up
+  openvpn iproute2 systemd openssl unzip tinyproxy
+  nsd ldnsutils dns-root-data bind9-utils
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# Daemons in these packages (tinyproxy, nsd) must not start on install: tests run their own.
+created_policy=0
+if [ ! -e /usr/sbin/policy-rc.d ]; then
+  printf '#!/bin/sh\nexit 101\n' | $SUDO tee /usr/sbin/policy-rc.d >/dev/null
+  $SUDO chmod 755 /usr/sbin/policy-rc.d
+  created_policy=1
+fi
+trap '[ $created_policy -eq 1 ] && $SUDO rm -f /usr/sbin/policy-rc.d' EXIT
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

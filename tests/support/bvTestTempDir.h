@@ -1,0 +1,29 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+
+namespace bvTest {
+
+// A fresh folder under the system's temporary folder, removed with everything in
+// it when the object goes (also when the test fails).
+class TempDir
+{
+public:
+    explicit TempDir(const std::string& prefix = "bvtest");
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const boost::filesystem::path& path() const { return m_path; }
+    boost::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    boost::filesystem::path m_path;
+};
+
+// Writes `contents` to `path` (created or truncated).
+void writeFile(const boost::filesystem::path& path, const std::string& contents);
+// The whole file, or "" when it cannot be read.
+std::string readFile(const boost::filesystem::path& path);
+
+}  // namespace bvTest
