@@ -14,3 +14,16 @@ target_link_libraries(bv_deps_base INTERFACE
   PkgConfig::LOG4CXX PkgConfig::SYSTEMD OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB Threads::Threads rt)
 target_compile_definitions(bv_deps_base INTERFACE
   BOOST_BIND_GLOBAL_PLACEHOLDERS BOOST_ASIO_NO_DEPRECATED_OFF)
+
+# The client's network layer and web-API client.
+find_package(CURL REQUIRED)
+pkg_check_modules(YAJL REQUIRED IMPORTED_TARGET yajl)
+pkg_check_modules(UNBOUND REQUIRED IMPORTED_TARGET libunbound)
+pkg_check_modules(LIBPROXY REQUIRED IMPORTED_TARGET libproxy-1.0)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(CARES REQUIRED IMPORTED_TARGET libcares)
+
+add_library(bv_deps_client INTERFACE)
+add_library(bv::deps_client ALIAS bv_deps_client)
+target_link_libraries(bv_deps_client INTERFACE
+  CURL::libcurl PkgConfig::YAJL PkgConfig::UNBOUND PkgConfig::LIBPROXY PkgConfig::MINIZIP PkgConfig::CARES)

@@ -11,7 +11,7 @@ PACKAGES=(
   libboost-iostreams-dev libboost-date-time-dev
   liblog4cxx-dev libapr1-dev libaprutil1-dev
   libssl-dev zlib1g-dev libminizip-dev libsystemd-dev
-  libcurl4-openssl-dev libc-ares-dev libyajl-dev libunbound-dev libproxy-dev
+  libcurl4-openssl-dev libc-ares-dev libyajl-dev libunbound-dev libevent-dev libproxy-dev
   # client GUI
   qtbase5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5webkit5-dev
   # tests and benchmarks
