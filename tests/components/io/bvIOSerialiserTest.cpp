@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <boost/property_tree/info_parser.hpp>
 
 #include "tests/components/io/bvIOTestDocuments.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -419,6 +420,28 @@ TEST(Serialiser, StreamsThatAreNotGoodFailAtOnce)
     out.setstate(std::ios::badbit);
     bvTestIO::FunctionWriter writer([](bvIO::MessageRegistry&) {}, [](bvIO::BaseWriteInterface&) {});
     EXPECT_FALSE(bvIO::write(out, writer));
+}
+
+// A stream whose every write fails, like a full disk.
+class FailingBuffer : public std::streambuf
+{
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(Serialiser, AStreamThatFailsWhileTheTextIsWrittenThrowsWriteError)
+{
+    FailingBuffer buffer;
+    std::ostream out(&buffer);
+    const bvTestIO::StartShaped start;
+    bvTestIO::FunctionWriter writer(bvTestIO::registerShapedMessages,
+                                    [&](bvIO::BaseWriteInterface& wi) { wi.registry.writeMessage(&start, wi); });
+    try {
+        bvIO::write(out, writer);
+        ADD_FAILURE() << "no exception";
+    } catch (const boost::property_tree::info_parser_error& e) {
+        EXPECT_EQ("write error", e.message());
+    }
 }
 
 struct Throwing
