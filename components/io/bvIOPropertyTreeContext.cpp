@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <boost/lexical_cast.hpp>
@@ -141,6 +142,18 @@ std::string infoText(const Tree& document)
         }
     }
     return out;
+}
+
+// Integers are decimal digits after an optional sign. The conversion refuses
+// anything else too, but for short types it multiplies out of range on the way
+// (undefined behaviour inside the library), so other texts never reach it.
+template <typename V>
+bool isNumberText(const std::string& text)
+{
+    if (!std::is_integral<V>::value || std::is_same<V, bool>::value || sizeof(V) == 1) return true;
+    const std::size_t digits = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    return text.size() > digits &&
+           std::all_of(text.begin() + digits, text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 class PropertyTreeWriteContext;
@@ -496,7 +509,7 @@ private:
         const Tree::value_type* node = takeValue();
         if (!node) return V();
         V value;
-        if (!boost::conversion::try_lexical_convert(node->second.data(), value)) {
+        if (!isNumberText<V>(node->second.data()) || !boost::conversion::try_lexical_convert(node->second.data(), value)) {
             setStatus(Error);
             return V();
         }

@@ -296,7 +296,7 @@ TEST(PropertyTreeDocument, SpecialFloatingValuesHaveTheirTexts)
 // Writes a string value and reads it back as another kind.
 struct Probe
 {
-    enum Kind { Float, Double, UShort, UInt, Int, Bool, Char, String };
+    enum Kind { Float, Double, Short, UShort, UInt, Int, Bool, Char, String };
 
     Probe() = default;
     explicit Probe(bvIO::ReadState&) {}
@@ -308,6 +308,7 @@ struct Probe
         switch (kind) {
         case Float: number = rs.context.readFloat(); break;
         case Double: number = rs.context.readDouble(); break;
+        case Short: number = rs.context.readShort(); break;
         case UShort: number = rs.context.readUShort(); break;
         case UInt: number = rs.context.readUInt(); break;
         case Int: number = rs.context.readInt(); break;
@@ -349,6 +350,10 @@ TEST(PropertyTreeDocument, ValueTextsConvertOrFailAsTheirKindsSay)
         {"-", Probe::Double, false, 0},
         {"-1", Probe::UShort, true, 65535},
         {"70000", Probe::UShort, false, 0},
+        {"-32768", Probe::Short, true, -32768},
+        {"32768", Probe::Short, false, 0},
+        {"-0000\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01", Probe::Short, false, 0},
+        {"655\xdd" "35", Probe::UShort, false, 0},
         {"-1", Probe::UInt, true, 4294967295.0},
         {"+7", Probe::Int, true, 7},
         {" 5", Probe::Int, false, 0},
