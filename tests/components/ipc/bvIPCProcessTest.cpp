@@ -196,9 +196,9 @@ TEST(Process, ArgumentsReachTheChildUnsplitAndAreLogged)
 
     Process echo("/bin/echo", {"a", "b"});
     echo.run();
-    EXPECT_TRUE(log.contains("ipc", "INFO", "Launching process: /bin/echo a b ")) << log.dump();
-    EXPECT_EQ(1u, log.find("Launching process: /bin/echo a b ", "ipc", "INFO").size());
-    EXPECT_EQ("Launching process: /bin/echo a b ", log.find("Launching process: /bin/echo", "ipc")[0].message);
+    const std::vector<bvTest::LogLine> launched = log.find("Launching process: /bin/echo", "ipc", "INFO");
+    ASSERT_EQ(1u, launched.size()) << log.dump();
+    EXPECT_EQ("Launching process: /bin/echo a b ", launched[0].message);  // with the trailing blank
 }
 
 TEST(Process, LaunchWithoutAPathStartsNothing)
@@ -275,7 +275,11 @@ TEST(Process, TheChildGetsOnlyTheStandardDescriptors)
     ChildGuard guard(process);
     process.launch();
     ASSERT_GT(process.id(), 0);
-    EXPECT_EQ((std::set<int>{0, 1, 2}), openDescriptors(process.id()));
+    // The loader briefly opens the program's libraries after exec; inherited
+    // descriptors would stay for good.
+    const std::set<int> standard{0, 1, 2};
+    EXPECT_TRUE(eventually([&] { return openDescriptors(process.id()) == standard; }))
+        << "descriptors left open: " << ::testing::PrintToString(openDescriptors(process.id()));
     process.terminate();
     for (int fd : held)
         ::close(fd);
