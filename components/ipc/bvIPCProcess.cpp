@@ -47,7 +47,7 @@ Process::StatusType Process::Impl::exitStatus() const
 
 bool Process::Impl::sendMessage(const Message& message)
 {
-    if (!ipcEnabled || !m_controller) {
+    if (!ipcEnabled) {
         BV_LOG_WARN(getLogger(), "Warning: calling sendMessage() without IPC enabled. Message cannot be sent.");
         return false;
     }

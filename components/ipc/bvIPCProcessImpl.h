@@ -44,7 +44,7 @@ private:
 
     int m_id = kInvalidId;
     StatusType m_status = kStatusStillRunning;
-    std::unique_ptr<PipeIOController> m_controller;  // one per IPC launch
+    std::unique_ptr<PipeIOController> m_controller;  // a fresh one for each IPC launch
     PipeHandles m_childHandles;                       // the current launch's child ends
     std::unique_ptr<boost::interprocess::managed_shared_memory> m_sharedMemory;
     PipeHandles* m_publishedHandles = nullptr;  // inside m_sharedMemory

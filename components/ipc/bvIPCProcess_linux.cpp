@@ -127,7 +127,7 @@ pid_t waitWithin(int pid, int timeoutMs, int& rawStatus)
 
 }  // namespace
 
-Process::Impl::Impl() = default;
+Process::Impl::Impl() : m_controller(new PipeIOController) {}
 
 Process::Impl::~Impl()
 {

@@ -353,6 +353,9 @@ TEST(Process, SendMessageNeedsIPC)
     EXPECT_FALSE(process.sendMessage(Message("hello")));
     EXPECT_TRUE(log.contains("ipc", "WARN",
                              "Warning: calling sendMessage() without IPC enabled. Message cannot be sent."));
+    process.enableIPC();  // enabled, but no child launched with pipes yet
+    EXPECT_FALSE(process.sendMessage(Message("hello")));
+    EXPECT_TRUE(log.contains("ipc", "ERROR", "Error writing to pipe. Write handle has been closed."));
 }
 
 // The only test that uses the system-wide shared-memory name.
