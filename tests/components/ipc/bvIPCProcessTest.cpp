@@ -388,6 +388,18 @@ TEST(Process, ParentAndChildExchangeMessagesOverPipes)
         ASSERT_TRUE(bye);
         EXPECT_EQ(Message("bye"), *bye);
         EXPECT_EQ(0, process.wait());
+
+        // A second launch gets pipes of its own, and the record names them.
+        process.launch();
+        ASSERT_GT(process.id(), 0);
+        hello = received.pop();
+        ASSERT_TRUE(hello) << log.dump();
+        EXPECT_EQ(Message("hello", {std::to_string(process.id())}), *hello);
+        ASSERT_TRUE(process.sendMessage(Message("quit")));
+        bye = received.pop();
+        ASSERT_TRUE(bye);
+        EXPECT_EQ(Message("bye"), *bye);
+        EXPECT_EQ(0, process.wait());
     }
     // The published record goes with the object that published it.
     EXPECT_THROW(boost::interprocess::shared_memory_object(boost::interprocess::open_only, bvIPC::kSharedMemoryKey,
