@@ -7,7 +7,7 @@
 
 #include <linux/rtnetlink.h>
 
-#include "components/net/bvNETHttpRequest.h"
+#include "components/net/http/bvNETLogger.h"
 #include "components/net/state/bvNETMainLoop.h"
 #include "components/net/state/bvNETNetworkSnapshot.h"
 #include "components/net/state/bvNETRtnetlink.h"

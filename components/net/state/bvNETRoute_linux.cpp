@@ -7,7 +7,7 @@
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
 
-#include "components/net/bvNETHttpRequest.h"
+#include "components/net/http/bvNETLogger.h"
 #include "components/net/state/bvNETRtnetlink.h"
 
 namespace bvNET {
