@@ -13,7 +13,8 @@ namespace bvNET {
 // that matter to a connection over one interface, and signals when that interface is
 // no longer the primary one (the one of the lowest-metric default route), when there
 // is no primary interface or no default route at all, or when a new IPv4 interface
-// appears. Make it on the main loop's thread (MainLoop::instance()); it signals there.
+// appears. Make and drop it on the main loop's thread (MainLoop::instance()); it
+// signals there. Without a main loop it never signals.
 class NetworkInterfaceChangeNotifier
 {
 public:
@@ -29,7 +30,7 @@ private:
 
 // Watches whether the internet as a whole is reachable (a usable default route) and
 // signals available or unavailable once at start and then on every change, on the main
-// loop's thread.
+// loop's thread. Use it on that thread only.
 class InternetConnectionNotifier
 {
 public:

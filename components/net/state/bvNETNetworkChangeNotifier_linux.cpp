@@ -36,7 +36,12 @@ public:
         if (!m_socket.isOpen() || !m_loop)
             return false;
         m_watch = m_loop->addReadWatch(m_socket.fd(), [this, onChange] {
-            m_socket.drainEvents();
+            if (!m_socket.drainEvents()) {
+                // A broken socket would stay readable and keep the loop busy.
+                BV_LOG_WARN(getLogger(), "Stopped watching the network: the netlink socket failed");
+                stop();
+                return;
+            }
             onChange();
         });
         m_watching = true;

@@ -39,6 +39,16 @@ void readAddress(const nlmsghdr* message, std::set<int>& linksWithIPv4)
         linksWithIPv4.insert(static_cast<int>(address->ifa_index));
 }
 
+// A VPN's own interface (tun*, tap*, utun*) and loopback never count as a network.
+bool isTunnelOrLoopbackName(const std::string& name)
+{
+    for (const char* prefix : {"tun", "tap", "utun"}) {
+        if (name.compare(0, std::strlen(prefix), prefix) == 0)
+            return true;
+    }
+    return name == "lo";
+}
+
 }  // namespace
 
 bool NetworkSnapshot::read()
@@ -108,15 +118,6 @@ uint32_t NetworkSnapshot::internetReachabilityFlags() const
     if (link == m_links.end() || (link->second.flags & IFF_UP) == 0)
         return 0;
     return kReachabilityReachable;
-}
-
-bool NetworkSnapshot::isTunnelOrLoopbackName(const std::string& name)
-{
-    for (const char* prefix : {"tun", "tap", "utun"}) {
-        if (name.compare(0, std::strlen(prefix), prefix) == 0)
-            return true;
-    }
-    return name == "lo";
 }
 
 }  // namespace bvNET

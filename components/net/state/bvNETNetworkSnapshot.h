@@ -37,8 +37,6 @@ public:
     // route's link is up and has a carrier.
     uint32_t internetReachabilityFlags() const;
 
-    static bool isTunnelOrLoopbackName(const std::string& name);
-
 private:
     std::map<int, Link> m_links;
     std::set<int> m_linksWithIPv4;
