@@ -1,6 +1,5 @@
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,8 +25,6 @@ public:
     ~NetworkEventWatch() { stop(); }
     NetworkEventWatch(const NetworkEventWatch&) = delete;
     NetworkEventWatch& operator=(const NetworkEventWatch&) = delete;
-
-    bool isOpen() const { return m_socket.isOpen(); }
 
     // Calls `onChange` on the main loop's thread after each burst of events.
     bool start(const MainLoop::Callback& onChange)

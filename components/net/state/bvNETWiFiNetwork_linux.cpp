@@ -1,7 +1,6 @@
 #include "components/net/state/bvNETWiFiNetwork.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include <systemd/sd-bus.h>
