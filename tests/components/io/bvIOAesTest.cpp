@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -6,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "components/io/bvIOAes.h"
+#include "tests/components/io/bvIOIndependentCipher.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -14,19 +14,6 @@ namespace {
 const bvIO::KeyWrapping kWrapping{31337, -271828};
 
 const std::string kPassPhrase = "Zq8Rw2Lm5Tn0Xv7Bc4Hk1Jp6Sd9Fg3Ya2Ue8Oi5Wt0Nr7Qex";  // 48 characters
-
-std::string run(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen(("timeout 30 " + command).c_str(), "r");
-    if (!pipe) return output;
-    char chunk[4096];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
-    const int status = ::pclose(pipe);
-    if (status != 0) ADD_FAILURE() << command << " exited with " << status;
-    return output;
-}
 
 std::string encrypt(const std::string& passPhrase, const std::string& plain,
                     const bvIO::KeyWrapping& wrapping = kWrapping)
@@ -62,40 +49,6 @@ std::string text(size_t length)
     return s;
 }
 
-// Computes key and IV the documented way in Python (wrapped text, signed byte
-// sum, EVP_BytesToKey with SHA-1 and 5 rounds), then encrypts with the openssl
-// command. Nothing of the code under test is involved.
-std::string encryptIndependently(const bvTest::TempDir& dir, const std::string& passPhrase, const std::string& plain)
-{
-    bvTest::writeFile(dir / "pass", passPhrase);
-    bvTest::writeFile(dir / "plain", plain);
-    const std::string script =
-        "import hashlib,sys\n"
-        "p=open(sys.argv[1],'rb').read()\n"
-        "s=sum(b-256 if b>127 else b for b in p)\n"
-        "w=str(s*int(sys.argv[2])).encode()+p+str(s*int(sys.argv[3])).encode()\n"
-        "m=w[:len(p)]\n"
-        "out=b''\n"
-        "d=b''\n"
-        "while len(out)<48:\n"
-        "  d=hashlib.sha1(d+m).digest()\n"
-        "  for _ in range(4): d=hashlib.sha1(d).digest()\n"
-        "  out+=d\n"
-        "print(out[:32].hex(), out[32:48].hex())\n";
-    bvTest::writeFile(dir / "kdf.py", script);
-    const std::string keyIv = run("python3 " + (dir / "kdf.py").string() + " " + (dir / "pass").string() + " " +
-                                  std::to_string(kWrapping.leadingFactor) + " " +
-                                  std::to_string(kWrapping.trailingFactor));
-    const size_t space = keyIv.find(' ');
-    EXPECT_NE(std::string::npos, space) << keyIv;
-    if (space == std::string::npos) return std::string();
-    const std::string key = keyIv.substr(0, space);
-    const std::string iv = keyIv.substr(space + 1, 32);
-    run("openssl enc -aes-256-cbc -K " + key + " -iv " + iv + " -in " + (dir / "plain").string() + " -out " +
-        (dir / "cipher").string());
-    return bvTest::readFile(dir / "cipher");
-}
-
 }  // namespace
 
 TEST(Aes, EncryptionMatchesAnIndependentComputation)
@@ -120,7 +73,7 @@ TEST(Aes, EncryptionMatchesAnIndependentComputation)
         const std::string plain = text(c.plainLength);
         const std::string ours = encrypt(c.passPhrase, plain);
         EXPECT_EQ(c.cipherLength, ours.size());
-        EXPECT_EQ(encryptIndependently(dir, c.passPhrase, plain), ours);
+        EXPECT_EQ(bvTest::encryptIndependently(dir, c.passPhrase, kWrapping, plain), ours);
         const Decrypted back = decrypt(c.passPhrase, ours);
         EXPECT_TRUE(back.ok);
         EXPECT_EQ(plain, back.plain);
