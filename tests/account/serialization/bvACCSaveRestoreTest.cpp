@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -219,6 +220,23 @@ TEST(AccountFile, UnreadableFileFailsLeavesTheContainerAndIsKeptAside)
         ASSERT_TRUE(save(makeContainer(2), path, c.readWith));
         EXPECT_EQ(original, bvTest::readFile(dir / kept[0]));
     }
+}
+
+TEST(AccountFile, EveryUnreadableFileIsKeptUnderItsOwnName)
+{
+    bvTest::TempDir dir;
+    const std::string path = (dir / "account_info.bv").string();
+    std::vector<std::string> contents;
+    for (int i = 0; i < 3; ++i) {  // within the same second: the names need a counter
+        contents.push_back("damaged " + std::to_string(i));
+        bvTest::writeFile(path, contents.back());
+        AccountsContainerPtr accounts;
+        EXPECT_FALSE(restore(accounts, path, fixtureSettings()));
+    }
+    std::vector<std::string> kept;
+    for (const auto& name : otherFiles(dir.path(), {})) kept.push_back(bvTest::readFile(dir / name));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(contents, kept);
 }
 
 TEST(AccountFile, SaveKeepsAnUnreadableFileItWouldReplace)
