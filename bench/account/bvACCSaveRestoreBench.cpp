@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
+#include <log4cxx/level.h>
+#include <log4cxx/logger.h>
 
 #include "account/serialization/bvACCSaveRestore.h"
 
@@ -83,4 +85,11 @@ void BM_Restore(benchmark::State& state)
 BENCHMARK(BM_Save)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Restore)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The store logs each save and restore at DEBUG; the figures are about the work itself.
+    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
