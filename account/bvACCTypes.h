@@ -7,7 +7,7 @@
 #include <string>
 
 namespace bvIO {
-class ReadState;
+struct ReadState;
 class BaseWriteInterface;
 }  // namespace bvIO
 
