@@ -234,8 +234,8 @@ HttpResponsePtr HttpRequest::doRequest()
         const std::string line = (boost::format("%1%: %2%") % header.first % header.second).str();
         curl_slist* appended = curl_slist_append(headerList.get(), line.c_str());
         if (!appended)
-            return HttpResponsePtr();
-        headerList.release();
+            return HttpResponsePtr();  // the list so far is still owned and freed
+        headerList.release();          // appended is the head of that same list
         headerList.reset(appended);
     }
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());

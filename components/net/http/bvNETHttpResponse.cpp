@@ -125,7 +125,7 @@ void HttpResponse::finish()
 
 void HttpResponse::processHeaders()
 {
-    const std::vector<std::string> setCookies = parseHeaders(bufferedHeaders());
+    const std::vector<std::string> setCookies = parseHeaders(m_headerBuffer);
     clearHeaderBuffer();
     // Cookies belong to the server's final answer, never to a redirect before it
     // or to the proxy's answer to CONNECT.
@@ -138,18 +138,18 @@ void HttpResponse::processHeaders()
 
 void HttpResponse::processBody()
 {
-    m_body = bufferedBody();
+    m_body.swap(m_bodyBuffer);
     clearBodyBuffer();
 }
 
 void HttpResponse::writeHeaderData(const char* data, size_t count)
 {
-    m_headerBuffer.write(data, static_cast<std::streamsize>(count));
+    m_headerBuffer.append(data, count);
 }
 
 void HttpResponse::writeBodyData(const char* data, size_t count)
 {
-    m_bodyBuffer.write(data, static_cast<std::streamsize>(count));
+    m_bodyBuffer.append(data, count);
 }
 
 size_t HttpResponse::bodyWriter(char* data, size_t size, size_t count, void* response)

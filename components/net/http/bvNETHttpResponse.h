@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,10 +86,10 @@ protected:
     virtual void writeBodyData(const char* data, size_t count);
 
     CURL* handle() const { return m_handle; }
-    std::string bufferedBody() const { return m_bodyBuffer.str(); }
-    void clearBodyBuffer() { m_bodyBuffer.str(std::string()); }
-    std::string bufferedHeaders() const { return m_headerBuffer.str(); }
-    void clearHeaderBuffer() { m_headerBuffer.str(std::string()); }
+    const std::string& bufferedBody() const { return m_bodyBuffer; }
+    void clearBodyBuffer() { m_bodyBuffer.clear(); }
+    const std::string& bufferedHeaders() const { return m_headerBuffer; }
+    void clearHeaderBuffer() { m_headerBuffer.clear(); }
 
 private:
     friend class HttpRequest;
@@ -118,8 +117,10 @@ private:
     std::multimap<std::string, std::string> m_headers;
     std::multimap<std::string, Cookie> m_cookies;
     std::string m_body;
-    std::ostringstream m_bodyBuffer;
-    std::ostringstream m_headerBuffer;
+    // Plain strings, not string streams: appending to a stream's buffer grows
+    // far too slowly for downloads of many megabytes.
+    std::string m_bodyBuffer;
+    std::string m_headerBuffer;
     std::exception_ptr m_pendingException;
 };
 typedef boost::shared_ptr<HttpResponse> HttpResponsePtr;

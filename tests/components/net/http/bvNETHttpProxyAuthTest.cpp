@@ -65,7 +65,10 @@ std::string basic(const std::string& userColonPassword)
 
 TEST(HttpProxyAuth, RecordsTheAnnouncedMethodsAndReturnsThe407WithoutACallback)
 {
-    HttpsServer server;
+    HttpsServer::Options plain;
+    plain.tls = false;
+    HttpsServer httpTarget(plain);
+    HttpsServer httpsTarget;
     AuthProxy proxy;
     const struct
     {
@@ -79,9 +82,7 @@ TEST(HttpProxyAuth, RecordsTheAnnouncedMethodsAndReturnsThe407WithoutACallback)
     };
     for (const auto& c : cases) {
         for (bool tls : {false, true}) {
-            HttpsServer::Options options;
-            options.tls = tls;
-            HttpsServer target(options);
+            HttpsServer& target = tls ? httpsTarget : httpTarget;
             proxy.configure(c.challenges);
             const size_t before = proxy.requests().size();
             bvTest::LogCapture log;
@@ -103,12 +104,15 @@ TEST(HttpProxyAuth, RecordsTheAnnouncedMethodsAndReturnsThe407WithoutACallback)
 
 TEST(HttpProxyAuth, RetriesWithCredentialsFromTheCallbackUsingBasic)
 {
+    HttpsServer::Options plain;
+    plain.tls = false;
+    HttpsServer httpTarget(plain);
+    HttpsServer httpsTarget;
     AuthProxy proxy;
     for (const char* challenge : {"Basic realm=\"test\"", "Negotiate"}) {
         for (bool tls : {false, true}) {
-            HttpsServer::Options options;
-            options.tls = tls;
-            HttpsServer target(options);
+            HttpsServer& target = tls ? httpsTarget : httpTarget;
+            target.clearRequests();
             proxy.configure({challenge}, "alice", "s3cret:x");
             Proxy("127.0.0.1", proxy.port()).clearCredentials();
             const size_t before = proxy.requests().size();

@@ -327,3 +327,24 @@ TEST(HttpRequest, WritesNothingToStandardOutput)
     EXPECT_EQ("", testing::internal::GetCapturedStdout());
     EXPECT_FALSE(log.find("thread:: ", "net", "TRACE").empty());
 }
+
+TEST(HttpRequest, A407FromTheServerItselfIsReturnedWithoutAskingForCredentials)
+{
+    HttpsServer server;
+    HttpReply reply;
+    reply.status = 407;
+    reply.headers = {{"Proxy-Authenticate", "Basic realm=x"}};
+    server.setReply("/407", reply);
+    int asked = 0;
+    bvTest::LogCapture log;
+    auto request = requestTo<HttpGetRequest>(server, "/407");
+    request->setCredentialsCallback([&](const Proxy&, ProxyCredentialsPtr&) { ++asked; });
+    const HttpResponsePtr response = request->perform();
+    ASSERT_TRUE(response);
+    EXPECT_EQ(407, response->httpStatus());
+    EXPECT_TRUE(response->isProxyAuthenticationRequired());
+    EXPECT_FALSE(response->proxy());
+    EXPECT_EQ(0, asked);
+    EXPECT_TRUE(log.find("Proxy Authentication Required").empty());
+    EXPECT_EQ(1u, server.requests().size());
+}
