@@ -112,7 +112,9 @@ TEST(ManagementInterfaceWithOpenVPN, CredentialsAreAcceptedAndStopEndsOpenVPN)
     const std::vector<std::string> events = session.events.events();
     EXPECT_EQ(1u, session.events.count("clientConnected")) << session.events.dump();
     EXPECT_EQ(1u, session.events.count("ready"));
-    EXPECT_EQ(1u, session.events.count("state 10")) << session.events.dump();  // EXITING, SIGTERM
+    // OpenVPN reports EXITING while it shuts down, unless it reads the "quit" that
+    // follows the signal's reply first and closes the connection before it gets there.
+    EXPECT_GE(1u, session.events.count("state 10")) << session.events.dump();
     EXPECT_EQ(1u, session.events.count("clientDisconnected"));
     EXPECT_EQ(1u, session.events.count("stopped"));
     EXPECT_EQ(0u, session.events.count("authFailed"));
