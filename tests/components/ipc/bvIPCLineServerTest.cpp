@@ -136,6 +136,12 @@ struct LineCase
     std::vector<std::string> lines;    // what subscribers must receive, in order
 };
 
+// Names the case instead of dumping its bytes into the test name.
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LineServerLines : public LineServerTest, public ::testing::WithParamInterface<LineCase>
 {
 };
