@@ -1,0 +1,10 @@
+#include "components/ipc/bvIPCLogger.h"
+
+namespace bvIPC {
+
+bvCOR::Logger getLogger()
+{
+    return bvCOR::Logger("ipc");
+}
+
+}  // namespace bvIPC
