@@ -1,8 +1,9 @@
-// Many clients sending at once while some drop out half-way: every body of the
-// clients that stay arrives, in order, and nothing leaks.
+// Many clients sending commands at once while some drop out half-way: every
+// command of the clients that stay is performed, in order, and nothing leaks.
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,17 @@
 #include <boost/asio/post.hpp>
 #include <gtest/gtest.h>
 
+#include "components/io/bvIODocument.h"
+#include "components/io/bvIOMessageRegistry.h"
+#include "components/io/bvIOReadContext.h"
+#include "components/io/bvIOWriteContext.h"
+#include "components/ipc/bvIPCCommand.h"
+#include "components/ipc/bvIPCCommandReader.h"
+#include "components/ipc/bvIPCCommandRegistrar.h"
+#include "components/ipc/bvIPCCommandSerializer.h"
+#include "components/ipc/bvIPCCommandWriter.h"
 #include "components/ipc/bvIPCMessageClient.h"
+#include "components/ipc/bvIPCResponder.h"
 #include "tests/components/ipc/bvIPCServerFixture.h"
 
 namespace {
@@ -24,6 +35,69 @@ bool dropsOut(int client)
     return client % 5 == 0;
 }
 
+// Per client id: the sending client's index and the sequence numbers performed.
+using Performed = std::map<bvIPC::MessageServer::ClientID, std::pair<int, std::vector<int>>>;
+
+// The service a command is performed with: where to record, and for whom.
+struct Recorder
+{
+    Performed& performed;
+    bvIPC::MessageServer::ClientID sender;
+};
+
+// Records itself, under the id of the client that sent it, in the Performed
+// service the responder offers.
+class SequenceCommand : public bvIPC::Command
+{
+public:
+    SequenceCommand(int client, int seq) : m_client(client), m_seq(seq) {}
+    explicit SequenceCommand(bvIO::ReadState& rs) : Command(rs) {}
+    void read(bvIO::ReadState& rs)
+    {
+        m_client = rs.context.readInt();
+        m_seq = rs.context.readInt();
+    }
+    void write(bvIO::BaseWriteInterface& wi) const
+    {
+        wi.context.writeInt(m_client);
+        wi.context.writeInt(m_seq);
+    }
+
+private:
+    void doPerform(bvIPC::Responder& responder) override
+    {
+        Recorder* recorder = responder.interfaces().getInterface<Recorder>();
+        auto& entry = recorder->performed[recorder->sender];
+        entry.first = m_client;
+        entry.second.push_back(m_seq);
+    }
+
+    int m_client = -1;
+    int m_seq = -1;
+};
+
+void registerCommands(bvIPC::CommandRegistrar& registrar)
+{
+    registrar.registry().add<SequenceCommand>("com.brevanto.test.command.Sequence");
+}
+
+bool save(const bvIPC::Command& command, std::ostream& stream)
+{
+    bvIPC::CommandWriter writer(command);
+    writer.sigRegisterMessages().connect(&registerCommands);
+    return bvIO::write(stream, writer);
+}
+
+boost::shared_ptr<bvIPC::Command> restore(const std::string& body)
+{
+    std::istringstream stream(body);
+    bvIPC::CommandReader reader;
+    reader.sigRegisterMessages().connect(&registerCommands);
+    return bvIO::read(stream, reader) ? reader.command() : boost::shared_ptr<bvIPC::Command>();
+}
+
+const bvIPC::CommandSerializer kSerializer{&save};
+
 class IPCStress : public bvIPCTest::ServerFixture
 {
 protected:
@@ -32,9 +106,12 @@ protected:
         ServerFixture::SetUp();
         m_io.call([this] {
             m_server->sigMessageReceived().connect([this](bvIPC::MessageServer::ClientID id, const std::string& body) {
-                const auto colon = body.find(':');
-                m_received[id].first = std::stoi(body.substr(0, colon));
-                m_received[id].second.push_back(std::stoi(body.substr(colon + 1)));
+                auto command = restore(body);
+                ASSERT_TRUE(command) << body;
+                bvIPC::MessageServerResponder responder(*m_server, id, kSerializer);
+                Recorder recorder{m_received, id};
+                responder.interfaces().addInterface(&recorder);
+                command->perform(responder);
             });
         });
     }
@@ -46,8 +123,7 @@ protected:
         ServerFixture::TearDown();
     }
 
-    // Per client id: the client's index and the sequence numbers it delivered.
-    std::map<bvIPC::MessageServer::ClientID, std::pair<int, std::vector<int>>> m_received;
+    Performed m_received;
     bvIPCTest::IoThread m_clientIo;
     std::vector<std::unique_ptr<bvIPC::MessageClient>> m_clients;
 };
@@ -67,7 +143,7 @@ TEST_F(IPCStress, ClientsThatStayDeliverEverythingInOrderAndNothingLeaks)
             client->sigConnected().connect([this, client, i] {
                 const int count = dropsOut(i) ? kMessages / 2 : kMessages;
                 for (int seq = 0; seq < count; ++seq)
-                    client->sendMessage(std::to_string(i) + ":" + std::to_string(seq));
+                    client->sendMessage(kSerializer(SequenceCommand(i, seq)));
                 if (dropsOut(i)) {
                     // Cut the connection while frames are still being written.
                     boost::asio::post(m_clientIo.io(), [this, client] {
