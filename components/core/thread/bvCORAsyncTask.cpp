@@ -123,6 +123,9 @@ AsyncTaskThreadPool::AsyncTaskThreadPool(unsigned hardwareThreads)
 AsyncTaskThreadPool::~AsyncTaskThreadPool()
 {
     finish();
+    // A worker that finished the pool from its own task may still be leaving
+    // its loop, which reads this object.
+    if (!m_threads.is_this_thread_in()) m_threads.join_all();
 }
 
 unsigned AsyncTaskThreadPool::workerCountFor(unsigned hardwareThreads)
@@ -205,16 +208,18 @@ void AsyncTaskThreadPool::finish()
         m_finished = true;
     }
     for (std::size_t i = 0, n = m_threads.size(); i < n; ++i) m_queue.enqueue(nullptr);
-    m_threads.interrupt_all();
 
     std::vector<boost::thread*> workers;
     {
         boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
         for (const auto& entry : m_threadMap) workers.push_back(entry.second);
     }
-    // A task may finish the pool from its own worker, which cannot join itself;
-    // that worker leaves its loop once its task returns.
+    // A task may finish the pool from its own worker, which can neither join
+    // itself nor be interrupted in its own join; it leaves its loop once its
+    // task returns.
     const boost::thread::id self = boost::this_thread::get_id();
+    for (boost::thread* worker : workers)
+        if (worker->get_id() != self) worker->interrupt();
     for (boost::thread* worker : workers)
         if (worker->get_id() != self && worker->joinable()) worker->join();
     {

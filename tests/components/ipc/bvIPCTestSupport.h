@@ -1,21 +1,22 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <signal.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <filesystem>
 #include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,8 +25,44 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/optional.hpp>
 
 namespace bvIPCTest {
+
+// A queue filled by signal handlers on one thread and drained by the test with a
+// bounded wait.
+template <typename T>
+class EventQueue
+{
+public:
+    void push(const T& value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.push_back(value);
+        m_changed.notify_all();
+    }
+
+    boost::optional<T> pop(std::chrono::milliseconds timeout = std::chrono::seconds(5))
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_changed.wait_for(lock, timeout, [this] { return !m_items.empty(); }))
+            return boost::none;
+        T value = m_items.front();
+        m_items.pop_front();
+        return value;
+    }
+
+    size_t size() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_items.size();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<T> m_items;
+};
 
 // An I/O context run by a thread of its own. IPC objects belong to that thread,
 // so tests create, call and destroy them through call().
@@ -37,14 +74,14 @@ public:
 
     boost::asio::io_context& io() { return m_io; }
 
-    // Runs fn on the I/O thread and returns its result; throws when it does not
-    // finish within 10 s.
+    // Runs fn on the I/O thread and returns its result (exceptions come back);
+    // throws when it does not finish within 10 s.
     template <typename F>
     auto call(F fn) -> decltype(fn())
     {
-        std::packaged_task<decltype(fn())()> task(std::move(fn));
-        auto result = task.get_future();
-        boost::asio::post(m_io, [&task] { task(); });
+        auto task = std::make_shared<std::packaged_task<decltype(fn())()>>(std::move(fn));
+        auto result = task->get_future();
+        boost::asio::post(m_io, [task] { (*task)(); });
         if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
             throw std::runtime_error("I/O thread did not run the call in time");
         return result.get();

@@ -401,6 +401,16 @@ TEST(AsyncTaskLateInterrupt, DoesNotReachTheWorkersNextTask)
     pool.cancelAll();
 }
 
+TEST(AsyncTaskThreadPool, FinishFromOneOfItsOwnTasksStopsTheOthersAndReturns)
+{
+    bvCOR::AsyncTaskThreadPool pool(0);
+    auto finisher = boost::make_shared<ProbeTask>([&pool] { pool.finish(); });
+    pool.submit(finisher);
+    ASSERT_TRUE(joinWithin(finisher));
+    EXPECT_TRUE(finisher->isFinished()) << "a worker cannot join itself; finish() must not fail on it";
+    EXPECT_TRUE(pool.isFinished());
+}
+
 TEST(AsyncTaskDeathTest, FinishingTheProcessPoolDropsEveryLaterTask)
 {
     // Runs in a fresh child process: finishing the process pool is for good.
