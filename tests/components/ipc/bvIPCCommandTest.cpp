@@ -163,16 +163,19 @@ std::string document(ListWriter& writer)
     return stream.str();
 }
 
+bool writePartialThenFail(const bvIPC::Command&, std::ostream& stream)
+{
+    stream << "partial text";
+    return false;
+}
+
 TEST(CommandSerializer, GivesTheDocumentOrNothing)
 {
     const bvIPC::CommandSerializer empty;
     const NoteCommand note("x", false);
     EXPECT_THROW(empty(note), boost::bad_function_call);
 
-    const bvIPC::CommandSerializer failing([](const bvIPC::Command&, std::ostream& stream) {
-        stream << "partial text";
-        return false;
-    });
+    const bvIPC::CommandSerializer failing(&writePartialThenFail);
     EXPECT_EQ("", failing(note));
 
     const bvIPC::CommandSerializer copy = kSerializer;  // a copy holds its own function
@@ -261,7 +264,7 @@ TEST(CommandDocument, RegistrationRunsOncePerDocumentInConnectionOrder)
 
 TEST(CommandDocument, GarbageIsRefused)
 {
-    for (const std::string garbage : {std::string("not a document {{{"), std::string("\0\xff\x01", 3),
+    for (const std::string& garbage : {std::string("not a document {{{"), std::string("\0\xff\x01", 3),
                                       std::string("com.brevanto.test.command.Note {")}) {
         EXPECT_FALSE(restore(garbage)) << garbage;
     }
