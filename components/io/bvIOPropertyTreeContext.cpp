@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -156,6 +158,19 @@ bool isNumberText(const std::string& text)
            std::all_of(text.begin() + digits, text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// "%.9g" for float and "%.17g" for double, with "nan", "-nan", "inf" and "-inf",
+// as in the C locale whatever the process's locale is: printf (and so the
+// library's conversion) would write "0,5" under a German LC_NUMERIC, which no
+// reader takes.
+template <typename F>
+std::string floatText(F value)
+{
+    char text[64];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                                                   std::numeric_limits<F>::max_digits10);
+    return std::string(text, end.ptr);
+}
+
 class PropertyTreeWriteContext;
 class PropertyTreeReadContext;
 
@@ -220,9 +235,8 @@ protected:
     void doWriteUInt(unsigned int v) override { writeValue(std::to_string(v)); }
     void doWriteInt64(long long v) override { writeValue(std::to_string(v)); }
     void doWriteUInt64(unsigned long long v) override { writeValue(std::to_string(v)); }
-    // "%.9g" and "%.17g", with "nan", "-nan", "inf" and "-inf".
-    void doWriteFloat(float v) override { writeValue(boost::lexical_cast<std::string>(v)); }
-    void doWriteDouble(double v) override { writeValue(boost::lexical_cast<std::string>(v)); }
+    void doWriteFloat(float v) override { writeValue(floatText(v)); }
+    void doWriteDouble(double v) override { writeValue(floatText(v)); }
     void doWriteString(const std::string& v) override { writeValue(v); }
     void doWriteCString(const char* v) override { writeValue(v ? v : ""); }
 
