@@ -8,6 +8,8 @@
 #include "components/api/responders/bvAPIStringResponder.h"
 #include "components/core/bvAIAppInfo.h"
 #include "tests/components/api/bvAPITestSupport.h"
+#include "components/net/http/bvNETProxySettings.h"
+#include "tests/fixtures/bvTestAuthProxy.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
 #include "tests/support/bvTestLogCapture.h"
 
@@ -129,6 +131,36 @@ TEST(APIRequest, RefusedPortIsANetworkError)
     EXPECT_FALSE(request->networkMessage().empty());
     EXPECT_FALSE(request->isSSLError());
     EXPECT_TRUE(log.contains("api", "ERROR", "Network error: (network code: 7, ")) << log.dump();
+}
+
+// Every URL through one loopback proxy.
+class OneProxy : public bvNET::ProxyConfig
+{
+public:
+    explicit OneProxy(uint16_t port) : m_port(port) {}
+    bvNET::ProxyList proxiesForUrl(const std::string&) override
+    {
+        return bvNET::ProxyList{bvNET::ProxyPtr(new bvNET::Proxy("127.0.0.1", m_port))};
+    }
+
+private:
+    uint16_t m_port;
+};
+
+TEST(APIRequest, RefusedProxyTunnelIsAnHttpError)
+{
+    MockWebApi mock(&ClientEnvironment::authority());
+    ScopedAPIHost host(mock.host());
+    mock.setReply(kEchoPath, MockWebApi::success("{\"value\":\"v\"}"));
+    bvTest::AuthProxy proxy;
+    bvNET::ScopedProxySettings settings(bvNET::ProxyConfigPtr(new OneProxy(proxy.port())));
+    bvTest::LogCapture log;
+    auto request = boost::make_shared<EchoRequest>();
+    request->perform();
+    EXPECT_EQ(bvAPI::kStatusHttpError, request->status());
+    EXPECT_EQ(407, request->connectStatus());
+    EXPECT_TRUE(log.contains("api", "ERROR", "HTTP CONNECT error: ")) << log.dump();
+    EXPECT_TRUE(mock.calls().empty());
 }
 
 TEST(APIRequest, UntrustedServerIsATlsError)
