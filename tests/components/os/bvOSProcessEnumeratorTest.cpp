@@ -109,11 +109,12 @@ TEST(ProcessEnumerator, FindsAChildOfThisTest)
     ProcessEnumerator processes;
     {
         bvTest::FixtureProcess child({program.string(), "30"});
+        // The kernel switches the executable before the name while the child starts.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         do {
             processes.clear();
             processes.refresh();
-            if (processes.isRunning(name))
+            if (processes.isRunning(name) && processes.isRunning(name.substr(0, 15)))
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         } while (std::chrono::steady_clock::now() < deadline);
