@@ -1,0 +1,10 @@
+#include "components/filesystem/bvFSLogger.h"
+
+namespace bvFS {
+
+bvCOR::Logger getLogger()
+{
+    return bvCOR::Logger("filesystem");
+}
+
+}  // namespace bvFS

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "components/core/thread/bvCORLogger.h"
+
+namespace bvFS {
+
+// The logger of the file utilities: "filesystem".
+bvCOR::Logger getLogger();
+
+}  // namespace bvFS

@@ -1,0 +1,230 @@
+#include "components/net/dns/bvNETDnsResolver.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <unbound.h>
+
+#include "components/core/bvAIAppInfo.h"
+#include "components/net/http/bvNETLogger.h"
+
+// The validated lookup's step-by-step lines are for test runs only.
+#define BV_DNS_TEST_LOG(message)                            \
+    do {                                                    \
+        if (std::getenv("BV_TESTING"))                      \
+            BV_LOG_DEBUG(bvNET::getLogger(), message);      \
+    } while (0)
+
+namespace bvNET {
+
+// Keys 20326 and 38696 of the root zone (dns-root-data 2024071801).
+const char* const DnsResolverSettings::kBuiltInRootTrustAnchor =
+    ". IN DNSKEY 257 3 8 AwEAAaz/tAm8yTn4Mfeh5eyI96WSVexTBAvkMgJzkKTOiW1vkIbzxeF3+/4RgWOq7HrxRixHlFlExOLAJr5emLvN7SWXgnLh4+B5xQlNVz8Og8kvArMtNROxVQuCaSnIDdD5LKyWbRd2n9WGe2R8PzgCmr3EgVLrjyBxWezF0jLHwVN8efS3rCj/EWgvIWgb9tarpVUDK/b58Da+sqqls3eNbuv7pr+eoZG+SrDK6nWeL3c6H5Apxz7LjVc1uTIdsIXxuOLYA4/ilBmSVIzuDWfdRUfhHdY6+cn8HFRm+2hM8AnXGXws9555KrUB5qihylGa8subX2Nn6UwNR1AkUTV74bU=\n"
+    ". IN DNSKEY 257 3 8 AwEAAa96jeuknZlaeSrvyAJj6ZHv28hhOKkx3rLGXVaC6rXTsDc449/cidltpkyGwCJNnOAlFNKF2jBosZBU5eeHspaQWOmOElZsjICMQMC3aeHbGiShvZsx4wMYSjH8e7Vrhbu6irwCzVBApESjbUdpWWmEnhathWu1jo+siFUiRAAxm9qyJNg/wOZqqzL/dL/q8PkcRU5oUKEpUge71M3ej2/7CPqpdVwuMoTvoB+ZOT4YeGyxMvHmbrxlFzGOHOijtzN+u1TQNatX2XBuzZNQ1K+s2CXkPIZo7s6JgZyvaBevYtxPvYLw4z9mR7K2vaF18UYH9Z9GNUUeayffKC73PYc=\n";
+
+namespace {
+
+const char* const kAnchorFileName = "trust-anchor-file";
+
+using Context = std::unique_ptr<ub_ctx, void (*)(ub_ctx*)>;
+using Result = std::unique_ptr<ub_result, void (*)(ub_result*)>;
+
+boost::filesystem::path anchorFilePath()
+{
+    try {
+        const boost::filesystem::path folder = bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationCachePath);
+        return folder.empty() ? boost::filesystem::path() : folder / kAnchorFileName;
+    } catch (const std::logic_error&) {
+        return boost::filesystem::path();  // no application information yet
+    }
+}
+
+// Creates the anchor file with the settings' records unless it exists. Written
+// under a temporary name and linked into place, so a lookup running at the same
+// time never reads half a file and an existing file is never replaced.
+void seedAnchorFile(const boost::filesystem::path& file, const std::string& anchor)
+{
+    boost::system::error_code ignored;
+    boost::filesystem::create_directories(file.parent_path(), ignored);
+    std::string pattern = file.string() + ".XXXXXX";
+    const int fd = ::mkstemp(&pattern[0]);
+    if (fd < 0)
+        return;
+    std::string text = anchor;
+    if (!text.empty() && text.back() != '\n')
+        text.push_back('\n');
+    bool written = true;
+    for (std::size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        done += written ? static_cast<std::size_t>(n) : 0;
+    }
+    written = ::fsync(fd) == 0 && written;
+    ::close(fd);
+    if (written)
+        ::link(pattern.c_str(), file.c_str());  // fails when the file appeared meanwhile: keep that one
+    ::unlink(pattern.c_str());
+}
+
+// Adds the settings' records to the context itself, for a lookup that has no
+// usable anchor file: validation then still works, it is only not remembered.
+void addAnchorInMemory(ub_ctx* context, const std::string& anchor)
+{
+    std::istringstream lines(anchor);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string record = line.substr(0, line.find(';'));
+        if (record.find_first_not_of(" \t\r") != std::string::npos)
+            ub_ctx_add_ta(context, record.c_str());
+    }
+}
+
+void insertIPv4(IPList& addresses, const void* address)
+{
+    char text[128];
+    if (::inet_ntop(AF_INET, address, text, sizeof(text)))
+        addresses.insert(text);
+}
+
+}  // namespace
+
+class DnsResolver::Impl
+{
+public:
+    Impl(const std::string& host, bool useDNSSEC, const DnsResolverSettings& settings)
+        : host(host), useDNSSEC(useDNSSEC), settings(settings)
+    {
+    }
+
+    bool resolve()
+    {
+        const bool ok = useDNSSEC ? resolveWithDNSSEC(host, addresses) : resolveWithSystem(host, addresses);
+        if (!ok)
+            status = -1;
+        return ok;
+    }
+
+    bool resolveWithDNSSEC(const std::string& name, IPList& found);
+    bool resolveWithSystem(const std::string& name, IPList& found);
+
+    int status = 0;
+    std::string host;
+    bool useDNSSEC;
+    IPList addresses;
+    DnsResolverSettings settings;
+};
+
+bool DnsResolver::Impl::resolveWithDNSSEC(const std::string& name, IPList& found)
+{
+    BV_DNS_TEST_LOG("creating unbound context");
+    Context context(ub_ctx_create(), ub_ctx_delete);
+    if (!context)
+        return false;
+
+    BV_DNS_TEST_LOG("checking for unbound anchor file");
+    const boost::filesystem::path anchorFile = anchorFilePath();
+    bool anchored = false;
+    if (!anchorFile.empty()) {
+        if (!std::ifstream(anchorFile.string())) {
+            BV_DNS_TEST_LOG("creating unbound anchor file");
+            seedAnchorFile(anchorFile, settings.trustAnchor);
+        }
+        BV_DNS_TEST_LOG("adding unbound anchor file");
+        const int error = ub_ctx_add_ta_autr(context.get(), anchorFile.c_str());
+        anchored = error == 0;
+        if (!anchored)
+            BV_DNS_TEST_LOG("libunbound could not set auto-trust-anchor-file (file: "
+                            << anchorFile.string() << ", err: " << error
+                            << "). queries may not return secure results.");
+    }
+    if (!anchored)
+        addAnchorInMemory(context.get(), settings.trustAnchor);
+
+    if (!settings.rootHints.empty() && ub_ctx_set_option(context.get(), "root-hints:", settings.rootHints.c_str()) != 0)
+        BV_DNS_TEST_LOG("could not set root hints " << settings.rootHints);
+
+    BV_DNS_TEST_LOG("disabling unbound ipv6 support");
+    if (ub_ctx_set_option(context.get(), "do-ip6:", "no") != 0)
+        BV_DNS_TEST_LOG("could not set do-ipv6: no option. resolve may be very slow.");
+
+    BV_DNS_TEST_LOG("resolving domain " << name << " with unbound");
+    ub_result* raw = nullptr;
+    const int error = ub_resolve(context.get(), name.c_str(), 1 /* A */, 1 /* IN */, &raw);
+    Result result(raw, ub_resolve_free);
+
+    if (error == 0 && result && result->havedata && result->secure) {
+        for (int i = 0; result->data[i]; ++i) {
+            if (result->len[i] == 4)
+                insertIPv4(found, result->data[i]);
+        }
+        BV_DNS_TEST_LOG("releasing unbound results");
+        result.reset();
+        BV_DNS_TEST_LOG("deleting unbound context");
+        return true;
+    }
+
+    BV_DNS_TEST_LOG("unbound returned invalid results");
+    if (error != 0)
+        BV_LOG_INFO(getLogger(), "DNSSEC resolver return error " << error);
+    if (result && !result->secure)
+        BV_DNS_TEST_LOG("resolved domain " << name << " was not secure");
+    result.reset();
+    BV_DNS_TEST_LOG("deleting unbound context");
+    return false;
+}
+
+bool DnsResolver::Impl::resolveWithSystem(const std::string& name, IPList& found)
+{
+    addrinfo hints = {};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* entries = nullptr;
+    if (::getaddrinfo(name.c_str(), nullptr, &hints, &entries) != 0)
+        return false;
+    for (const addrinfo* entry = entries; entry; entry = entry->ai_next) {
+        if (entry->ai_family == AF_INET)
+            insertIPv4(found, &reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr);
+    }
+    ::freeaddrinfo(entries);
+    return true;
+}
+
+DnsResolver::DnsResolver(const std::string& host, bool useDNSSEC, const DnsResolverSettings& settings)
+    : m_impl(std::make_shared<Impl>(host, useDNSSEC, settings))
+{
+}
+
+void DnsResolver::resolve()
+{
+    m_impl->resolve();
+}
+
+int DnsResolver::status() const
+{
+    return m_impl->status;
+}
+
+const IPList& DnsResolver::addresses() const
+{
+    return m_impl->addresses;
+}
+
+int DnsResolver::addressCount() const
+{
+    return static_cast<int>(m_impl->addresses.size());
+}
+
+}  // namespace bvNET

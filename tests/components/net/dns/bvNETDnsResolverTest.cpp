@@ -1,0 +1,211 @@
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "components/core/bvAIAppInfo.h"
+#include "components/net/dns/bvNETDnsResolver.h"
+#include "tests/fixtures/bvTestDnsServer.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvNET::DnsResolver;
+using bvNET::DnsResolverSettings;
+using bvNET::IPList;
+
+const char* const kSignedName = "api.secure.example";
+const char* const kUnsignedName = "api.plain.example";
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old.reset(new std::string(old));
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::unique_ptr<std::string> m_old;
+};
+
+class DnsResolverTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string reason = bvTest::DnsServer::unavailableReason();
+        if (!reason.empty())
+            GTEST_SKIP() << "DNS fixture not available: " << reason;
+        server.reset(new bvTest::DnsServer({
+            {"secure.example", true, {"api 60 IN A 198.18.0.10", "api 60 IN A 198.18.0.9"}},
+            {"plain.example", false, {"api 60 IN A 198.18.0.20"}},
+        }));
+        settings.trustAnchor = server->trustAnchor();
+        settings.rootHints = server->rootHintsFile().string();
+    }
+
+    // The application's cache folder, which does not exist yet.
+    fs::path useCacheFolder()
+    {
+        bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
+        info.overridePath(bvAI::kApplicationCachePath, cacheDir / "cache");
+        bvAI::AppInfo::setDefault(info);
+        return cacheDir / "cache/trust-anchor-file";
+    }
+
+    DnsResolver resolved(const std::string& name, bool useDNSSEC, const DnsResolverSettings& with)
+    {
+        DnsResolver resolver(name, useDNSSEC, with);
+        resolver.resolve();
+        return resolver;
+    }
+
+    std::unique_ptr<bvTest::DnsServer> server;
+    DnsResolverSettings settings;
+    bvTest::TempDir cacheDir{"bvdnscache"};
+};
+
+TEST_F(DnsResolverTest, SignedNameGivesAllAddressesSorted)
+{
+    useCacheFolder();
+    const IPList expected{"198.18.0.10", "198.18.0.9"};  // text order: "10" before "9"
+    for (bool useDNSSEC : {true, false}) {
+        const DnsResolver resolver = resolved(kSignedName, useDNSSEC, settings);
+        EXPECT_EQ(0, resolver.status()) << "DNSSEC " << useDNSSEC;
+        EXPECT_EQ(2, resolver.addressCount());
+        EXPECT_EQ(expected, resolver.addresses());
+    }
+}
+
+TEST_F(DnsResolverTest, UnsignedNameFailsOnlyTheValidatedLookup)
+{
+    useCacheFolder();
+    ScopedEnv testing("BV_TESTING", "1");
+    bvTest::LogCapture log;
+    const DnsResolver validated = resolved(kUnsignedName, true, settings);
+    EXPECT_EQ(-1, validated.status());
+    EXPECT_EQ(0, validated.addressCount());
+    EXPECT_TRUE(log.contains("net", "DEBUG", std::string("resolved domain ") + kUnsignedName + " was not secure"))
+        << log.dump();
+
+    const DnsResolver plain = resolved(kUnsignedName, false, settings);
+    EXPECT_EQ(0, plain.status());
+    EXPECT_EQ(IPList{"198.18.0.20"}, plain.addresses());
+}
+
+// A name that does not exist fails both ways; the signed zone proves its absence,
+// so the validated lookup does not call the answer insecure.
+TEST_F(DnsResolverTest, MissingNameFailsBothLookups)
+{
+    useCacheFolder();
+    ScopedEnv testing("BV_TESTING", "1");
+    bvTest::LogCapture log;
+    for (bool useDNSSEC : {true, false}) {
+        const DnsResolver resolver = resolved("nothing.secure.example", useDNSSEC, settings);
+        EXPECT_EQ(-1, resolver.status()) << "DNSSEC " << useDNSSEC;
+        EXPECT_EQ(0, resolver.addressCount());
+    }
+    EXPECT_TRUE(log.contains("net", "DEBUG", "unbound returned invalid results"));
+    EXPECT_FALSE(log.containsText("was not secure")) << log.dump();
+}
+
+// The anchor file is seeded from the settings once; after that the file, which
+// libunbound keeps up to date, is what counts, and it is never written over.
+TEST_F(DnsResolverTest, MissingAnchorFileIsCreatedOnceAndKept)
+{
+    const fs::path anchorFile = useCacheFolder();
+    ASSERT_FALSE(fs::exists(anchorFile));
+    EXPECT_EQ(0, resolved(kSignedName, true, settings).status());
+    ASSERT_TRUE(fs::exists(anchorFile));
+    const std::string key = settings.trustAnchor.substr(settings.trustAnchor.rfind(' ') + 1);
+    EXPECT_NE(std::string::npos, bvTest::readFile(anchorFile).find(key));
+
+    DnsResolverSettings otherAnchor = settings;
+    otherAnchor.trustAnchor = DnsResolverSettings::kBuiltInRootTrustAnchor;
+    EXPECT_EQ(0, resolved(kSignedName, true, otherAnchor).status()) << bvTest::readFile(anchorFile);
+    EXPECT_EQ(std::string::npos, bvTest::readFile(anchorFile).find("AwEAAaz/tAm8yTn4"));
+}
+
+TEST_F(DnsResolverTest, ExistingAnchorFileWinsOverTheSettings)
+{
+    const fs::path anchorFile = useCacheFolder();
+    fs::create_directories(anchorFile.parent_path());
+    bvTest::writeFile(anchorFile, std::string(DnsResolverSettings::kBuiltInRootTrustAnchor));
+    EXPECT_EQ(-1, resolved(kSignedName, true, settings).status());
+}
+
+// Without BV_TESTING a success writes nothing and an error only its code.
+TEST_F(DnsResolverTest, QuietUnlessTesting)
+{
+    useCacheFolder();
+    ::unsetenv("BV_TESTING");
+    bvTest::LogCapture log;
+    EXPECT_EQ(0, resolved(kSignedName, true, settings).status());
+    EXPECT_TRUE(log.find("", "net").empty()) << log.dump();
+
+    DnsResolverSettings broken = settings;
+    broken.rootHints = (cacheDir / "no-such-hints").string();
+    EXPECT_EQ(-1, resolved(kSignedName, true, broken).status());
+    const std::vector<bvTest::LogLine> lines = log.find("", "net");
+    ASSERT_EQ(1u, lines.size()) << log.dump();
+    EXPECT_EQ("INFO", lines[0].level);
+    EXPECT_EQ(0u, lines[0].message.find("DNSSEC resolver return error ")) << lines[0].message;
+}
+
+// With no cache folder to keep the anchor file in, the settings' key is used
+// directly and validation still works.
+TEST_F(DnsResolverTest, WorksWithoutAnAnchorFile)
+{
+    bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
+    info.overridePath(bvAI::kApplicationCachePath, "");
+    bvAI::AppInfo::setDefault(info);
+    const DnsResolver resolver = resolved(kSignedName, true, settings);
+    EXPECT_EQ(0, resolver.status());
+    EXPECT_EQ(2, resolver.addressCount());
+}
+
+// The default anchor is the root key set that Debian's dns-root-data ships.
+TEST(DnsResolverSettings, DefaultAnchorIsDebiansRootKeySet)
+{
+    std::ifstream debian("/usr/share/dns/root.key");
+    if (!debian)
+        GTEST_SKIP() << "dns-root-data is not installed";
+    std::set<std::string> shipped, builtIn;
+    auto collect = [](std::istream& in, std::set<std::string>& records) {
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string record = line.substr(0, line.find(';'));
+            record.erase(record.find_last_not_of(" \t") + 1);
+            if (!record.empty())
+                records.insert(record);
+        }
+    };
+    collect(debian, shipped);
+    std::istringstream text(DnsResolverSettings::kBuiltInRootTrustAnchor);
+    collect(text, builtIn);
+    EXPECT_EQ(shipped, builtIn);
+    EXPECT_TRUE(DnsResolverSettings().rootHints.empty());
+    EXPECT_EQ(DnsResolverSettings::kBuiltInRootTrustAnchor, DnsResolverSettings().trustAnchor);
+}
+
+}  // namespace
