@@ -1,7 +1,7 @@
 # Every dependency comes from Debian packages (scripts/install-deps.sh).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(Boost 1.74 REQUIRED COMPONENTS thread filesystem system iostreams date_time)
+find_package(Boost 1.74 REQUIRED COMPONENTS thread filesystem system iostreams date_time chrono)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(LOG4CXX REQUIRED IMPORTED_TARGET liblog4cxx)
@@ -10,7 +10,7 @@ pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 add_library(bv_deps_base INTERFACE)
 add_library(bv::deps_base ALIAS bv_deps_base)
 target_link_libraries(bv_deps_base INTERFACE
-  Boost::thread Boost::filesystem Boost::system Boost::iostreams Boost::date_time
+  Boost::thread Boost::filesystem Boost::system Boost::iostreams Boost::date_time Boost::chrono
   PkgConfig::LOG4CXX PkgConfig::SYSTEMD OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB Threads::Threads rt)
 target_compile_definitions(bv_deps_base INTERFACE
   BOOST_BIND_GLOBAL_PLACEHOLDERS BOOST_ASIO_NO_DEPRECATED_OFF)

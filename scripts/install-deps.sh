@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   # libraries of both programs
   libboost-dev libboost-thread-dev libboost-filesystem-dev libboost-system-dev
-  libboost-iostreams-dev libboost-date-time-dev
+  libboost-iostreams-dev libboost-date-time-dev libboost-chrono-dev
   liblog4cxx-dev libapr1-dev libaprutil1-dev
   libssl-dev zlib1g-dev libminizip-dev libsystemd-dev
   libcurl4-openssl-dev libc-ares-dev libyajl-dev libunbound-dev libevent-dev libproxy-dev

@@ -1,0 +1,267 @@
+#include "components/core/thread/bvCORAsyncTask.h"
+
+#include <pthread.h>
+
+#include <cstring>
+#include <exception>
+#include <vector>
+
+#include <boost/chrono/duration.hpp>
+
+#include "components/core/thread/bvCORAutoreleasePool.h"
+#include "components/core/thread/bvCORLogger.h"
+
+namespace bvCOR {
+
+const char* const kIdleThread = "idle";
+
+void setCurrentThreadName(const char* name)
+{
+    char shortName[16];  // 15 bytes and the terminating zero: the kernel's limit
+    std::strncpy(shortName, name ? name : "", sizeof shortName - 1);
+    shortName[sizeof shortName - 1] = '\0';
+    ::pthread_setname_np(::pthread_self(), shortName);
+}
+
+// ---------------------------------------------------------------------------
+// AsyncTask
+
+void AsyncTask::submit()
+{
+    submit(shared_from_this());
+}
+
+void AsyncTask::execute()
+{
+    AutoreleasePool pool;
+    const AsyncTaskWeakPtr self = weak_from_this();
+    bool interrupted = false;
+    try {
+        const std::uint64_t delay = m_delayMs;
+        if (delay != 0) boost::this_thread::sleep_for(boost::chrono::milliseconds(delay));
+        run();
+        m_finished = true;
+        sigFinished(self);
+    } catch (const boost::thread_interrupted&) {
+        interrupted = true;
+    } catch (const std::exception& e) {
+        BV_LOG_ERROR(getLogger(), "AsyncTask: Unhandled std::exception caught: " << e.what());
+    } catch (...) {
+        BV_LOG_ERROR(getLogger(), "AsyncTask: Unhandled exception caught.");
+    }
+    if (interrupted) reportInterrupted(self);
+
+    {
+        boost::lock_guard<boost::mutex> lock(m_mutex);
+        setThread(nullptr);
+    }
+    // An interruption requested after the task's last interruption point must
+    // not reach the worker's next task or its wait on the queue.
+    try {
+        boost::this_thread::interruption_point();
+    } catch (const boost::thread_interrupted&) {
+    }
+    complete();
+}
+
+void AsyncTask::reportInterrupted(const AsyncTaskWeakPtr& self)
+{
+    BV_LOG_DEBUG(getLogger(), "AsyncTask: Task interrupted.");
+    // The handlers run on the worker too; whatever they throw must not end it.
+    try {
+        onInterrupt();
+        sigInterrupted(self);
+    } catch (const boost::thread_interrupted&) {
+    } catch (const std::exception& e) {
+        BV_LOG_ERROR(getLogger(), "AsyncTask: Unhandled std::exception caught: " << e.what());
+    } catch (...) {
+        BV_LOG_ERROR(getLogger(), "AsyncTask: Unhandled exception caught.");
+    }
+}
+
+void AsyncTask::interrupt()
+{
+    boost::lock_guard<boost::mutex> lock(m_mutex);
+    if (m_interrupted.exchange(true)) return;
+    if (m_thread) m_thread->interrupt();
+}
+
+void AsyncTask::join()
+{
+    boost::unique_lock<boost::mutex> lock(m_completeMutex);
+    while (!m_complete) m_completeCondition.wait(lock);
+}
+
+void AsyncTask::setThread(boost::thread* thread)
+{
+    m_thread = thread;
+    setCurrentThreadName(thread ? taskName() : kIdleThread);
+}
+
+void AsyncTask::complete()
+{
+    {
+        boost::lock_guard<boost::mutex> lock(m_completeMutex);
+        m_complete = true;
+    }
+    m_completeCondition.notify_all();
+}
+
+// ---------------------------------------------------------------------------
+// AsyncTaskThreadPool
+
+AsyncTaskThreadPool::AsyncTaskThreadPool()
+{
+    createThreadPool(boost::thread::hardware_concurrency());
+}
+
+AsyncTaskThreadPool::AsyncTaskThreadPool(unsigned hardwareThreads)
+{
+    createThreadPool(hardwareThreads);
+}
+
+AsyncTaskThreadPool::~AsyncTaskThreadPool()
+{
+    finish();
+    // A worker that finished the pool from its own task may still be leaving
+    // its loop, which reads this object.
+    if (!m_threads.is_this_thread_in()) m_threads.join_all();
+}
+
+unsigned AsyncTaskThreadPool::workerCountFor(unsigned hardwareThreads)
+{
+    return (hardwareThreads < 2 ? 2 : hardwareThreads) * 4;
+}
+
+void AsyncTaskThreadPool::createThreadPool(unsigned hardwareThreads)
+{
+    // Workers look themselves up in the map when they take a task; hold it until
+    // every worker is entered.
+    boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
+    const unsigned count = workerCountFor(hardwareThreads);
+    for (unsigned i = 0; i < count; ++i) {
+        boost::thread* thread = m_threads.create_thread([this] { runLoop(); });
+        m_threadMap[thread->get_id()] = thread;
+    }
+}
+
+boost::thread* AsyncTaskThreadPool::currentWorker()
+{
+    boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
+    const auto found = m_threadMap.find(boost::this_thread::get_id());
+    return found == m_threadMap.end() ? nullptr : found->second;
+}
+
+void AsyncTaskThreadPool::runLoop()
+{
+    setCurrentThreadName(kIdleThread);
+    while (!m_finished) {
+        boost::shared_ptr<AsyncTask> task = m_queue.dequeue();
+        if (!task) break;
+        {
+            boost::lock_guard<boost::mutex> lock(m_executingMutex);
+            m_executing.insert(task);
+        }
+        bool skipped;
+        {
+            boost::lock_guard<boost::mutex> lock(task->mutex());
+            skipped = task->isInterrupted();
+            if (!skipped) task->setThread(currentWorker());
+        }
+        if (skipped)
+            task->complete();  // interrupted while queued: it will not run, so joiners may go on
+        else
+            task->execute();
+        {
+            boost::lock_guard<boost::mutex> lock(m_executingMutex);
+            m_executing.erase(task);
+        }
+    }
+}
+
+void AsyncTaskThreadPool::submit(boost::shared_ptr<AsyncTask> task)
+{
+    if (!task) return;
+    {
+        boost::lock_guard<boost::mutex> lock(m_submitMutex);
+        if (!m_finished) {
+            m_queue.enqueue(task);
+            return;
+        }
+    }
+    task->complete();  // dropped: nothing will run it
+}
+
+void AsyncTaskThreadPool::cancelAll()
+{
+    boost::lock_guard<boost::mutex> lock(m_executingMutex);
+    for (const auto& task : m_executing) task->interrupt();
+}
+
+void AsyncTaskThreadPool::finish()
+{
+    boost::lock_guard<boost::mutex> finishing(m_finishMutex);
+    {
+        // Any submission that saw the pool running is queued before this point,
+        // so releaseDropped() below finds it.
+        boost::lock_guard<boost::mutex> lock(m_submitMutex);
+        m_finished = true;
+    }
+    for (std::size_t i = 0, n = m_threads.size(); i < n; ++i) m_queue.enqueue(nullptr);
+
+    std::vector<boost::thread*> workers;
+    {
+        boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
+        for (const auto& entry : m_threadMap) workers.push_back(entry.second);
+    }
+    // A task may finish the pool from its own worker, which can neither join
+    // itself nor be interrupted in its own join; it leaves its loop once its
+    // task returns.
+    const boost::thread::id self = boost::this_thread::get_id();
+    for (boost::thread* worker : workers)
+        if (worker->get_id() != self) worker->interrupt();
+    for (boost::thread* worker : workers)
+        if (worker->get_id() != self && worker->joinable()) worker->join();
+    {
+        boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
+        m_threadMap.clear();
+    }
+
+    releaseDropped();
+}
+
+void AsyncTaskThreadPool::releaseDropped()
+{
+    for (const auto& task : m_queue.takeAll())
+        if (task) task->complete();
+}
+
+// ---------------------------------------------------------------------------
+// The process-wide pool: constructed during static initialisation, so its
+// workers run before main(); finished by its destructor at exit.
+
+namespace {
+AsyncTaskThreadPool s_pool;
+}
+
+void AsyncTask::submit(boost::shared_ptr<AsyncTask> task)
+{
+    s_pool.submit(std::move(task));
+}
+
+void finish()
+{
+    s_pool.finish();
+}
+
+bool isFinished()
+{
+    return s_pool.isFinished();
+}
+
+void cancelAll()
+{
+    s_pool.cancelAll();
+}
+
+}  // namespace bvCOR
