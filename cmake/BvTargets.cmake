@@ -23,6 +23,15 @@ function(bv_add_benchmark name)
   target_link_libraries(${name} PRIVATE bvbase benchmark::benchmark ${B_LIBS})
 endfunction()
 
+# bv_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target, built only with
+# -DBV_FUZZ=ON and clang, run by scripts/fuzz.sh; not part of the test suite.
+function(bv_add_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE bvbase ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
 # Adds every folder below the given roots that holds a CMakeLists.txt (each folder
 # lists its own files; a parent does not add its children).
 function(bv_add_folders)
