@@ -1,0 +1,19 @@
+#include "openvpn/commands/bvOVPNPasswordCommand.h"
+
+#include "openvpn/commands/bvOVPNCredential.h"
+
+namespace bvOVPN {
+namespace Command {
+
+std::string Password::onCommand() const
+{
+    return "password 'Auth' " + quoteCredential(m_password);
+}
+
+std::string Password::onLoggedCommand() const
+{
+    return "password 'Auth' [...]";
+}
+
+}  // namespace Command
+}  // namespace bvOVPN
