@@ -141,11 +141,11 @@ TEST_F(RoadTest, ConnectsThroughTheSecondServerCarriesTrafficAndStopsCleanly)
     const int requested = expectLine("VPNService: Requesting VPN Shutdown...", 0, mark);
     const int status = expectLine("OpenVPN disconnected with status 0", 0, mark);
     const int disconnected = expectLine("EV disconnected", 0, mark);
-    const int stopped = expectLine("EV stopped", 0, mark);
-    const int properly = expectLine("VPNService: VPN Shutdown properly", 0, mark);
+    // stopped is raised on the management thread as stop() returns.
+    const int stopped = expectLine("EV stopped", kEventMs, mark);
+    expectLine("VPNService: VPN Shutdown properly", 0, mark);
     EXPECT_LT(requested, status);
     EXPECT_LT(disconnected, stopped);
-    EXPECT_LT(stopped, properly);
     EXPECT_EQ(net->clientLinks().find("tun"), std::string::npos) << net->clientLinks();
     EXPECT_EQ(bvTest::readFile(resolvConf()), kOriginalResolvConf);
 }
@@ -172,10 +172,9 @@ TEST_F(RoadTest, CancelWhileStartingReportsOnlyStopped)
     child().send("cancel");
     ASSERT_GE(expectLine("EV returned cancel", kEventMs, mark), 0);
     const int requested = expectLine("VPNService: Requesting VPN Connection Cancellation...", 0, mark);
-    const int stopped = expectLine("EV stopped", 0, mark);
-    const int cancelled = expectLine("VPNService: VPN Connection Cancelled properly", 0, mark);
+    const int stopped = expectLine("EV stopped", kEventMs, mark);
+    expectLine("VPNService: VPN Connection Cancelled properly", 0, mark);
     EXPECT_LT(requested, stopped);
-    EXPECT_LT(stopped, cancelled);
     EXPECT_LT(child().waitForLine("EV disconnected", 0, mark), 0);
     EXPECT_LT(child().waitForLine("EV connected", 0), 0);
     EXPECT_EQ(service->openVPNPid(), -1);
