@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <boost/lexical_cast.hpp>
@@ -143,6 +146,31 @@ std::string infoText(const Tree& document)
     return out;
 }
 
+// Integers are decimal digits after an optional sign. The conversion refuses
+// anything else too, but for short types it multiplies out of range on the way
+// (undefined behaviour inside the library), so other texts never reach it.
+template <typename V>
+bool isNumberText(const std::string& text)
+{
+    if (!std::is_integral<V>::value || std::is_same<V, bool>::value || sizeof(V) == 1) return true;
+    const std::size_t digits = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    return text.size() > digits &&
+           std::all_of(text.begin() + digits, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "%.9g" for float and "%.17g" for double, with "nan", "-nan", "inf" and "-inf",
+// as in the C locale whatever the process's locale is: printf (and so the
+// library's conversion) would write "0,5" under a German LC_NUMERIC, which no
+// reader takes.
+template <typename F>
+std::string floatText(F value)
+{
+    char text[64];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                                                   std::numeric_limits<F>::max_digits10);
+    return std::string(text, end.ptr);
+}
+
 class PropertyTreeWriteContext;
 class PropertyTreeReadContext;
 
@@ -207,9 +235,8 @@ protected:
     void doWriteUInt(unsigned int v) override { writeValue(std::to_string(v)); }
     void doWriteInt64(long long v) override { writeValue(std::to_string(v)); }
     void doWriteUInt64(unsigned long long v) override { writeValue(std::to_string(v)); }
-    // "%.9g" and "%.17g", with "nan", "-nan", "inf" and "-inf".
-    void doWriteFloat(float v) override { writeValue(boost::lexical_cast<std::string>(v)); }
-    void doWriteDouble(double v) override { writeValue(boost::lexical_cast<std::string>(v)); }
+    void doWriteFloat(float v) override { writeValue(floatText(v)); }
+    void doWriteDouble(double v) override { writeValue(floatText(v)); }
     void doWriteString(const std::string& v) override { writeValue(v); }
     void doWriteCString(const char* v) override { writeValue(v ? v : ""); }
 
@@ -496,7 +523,7 @@ private:
         const Tree::value_type* node = takeValue();
         if (!node) return V();
         V value;
-        if (!boost::conversion::try_lexical_convert(node->second.data(), value)) {
+        if (!isNumberText<V>(node->second.data()) || !boost::conversion::try_lexical_convert(node->second.data(), value)) {
             setStatus(Error);
             return V();
         }

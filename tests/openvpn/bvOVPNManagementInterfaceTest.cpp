@@ -15,6 +15,15 @@ using bvOVPNTest::FakePeer;
 using bvOVPNTest::Session;
 namespace Model = bvOVPN::Model;
 
+namespace bvOVPN {
+namespace Model {
+std::ostream& operator<<(std::ostream& out, const Version& version)
+{
+    return out << version.openVPNVersion() << " / " << version.managementVersion();
+}
+}  // namespace Model
+}  // namespace bvOVPN
+
 namespace {
 
 const std::string kVersionLine =
@@ -357,4 +366,27 @@ TEST(ManagementInterface, PortInUseThrowsAndLeavesTheInterfaceReadyForAnotherSta
     session.interface.setListeningPort(0);
     EXPECT_NE(0, session.start()) << session.events.dump();
     EXPECT_EQ(ManagementInterface::Listening, session.interface.state());
+}
+
+TEST(ManagementInterface, WithoutListeningAfterDisconnectTheSessionEndsWhenOpenVPNLeaves)
+{
+    bvTest::LogCapture log;
+    Session session("device-1", "pw");
+    session.interface.setListenAfterDisconnect(false);
+    auto version = session.interface.version();
+    unsigned short port = session.start();
+    ASSERT_NE(0, port);
+    FakePeer peer(port, {"expect version", "close"});
+    EXPECT_TRUE(peer.succeeded()) << peer.output();
+    ASSERT_TRUE(session.waitEnded()) << session.events.dump();
+
+    EXPECT_EQ((std::vector<std::string>{"started", "clientConnected", "clientDisconnected", "stopped"}),
+              session.events.events());
+    EXPECT_EQ("exception Cancelled", outcome(version));
+    EXPECT_TRUE(log.contains("openvpn", "DEBUG",
+                             "ManagementInterface onClientDisconnected: m_server not set up to continue "
+                             "listening.  Stopping."))
+        << log.dump();
+    // The stored setting stays for the next session.
+    EXPECT_FALSE(session.interface.listenAfterDisconnect());
 }

@@ -96,8 +96,8 @@ TEST(Privileges, OwnedByRootNeedsUserAndGroupZeroEverywhereBelow)
     REQUIRE_ROOT();
     bvTest::TempDir dir("bvprivileges");
     const fs::path bundle = dir / "bundle";
-    fs::create_directories(bundle / "Contents/MacOS");
-    const fs::path inner = makeFile(bundle / "Contents/MacOS/driver", 0755);
+    fs::create_directories(bundle / "lib/modules");
+    const fs::path inner = makeFile(bundle / "lib/modules/driver", 0755);
     ASSERT_EQ(0, ::chown(dir.path().c_str(), 0, 0));
     ASSERT_EQ(0, Privileges::setOwnerAsRoot(bundle));
     int error = -7;

@@ -1,5 +1,8 @@
 // The document text, byte for byte, and the conversion of value texts.
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/components/io/bvIOTestDocuments.h"
+#include "tests/support/bvTestTempDir.h"
 
 namespace {
 
@@ -263,6 +267,43 @@ TEST(PropertyTreeDocument, ValuesStartingWithAnEscapeAreQuotedAndReadBack)
     }
 }
 
+TEST(PropertyTreeDocument, NumbersAreWrittenTheSameUnderAnyLocale)
+{
+    // A German locale, built into a folder of the test's own: its decimal point is
+    // a comma, which the C library's number formatting follows.
+    bvTest::TempDir dir;
+    const std::string command =
+        "/usr/bin/localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == -1 || !boost::filesystem::exists(dir / "de_DE.UTF-8"))
+        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here (package locales)";
+    struct RestoreLocale
+    {
+        std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+        ~RestoreLocale()
+        {
+            std::setlocale(LC_NUMERIC, numeric.c_str());
+            unsetenv("LOCPATH");
+        }
+    } restore;
+    setenv("LOCPATH", dir.path().c_str(), 1);
+    ASSERT_NE(nullptr, std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.9g", 0.5);
+    ASSERT_STREQ("0,5", printed);
+
+    Values v;
+    v.single = 0.5f;
+    v.twice = -2.25e-5;
+    const std::string text = writeDocument(registerValues, [&](bvIO::BaseWriteInterface& wi) {
+        wi.registry.writeMessage(&v, wi);
+    });
+    EXPECT_NE(std::string::npos, text.find("\n\"\" 0.5\n\"\" -2.2500000000000001e-05\n")) << text;
+    CollectingReader reader(registerValues);
+    ASSERT_TRUE(readDocument(text, reader));
+    EXPECT_EQ(v.single, reader.objects.at(0).second.as<Values>()->single);
+    EXPECT_EQ(v.twice, reader.objects.at(0).second.as<Values>()->twice);
+}
+
 TEST(PropertyTreeDocument, SpecialFloatingValuesHaveTheirTexts)
 {
     struct Row
@@ -296,7 +337,7 @@ TEST(PropertyTreeDocument, SpecialFloatingValuesHaveTheirTexts)
 // Writes a string value and reads it back as another kind.
 struct Probe
 {
-    enum Kind { Float, Double, UShort, UInt, Int, Bool, Char, String };
+    enum Kind { Float, Double, Short, UShort, UInt, Int, Bool, Char, String };
 
     Probe() = default;
     explicit Probe(bvIO::ReadState&) {}
@@ -308,6 +349,7 @@ struct Probe
         switch (kind) {
         case Float: number = rs.context.readFloat(); break;
         case Double: number = rs.context.readDouble(); break;
+        case Short: number = rs.context.readShort(); break;
         case UShort: number = rs.context.readUShort(); break;
         case UInt: number = rs.context.readUInt(); break;
         case Int: number = rs.context.readInt(); break;
@@ -349,6 +391,10 @@ TEST(PropertyTreeDocument, ValueTextsConvertOrFailAsTheirKindsSay)
         {"-", Probe::Double, false, 0},
         {"-1", Probe::UShort, true, 65535},
         {"70000", Probe::UShort, false, 0},
+        {"-32768", Probe::Short, true, -32768},
+        {"32768", Probe::Short, false, 0},
+        {"-0000\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01\x01", Probe::Short, false, 0},
+        {"655\xdd" "35", Probe::UShort, false, 0},
         {"-1", Probe::UInt, true, 4294967295.0},
         {"+7", Probe::Int, true, 7},
         {" 5", Probe::Int, false, 0},
