@@ -15,6 +15,7 @@ public:
     public:
         UserID() = default;
         explicit UserID(const std::string& text) : m_text(text) {}
+        UserID(const UserID& other) = default;
         UserID& operator=(UserID other);
 
         const std::string& toString() const { return m_text; }
@@ -31,6 +32,7 @@ public:
     public:
         Password() = default;
         explicit Password(const std::string& text) : m_text(text) {}
+        Password(const Password& other) = default;
         Password& operator=(Password other);
 
         const std::string& toString() const { return m_text; }
