@@ -198,10 +198,11 @@ TEST_F(ServiceTest, OnlyACorrectlySignedInstallerIsStarted)
         const boost::filesystem::path marker = folder / "marker";
         // The installer writes its one argument, the configuration file, as the marker.
         writeProgram(installer, "echo ran > \"$1\"", 0755);
-        if (c.sign)
+        if (c.sign) {
             ASSERT_EQ(bvVPNRoad::run({openssl, "pkeyutl", "-sign", "-rawin", "-inkey", key, "-in",
                                       installer.native(), "-out", installer.native() + ".sig"}),
                       0);
+        }
         if (c.tamper) writeProgram(installer, "echo ran > \"$1\"; echo more", 0755);
         settings.updatePublicKey = c.keyConfigured ? boost::filesystem::path(pub) : boost::filesystem::path();
 
