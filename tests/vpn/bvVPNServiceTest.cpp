@@ -1,0 +1,240 @@
+// The service's own decisions, with OpenVPN stood in by small root-owned programs
+// that never reach the management interface, and the update installer check.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "components/core/bvAIAppInfo.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/vpn/bvVPNRoadSupport.h"
+#include "vpn/bvVPNService.h"
+
+#include <boost/interprocess/sync/named_mutex.hpp>
+
+namespace {
+
+using bvNET::Endpoint;
+
+const Endpoint kRemote(bvNET::IPv4Address(198, 18, 0, 1), 1194, bvNET::IPProtocol::UDP);
+const bvVPN::User kUser(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw"));
+
+// The events a service raised, in order.
+class Events
+{
+public:
+    explicit Events(bvVPN::Service& service)
+    {
+        service.sigConnected().connect([this](const Endpoint& e) { add("connected " + e.toString()); });
+        service.sigDisconnected().connect([this] { add("disconnected"); });
+        service.sigStopped().connect([this] { add("stopped"); });
+        service.sigUpdateStarted().connect([this] { add("update started"); });
+        service.sigUpdateError().connect([this](const std::string& text) { add("update error: " + text); });
+    }
+
+    bool waitFor(const std::string& event, int timeoutMs = 20000)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+            return std::find(m_events.begin(), m_events.end(), event) != m_events.end();
+        });
+    }
+
+    std::vector<std::string> all()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_events;
+    }
+
+private:
+    void add(const std::string& event)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_events.push_back(event);
+        }
+        m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_events;
+};
+
+class ServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static bvAI::AppInfo info("bv0212", "com.brevanto.TarrokService", BV_VERSION);
+        bvAI::AppInfo::setDefault(info);
+        settings = bvVPN::HelperSettings::defaults();
+        settings.mutexName = "bvtest" + std::to_string(::getpid());
+        settings.dataFolder = dir / "data";
+        settings.connectionFolder = dir / "connection";
+        settings.dropFolder = dir / "drop";
+        settings.updateStagingFolder = dir / "staging";
+        settings.updatePublicKey.clear();
+        boost::filesystem::create_directories(settings.dataFolder);
+        boost::filesystem::create_directories(dir / "pki");
+        bvTest::writeFile(dir / "pki" / "ca.crt", "");
+        bvVPNRoad::installHelperData(settings.dataFolder, dir / "pki");
+    }
+
+    void TearDown() override { boost::interprocess::named_mutex::remove(settings.mutexName.c_str()); }
+
+    void writeProgram(const boost::filesystem::path& path, const std::string& body, mode_t mode)
+    {
+        bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
+        ::chmod(path.c_str(), mode);
+    }
+
+    bvTest::TempDir dir{"bvservice"};
+    bvVPN::HelperSettings settings;
+};
+
+TEST_F(ServiceTest, AnAttemptThatCannotReachTheManagementInterfaceEnds)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: OpenVPN must be a root-owned executable";
+    struct Case
+    {
+        const char* name;
+        const char* body;
+        mode_t mode;
+        const char* errorLine;
+    };
+    const Case cases[] = {
+        {"exits at once", "exit 3", 0755, "OpenVPN ended before it reached the management interface."},
+        {"never connects", "exec sleep 30", 0755, "OpenVPN did not reach the management interface in time."},
+        {"group-writable", "exit 0", 0775, "Refusing to run OpenVPN: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.openVPNBinary = dir / c.name;
+        settings.managementConnectLimitMs = 1500;
+        writeProgram(settings.openVPNBinary, c.body, c.mode);
+        bvTest::LogCapture log;
+        bvVPN::Service service(settings);
+        Events events(service);
+        service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        ASSERT_TRUE(events.waitFor("stopped")) << log.dump();
+        EXPECT_EQ(events.all(), (std::vector<std::string>{"disconnected", "stopped"}));
+        EXPECT_TRUE(log.contains("vpn", "ERROR", c.errorLine)) << log.dump();
+        EXPECT_TRUE(log.contains("vpn", "INFO", "No connectable VPN servers!"));
+        EXPECT_FALSE(service.isStarting());
+        EXPECT_TRUE(bvVPNRoad::childrenNamed(::getpid(), "sleep").empty());
+    }
+}
+
+TEST_F(ServiceTest, AnEmptyServerListFailsAtOnce)
+{
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    Events events(service);
+    service.start(kUser, {}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+    EXPECT_EQ(events.all(), (std::vector<std::string>{"disconnected", "stopped"}));
+    EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: No VPN servers to connect to.")) << log.dump();
+    EXPECT_FALSE(log.containsText("onManagementInterfaceStarted"));
+}
+
+TEST_F(ServiceTest, StopAndCancelWhileStoppedDoNothing)
+{
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    Events events(service);
+    service.stop();
+    service.cancel();
+    EXPECT_TRUE(events.all().empty());
+    EXPECT_FALSE(log.containsText("VPNService: Requesting"));
+}
+
+TEST_F(ServiceTest, TheNamedMutexIsHeldWhileAServiceExists)
+{
+    settings.mutexName = bvVPN::kMutexName;
+    const std::vector<std::string> probe = {BV_MUTEX_PROBE, bvVPN::kMutexName};
+    {
+        bvVPN::Service service(settings);
+        EXPECT_EQ(bvVPNRoad::run(probe), 1) << "another process took " << bvVPN::kMutexName;
+    }
+    EXPECT_EQ(bvVPNRoad::run(probe), 0);
+    EXPECT_STREQ(bvVPN::HelperSettings().mutexName.c_str(), "DaemonNamedMutex");
+}
+
+TEST_F(ServiceTest, OnlyACorrectlySignedInstallerIsStarted)
+{
+    const std::string openssl = "/usr/bin/openssl";
+    if (::access(openssl.c_str(), X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/openssl";
+    const std::string key = (dir / "key.pem").native();
+    const std::string pub = (dir / "pub.pem").native();
+    ASSERT_EQ(bvVPNRoad::run({openssl, "genpkey", "-algorithm", "ed25519", "-out", key}), 0);
+    ASSERT_EQ(bvVPNRoad::run({openssl, "pkey", "-in", key, "-pubout", "-out", pub}), 0);
+
+    struct Case
+    {
+        const char* name;
+        bool sign;
+        bool tamper;
+        bool keyConfigured;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"signed", true, false, true, true},
+        {"unsigned", false, false, true, false},
+        {"tampered", true, true, true, false},
+        {"no key configured", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const boost::filesystem::path folder = dir / ("update-" + std::string(c.name));
+        boost::filesystem::create_directories(folder);
+        const boost::filesystem::path installer = folder / "installer";
+        const boost::filesystem::path marker = folder / "marker";
+        // The installer writes its one argument, the configuration file, as the marker.
+        writeProgram(installer, "echo ran > \"$1\"", 0755);
+        if (c.sign) {
+            ASSERT_EQ(bvVPNRoad::run({openssl, "pkeyutl", "-sign", "-rawin", "-inkey", key, "-in",
+                                      installer.native(), "-out", installer.native() + ".sig"}),
+                      0);
+        }
+        if (c.tamper) writeProgram(installer, "echo ran > \"$1\"; echo more", 0755);
+        settings.updatePublicKey = c.keyConfigured ? boost::filesystem::path(pub) : boost::filesystem::path();
+
+        bvTest::LogCapture log;
+        bvVPN::Service service(settings);
+        Events events(service);
+        service.performUpdate(installer, marker);
+        if (c.starts) {
+            EXPECT_EQ(events.all(), std::vector<std::string>{"update started"});
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (bvTest::readFile(marker).empty() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_EQ(bvTest::readFile(marker), "ran\n");
+        } else {
+            EXPECT_EQ(events.all(),
+                      std::vector<std::string>{"update error: Update process Failed. Unable to start installer binary."});
+            EXPECT_TRUE(log.contains("vpn", "ERROR", "Unable to run Installer binary: \"" + installer.native() + "\""))
+                << log.dump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            EXPECT_FALSE(boost::filesystem::exists(marker));
+        }
+    }
+}
+
+TEST_F(ServiceTest, AnInstallerInAMissingFolderRaisesNothing)
+{
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    Events events(service);
+    service.performUpdate(dir / "nowhere" / "installer", dir / "config");
+    EXPECT_TRUE(events.all().empty());
+    EXPECT_TRUE(log.contains("vpn", "ERROR", "Installer binary dir does not exist: " + (dir / "nowhere").native()));
+}
+
+}  // namespace
