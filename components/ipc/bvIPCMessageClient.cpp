@@ -1,0 +1,152 @@
+#include "components/ipc/bvIPCMessageClient.h"
+
+#include <sys/un.h>
+
+#include <cerrno>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/local/stream_protocol.hpp>
+
+#include "components/ipc/bvIPCLogger.h"
+#include "components/ipc/bvIPCSessionImpl.h"
+
+namespace bvIPC {
+
+namespace {
+// Unix socket paths on Linux hold up to 107 bytes (108 with the NUL).
+constexpr std::size_t kMaxSocketPathLength = sizeof(sockaddr_un::sun_path) - 1;
+}  // namespace
+
+class MessageClient::Impl : public boost::enable_shared_from_this<MessageClient::Impl>
+{
+public:
+    using TCPSession = Session<boost::asio::ip::tcp>;
+    using LocalSession = Session<boost::asio::local::stream_protocol>;
+
+    explicit Impl(boost::asio::io_context& ioContext) : m_ioContext(ioContext) {}
+
+    ~Impl() { disconnect(); }
+
+    ConnectFailedSignal sigConnectFailed;
+    StateSignal sigConnected;
+    StateSignal sigDisconnected;
+    MessageSignal sigMessageReceived;
+
+    void connectLocal(const std::string& path)
+    {
+        if (hasSession())
+            return;
+        // Checked before a session is kept, so a bad path leaves the client idle.
+        if (path.size() > kMaxSocketPathLength)
+            throw boost::system::system_error(
+                boost::system::error_code(ENAMETOOLONG, boost::system::system_category()),
+                "socket path longer than " + std::to_string(kMaxSocketPathLength) + " bytes");
+        m_localSession = boost::make_shared<LocalSession>(m_ioContext);
+        connect(m_localSession, boost::asio::local::stream_protocol::endpoint(path), m_localSession);
+    }
+
+    void connectTCP(unsigned short port)
+    {
+        if (hasSession())
+            return;
+        m_tcpSession = boost::make_shared<TCPSession>(m_ioContext);
+        const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address_v4("127.0.0.1"), port);
+        connect(m_tcpSession, endpoint, m_tcpSession);
+    }
+
+    void disconnect()
+    {
+        release(m_tcpSession);
+        release(m_localSession);
+    }
+
+    void sendMessage(const std::string& body)
+    {
+        if (m_tcpSession)
+            m_tcpSession->sendMessage(body);
+        else if (m_localSession)
+            m_localSession->sendMessage(body);
+    }
+
+private:
+    bool hasSession() const { return m_tcpSession || m_localSession; }
+
+    // `slot` is the member that holds the session, so a completion can tell
+    // whether the session is still the client's own.
+    template <typename SessionT, typename Endpoint>
+    void connect(const boost::shared_ptr<SessionT>& session, const Endpoint& endpoint,
+                 boost::shared_ptr<SessionT>& slot)
+    {
+        boost::weak_ptr<Impl> weak = shared_from_this();
+        session->socket().async_connect(endpoint, [weak, session, &slot](const boost::system::error_code& error) {
+            auto self = weak.lock();
+            if (!self || slot != session)
+                return;  // the client let go of this attempt meanwhile
+            if (error)
+                self->onConnectFailed(slot, error);
+            else
+                self->onConnected(session);
+        });
+    }
+
+    template <typename SessionT>
+    void onConnectFailed(boost::shared_ptr<SessionT>& slot, const boost::system::error_code& error)
+    {
+        BV_LOG_WARN(getLogger(), "Connection failed: " << error.message());
+        slot.reset();
+        sigConnectFailed(error.message());
+    }
+
+    template <typename SessionT>
+    void onConnected(const boost::shared_ptr<SessionT>& session)
+    {
+        using DisconnectedSlot = typename SessionT::DisconnectedSignal::slot_type;
+        using MessageSlot = typename SessionT::MessageReceivedSignal::slot_type;
+        auto self = shared_from_this();
+        m_connections.emplace_back(session->sigDisconnected().connect(
+            DisconnectedSlot([this](boost::shared_ptr<SessionT>) { sigDisconnected(); }).track(self)));
+        m_connections.emplace_back(session->sigMessageReceived().connect(
+            MessageSlot([this](boost::shared_ptr<SessionT>, const std::string& body) { sigMessageReceived(body); })
+                .track(self)));
+        session->start();
+        sigConnected();
+    }
+
+    template <typename SessionT>
+    void release(boost::shared_ptr<SessionT>& slot)
+    {
+        if (!slot)
+            return;
+        for (auto& connection : m_connections)
+            connection.disconnect();
+        m_connections.clear();
+        boost::shared_ptr<SessionT> session;
+        session.swap(slot);
+        try {
+            session->stop();  // nothing is connected any more: quiet
+        } catch (const boost::system::system_error& error) {
+            BV_LOG_WARN(getLogger(), "Closing the connection failed: " << error.what());
+        }
+    }
+
+    boost::asio::io_context& m_ioContext;
+    boost::shared_ptr<TCPSession> m_tcpSession;
+    boost::shared_ptr<LocalSession> m_localSession;
+    std::vector<boost::signals2::connection> m_connections;  // to the current session's signals
+};
+
+MessageClient::MessageClient(boost::asio::io_context& ioContext)
+    : m_impl(boost::make_shared<Impl>(ioContext))
+{
+}
+
+void MessageClient::connectLocal(const std::string& path) { m_impl->connectLocal(path); }
+void MessageClient::connectTCP(unsigned short port) { m_impl->connectTCP(port); }
+void MessageClient::disconnect() { m_impl->disconnect(); }
+void MessageClient::sendMessage(const std::string& body) { m_impl->sendMessage(body); }
+MessageClient::ConnectFailedSignal& MessageClient::sigConnectFailed() { return m_impl->sigConnectFailed; }
+MessageClient::StateSignal& MessageClient::sigConnected() { return m_impl->sigConnected; }
+MessageClient::StateSignal& MessageClient::sigDisconnected() { return m_impl->sigDisconnected; }
+MessageClient::MessageSignal& MessageClient::sigMessageReceived() { return m_impl->sigMessageReceived; }
+
+}  // namespace bvIPC

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/shared_ptr.hpp>
+#include <boost/signals2/signal.hpp>
+
+namespace bvIPC {
+
+// The connecting end of the framed-message channel: one session to a Unix
+// socket path or a loopback TCP port. It never retries; the caller decides.
+//
+// All calls and all signals belong to the thread that runs the I/O context;
+// a caller on another thread posts its calls there.
+class MessageClient
+{
+public:
+    using ConnectFailedSignal = boost::signals2::signal<void(const std::string& reason)>;
+    using StateSignal = boost::signals2::signal<void()>;
+    using MessageSignal = boost::signals2::signal<void(const std::string& body)>;
+
+    explicit MessageClient(boost::asio::io_context& ioContext);
+
+    // Start connecting and return at once; ignored while a session is held
+    // (connecting, connected, or ended by the peer until disconnect()).
+    // connectLocal throws boost::system::system_error for a path over 107 bytes.
+    void connectLocal(const std::string& path);
+    void connectTCP(unsigned short port);  // 127.0.0.1 only
+    // Closes the connection quietly (no sigDisconnected) and forgets the session.
+    void disconnect();
+    // Sends over the current session; a body given while connecting is sent
+    // once connected, and with no session it is dropped.
+    void sendMessage(const std::string& body);
+
+    ConnectFailedSignal& sigConnectFailed();
+    StateSignal& sigConnected();
+    StateSignal& sigDisconnected();
+    MessageSignal& sigMessageReceived();
+
+    class Impl;
+
+private:
+    boost::shared_ptr<Impl> m_impl;
+};
+
+}  // namespace bvIPC

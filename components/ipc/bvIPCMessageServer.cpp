@@ -1,0 +1,580 @@
+#include "components/ipc/bvIPCMessageServer.h"
+
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/local/stream_protocol.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/thread/recursive_mutex.hpp>
+
+#include "components/ipc/bvIPCLogger.h"
+#include "components/ipc/bvIPCSessionImpl.h"
+
+namespace bvIPC {
+
+namespace {
+
+using ClientID = MessageServer::ClientID;
+
+// Pause before accepting again after an accept error (EMFILE and the like),
+// so a listener that keeps failing does not spin.
+constexpr std::chrono::milliseconds kAcceptRetryDelay(100);
+
+// Hands out client ids and enforces the optional client limit, shared by the
+// TCP and the Unix-socket listener.
+class SessionIDAllocator
+{
+public:
+    using AvailabilitySignal = boost::signals2::signal<void(bool available)>;
+
+    AvailabilitySignal& sigSessionAvailabilityChanged() { return m_sigSessionAvailabilityChanged; }
+
+    bool available() const
+    {
+        boost::recursive_mutex::scoped_lock lock(m_mutex);
+        return availableLocked();
+    }
+
+    // 0 when no id can be given.
+    ClientID allocSessionID()
+    {
+        boost::recursive_mutex::scoped_lock lock(m_mutex);
+        if (!availableLocked())
+            return 0;
+        ClientID id = 1;
+        if (!m_inUse.empty()) {
+            const ClientID largest = *m_inUse.begin();
+            if (largest < 0xFFFFFFFFu) {
+                id = largest + 1;
+            } else {
+                id = lowestGapBelowLargest();
+                if (id == 0)
+                    return 0;
+            }
+        }
+        m_inUse.insert(id);
+        if (!availableLocked())
+            m_sigSessionAvailabilityChanged(false);
+        return id;
+    }
+
+    void releaseSessionID(ClientID id)
+    {
+        boost::recursive_mutex::scoped_lock lock(m_mutex);
+        const bool wasAvailable = availableLocked();
+        m_inUse.erase(id);
+        if (!wasAvailable && availableLocked())
+            m_sigSessionAvailabilityChanged(true);
+    }
+
+    void setMaxClients(unsigned long count)
+    {
+        boost::recursive_mutex::scoped_lock lock(m_mutex);
+        const bool wasAvailable = availableLocked();
+        m_limit = static_cast<std::uint32_t>(count);
+        const bool nowAvailable = availableLocked();
+        if (wasAvailable != nowAvailable)
+            m_sigSessionAvailabilityChanged(nowAvailable);
+    }
+
+    unsigned long maxClients() const
+    {
+        boost::recursive_mutex::scoped_lock lock(m_mutex);
+        return m_limit;
+    }
+
+    std::size_t numInUse() const
+    {
+        boost::recursive_mutex::scoped_lock lock(m_mutex);
+        return m_inUse.size();
+    }
+
+    bool inUse(ClientID id) const
+    {
+        boost::recursive_mutex::scoped_lock lock(m_mutex);
+        return m_inUse.count(id) != 0;
+    }
+
+private:
+    bool availableLocked() const { return m_limit == 0 || m_inUse.size() < m_limit; }
+
+    // Once the largest id is 0xFFFFFFFF: the id just above the highest gap
+    // below it, walking down from the top; 0 when there is none.
+    ClientID lowestGapBelowLargest() const
+    {
+        if (m_inUse.size() >= 0xFFFFFFFEu)
+            return 0;
+        auto upper = m_inUse.begin();
+        for (auto lower = std::next(upper); lower != m_inUse.end(); ++upper, ++lower) {
+            if (*lower + 1 < *upper)
+                return *lower + 1;
+        }
+        return 0;
+    }
+
+    AvailabilitySignal m_sigSessionAvailabilityChanged;
+    std::uint32_t m_limit = 0;
+    std::set<ClientID, std::greater<ClientID>> m_inUse;
+    mutable boost::recursive_mutex m_mutex;
+};
+
+// What both listeners share with the message server; it outlives whichever of
+// them a pending handler still holds.
+struct ServerShared
+{
+    SessionIDAllocator allocator;
+    std::string authorisedGroup = MessageServer::kDefaultAuthorisedGroup;
+};
+
+// TCP peers are on the loopback address; there is no credential to check.
+bool peerAuthorised(boost::asio::ip::tcp::socket&, const std::string&)
+{
+    return true;
+}
+
+bool peerInGroup(int fd, const ucred& credentials, const std::string& groupName)
+{
+    std::vector<char> buffer(16384);
+    group entry{};
+    group* found = nullptr;
+    if (getgrnam_r(groupName.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return false;
+    const gid_t allowed = found->gr_gid;
+    if (credentials.gid == allowed)
+        return true;
+    // The peer's supplementary groups as they were when it connected.
+    std::vector<gid_t> groups(64);
+    socklen_t length = static_cast<socklen_t>(groups.size() * sizeof(gid_t));
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERGROUPS, groups.data(), &length) != 0) {
+        if (errno != ERANGE)
+            return false;
+        groups.resize(length / sizeof(gid_t));
+        if (getsockopt(fd, SOL_SOCKET, SO_PEERGROUPS, groups.data(), &length) != 0)
+            return false;
+    }
+    groups.resize(length / sizeof(gid_t));
+    return std::find(groups.begin(), groups.end(), allowed) != groups.end();
+}
+
+bool peerAuthorised(boost::asio::local::stream_protocol::socket& socket, const std::string& groupName)
+{
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    const int fd = socket.native_handle();
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
+        BV_LOG_WARN(getLogger(), "Refused a connection: its peer's credentials cannot be read: "
+                                 << std::strerror(errno));
+        return false;
+    }
+    if (credentials.uid == 0 || peerInGroup(fd, credentials, groupName))
+        return true;
+    BV_LOG_WARN(getLogger(), "Refused a connection from uid " << credentials.uid << " pid "
+                             << credentials.pid << ": neither root nor in group \"" << groupName
+                             << "\".");
+    return false;
+}
+
+// One listener and its clients.
+template <typename Protocol>
+class Server : public boost::enable_shared_from_this<Server<Protocol>>
+{
+public:
+    using SessionT = Session<Protocol>;
+    using SessionPtr = boost::shared_ptr<SessionT>;
+    using Acceptor = typename Protocol::acceptor;
+
+    Server(boost::asio::io_context& ioContext, boost::shared_ptr<ServerShared> shared, Acceptor acceptor)
+        : m_ioContext(ioContext),
+          m_acceptor(std::move(acceptor)),
+          m_shared(std::move(shared)),
+          m_retryTimer(ioContext)
+    {
+    }
+
+    ~Server() { shutdown(); }
+
+    MessageServer::ClientSignal sigClientConnected;
+    MessageServer::ClientSignal sigClientDisconnected;
+    MessageServer::MessageSignal sigMessageReceived;
+
+    // Called once the server is owned by a shared pointer.
+    void begin()
+    {
+        using Slot = SessionIDAllocator::AvailabilitySignal::slot_type;
+        m_availability = m_shared->allocator.sigSessionAvailabilityChanged().connect(
+            Slot([this](bool available) { onSessionAvailabilityChanged(available); })
+                .track(this->shared_from_this()));
+        startAccept();
+    }
+
+    Acceptor& acceptor() { return m_acceptor; }
+
+    // Closes every client (each raises sigClientDisconnected) and the listener.
+    void shutdown()
+    {
+        if (m_shutDown)
+            return;
+        m_shutDown = true;
+        m_availability.disconnect();
+        while (!m_clients.empty()) {
+            auto entry = m_clients.begin();
+            const ClientID id = entry->first;
+            Client client = std::move(entry->second);
+            m_clients.erase(entry);
+            m_ids.erase(client.session.get());
+            client.disconnected.disconnect();
+            client.messageReceived.disconnect();
+            try {
+                client.session->stop();
+            } catch (const boost::system::system_error& error) {
+                BV_LOG_WARN(getLogger(), "Closing a client's socket failed: " << error.what());
+            }
+            m_shared->allocator.releaseSessionID(id);
+            sigClientDisconnected(id);
+        }
+        m_pending.reset();
+        m_retryTimer.cancel();
+        boost::system::error_code ignored;
+        m_acceptor.close(ignored);
+    }
+
+    bool sendMessage(ClientID id, const std::string& body)
+    {
+        auto found = m_clients.find(id);
+        if (found == m_clients.end())
+            return false;
+        found->second.session->sendMessage(body);
+        return true;
+    }
+
+    void sendMessage(const std::string& body)
+    {
+        for (auto& entry : m_clients)
+            entry.second.session->sendMessage(body);
+    }
+
+private:
+    struct Client
+    {
+        SessionPtr session;
+        boost::signals2::connection disconnected;
+        boost::signals2::connection messageReceived;
+    };
+
+    void startAccept()
+    {
+        if (m_shutDown || m_pending || m_retrying)
+            return;
+        if (!m_shared->allocator.available()) {
+            BV_LOG_INFO(getLogger(), "Not accepting new connections since no more sessions available");
+            return;
+        }
+        m_pending = boost::make_shared<SessionT>(m_ioContext);
+        // A completion queued before this server went away must only free its session.
+        boost::weak_ptr<Server> weak = this->weak_from_this();
+        SessionPtr session = m_pending;
+        m_acceptor.async_accept(session->socket(), [weak, session](const boost::system::error_code& error) {
+            if (auto self = weak.lock())
+                self->onAccept(session, error);
+        });
+    }
+
+    void onAccept(const SessionPtr& session, const boost::system::error_code& error)
+    {
+        if (error == boost::asio::error::operation_aborted) {
+            BV_LOG_INFO(getLogger(), "Detected accept cancelled.");
+            return;
+        }
+        if (m_shutDown)
+            return;
+        // Only the accept this server still waits on clears the pending state; a
+        // completion queued before a cancel belongs to an accept already given up.
+        if (m_pending == session)
+            m_pending.reset();
+        if (error) {
+            BV_LOG_WARN(getLogger(), "Server<Protocol>::onAccept: " << error.message());
+            retryAcceptLater();
+            return;
+        }
+        if (!peerAuthorised(session->socket(), m_shared->authorisedGroup)) {
+            boost::system::error_code ignored;
+            session->socket().close(ignored);
+            startAccept();
+            return;
+        }
+        const ClientID id = m_shared->allocator.allocSessionID();
+        if (id == 0) {
+            BV_LOG_WARN(getLogger(), "No session IDs available.");
+            session->stop();
+            startAccept();
+            return;
+        }
+        auto self = this->shared_from_this();
+        using DisconnectedSlot = typename SessionT::DisconnectedSignal::slot_type;
+        using MessageSlot = typename SessionT::MessageReceivedSignal::slot_type;
+        Client client;
+        client.session = session;
+        client.disconnected = session->sigDisconnected().connect(
+            DisconnectedSlot([this](SessionPtr s) { onClientDisconnected(s); }).track(self));
+        client.messageReceived = session->sigMessageReceived().connect(
+            MessageSlot([this](SessionPtr s, const std::string& body) { onMessageReceived(s, body); })
+                .track(self));
+        m_ids[session.get()] = id;
+        m_clients[id] = std::move(client);
+        session->start();
+        startAccept();
+        sigClientConnected(id);
+    }
+
+    void retryAcceptLater()
+    {
+        m_retrying = true;
+        boost::weak_ptr<Server> weak = this->weak_from_this();
+        m_retryTimer.expires_after(kAcceptRetryDelay);
+        m_retryTimer.async_wait([weak](const boost::system::error_code& error) {
+            if (error)
+                return;
+            if (auto self = weak.lock()) {
+                self->m_retrying = false;
+                self->startAccept();
+            }
+        });
+    }
+
+    void onSessionAvailabilityChanged(bool available)
+    {
+        if (available) {
+            if (!m_pending && !m_retrying && !m_shutDown) {
+                BV_LOG_INFO(getLogger(), "Detected sessions available again, accepting connections.");
+                startAccept();
+            }
+            return;
+        }
+        if (!m_pending)
+            return;
+        BV_LOG_INFO(getLogger(), "No more sessions available, closing accepting socket.");
+        m_pending.reset();
+        boost::system::error_code error;
+        m_acceptor.cancel(error);
+        if (error)
+            BV_LOG_WARN(getLogger(), "Error while cancelling accept: " << error.message());
+    }
+
+    void onClientDisconnected(const SessionPtr& session)
+    {
+        auto found = m_ids.find(session.get());
+        if (found == m_ids.end())
+            return;
+        const ClientID id = found->second;
+        m_ids.erase(found);
+        auto entry = m_clients.find(id);
+        Client client = std::move(entry->second);
+        m_clients.erase(entry);
+        client.disconnected.disconnect();
+        client.messageReceived.disconnect();
+        m_shared->allocator.releaseSessionID(id);
+        // Last: a subscriber may stop or destroy the message server.
+        sigClientDisconnected(id);
+    }
+
+    void onMessageReceived(const SessionPtr& session, const std::string& body)
+    {
+        auto found = m_ids.find(session.get());
+        if (found != m_ids.end())
+            sigMessageReceived(found->second, body);
+    }
+
+    boost::asio::io_context& m_ioContext;
+    Acceptor m_acceptor;
+    boost::shared_ptr<ServerShared> m_shared;
+    SessionPtr m_pending;  // set while an accept is pending
+    boost::signals2::connection m_availability;
+    boost::asio::steady_timer m_retryTimer;
+    bool m_retrying = false;
+    bool m_shutDown = false;
+    std::map<ClientID, Client> m_clients;
+    std::map<SessionT*, ClientID> m_ids;
+};
+
+using TCPServer = Server<boost::asio::ip::tcp>;
+using LocalServer = Server<boost::asio::local::stream_protocol>;
+
+// Unix socket paths on Linux hold up to 107 bytes (108 with the NUL).
+constexpr std::size_t kMaxSocketPathLength = sizeof(sockaddr_un::sun_path) - 1;
+
+}  // namespace
+
+class MessageServer::Impl
+{
+public:
+    explicit Impl(boost::asio::io_context& ioContext)
+        : m_ioContext(ioContext), m_shared(boost::make_shared<ServerShared>())
+    {
+    }
+
+    ~Impl()
+    {
+        stopServer(m_localServer);
+        stopServer(m_tcpServer);
+    }
+
+    ClientSignal sigClientConnected;
+    ClientSignal sigClientDisconnected;
+    MessageSignal sigMessageReceived;
+
+    void startTCP(unsigned short port)
+    {
+        if (m_tcpServer)
+            return;
+        using boost::asio::ip::tcp;
+        const tcp::endpoint endpoint(boost::asio::ip::make_address_v4("127.0.0.1"), port);
+        tcp::acceptor acceptor(m_ioContext);
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen(boost::asio::socket_base::max_listen_connections);
+        m_tcpServer = boost::make_shared<TCPServer>(m_ioContext, m_shared, std::move(acceptor));
+        connectServerSignals(*m_tcpServer);
+        m_tcpServer->begin();
+        BV_LOG_INFO(getLogger(), "Started TCP Message Server on port " << tcpPort() << ".");
+    }
+
+    void startLocal(const std::string& path)
+    {
+        if (m_localServer)
+            return;
+        using boost::asio::local::stream_protocol;
+        if (path.size() > kMaxSocketPathLength)
+            throw boost::system::system_error(
+                boost::system::error_code(ENAMETOOLONG, boost::system::system_category()),
+                "socket path longer than " + std::to_string(kMaxSocketPathLength) + " bytes");
+        const stream_protocol::endpoint endpoint(path);
+        stream_protocol::acceptor acceptor(m_ioContext);
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(stream_protocol::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);  // an existing file at path fails here
+        acceptor.listen(boost::asio::socket_base::max_listen_connections);
+        startLocalServer(std::move(acceptor));
+    }
+
+    void startWithListeningSocket(int socket)
+    {
+        if (m_localServer)
+            return;
+        using boost::asio::local::stream_protocol;
+        stream_protocol::acceptor acceptor(m_ioContext);
+        boost::system::error_code error;
+        acceptor.assign(stream_protocol(), socket, error);
+        if (error)
+            throw boost::system::system_error(error, "assign");
+        startLocalServer(std::move(acceptor));
+    }
+
+    void stop()
+    {
+        stopServer(m_tcpServer);
+        stopServer(m_localServer);
+    }
+
+    unsigned short tcpPort() const
+    {
+        if (!m_tcpServer)
+            return 0;
+        boost::system::error_code error;
+        const auto endpoint = m_tcpServer->acceptor().local_endpoint(error);
+        return error ? 0 : endpoint.port();
+    }
+
+    void setMaxClients(unsigned long count) { m_shared->allocator.setMaxClients(count); }
+    unsigned long maxClients() const { return m_shared->allocator.maxClients(); }
+    void setAuthorisedGroup(const std::string& group) { m_shared->authorisedGroup = group; }
+    std::string authorisedGroup() const { return m_shared->authorisedGroup; }
+
+    void sendMessage(ClientID clientID, const std::string& body)
+    {
+        if (m_tcpServer && m_tcpServer->sendMessage(clientID, body))
+            return;
+        if (m_localServer)
+            m_localServer->sendMessage(clientID, body);
+    }
+
+    void sendMessage(const std::string& body)
+    {
+        if (m_tcpServer)
+            m_tcpServer->sendMessage(body);
+        if (m_localServer)
+            m_localServer->sendMessage(body);
+    }
+
+    std::size_t numClients() const { return m_shared->allocator.numInUse(); }
+    bool isConnected(ClientID clientID) const { return m_shared->allocator.inUse(clientID); }
+
+private:
+    template <typename ServerT>
+    void connectServerSignals(ServerT& server)
+    {
+        server.sigClientConnected.connect(sigClientConnected);
+        server.sigClientDisconnected.connect(sigClientDisconnected);
+        server.sigMessageReceived.connect(sigMessageReceived);
+    }
+
+    void startLocalServer(boost::asio::local::stream_protocol::acceptor acceptor)
+    {
+        m_localServer = boost::make_shared<LocalServer>(m_ioContext, m_shared, std::move(acceptor));
+        connectServerSignals(*m_localServer);
+        m_localServer->begin();
+    }
+
+    // Closes the listener and its clients now, even while a handler still
+    // holds the server for a moment.
+    template <typename ServerT>
+    static void stopServer(boost::shared_ptr<ServerT>& server)
+    {
+        boost::shared_ptr<ServerT> stopping;
+        stopping.swap(server);
+        if (stopping)
+            stopping->shutdown();
+    }
+
+    boost::asio::io_context& m_ioContext;
+    boost::shared_ptr<ServerShared> m_shared;
+    boost::shared_ptr<TCPServer> m_tcpServer;
+    boost::shared_ptr<LocalServer> m_localServer;
+};
+
+MessageServer::MessageServer(boost::asio::io_context& ioContext)
+    : m_impl(boost::make_shared<Impl>(ioContext))
+{
+}
+
+void MessageServer::startTCP(unsigned short port) { m_impl->startTCP(port); }
+void MessageServer::startLocal(const std::string& path) { m_impl->startLocal(path); }
+void MessageServer::startWithListeningSocket(int socket) { m_impl->startWithListeningSocket(socket); }
+void MessageServer::stop() { m_impl->stop(); }
+unsigned short MessageServer::tcpPort() const { return m_impl->tcpPort(); }
+void MessageServer::setMaxClients(unsigned long count) { m_impl->setMaxClients(count); }
+unsigned long MessageServer::maxClients() const { return m_impl->maxClients(); }
+void MessageServer::setAuthorisedGroup(const std::string& group) { m_impl->setAuthorisedGroup(group); }
+std::string MessageServer::authorisedGroup() const { return m_impl->authorisedGroup(); }
+void MessageServer::sendMessage(ClientID clientID, const std::string& body) { m_impl->sendMessage(clientID, body); }
+void MessageServer::sendMessage(const std::string& body) { m_impl->sendMessage(body); }
+std::size_t MessageServer::numClients() const { return m_impl->numClients(); }
+bool MessageServer::isConnected(ClientID clientID) const { return m_impl->isConnected(clientID); }
+MessageServer::ClientSignal& MessageServer::sigClientConnected() { return m_impl->sigClientConnected; }
+MessageServer::ClientSignal& MessageServer::sigClientDisconnected() { return m_impl->sigClientDisconnected; }
+MessageServer::MessageSignal& MessageServer::sigMessageReceived() { return m_impl->sigMessageReceived; }
+
+}  // namespace bvIPC

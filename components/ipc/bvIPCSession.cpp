@@ -1,0 +1,132 @@
+#include "components/ipc/bvIPCSession.h"
+
+#include <boost/asio/error.hpp>
+
+#include "components/ipc/bvIPCLogger.h"
+
+namespace bvIPC {
+namespace detail {
+
+namespace {
+constexpr std::size_t kHeaderSize = 4;
+}
+
+SessionBase::SessionBase(boost::asio::io_context& ioContext)
+    : m_ioContext(ioContext), m_header(kHeaderSize, '\0')
+{
+}
+
+void SessionBase::sendMessage(const std::string& body)
+{
+    if (body.size() > kMaxMessageSize) {
+        BV_LOG_ERROR(getLogger(), "SessionBase::sendMessage refused a body of " << body.size()
+                                  << " bytes; the limit is " << kMaxMessageSize << ".");
+        return;
+    }
+    if (m_ended)
+        return;
+    const bool writing = !m_writeQueue.empty();
+    enqueueMessage(body);
+    // Before the connection is up the frame only waits; start() sends it.
+    if (!writing && m_started)
+        enqueueWrite();
+}
+
+void SessionBase::enqueueMessage(const std::string& body)
+{
+    std::string frame(kHeaderSize + body.size(), '\0');
+    encodeHeader(body.size(), frame);
+    frame.replace(kHeaderSize, body.size(), body);
+    m_writeQueue.push_back(std::move(frame));
+}
+
+void SessionBase::encodeHeader(std::size_t length, std::string& frame)
+{
+    const std::uint32_t value =
+        length > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(length);
+    frame[0] = static_cast<char>((value >> 24) & 0xFF);
+    frame[1] = static_cast<char>((value >> 16) & 0xFF);
+    frame[2] = static_cast<char>((value >> 8) & 0xFF);
+    frame[3] = static_cast<char>(value & 0xFF);
+}
+
+std::uint32_t SessionBase::decodeHeader(const std::string& header)
+{
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(header[i]));
+    };
+    return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
+}
+
+void SessionBase::onReadHeaderCompleted(const boost::system::error_code& error, std::size_t)
+{
+    if (error) {
+        handleReadError(error);
+        return;
+    }
+    const std::uint32_t bodySize = decodeHeader(m_header);
+    if (bodySize > kMaxMessageSize) {
+        BV_LOG_DEBUG(getLogger(), "SessionBase::onReadHeaderCompleted bodySize is too large "
+                                  "discarding command while disconnecting client");
+        endSession();
+        return;
+    }
+    enqueueBodyRead(bodySize);
+}
+
+void SessionBase::onReadBodyCompleted(const boost::system::error_code& error, std::size_t)
+{
+    if (error) {
+        handleReadError(error);
+        return;
+    }
+    postSignalMessageReceived();
+    enqueueHeaderRead();
+}
+
+void SessionBase::onWriteCompleted(const boost::system::error_code& error)
+{
+    if (error) {
+        // A peer that cannot take our frames is gone; queueing more would only
+        // grow memory for ever.
+        if (error != boost::asio::error::operation_aborted)
+            BV_LOG_WARN(getLogger(), "SessionBase::onWriteCompleted encountered error: "
+                                     << error.message());
+        endSession();
+        return;
+    }
+    if (!m_writeQueue.empty())
+        m_writeQueue.pop_front();
+    if (!m_writeQueue.empty())
+        enqueueWrite();
+}
+
+void SessionBase::handleReadError(const boost::system::error_code& error)
+{
+    if (error == boost::asio::error::operation_aborted) {
+        BV_LOG_INFO(getLogger(), "SessionBase::onReadHeaderCompleted detected socket closed.");
+        return;
+    }
+    if (error == boost::asio::error::eof)
+        BV_LOG_INFO(getLogger(), "Session: Connection cleanly shutdown.");
+    else if (error == boost::asio::error::connection_reset)
+        BV_LOG_INFO(getLogger(), "Session: Connection reset by peer.");
+    else
+        BV_LOG_WARN(getLogger(), "SessionBase::onReadBodyCompleted encountered error: "
+                                 << error.message());
+    // Every error but our own close ends the session, so its owner lets it go.
+    endSession();
+}
+
+void SessionBase::endSession()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    closeSocket();  // first, so no write still uses a queued frame
+    m_writeQueue.clear();
+    signalDisconnected();
+}
+
+}  // namespace detail
+}  // namespace bvIPC

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/system/error_code.hpp>
+
+namespace bvIPC {
+
+// Largest frame body a receiver accepts; a sender refuses to send anything larger.
+constexpr std::size_t kMaxMessageSize = 8192;
+
+namespace detail {
+
+// Framing shared by every session: a 4-byte big-endian length, then the body.
+// Reads one frame after the other, queues outgoing frames with one write in
+// flight. Everything runs on the thread that runs the I/O context, including
+// sendMessage(): the session keeps no lock.
+class SessionBase
+{
+public:
+    explicit SessionBase(boost::asio::io_context& ioContext);
+
+    // Frames the body and queues it; starts a write when none is in flight.
+    // A body over kMaxMessageSize is refused with an ERROR line, since the peer
+    // would drop the connection on it.
+    void sendMessage(const std::string& body);
+
+    // Writes min(length, 0xFFFFFFFF) big-endian into the first 4 bytes of frame.
+    static void encodeHeader(std::size_t length, std::string& frame);
+    // The first 4 bytes of header as a big-endian unsigned number.
+    static std::uint32_t decodeHeader(const std::string& header);
+
+protected:
+    // Owned and destroyed only through a pointer to the concrete session.
+    ~SessionBase() = default;
+
+    void enqueueMessage(const std::string& body);
+    void onReadHeaderCompleted(const boost::system::error_code& error, std::size_t bytes);
+    void onReadBodyCompleted(const boost::system::error_code& error, std::size_t bytes);
+    void onWriteCompleted(const boost::system::error_code& error);
+    void handleReadError(const boost::system::error_code& error);
+    // Ends the session once: closes the socket, drops the queue, raises the
+    // disconnect. Later calls do nothing.
+    void endSession();
+
+    virtual void enqueueHeaderRead() = 0;
+    virtual void enqueueBodyRead(std::size_t bodySize) = 0;
+    virtual void enqueueWrite() = 0;
+    virtual void signalDisconnected() = 0;
+    virtual void postSignalMessageReceived() = 0;
+    virtual void closeSocket() = 0;  // never throws
+
+    boost::asio::io_context& m_ioContext;
+    std::string m_header;
+    std::string m_body;
+    std::deque<std::string> m_writeQueue;
+    bool m_started = false;  // connection established, reading under way
+    bool m_ended = false;    // closed after an error, end of stream or stop()
+};
+
+}  // namespace detail
+}  // namespace bvIPC

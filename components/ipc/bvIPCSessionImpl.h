@@ -1,0 +1,118 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/enable_shared_from_this.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+#include <boost/signals2/signal.hpp>
+#include <boost/system/system_error.hpp>
+
+#include "components/ipc/bvIPCSession.h"
+
+namespace bvIPC {
+
+// One framed connection over a stream socket of Protocol (Unix-domain or TCP).
+// Create with boost::make_shared: every pending read, write and posted handler
+// holds the session, so it lives while any of them is pending. Destroying it
+// closes its socket.
+template <typename Protocol>
+class Session : public detail::SessionBase, public boost::enable_shared_from_this<Session<Protocol>>
+{
+public:
+    using Ptr = boost::shared_ptr<Session>;
+    using Socket = typename Protocol::socket;
+    using DisconnectedSignal = boost::signals2::signal<void(Ptr)>;
+    using MessageReceivedSignal = boost::signals2::signal<void(Ptr, const std::string&)>;
+
+    explicit Session(boost::asio::io_context& ioContext) : SessionBase(ioContext), m_socket(ioContext) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // For the owner's accept or connect.
+    Socket& socket() { return m_socket; }
+
+    DisconnectedSignal& sigDisconnected() { return m_sigDisconnected; }
+    MessageReceivedSignal& sigMessageReceived() { return m_sigMessageReceived; }
+
+    // Called once the connection is up and the owner has connected to the signals:
+    // starts reading frames and sends what was queued while connecting.
+    void start()
+    {
+        m_started = true;
+        enqueueHeaderRead();
+        if (!m_writeQueue.empty())
+            enqueueWrite();
+    }
+
+    // Closes the socket and raises sigDisconnected (again, on every call).
+    void stop()
+    {
+        boost::system::error_code error;
+        m_socket.close(error);
+        if (error)
+            throw boost::system::system_error(error, "close");
+        m_ended = true;
+        m_writeQueue.clear();
+        signalDisconnected();
+    }
+
+private:
+    void enqueueHeaderRead() override
+    {
+        auto self = this->shared_from_this();
+        boost::asio::async_read(m_socket, boost::asio::buffer(&m_header[0], m_header.size()),
+                                [self](const boost::system::error_code& error, std::size_t bytes) {
+                                    self->onReadHeaderCompleted(error, bytes);
+                                });
+    }
+
+    void enqueueBodyRead(std::size_t bodySize) override
+    {
+        auto self = this->shared_from_this();
+        m_body.resize(bodySize);
+        boost::asio::async_read(m_socket, boost::asio::buffer(&m_body[0], m_body.size()),
+                                [self](const boost::system::error_code& error, std::size_t bytes) {
+                                    self->onReadBodyCompleted(error, bytes);
+                                });
+    }
+
+    void enqueueWrite() override
+    {
+        auto self = this->shared_from_this();
+        const std::string& frame = m_writeQueue.front();
+        boost::asio::async_write(m_socket, boost::asio::buffer(frame.data(), frame.size()),
+                                 [self](const boost::system::error_code& error, std::size_t) {
+                                     self->onWriteCompleted(error);
+                                 });
+    }
+
+    void signalDisconnected() override { m_sigDisconnected(this->shared_from_this()); }
+
+    void postSignalMessageReceived() override
+    {
+        // Delivered from a handler of its own, so subscribers never run inside
+        // the read completion and the buffer can be reused at once.
+        auto self = this->shared_from_this();
+        boost::asio::post(m_ioContext, [self, body = m_body]() { self->signalMessageReceived(body); });
+    }
+
+    void signalMessageReceived(const std::string& body) { m_sigMessageReceived(this->shared_from_this(), body); }
+
+    void closeSocket() override
+    {
+        boost::system::error_code ignored;
+        m_socket.close(ignored);
+    }
+
+    Socket m_socket;
+    DisconnectedSignal m_sigDisconnected;
+    MessageReceivedSignal m_sigMessageReceived;
+};
+
+}  // namespace bvIPC
