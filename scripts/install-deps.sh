@@ -18,7 +18,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbusmock dbus
   # run-time tools the helper drives and the tests stand up
-  openvpn iproute2 systemd openssl unzip tinyproxy
+  openvpn iproute2 kmod systemd openssl unzip tinyproxy
   nsd ldnsutils dns-root-data bind9-utils
 )
 

@@ -1,0 +1,236 @@
+#include "openvpn/bvOVPNOptions.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <sstream>
+
+#include <boost/make_shared.hpp>
+
+#include "components/ipc/bvIPCArgumentList.h"
+
+namespace bvOVPN {
+
+namespace {
+
+bool readWholeFile(const boost::filesystem::path& path, std::string& contents)
+{
+    std::ifstream in(path.native(), std::ios::binary);
+    if (!in) return false;
+    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// The path in double quotes, with '"' and '&' escaped by '&' (how the scripts'
+// lines have always been quoted).
+std::string quoted(const boost::filesystem::path& path)
+{
+    std::ostringstream out;
+    out << std::quoted(path.native(), '"', '&');
+    return out.str();
+}
+
+bool writeAll(int fd, const std::string& data)
+{
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The configuration holds the credentials' context and is read by root: it is
+// written 0600 through a fresh file in the same folder (never following a link
+// planted there) and renamed into place, so a failed write leaves no half file.
+void writeFileAtomically(const boost::filesystem::path& path, const std::string& data)
+{
+    const boost::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::string pattern = (folder / ("." + path.filename().native() + ".XXXXXX")).native();
+    const int fd = ::mkostemp(&pattern[0], O_CLOEXEC);
+    if (fd < 0) return;
+    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(pattern.c_str(), path.c_str()) != 0) ::unlink(pattern.c_str());
+}
+
+}  // namespace
+
+class Options::Impl
+{
+public:
+    boost::filesystem::path cwd;
+    boost::filesystem::path templateConfigFile;
+    boost::filesystem::path configFile;
+    boost::filesystem::path cipherConfigFile;
+    boost::filesystem::path logFile;
+    boost::filesystem::path pidFile;
+    boost::filesystem::path downScriptFile;
+    boost::filesystem::path upScriptFile;
+    boost::filesystem::path pluginDir;
+    bvNET::Endpoint management;
+    bool managementClient = false;
+    bool managementQueryPassword = false;
+    bool tlsExit = false;
+    bool singleSession = false;
+    int ping = -1;
+    int pingExit = -1;
+    int pingRestart = -1;
+    int handshakeWindow = -1;
+    int connectRetry = -1;
+    int connectTimeout = -1;
+    int connectRetryMax = -1;
+    std::vector<bvNET::Endpoint> remotes;
+
+    std::vector<std::string> toArgumentList();
+    void writeConfigFileWithRemotes();
+
+private:
+    std::string addedText() const;
+};
+
+std::vector<std::string> Options::Impl::toArgumentList()
+{
+    writeConfigFileWithRemotes();
+
+    bvIPC::ArgumentList args;
+    if (!cwd.empty()) {
+        bvIPC::append(args, "--cd");
+        bvIPC::append(args, cwd);
+    }
+    if (!configFile.empty()) {
+        bvIPC::append(args, "--config");
+        bvIPC::append(args, configFile);
+    }
+    if (!logFile.empty()) {
+        bvIPC::append(args, "--log");
+        bvIPC::append(args, logFile);
+    }
+    if (!pidFile.empty()) {
+        bvIPC::append(args, "--writepid");
+        bvIPC::append(args, pidFile);
+    }
+    if (management.port() != 0) {
+        bvIPC::append(args, "--management");
+        bvIPC::append(args, management.ip().toString());
+        bvIPC::append(args, management.port());
+    }
+    if (managementQueryPassword) bvIPC::append(args, "--management-query-passwords");
+    if (managementClient) bvIPC::append(args, "--management-client");
+    if (singleSession) bvIPC::append(args, "--single-session");
+    if (ping != -1) {
+        bvIPC::append(args, "--ping");
+        bvIPC::append(args, ping);
+    }
+    if (pingRestart != -1) {
+        bvIPC::append(args, "--ping-restart");
+        bvIPC::append(args, pingRestart);
+    }
+    if (pingExit != -1) {
+        bvIPC::append(args, "--ping-exit");
+        bvIPC::append(args, pingExit);
+    }
+    return args;
+}
+
+std::string Options::Impl::addedText() const
+{
+    std::ostringstream out;
+    std::string cipher;
+    if (readWholeFile(cipherConfigFile, cipher))
+        out << cipher << "\n" << "ca " << "cipherca.crt" << "\n";
+    else
+        out << "\n" << "ca " << "ca.crt" << "\n";
+    if (tlsExit) out << "tls-exit\n";
+    if (handshakeWindow != -1) out << "hand-window " << handshakeWindow << "\n";
+    if (!downScriptFile.empty() || !upScriptFile.empty()) out << "script-security 2\n";
+    if (!downScriptFile.empty()) out << "down " << quoted(downScriptFile) << "\n";
+    if (!upScriptFile.empty()) out << "up " << quoted(upScriptFile) << "\n";
+
+    for (const bvNET::Endpoint& remote : remotes) {
+        out << "\n" << "<connection>\n";
+        out << "remote " << remote.ip().toString() << "\n";
+        out << "port " << remote.port() << "\n";
+        if (remote.protocol() == bvNET::IPProtocol::TCP) {
+            out << "proto tcp-client\n";
+            if (connectRetry != -1) out << "connect-retry " << connectRetry << "\n";
+            if (connectTimeout != -1) out << "connect-timeout " << connectTimeout << "\n";
+            if (connectRetryMax != -1) out << "connect-retry-max " << connectRetryMax << "\n";
+        } else if (remote.protocol() == bvNET::IPProtocol::UDP) {
+            out << "proto udp\n";
+        }
+        out << "</connection>\n";
+    }
+    return out.str();
+}
+
+void Options::Impl::writeConfigFileWithRemotes()
+{
+    if (configFile.empty()) return;
+    std::string contents;
+    readWholeFile(templateConfigFile, contents);  // an unreadable template adds nothing
+    contents += addedText();
+    writeFileAtomically(configFile, contents);
+}
+
+Options::Options() : m_impl(boost::make_shared<Impl>()) {}
+
+#define BV_OPTIONS_ACCESSORS(Type, getter, setter, member)       \
+    Type Options::getter() const { return m_impl->member; }      \
+    void Options::setter(Type value) { m_impl->member = value; }
+
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, cwd, setCWD, cwd)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, templateConfigFile, setTemplateConfigFile, templateConfigFile)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, configFile, setConfigFile, configFile)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, cipherConfigFile, setcipherConfigFile, cipherConfigFile)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, logFile, setLogFile, logFile)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, pidFile, setPIDFile, pidFile)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, downScriptFile, setDownScriptFile, downScriptFile)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, upScriptFile, setUpScriptFile, upScriptFile)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, pluginDir, setPluginDir, pluginDir)
+BV_OPTIONS_ACCESSORS(const bvNET::Endpoint&, management, setManagement, management)
+BV_OPTIONS_ACCESSORS(bool, managementClient, setManagementClient, managementClient)
+BV_OPTIONS_ACCESSORS(bool, managementQueryPassword, setManagementQueryPassword, managementQueryPassword)
+BV_OPTIONS_ACCESSORS(bool, tlsExit, setTLSExit, tlsExit)
+BV_OPTIONS_ACCESSORS(bool, singleSession, setSingleSession, singleSession)
+BV_OPTIONS_ACCESSORS(int, ping, setPing, ping)
+BV_OPTIONS_ACCESSORS(int, pingExit, setPingExit, pingExit)
+BV_OPTIONS_ACCESSORS(int, pingRestart, setPingRestart, pingRestart)
+BV_OPTIONS_ACCESSORS(int, handshakeWindow, setHandshakeWindow, handshakeWindow)
+BV_OPTIONS_ACCESSORS(int, connectRetry, setConnectRetry, connectRetry)
+BV_OPTIONS_ACCESSORS(int, connectTimeout, setConnectTimeout, connectTimeout)
+BV_OPTIONS_ACCESSORS(int, connectRetryMax, setConnectRetryMax, connectRetryMax)
+
+#undef BV_OPTIONS_ACCESSORS
+
+const std::vector<bvNET::Endpoint>& Options::remotes() const
+{
+    return m_impl->remotes;
+}
+
+void Options::addRemotes(const std::vector<bvNET::Endpoint>& remotes)
+{
+    m_impl->remotes = remotes;
+}
+
+void Options::clearRemotes()
+{
+    m_impl->remotes.clear();
+}
+
+std::vector<std::string> Options::toArgumentList()
+{
+    return m_impl->toArgumentList();
+}
+
+}  // namespace bvOVPN

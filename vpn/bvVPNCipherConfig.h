@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace bvVPN {
+
+// The cipher settings the unprivileged client receives from the web API and hands
+// to the helper. Only the directives the client's discovery writes are taken, each
+// with a checked argument: "cipher", "auth", "tls-cipher", "tls-version-min" with
+// one word of [A-Za-z0-9:._+-], and "tls-auth" with a bare file name and a key
+// direction of 0 or 1. Blank lines are skipped.
+//
+// On success `merged` holds the accepted lines, one per line, each ended by "\n".
+// On failure `badLine` holds the first line that was refused.
+bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine);
+
+}  // namespace bvVPN

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+namespace bvVPN {
+
+// The system-wide mutex the VPN service holds for as long as it exists.
+inline constexpr const char* kMutexName = "DaemonNamedMutex";
+
+// What the helper runs and reads as root. These come from the helper's own
+// root-owned install data and settings, never from a path a client sent.
+struct HelperSettings
+{
+    // The OpenVPN executable; it must be root-owned and not writable by group or others.
+    boost::filesystem::path openVPNBinary;
+    // The install data: the template "client.ovpn", "ca.crt" (or "cipherca.crt"
+    // with a cipher configuration), "client.up", "client.down" and any tls-auth key.
+    // OpenVPN runs with this folder as its working folder.
+    boost::filesystem::path dataFolder;
+    // Root-only (0700) folder for the per-connection configuration.
+    boost::filesystem::path connectionFolder;
+    // Where the unprivileged client leaves "cipher.ovpn".
+    boost::filesystem::path dropFolder;
+    // PEM file with the Ed25519 public key update installers are signed with;
+    // empty or missing: no installer is ever started.
+    boost::filesystem::path updatePublicKey;
+    // Root-only folder an installer is copied into before it is checked and run.
+    boost::filesystem::path updateStagingFolder;
+    std::string mutexName = kMutexName;
+    // How long OpenVPN may take to reach the management connection.
+    unsigned int managementConnectLimitMs = 30000;
+
+    // /usr/sbin/openvpn, the installed data folder, and the folders below the
+    // system cache folder of the process default application information
+    // ("connection", "client", "update"; the key "update-key.pem" in the data
+    // folder; /var/cache/com.brevanto.bv0212 when there
+    // is no default yet).
+    static HelperSettings defaults();
+
+    static const char* templateFileName() { return "client.ovpn"; }
+    static const char* cipherFileName() { return "cipher.ovpn"; }
+    static const char* upScriptName() { return "client.up"; }
+    static const char* downScriptName() { return "client.down"; }
+};
+
+}  // namespace bvVPN

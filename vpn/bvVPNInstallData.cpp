@@ -1,0 +1,116 @@
+#include "vpn/bvVPNInstallData.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace bvVPN {
+namespace InstallData {
+
+namespace {
+
+std::string errnoText(const char* what, const boost::filesystem::path& path)
+{
+    return std::string(what) + " " + path.native() + ": " + ::strerror(errno);
+}
+
+struct FileDescriptor
+{
+    explicit FileDescriptor(int value) : fd(value) {}
+    ~FileDescriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    int fd;
+};
+
+}  // namespace
+
+bool isTrustedExecutable(const boost::filesystem::path& path, std::string& reason)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        reason = errnoText("cannot examine", path);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = path.native() + " is not a regular file";
+        return false;
+    }
+    if (st.st_uid != 0) {
+        reason = path.native() + " is not owned by root";
+        return false;
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        reason = path.native() + " is writable by group or others";
+        return false;
+    }
+    if ((st.st_mode & S_IXUSR) == 0) {
+        reason = path.native() + " is not executable";
+        return false;
+    }
+    return true;
+}
+
+bool ensurePrivateFolder(const boost::filesystem::path& path, std::string& reason)
+{
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        reason = errnoText("cannot create", path);
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        reason = errnoText("cannot examine", path);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        reason = path.native() + " is not a folder";
+        return false;
+    }
+    if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        reason = path.native() + " is not private to its owner";
+        return false;
+    }
+    return true;
+}
+
+bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes, std::string& contents,
+                       std::string& reason)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd < 0) {
+        reason = errnoText("cannot open", path);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = path.native() + " is not a regular file";
+        return false;
+    }
+    if (static_cast<std::size_t>(st.st_size) > maxBytes) {
+        reason = path.native() + " is larger than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    }
+    contents.clear();
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = errnoText("cannot read", path);
+            return false;
+        }
+        if (n == 0) break;
+        contents.append(buffer, static_cast<std::size_t>(n));
+        if (contents.size() > maxBytes) {  // grew while being read
+            reason = path.native() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace InstallData
+}  // namespace bvVPN

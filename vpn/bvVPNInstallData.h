@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+namespace bvVPN {
+
+// Checks on what the helper runs and reads as root. Each returns false with a
+// reason for the log; none changes a file's owner or mode.
+namespace InstallData {
+
+// A regular file (links followed) owned by root, executable, not writable by
+// group or others.
+bool isTrustedExecutable(const boost::filesystem::path& path, std::string& reason);
+
+// Creates the folder 0700 when missing; then it must be a real folder (not a
+// link), owned by the effective user, with no access for group or others.
+bool ensurePrivateFolder(const boost::filesystem::path& path, std::string& reason);
+
+// Reads a file an unprivileged user may have placed: opened without following a
+// link, it must be a regular file of at most maxBytes.
+bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes, std::string& contents,
+                       std::string& reason);
+
+}  // namespace InstallData
+}  // namespace bvVPN
