@@ -356,6 +356,7 @@ void ManagementInterface::Impl::onStateReceived(const std::string& text)
         return;
     }
     sigOpenVPNState(value);
+    sigOpenVPNStateText(value, text);
 }
 
 void ManagementInterface::Impl::onHoldReceived(const std::string& text)
@@ -486,5 +487,9 @@ ManagementInterface::TextSignal& ManagementInterface::sigInfoMessage() { return 
 ManagementInterface::LogSignal& ManagementInterface::sigLogMessage() { return m_impl->sigLogMessage; }
 ManagementInterface::EventSignal& ManagementInterface::sigAuthFailed() { return m_impl->sigAuthFailed; }
 ManagementInterface::StateSignal& ManagementInterface::sigOpenVPNState() { return m_impl->sigOpenVPNState; }
+ManagementInterface::StateTextSignal& ManagementInterface::sigOpenVPNStateText()
+{
+    return m_impl->sigOpenVPNStateText;
+}
 
 }  // namespace bvOVPN

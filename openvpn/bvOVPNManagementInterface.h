@@ -28,6 +28,9 @@ public:
     typedef boost::signals2::signal<void(const std::string&)> TextSignal;
     typedef boost::signals2::signal<void(const Model::Log::Line&)> LogSignal;
     typedef boost::signals2::signal<void(Model::State::Value)> StateSignal;
+    // A known state with the whole text of its message (for CONNECTED it names the
+    // server OpenVPN reached: time,CONNECTED,SUCCESS,local,remote,port,...).
+    typedef boost::signals2::signal<void(Model::State::Value, const std::string&)> StateTextSignal;
     typedef boost::shared_ptr<boost::promise<bool> > BoolPromise;
     typedef boost::shared_ptr<boost::promise<Model::Version> > VersionPromise;
 
@@ -61,6 +64,7 @@ public:
     LogSignal& sigLogMessage();
     EventSignal& sigAuthFailed();
     StateSignal& sigOpenVPNState();
+    StateTextSignal& sigOpenVPNStateText();
 
     class Impl;
 

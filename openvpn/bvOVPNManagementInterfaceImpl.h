@@ -72,6 +72,7 @@ public:
     LogSignal sigLogMessage;
     EventSignal sigAuthFailed;
     StateSignal sigOpenVPNState;
+    StateTextSignal sigOpenVPNStateText;
 
     // The I/O service runs on the thread that calls start.
     boost::asio::io_context ioService;

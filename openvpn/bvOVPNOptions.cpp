@@ -1,9 +1,5 @@
 #include "openvpn/bvOVPNOptions.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <iomanip>
 #include <iterator>
@@ -11,6 +7,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "components/filesystem/bvFSPrivateFile.h"
 #include "components/ipc/bvIPCArgumentList.h"
 
 namespace bvOVPN {
@@ -32,36 +29,6 @@ std::string quoted(const boost::filesystem::path& path)
     std::ostringstream out;
     out << std::quoted(path.native(), '"', '&');
     return out.str();
-}
-
-bool writeAll(int fd, const std::string& data)
-{
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The configuration holds the credentials' context and is read by root: it is
-// written 0600 through a fresh file in the same folder (never following a link
-// planted there) and renamed into place, so a failed write leaves no half file.
-void writeFileAtomically(const boost::filesystem::path& path, const std::string& data)
-{
-    const boost::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string pattern = (folder / ("." + path.filename().native() + ".XXXXXX")).native();
-    const int fd = ::mkostemp(&pattern[0], O_CLOEXEC);
-    if (fd < 0) return;
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(pattern.c_str(), path.c_str()) != 0) ::unlink(pattern.c_str());
 }
 
 }  // namespace
@@ -180,7 +147,9 @@ void Options::Impl::writeConfigFileWithRemotes()
     std::string contents;
     readWholeFile(templateConfigFile, contents);  // an unreadable template adds nothing
     contents += addedText();
-    writeFileAtomically(configFile, contents);
+    // The configuration is read by root and names the server's secrets' context:
+    // 0600, never written through a link planted in its place.
+    bvFS::writeFileAtomically(configFile, contents, 0600);
 }
 
 Options::Options() : m_impl(boost::make_shared<Impl>()) {}

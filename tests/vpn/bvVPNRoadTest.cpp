@@ -1,0 +1,231 @@
+// The engine on the road: a real OpenVPN server in one network namespace, the VPN
+// service in another, joined by a veth pair. Needs root and /dev/net/tun.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/bvTestTempDir.h"
+#include "tests/vpn/bvVPNRoadSupport.h"
+
+namespace {
+
+using bvVPNRoad::NetworkPair;
+
+const char* const kUser = "dev-1234";
+const char* const kPassword = "s3cret";
+const char* const kOriginalResolvConf = "nameserver 198.18.255.1\n";
+// Nothing listens on this TCP port: the first endpoint never answers.
+const std::string kDeadEndpoint = std::string("tcp:") + NetworkPair::kServerAddress + ":1195";
+const std::string kServerEndpoint = std::string("udp:") + NetworkPair::kServerAddress + ":1194";
+
+constexpr int kConnectMs = 60000;
+constexpr int kEventMs = 30000;
+
+class RoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string why = bvVPNRoad::whyUnavailable();
+        if (!why.empty()) GTEST_SKIP() << "VPN road test skipped: " << why;
+        boost::filesystem::create_directories(pki());
+        boost::filesystem::create_directories(data());
+        boost::filesystem::create_directories(drop());
+        bvVPNRoad::makeTestPKI(pki());
+        bvVPNRoad::installHelperData(data(), pki());
+        bvTest::writeFile(resolvConf(), kOriginalResolvConf);
+        net.reset(new NetworkPair);
+        server.reset(new bvVPNRoad::OpenVPNServer(*net, pki(), kUser, kPassword));
+        service.reset(new bvVPNRoad::ServiceProcess(
+            *net, {data(), dir / "connection", drop(), resolvConf(), dir / "service.out"}));
+        ASSERT_GE(child().waitForLine("EV ready", kEventMs), 0) << diagnosis();
+    }
+
+    void TearDown() override
+    {
+        service.reset();
+        server.reset();
+        net.reset();
+    }
+
+    boost::filesystem::path pki() const { return dir / "pki"; }
+    boost::filesystem::path data() const { return dir / "data"; }
+    boost::filesystem::path drop() const { return dir / "drop"; }
+    boost::filesystem::path resolvConf() const { return dir / "resolv.conf"; }
+    bvVPNRoad::Child& child() { return service->child(); }
+
+    std::string diagnosis()
+    {
+        return "--- service:\n" + child().dump() + "--- openvpn output:\n" + bvTest::readFile(dir / "service.out") +
+               "--- server log:\n" + bvTest::readFile(pki() / "server.log");
+    }
+
+    // The index of the line, or a failure naming what is missing.
+    int expectLine(const std::string& text, int timeoutMs = kEventMs, std::size_t from = 0)
+    {
+        const int at = child().waitForLine(text, timeoutMs, from);
+        EXPECT_GE(at, 0) << "missing: " << text << "\n" << diagnosis();
+        return at;
+    }
+
+    int connect(const std::string& user = kUser, const std::string& password = kPassword)
+    {
+        child().send("start " + user + " " + password + " " + kDeadEndpoint + " " + kServerEndpoint);
+        return expectLine("EV connected", kConnectMs);
+    }
+
+    bvTest::TempDir dir{"bvroad"};
+    std::unique_ptr<NetworkPair> net;
+    std::unique_ptr<bvVPNRoad::OpenVPNServer> server;
+    std::unique_ptr<bvVPNRoad::ServiceProcess> service;
+};
+
+// A TCP connection from the client namespace to a listener on the server's tunnel
+// address: only the tunnel leads there.
+bool tcpCrossesTunnel(const NetworkPair& net)
+{
+    int listener = -1;
+    unsigned short port = 0;
+    NetworkPair::inNamespace(net.serverNs(), [&] {
+        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        ::inet_pton(AF_INET, NetworkPair::kServerTunnelAddress, &addr.sin_addr);
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener, 1) != 0)
+            throw std::runtime_error("cannot listen on the tunnel address");
+        socklen_t len = sizeof addr;
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+    });
+    bool crossed = false;
+    NetworkPair::inNamespace(net.clientNs(), [&] {
+        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        timeval limit{10, 0};
+        ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(port);
+        ::inet_pton(AF_INET, NetworkPair::kServerTunnelAddress, &addr.sin_addr);
+        crossed = ::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+                  ::send(s, "x", 1, MSG_NOSIGNAL) == 1;
+        ::close(s);
+    });
+    if (crossed) {
+        const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        char c = 0;
+        crossed = accepted >= 0 && ::recv(accepted, &c, 1, 0) == 1 && c == 'x';
+        if (accepted >= 0) ::close(accepted);
+    }
+    ::close(listener);
+    return crossed;
+}
+
+TEST_F(RoadTest, ConnectsThroughTheSecondServerCarriesTrafficAndStopsCleanly)
+{
+    const int connected = connect();
+    ASSERT_GE(connected, 0);
+    EXPECT_EQ(child().lines()[connected], std::string("EV connected ") + NetworkPair::kServerAddress + ":1194");
+    EXPECT_TRUE(tcpCrossesTunnel(*net)) << diagnosis();
+    EXPECT_NE(bvTest::readFile(resolvConf()).find(std::string("nameserver ") + NetworkPair::kPushedDns),
+              std::string::npos)
+        << bvTest::readFile(resolvConf()) << diagnosis();
+    EXPECT_NE(net->clientLinks().find("tun"), std::string::npos);
+
+    const std::size_t mark = child().lines().size();
+    child().send("stop");
+    const int returned = expectLine("EV returned stop", kEventMs, mark);
+    ASSERT_GE(returned, 0);
+    const int requested = expectLine("VPNService: Requesting VPN Shutdown...", 0, mark);
+    const int status = expectLine("OpenVPN disconnected with status 0", 0, mark);
+    const int disconnected = expectLine("EV disconnected", 0, mark);
+    const int stopped = expectLine("EV stopped", 0, mark);
+    const int properly = expectLine("VPNService: VPN Shutdown properly", 0, mark);
+    EXPECT_LT(requested, status);
+    EXPECT_LT(disconnected, stopped);
+    EXPECT_LT(stopped, properly);
+    EXPECT_EQ(net->clientLinks().find("tun"), std::string::npos) << net->clientLinks();
+    EXPECT_EQ(bvTest::readFile(resolvConf()), kOriginalResolvConf);
+}
+
+TEST_F(RoadTest, WrongPasswordEndsInAuthenticationFailureAndStopped)
+{
+    child().send(std::string("start ") + kUser + " wrong " + kServerEndpoint);
+    const int failed = expectLine("EV authfailed");
+    const int none = expectLine("No connectable VPN servers!");
+    const int disconnected = expectLine("EV disconnected");
+    const int stopped = expectLine("EV stopped");
+    EXPECT_LT(failed, none);
+    EXPECT_LT(none, disconnected);
+    EXPECT_LT(disconnected, stopped);
+    EXPECT_LT(child().waitForLine("EV connected", 0), 0);
+}
+
+TEST_F(RoadTest, CancelWhileStartingReportsOnlyStopped)
+{
+    // Only the dead server: OpenVPN keeps trying until cancelled.
+    child().send(std::string("start ") + kUser + " " + kPassword + " " + kDeadEndpoint);
+    ASSERT_GE(expectLine("Connection refused"), 0);
+    const std::size_t mark = child().lines().size();
+    child().send("cancel");
+    ASSERT_GE(expectLine("EV returned cancel", kEventMs, mark), 0);
+    const int requested = expectLine("VPNService: Requesting VPN Connection Cancellation...", 0, mark);
+    const int stopped = expectLine("EV stopped", 0, mark);
+    const int cancelled = expectLine("VPNService: VPN Connection Cancelled properly", 0, mark);
+    EXPECT_LT(requested, stopped);
+    EXPECT_LT(stopped, cancelled);
+    EXPECT_LT(child().waitForLine("EV disconnected", 0, mark), 0);
+    EXPECT_LT(child().waitForLine("EV connected", 0), 0);
+    EXPECT_EQ(service->openVPNPid(), -1);
+}
+
+TEST_F(RoadTest, OpenVPNKilledWhileConnectedIsADisconnect)
+{
+    ASSERT_GE(connect(), 0);
+    const pid_t openvpn = service->openVPNPid();
+    ASSERT_GT(openvpn, 0);
+    const std::size_t mark = child().lines().size();
+    ::kill(openvpn, SIGKILL);
+    const int status = expectLine("OpenVPN disconnected with status 137", kEventMs, mark);
+    const int disconnected = expectLine("EV disconnected", kEventMs, mark);
+    const int stopped = expectLine("EV stopped", kEventMs, mark);
+    EXPECT_LT(status, disconnected);
+    EXPECT_LT(disconnected, stopped);
+    // Stopped again: a new start connects.
+    ASSERT_GE(connect(), 0);
+}
+
+TEST_F(RoadTest, CipherFileIsMergedOnlyWhenEveryLineIsAllowed)
+{
+    struct Case
+    {
+        const char* cipher;
+        bool connects;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"up /bin/sh\n", false, "Refusing cipher configuration line: 'up /bin/sh'"},
+        {"cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n", true, "OpenVPN state: Connected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cipher);
+        bvTest::writeFile(drop() / "cipher.ovpn", c.cipher);
+        const std::size_t mark = child().lines().size();
+        child().send("start " + std::string(kUser) + " " + kPassword + " " + kServerEndpoint);
+        EXPECT_GE(expectLine(c.logLine, kConnectMs, mark), 0);
+        if (c.connects) {
+            ASSERT_GE(expectLine("EV connected", kConnectMs, mark), 0);
+            child().send("stop");
+            ASSERT_GE(expectLine("EV returned stop", kEventMs, mark), 0);
+        } else {
+            EXPECT_GE(expectLine("EV disconnected", kEventMs, mark), 0);
+            EXPECT_GE(expectLine("EV stopped", kEventMs, mark), 0);
+            EXPECT_LT(child().waitForLine("EV connected", 0, mark), 0);
+            EXPECT_EQ(service->openVPNPid(), -1);
+        }
+    }
+}
+
+}  // namespace

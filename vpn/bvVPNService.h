@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/path.hpp>
+#include <boost/shared_ptr.hpp>
+#include <boost/signals2/signal.hpp>
+
+#include "components/net/bvNETIPAddress.h"
+#include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNUser.h"
+
+namespace bvAI {
+class AppInfo;
+}
+
+namespace bvVPN {
+
+// The helper's VPN engine: connects to the first reachable server of a list
+// through a real OpenVPN driven over its management interface, reports every
+// change through signals, stops, cancels, and starts verified update installers.
+// Holds the system-wide named mutex (settings' mutexName) while it exists.
+class Service
+{
+public:
+    typedef boost::signals2::signal<void(const bvNET::Endpoint&)> EndpointSignal;
+    typedef boost::signals2::signal<void()> EventSignal;
+    typedef boost::signals2::signal<void(const std::string&)> TextSignal;
+
+    // With HelperSettings::defaults().
+    Service();
+    explicit Service(const HelperSettings& settings);
+
+    // Starts a connection to the remotes, in order of preference. Only in Stopped;
+    // returns once the management interface listens (or could not).
+    void start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
+               boost::shared_ptr<bvAI::AppInfo> info);
+    // Stops a started connection and waits until everything has ended; with a
+    // non-zero time, at most that many milliseconds.
+    void stop();
+    void stop(unsigned int milliseconds);
+    void stopAsync();
+    // Cancels a connection attempt, or stops a started connection.
+    void cancel();
+    // Starts the update installer with its configuration file once its signature
+    // verifies; does not wait for it.
+    void performUpdate(const boost::filesystem::path& installerBinary,
+                       const boost::filesystem::path& installerConfigFile);
+
+    bool isStarted() const;
+    bool isStarting() const;
+
+    EndpointSignal& sigConnected();
+    EventSignal& sigDisconnected();
+    EventSignal& sigReconnecting();
+    EventSignal& sigStopped();
+    EventSignal& sigUpdateStarted();
+    TextSignal& sigUpdateError();
+    EventSignal& sigTunnelDriverLoadError();
+    TextSignal& sigFatalError();
+    TextSignal& sigInfoMessage();
+    EventSignal& sigAuthFailed();
+
+    class Impl;
+
+private:
+    boost::shared_ptr<Impl> m_impl;
+};
+
+}  // namespace bvVPN
