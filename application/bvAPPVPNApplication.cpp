@@ -31,7 +31,7 @@ std::array<unsigned char, bvAI::kProductIdSize> productIdBlock(bool staging)
     return block;
 }
 
-bool exists(const fs::path& path)
+bool isPresent(const fs::path& path)
 {
     boost::system::error_code error;
     return fs::exists(path, error);
@@ -60,9 +60,9 @@ void Application::init(bvAI::AppInfo& info, const fs::path& logFolder)
     const bvAI::AppInfo defaults = bvAI::AppInfo::Default();
     const fs::path desktopConfig = defaults.pathForKey(bvAI::kUserDesktopPath) / kLogConfigFileName;
     const fs::path supportConfig = defaults.pathForKey(bvAI::kUserApplicationSupportPath) / kLogConfigFileName;
-    if (exists(desktopConfig))
+    if (isPresent(desktopConfig))
         initLoggingFromConfigFile(desktopConfig);
-    else if (exists(supportConfig))
+    else if (isPresent(supportConfig))
         initLoggingFromConfigFile(supportConfig);
     else
         initLogging(logFolder / (info.name() + ".log"));

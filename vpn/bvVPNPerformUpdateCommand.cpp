@@ -1,7 +1,9 @@
 #include "vpn/bvVPNPerformUpdateCommand.h"
 
 #include "components/io/bvIOBaseWriteInterface.h"
+#include "components/io/bvIOReadContext.h"
 #include "components/io/bvIOReadState.h"
+#include "components/io/bvIOWriteContext.h"
 #include "components/ipc/bvIPCResponder.h"
 #include "vpn/bvVPNService.h"
 

@@ -2,7 +2,9 @@
 
 #include "components/io/bvIOBaseWriteInterface.h"
 #include "components/io/bvIOMessageRegistry.h"
+#include "components/io/bvIOReadContext.h"
 #include "components/io/bvIOReadState.h"
+#include "components/io/bvIOWriteContext.h"
 #include "components/ipc/bvIPCResponder.h"
 #include "vpn/bvVPNServiceInterface.h"
 

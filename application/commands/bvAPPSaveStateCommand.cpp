@@ -5,7 +5,9 @@
 #include "application/bvAPPVPNApplication.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/io/bvIOMessageRegistry.h"
+#include "components/io/bvIOReadContext.h"
 #include "components/io/bvIOReadState.h"
+#include "components/io/bvIOWriteContext.h"
 #include "components/ipc/bvIPCResponder.h"
 
 namespace bvAPP {
