@@ -31,17 +31,6 @@ HelperTree::HelperTree(const fs::path& root)
 
 HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m_tree(tree)
 {
-    std::vector<std::string> arguments = options.prefix;
-    if (options.activated) {
-        arguments.push_back("/usr/bin/systemd-socket-activate");
-        arguments.push_back("--listen=" + tree.socket.string());
-        arguments.push_back("--fdname=MasterSocket");
-    }
-    arguments.push_back(BV_TEST_HELPER);
-    std::vector<char*> argv;
-    for (auto& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
     std::vector<std::string> environment{"PATH=/usr/sbin:/usr/bin:/sbin:/bin",
                                          "HOME=" + tree.desktop.parent_path().string(),
                                          "XDG_DESKTOP_DIR=" + tree.desktop.string(),
@@ -49,6 +38,20 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
                                          "BREVANTO_HELPER_CACHE_DIR=" + tree.cache.string(),
                                          "BREVANTO_HELPER_STATE_DIR=" + tree.state.string()};
     if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
+
+    std::vector<std::string> arguments = options.prefix;
+    if (options.activated) {
+        arguments.push_back("/usr/bin/systemd-socket-activate");
+        arguments.push_back("--listen=" + tree.socket.string());
+        arguments.push_back("--fdname=MasterSocket");
+        // It hands the helper only what it is told to, as the socket unit would.
+        for (const std::string& variable : environment) arguments.push_back("--setenv=" + variable);
+    }
+    arguments.push_back(BV_TEST_HELPER);
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
     std::vector<char*> envp;
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -25,9 +25,9 @@ const char* const kPassword = "pw-road";
 const int kConnectMs = 60000;
 const int kExitWaitMs = 60000;
 
-const bvNET::Endpoint kServer(bvNET::IPv4Address(NetworkPair::kServerAddress), 1194, bvNET::IPProtocol::UDP);
+const bvNET::Endpoint kServer(bvNET::IPv4Address::fromString(NetworkPair::kServerAddress), 1194, bvNET::IPProtocol::UDP);
 // Nothing listens there: an attempt to it keeps connecting.
-const bvNET::Endpoint kDeadServer(bvNET::IPv4Address(NetworkPair::kServerAddress), 1195, bvNET::IPProtocol::TCP);
+const bvNET::Endpoint kDeadServer(bvNET::IPv4Address::fromString(NetworkPair::kServerAddress), 1195, bvNET::IPProtocol::TCP);
 
 bvVPN::StartCommand startTo(const bvNET::Endpoint& endpoint)
 {

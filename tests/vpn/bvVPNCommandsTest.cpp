@@ -24,12 +24,12 @@
 namespace {
 
 using bvNET::Endpoint;
-using bvNET::IPProtocol;
+namespace IPProtocol = bvNET::IPProtocol;
 using bvNET::IPv4Address;
 using Notification = bvVPN::ConnectionStateNotificationCommand;
 
-const char kApplicationPath[] = "/usr/lib/x86_64-linux-gnu/brevanto-vpn/bin";
-const char kResourcePath[] = "/usr/share/brevanto-vpn/resources/client.rsrc";
+const char kApplicationPath[] = "/usr/lib/x86_64-linux-gnu/brevanto-vpn/client/bin";
+const char kResourcePath[] = "/usr/share/brevanto-vpn/resources/client.rsrc.d/x";
 
 std::string save(const bvIPC::Command& command)
 {
@@ -57,8 +57,8 @@ std::string endpointText(const std::string& address, int port, int protocol)
 bvVPN::StartCommand twoEndpointStart()
 {
     bvVPN::StartCommand start;
-    start.addRemoteServer(Endpoint(IPv4Address("192.0.2.10"), 443, IPProtocol::UDP));
-    start.addRemoteServer(Endpoint(IPv4Address("198.51.100.7"), 1194, IPProtocol::TCP));
+    start.addRemoteServer(Endpoint(IPv4Address::fromString("192.0.2.10"), 443, IPProtocol::UDP));
+    start.addRemoteServer(Endpoint(IPv4Address::fromString("198.51.100.7"), 1194, IPProtocol::TCP));
     start.setApplicationPath(kApplicationPath);
     start.setResourcePath(kResourcePath);
     start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw 1")));
@@ -85,8 +85,8 @@ TEST(VPNCommands, StartReadsBackEveryFieldInOrder)
 {
     const auto read = restoreAs<bvVPN::StartCommand>(save(twoEndpointStart()));
     ASSERT_TRUE(read);
-    const std::vector<Endpoint> expected{Endpoint(IPv4Address("192.0.2.10"), 443, IPProtocol::UDP),
-                                         Endpoint(IPv4Address("198.51.100.7"), 1194, IPProtocol::TCP)};
+    const std::vector<Endpoint> expected{Endpoint(IPv4Address::fromString("192.0.2.10"), 443, IPProtocol::UDP),
+                                         Endpoint(IPv4Address::fromString("198.51.100.7"), 1194, IPProtocol::TCP)};
     EXPECT_EQ(expected, read->remotes());
     EXPECT_EQ(kApplicationPath, read->applicationPath());
     EXPECT_EQ(kResourcePath, read->resourcePath());
@@ -109,7 +109,7 @@ TEST(VPNCommands, NotificationsAndUpdateRequestReadBackTheirFields)
         ASSERT_TRUE(read) << type;
         EXPECT_EQ(type, read->type());
     }
-    const Endpoint endpoint(IPv4Address("192.0.2.10"), 443, IPProtocol::UDP);
+    const Endpoint endpoint(IPv4Address::fromString("192.0.2.10"), 443, IPProtocol::UDP);
     const auto started = restoreAs<bvVPN::StartedNotificationCommand>(save(bvVPN::StartedNotificationCommand(endpoint)));
     ASSERT_TRUE(started);
     EXPECT_EQ(endpoint, started->endpoint());
@@ -204,8 +204,8 @@ protected:
 
 TEST_F(ProxyTest, StartSendsOneStartWithTheEndpointsAndTheClientsFolders)
 {
-    std::vector<Endpoint> remotes{Endpoint(IPv4Address("192.0.2.10"), 443, IPProtocol::UDP),
-                                  Endpoint(IPv4Address("198.51.100.7"), 1194, IPProtocol::TCP)};
+    std::vector<Endpoint> remotes{Endpoint(IPv4Address::fromString("192.0.2.10"), 443, IPProtocol::UDP),
+                                  Endpoint(IPv4Address::fromString("198.51.100.7"), 1194, IPProtocol::TCP)};
     io.call([&] {
         proxy->start(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw 1")), remotes);
     });
@@ -246,7 +246,7 @@ TEST_F(ProxyTest, EachNotificationRaisesItsOwnSignalOnce)
     // Kinds outside the known ones raise nothing.
     notifyClient(Notification(static_cast<Notification::Type>(8)));
     notifyClient(Notification(static_cast<Notification::Type>(-1)));
-    notifyClient(bvVPN::StartedNotificationCommand(Endpoint(IPv4Address("192.0.2.10"), 443, IPProtocol::UDP)));
+    notifyClient(bvVPN::StartedNotificationCommand(Endpoint(IPv4Address::fromString("192.0.2.10"), 443, IPProtocol::UDP)));
     const auto started = signals.pop();
     ASSERT_TRUE(started);
     EXPECT_EQ("connected 192.0.2.10:443", *started);
