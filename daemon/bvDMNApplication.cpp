@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
 #include <boost/thread/mutex.hpp>
@@ -229,9 +231,12 @@ private:
             BV_LOG_INFO(getLogger(), "Finished canceling VPN service.");
         }
         BV_LOG_INFO(getLogger(), "Terminating daemon.");
-        // A client that connected meanwhile is served: the helper then stays.
-        boost::asio::post(io, [this] {
-            if (clientCount == 0) stop();
+        // A client that connected while this handler waited is served and the
+        // helper stays: the timer's handler runs after connections already
+        // accepted have been counted.
+        const auto shutdown = boost::make_shared<boost::asio::steady_timer>(io, std::chrono::milliseconds(0));
+        shutdown->async_wait([this, shutdown](const boost::system::error_code& error) {
+            if (!error && clientCount == 0) stop();
         });
     }
 

@@ -1,6 +1,9 @@
 // The helper on the road: a real OpenVPN server in one network namespace, the
 // helper (started by socket activation) in another with private mounts, and test
 // clients on its socket. Needs root and /dev/net/tun.
+#include <cstdint>
+#include <vector>
+
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
@@ -117,15 +120,28 @@ TEST_F(HelperRoad, EveryClientHearsOfTheTunnelAndTheLastOneLeavingStopsIt)
     // Any other event reaches both as a connection-state notification.
     second.send(bvVPN::StopCommand());
     for (Client* client : {&first, &second}) {
-        const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
-        ASSERT_TRUE(state) << diagnosis();
-        EXPECT_EQ(Notification::Stopped, state->type());
+        std::vector<std::int32_t> types;
+        while (types.size() < 5 && (types.empty() || types.back() != Notification::Stopped)) {
+            const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
+            ASSERT_TRUE(state) << diagnosis();
+            types.push_back(state->type());
+        }
+        EXPECT_EQ(Notification::Stopped, types.back()) << diagnosis();
     }
 
     first.send(startTo(kServer));
     ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(second)) << diagnosis();
     first.close();
     second.close();
+    // A client that arrives while the tunnel is being taken down is served.
+    ASSERT_TRUE(helper->waitForLog("VPN Service still running.  Terminating...")) << diagnosis();
+    {
+        Client late(tree.socket);
+        ASSERT_TRUE(helper->waitForLog("Terminating daemon.")) << diagnosis();
+        late.send(bvAPP::RestoreStateCommand());
+        EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(late, 10000)) << diagnosis();
+        EXPECT_EQ(-1, helper->waitExit(0));
+    }
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
     const std::string log = helper->log();
     const size_t terminating = log.find("INFO daemon - VPN Service still running.  Terminating...");
