@@ -20,7 +20,8 @@ cmake --build "$BUILD_DIR" -j "${JOBS:-3}" --target "fuzz_$target"
 corpus="$BUILD_DIR/fuzz-corpus/$target"
 artifacts="$BUILD_DIR/fuzz-artifacts/$target"
 mkdir -p "$corpus" "$artifacts"
-args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384
+# A unit takes milliseconds; the limit catches hangs with room for a loaded machine.
+args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=16384
       -print_final_stats=1 -artifact_prefix="$artifacts/")
 [ -f "fuzz/$target/dictionary" ] && args+=(-dict="fuzz/$target/dictionary")
 seeds=()

@@ -12,6 +12,8 @@ PACKAGES=(
   liblog4cxx-dev libapr1-dev libaprutil1-dev
   libssl-dev zlib1g-dev libminizip-dev libsystemd-dev
   libcurl4-openssl-dev libc-ares-dev libyajl-dev libunbound-dev libevent-dev libproxy-dev
+  # evaluates proxy auto-configuration files for libproxy
+  libproxy1-plugin-webkit
   # client GUI
   qtbase5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5webkit5-dev
   # tests and benchmarks

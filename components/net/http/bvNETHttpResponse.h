@@ -80,6 +80,10 @@ public:
     virtual void finish();
 
 protected:
+    // Canned answers set what a transfer would have.
+    void setHttpStatus(int status) { m_httpStatus = status; }
+    void setErrorCode(int code) { m_errorCode = code; }
+
     virtual void processHeaders();
     virtual void processBody();
     virtual void writeHeaderData(const char* data, size_t count);

@@ -77,7 +77,18 @@ TEST_P(SocketActivation, ServerServesTheSocketNamedMasterSocketElseTheFirst)
 
     const std::string& served = paths[c.served];
     {
-        RawSocket client = RawSocket::connectLocal(served);
+        // The file appears at bind, a moment before the socket listens.
+        RawSocket client;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            try {
+                client = RawSocket::connectLocal(served);
+                break;
+            } catch (const std::runtime_error&) {
+                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "never listened: " << served;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
         client.send(frame("ping"));
         const std::string expected = frame(served + "|ping");
         EXPECT_EQ(expected, client.read(expected.size()));

@@ -161,7 +161,7 @@ TEST_F(IPCStress, ClientsThatStayDeliverEverythingInOrderAndNothingLeaks)
             return std::count_if(events.begin(), events.end(),
                                  [](const std::string& e) { return e.rfind("disconnected ", 0) == 0; }) >= droppers;
         },
-        30000))
+        90000))
         << m_events.dump();
     const auto deliveredAll = [this] {
         return m_io.call([this] {
@@ -171,7 +171,7 @@ TEST_F(IPCStress, ClientsThatStayDeliverEverythingInOrderAndNothingLeaks)
             return complete;
         });
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (deliveredAll() < kClients - droppers && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 

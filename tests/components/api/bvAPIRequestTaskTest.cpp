@@ -1,0 +1,139 @@
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include "components/api/bvAPIRequestTask.h"
+#include "tests/components/api/bvAPITestSupport.h"
+
+using bvAPITest::ClientEnvironment;
+using bvAPITest::EchoRequest;
+using bvAPITest::ScopedAPIHost;
+using bvTest::MockWebApi;
+
+namespace {
+
+typedef bvAPI::RequestTask<EchoRequest> EchoTask;
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// What each handler saw, in the order they ran.
+struct Calls
+{
+    std::mutex mutex;
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    std::vector<std::string> threadNames;
+    std::vector<int> statuses;
+    std::vector<int> networkCodes;
+
+    std::function<void(EchoRequest&)> handler(int id)
+    {
+        return [this, id](EchoRequest& request) {
+            char name[32] = {0};
+            pthread_getname_np(pthread_self(), name, sizeof name);
+            std::lock_guard<std::mutex> lock(mutex);
+            order.push_back(id);
+            threads.push_back(std::this_thread::get_id());
+            threadNames.push_back(name);
+            statuses.push_back(request.status());
+            networkCodes.push_back(request.networkCode());
+        };
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return order.size();
+    }
+};
+
+TEST(APIRequestTask, HandlersRunInConnectionOrderOnOneWorker)
+{
+    MockWebApi mock(&ClientEnvironment::authority());
+    ScopedAPIHost host(mock.host());
+    mock.setReply("/v2/test_echo", MockWebApi::success("{\"value\":\"done\"}"));
+
+    Calls calls;
+    auto request = boost::make_shared<EchoRequest>();
+    auto task = boost::make_shared<EchoTask>(request);
+    for (int id = 1; id <= 3; ++id)
+        task->sigCompleted.connect(calls.handler(id));
+    task->submit();
+    ASSERT_TRUE(waitUntil([&] { return task->isFinished(); }));
+    task->join();
+
+    ASSERT_EQ((std::vector<int>{1, 2, 3}), calls.order);
+    EXPECT_EQ(calls.threads[0], calls.threads[1]);
+    EXPECT_EQ(calls.threads[0], calls.threads[2]);
+    EXPECT_NE(std::this_thread::get_id(), calls.threads[0]);
+    EXPECT_EQ("unnamed", calls.threadNames[0]);
+    EXPECT_EQ(bvAPI::kStatusSuccess, calls.statuses[0]);
+    EXPECT_EQ("done", request->value());
+
+    // Connected after the completion: never called.
+    Calls late;
+    task->sigCompleted.connect(late.handler(9));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(0u, late.count());
+}
+
+TEST(APIRequestTask, InterruptionAbortsTheTransferAndStillCompletes)
+{
+    MockWebApi mock(&ClientEnvironment::authority());
+    ScopedAPIHost host(mock.host());
+    MockWebApi::Reply slow = MockWebApi::success("{\"value\":\"late\"}");
+    slow.stall = bvTest::HttpReply::Stall::BeforeHeaders;
+    mock.setReply("/v2/test_echo", slow);
+
+    Calls calls;
+    auto request = boost::make_shared<EchoRequest>();
+    auto task = boost::make_shared<EchoTask>(request);
+    task->sigCompleted.connect(calls.handler(1));
+    task->sigCompleted.connect(calls.handler(2));
+    task->submit();
+    ASSERT_TRUE(waitUntil([&] { return mock.calls().size() == 1; }));
+    task->interrupt();
+    ASSERT_TRUE(waitUntil([&] { return calls.count() == 2; }));
+    task->join();
+
+    EXPECT_EQ((std::vector<int>{bvAPI::kStatusNetworkError, bvAPI::kStatusNetworkError}), calls.statuses);
+    EXPECT_EQ((std::vector<int>{42, 42}), calls.networkCodes);
+    EXPECT_FALSE(request->isSSLError());
+    EXPECT_EQ("", request->value());
+}
+
+TEST(APIRequestTask, PoolKeepsTheTaskAliveAfterTheCallerLetsGo)
+{
+    MockWebApi mock(&ClientEnvironment::authority());
+    ScopedAPIHost host(mock.host());
+    MockWebApi::Reply reply = MockWebApi::success("{\"value\":\"v\"}");
+    reply.latencyMs = 300;
+    mock.setReply("/v2/test_echo", reply);
+
+    Calls calls;
+    auto request = boost::make_shared<EchoRequest>();
+    {
+        auto task = boost::make_shared<EchoTask>(request);
+        task->sigCompleted.connect(calls.handler(1));
+        task->submit();
+    }
+    ASSERT_TRUE(waitUntil([&] { return calls.count() == 1; }));
+    EXPECT_EQ(bvAPI::kStatusSuccess, calls.statuses[0]);
+}
+
+}  // namespace
