@@ -6,17 +6,18 @@ find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(LOG4CXX REQUIRED IMPORTED_TARGET liblog4cxx)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
+# Both programs initialise libcurl at start-up; the client also makes requests.
+find_package(CURL REQUIRED)
 
 add_library(bv_deps_base INTERFACE)
 add_library(bv::deps_base ALIAS bv_deps_base)
 target_link_libraries(bv_deps_base INTERFACE
   Boost::thread Boost::filesystem Boost::system Boost::iostreams Boost::date_time Boost::chrono
-  PkgConfig::LOG4CXX PkgConfig::SYSTEMD OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB Threads::Threads rt)
+  PkgConfig::LOG4CXX PkgConfig::SYSTEMD CURL::libcurl OpenSSL::Crypto OpenSSL::SSL ZLIB::ZLIB Threads::Threads rt)
 target_compile_definitions(bv_deps_base INTERFACE
   BOOST_BIND_GLOBAL_PLACEHOLDERS BOOST_ASIO_NO_DEPRECATED_OFF)
 
 # The client's network layer and web-API client.
-find_package(CURL REQUIRED)
 pkg_check_modules(YAJL REQUIRED IMPORTED_TARGET yajl)
 pkg_check_modules(UNBOUND REQUIRED IMPORTED_TARGET libunbound)
 pkg_check_modules(LIBPROXY REQUIRED IMPORTED_TARGET libproxy-1.0)

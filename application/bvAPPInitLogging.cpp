@@ -1,0 +1,63 @@
+#include "application/bvAPPInitLogging.h"
+
+#include <cstdlib>
+
+#include <log4cxx/helpers/properties.h>
+#include <log4cxx/propertyconfigurator.h>
+
+#include "account/serialization/bvACCStoreSettings.h"
+
+namespace bvAPP {
+
+const char* const APIKeys::kBuiltInProduction = "6F1C0B9A47E25D83C4A1F07B92E6D35A8C0F4B17E9D26A53B8C1F04E7A92D6B3";
+const char* const APIKeys::kBuiltInStaging = "A3D9E47B1C06F25E8B93D4A0C7F16E2B5D8A3C09F4E71B26D0A5C8E3F9B14D27";
+
+const char* code() { return "bv0212"; }
+const char* versionString() { return "3.9.665"; }
+const char* versionStringDisplay() { return "3.9.665"; }
+const char* buildID() { return "665"; }
+int versionMajorNumber() { return 3; }
+int versionMinorNumber() { return 9; }
+int versionPointNumber() { return 665; }
+const char* versionLabel() { return ""; }
+
+bvCOR::Logger getLogger()
+{
+    return bvCOR::Logger("application");
+}
+
+bvCOR::Logger Logging::getLogger()
+{
+    return bvAPP::getLogger();
+}
+
+std::string clientAPIKey(const APIKeys& keys)
+{
+    return std::getenv("BV_STAGING") ? keys.staging : keys.production;
+}
+
+std::string preferencesStore()
+{
+    return bvACC::StoreSettings().passPhrase;
+}
+
+void initLogging(const boost::filesystem::path& logFile)
+{
+    log4cxx::helpers::Properties properties;
+    properties.setProperty(LOG4CXX_STR("log4j.rootLogger"), LOG4CXX_STR("DEBUG, logfile"));
+    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile"), LOG4CXX_STR("org.apache.log4j.RollingFileAppender"));
+    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.layout"), LOG4CXX_STR("org.apache.log4j.PatternLayout"));
+    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.layout.ConversionPattern"),
+                           LOG4CXX_STR("%d [%-5t] %5p %c{1} - %m%n"));
+    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.File"), logFile.string());
+    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.MaxFileSize"), LOG4CXX_STR("1MB"));
+    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.MaxBackupIndex"), LOG4CXX_STR("1"));
+    log4cxx::PropertyConfigurator::configure(properties);
+}
+
+void initLoggingFromConfigFile(const boost::filesystem::path& configFile)
+{
+    log4cxx::PropertyConfigurator::configure(log4cxx::File(configFile.string()));
+}
+
+}  // namespace bvAPP

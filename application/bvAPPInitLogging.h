@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+#include "components/core/thread/bvCORLogger.h"
+
+namespace bvAPP {
+
+const char* code();
+const char* versionString();
+const char* versionStringDisplay();
+const char* buildID();
+int versionMajorNumber();
+int versionMinorNumber();
+int versionPointNumber();
+const char* versionLabel();
+
+// The logger "application".
+bvCOR::Logger getLogger();
+namespace Logging {
+bvCOR::Logger getLogger();
+}
+
+// The web API keys of the client. Settings: the defaults are the built-in keys.
+struct APIKeys
+{
+    static const char* const kBuiltInProduction;
+    static const char* const kBuiltInStaging;
+
+    std::string production = kBuiltInProduction;
+    std::string staging = kBuiltInStaging;
+};
+
+// The staging key when BV_STAGING is set (to any value, even empty), else the
+// production key.
+std::string clientAPIKey(const APIKeys& keys = APIKeys());
+
+// The pass phrase of the account file: the account store's setting, so that the
+// helper and the store never disagree about it.
+std::string preferencesStore();
+
+// The built-in set-up: everything from DEBUG into a rolling file of 1 MB with
+// one backup.
+void initLogging(const boost::filesystem::path& logFile);
+// A log4cxx properties file the user put in place instead.
+void initLoggingFromConfigFile(const boost::filesystem::path& configFile);
+
+}  // namespace bvAPP

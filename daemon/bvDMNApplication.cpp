@@ -1,0 +1,327 @@
+#include "daemon/bvDMNApplication.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <sstream>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/filesystem/operations.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/thread/mutex.hpp>
+#include <boost/thread/thread.hpp>
+
+#include "account/serialization/bvACCSaveRestore.h"
+#include "application/bvAPPInitLogging.h"
+#include "application/bvAPPServiceConnection.h"
+#include "application/bvAPPVPNApplication.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "components/core/bvAIAppInfo.h"
+#include "components/ipc/bvIPCCommandSerializer.h"
+#include "components/ipc/bvIPCMessageServer.h"
+#include "components/ipc/bvIPCResponder.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNService.h"
+#include "vpn/bvVPNStartedNotificationCommand.h"
+
+namespace bvDMN {
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+using Notification = bvVPN::ConnectionStateNotificationCommand;
+
+// Settings of the helper's unit that move its folders (tests point them at a
+// tree of their own); unset, the installed layout applies.
+const char* const kCacheFolderSetting = "BREVANTO_HELPER_CACHE_DIR";
+const char* const kStateFolderSetting = "BREVANTO_HELPER_STATE_DIR";
+const char* const kDataFolderSetting = "BREVANTO_HELPER_DATA_DIR";
+
+// An absolute folder from the setting, or an empty path.
+fs::path folderSetting(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? fs::path(value) : fs::path();
+}
+
+bvAI::AppInfo helperInfo(const std::string& name)
+{
+    bvAI::AppInfo info(bvAPP::code(), name, bvAPP::versionString());
+    if (const fs::path cache = folderSetting(kCacheFolderSetting); !cache.empty())
+        info.overridePath(bvAI::kLocalSystemCachePath, cache);
+    if (const fs::path state = folderSetting(kStateFolderSetting); !state.empty())
+        info.overridePath(bvAI::kLocalSystemApplicationSupportPath, state);
+    return info;
+}
+
+// The log lives in the shared cache folder, which everyone may read (0755).
+fs::path logFolder(const bvAI::AppInfo& info)
+{
+    const fs::path folder = info.pathForKey(bvAI::kLocalSystemCachePath);
+    boost::system::error_code error;
+    if (fs::create_directories(folder, error)) ::chmod(folder.c_str(), 0755);
+    return folder;
+}
+
+// Built once the frame made the helper's information the process default.
+bvVPN::HelperSettings helperSettings()
+{
+    bvVPN::HelperSettings settings = bvVPN::HelperSettings::defaults();
+    if (const fs::path data = folderSetting(kDataFolderSetting); !data.empty()) {
+        settings.dataFolder = data;
+        settings.updatePublicKey = data / "update-key.pem";
+    }
+    return settings;
+}
+
+}  // namespace
+
+bvCOR::Logger getLogger()
+{
+    return bvCOR::Logger("daemon");
+}
+
+bvCOR::Logger Logging::getLogger()
+{
+    return bvDMN::getLogger();
+}
+
+class Application::Impl
+{
+public:
+    enum RunState
+    {
+        Starting = 0,
+        Running = 1,
+        Stopping = 2,
+        Stopped = 3,
+    };
+
+    explicit Impl(const std::string& name)
+        : info(helperInfo(name)), frame(info, logFolder(info)), service(helperSettings())
+    {
+        service.sigConnected().connect([this](const bvNET::Endpoint& endpoint) { onVPNServiceConnected(endpoint); });
+        service.sigDisconnected().connect([this] { sendConnectionStateCommand(Notification::Disconnected); });
+        service.sigReconnecting().connect([this] { sendConnectionStateCommand(Notification::Reconnecting); });
+        service.sigStopped().connect([this] { sendConnectionStateCommand(Notification::Stopped); });
+        service.sigTunnelDriverLoadError().connect(
+            [this] { sendConnectionStateCommand(Notification::TunnelDriverLoadError); });
+        service.sigFatalError().connect([this](const std::string& message) { onVPNServiceFatalError(message); });
+        service.sigAuthFailed().connect([this] { sendConnectionStateCommand(Notification::AuthFailed); });
+        service.sigUpdateStarted().connect([this] { onVPNUpdateStarted(); });
+        service.sigUpdateError().connect([this](const std::string& message) { onVPNUpdateError(message); });
+        setSettingsDirectory();
+    }
+
+    void start()
+    {
+        {
+            boost::mutex::scoped_lock lock(mutex);
+            if (runState != Stopped) return;
+            runState = Starting;
+        }
+        run();
+    }
+
+    void startAsync()
+    {
+        boost::mutex::scoped_lock lock(mutex);
+        if (runState != Stopped) return;
+        runState = Starting;
+        thread = boost::make_shared<boost::thread>([this] { run(); });
+    }
+
+    void stop()
+    {
+        BV_LOG_DEBUG(getLogger(), "Application::Impl::stop");
+        boost::mutex::scoped_lock lock(mutex);
+        if (runState != Running) return;
+        runState = Stopping;
+        if (server) server->stop();
+        io.stop();
+    }
+
+private:
+    void run()
+    {
+        {
+            boost::mutex::scoped_lock lock(mutex);
+            runState = Running;
+        }
+        server = std::make_unique<bvIPC::MessageServer>(io);
+        server->sigMessageReceived().connect(
+            [this](bvIPC::MessageServer::ClientID id, const std::string& body) { onMessageReceived(id, body); });
+        server->sigClientConnected().connect([this](bvIPC::MessageServer::ClientID) { onClientConnected(); });
+        server->sigClientDisconnected().connect([this](bvIPC::MessageServer::ClientID) { onClientDisconnected(); });
+        if (!bvAPP::listenWithService(*server)) server.reset();
+
+        io.run();
+        BV_LOG_INFO(getLogger(), "io_service run completed.");
+        {
+            boost::mutex::scoped_lock lock(mutex);
+            runState = Stopped;
+        }
+        server.reset();
+        io.restart();
+        thread.reset();
+        BV_LOG_DEBUG(getLogger(), "Application::Impl::run fully complete.");
+    }
+
+    void setSettingsDirectory()
+    {
+        const fs::path folder = info.pathForKey(bvAI::kLocalSystemApplicationSupportPath);
+        boost::system::error_code error;
+        const fs::file_status status = fs::status(folder, error);
+        if (status.type() == fs::file_not_found || status.type() == fs::status_error) {
+            // It holds the account file: private to the helper.
+            fs::create_directories(folder, error);
+            if (error)
+                BV_LOG_ERROR(getLogger(), "Could not create settings directory " << folder.string());
+            else
+                ::chmod(folder.c_str(), 0700);
+        }
+        info.overridePath(bvACC::kAccountSettingsPath, folder / "account_info.bv");
+    }
+
+    void addInterfaces(bvCOR::TypeContainer& container) { container.addInterface(&service); }
+
+    void onMessageReceived(bvIPC::MessageServer::ClientID id, const std::string& body)
+    {
+        // One client's bad message or failing command must not end the helper
+        // for everyone: it is logged and the connection stays.
+        try {
+            std::istringstream in(body);
+            boost::shared_ptr<bvIPC::Command> command;
+            if (!bvAPP::restore(command, in) || !command) {
+                BV_LOG_ERROR(getLogger(), "Could not deserialize command.");
+                return;
+            }
+            bvIPC::MessageServerResponder responder(*server, id, bvIPC::CommandSerializer(&bvAPP::save));
+            addInterfaces(responder.interfaces());
+            command->perform(responder);
+        } catch (const std::exception& error) {
+            BV_LOG_ERROR(getLogger(), "Command failed: " << error.what());
+        }
+    }
+
+    void onClientConnected()
+    {
+        BV_LOG_INFO(getLogger(), "Client connected.");
+        ++clientCount;
+    }
+
+    void onClientDisconnected()
+    {
+        BV_LOG_INFO(getLogger(), "Client disconnected.");
+        --clientCount;
+        if (clientCount != 0) return;
+        if (service.isStarted()) {
+            BV_LOG_INFO(getLogger(), "VPN Service still running.  Terminating...");
+            service.stop();
+            BV_LOG_INFO(getLogger(), "Finished terminating VPN service.");
+        } else if (service.isStarting()) {
+            BV_LOG_INFO(getLogger(), "VPN Service is connecting.  Canceling...");
+            service.cancel();
+            BV_LOG_INFO(getLogger(), "Finished canceling VPN service.");
+        }
+        BV_LOG_INFO(getLogger(), "Terminating daemon.");
+        // A client that connected while this handler waited is served and the
+        // helper stays: the timer's handler runs after connections already
+        // accepted have been counted.
+        const auto shutdown = boost::make_shared<boost::asio::steady_timer>(io, std::chrono::milliseconds(0));
+        shutdown->async_wait([this, shutdown](const boost::system::error_code& error) {
+            if (!error && clientCount == 0) stop();
+        });
+    }
+
+    void onVPNServiceConnected(const bvNET::Endpoint& endpoint)
+    {
+        sendNotification(boost::make_shared<bvVPN::StartedNotificationCommand>(endpoint));
+    }
+
+    void onVPNServiceFatalError(const std::string& message)
+    {
+        BV_LOG_ERROR(getLogger(), "VPN Fatal Error:" << message);
+        sendConnectionStateCommand(Notification::FatalError);
+    }
+
+    void onVPNUpdateStarted()
+    {
+        sendConnectionStateCommand(Notification::UpdateStarted);
+        BV_LOG_INFO(getLogger(), "Terminating daemon.");
+        boost::asio::post(io, [this] { stop(); });
+    }
+
+    void onVPNUpdateError(const std::string& message)
+    {
+        BV_LOG_ERROR(getLogger(), "VPN Fatal Error:" << message);
+        sendConnectionStateCommand(Notification::UpdateError);
+    }
+
+    void sendConnectionStateCommand(Notification::Type type)
+    {
+        sendNotification(boost::make_shared<Notification>(type));
+    }
+
+    // The service reports from its own threads, while the server belongs to the
+    // I/O thread: the sending is handed over there, in the order raised.
+    void sendNotification(const boost::shared_ptr<bvIPC::Command>& command)
+    {
+        boost::asio::post(io, [this, command] {
+            if (!server) return;
+            const std::string body = bvIPC::CommandSerializer(&bvAPP::save)(*command);
+            server->sendMessage(body);
+        });
+    }
+
+    bvAI::AppInfo info;
+    bvAPP::VPN::Application frame;
+    boost::shared_ptr<boost::thread> thread;
+    boost::asio::io_context io;
+    std::unique_ptr<bvIPC::MessageServer> server;
+    int runState = Stopped;
+    boost::mutex mutex;
+    bvVPN::Service service;
+    unsigned long long clientCount = 0;
+};
+
+Application::Application(const std::string& name) : m_impl(boost::make_shared<Impl>(name))
+{
+}
+
+void Application::start()
+{
+    m_impl->start();
+}
+
+void Application::startAsync()
+{
+    m_impl->startAsync();
+}
+
+void Application::stop()
+{
+    m_impl->stop();
+}
+
+}  // namespace bvDMN
+
+namespace bvDaemonApp {
+
+bvCOR::Logger getLogger()
+{
+    return bvCOR::Logger("daemon_app");
+}
+
+bvCOR::Logger Logging::getLogger()
+{
+    return bvDaemonApp::getLogger();
+}
+
+}  // namespace bvDaemonApp

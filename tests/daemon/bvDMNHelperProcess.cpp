@@ -1,0 +1,159 @@
+#include "tests/daemon/bvDMNHelperProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <boost/filesystem/operations.hpp>
+
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "tests/support/bvTestTempDir.h"
+
+namespace bvDMNTest {
+
+namespace fs = boost::filesystem;
+
+HelperTree::HelperTree(const fs::path& root)
+    : socket(root / "helper.socket"),
+      cache(root / "cache"),
+      state(root / "state"),
+      desktop(root / "desktop"),
+      userData(root / "userdata"),
+      output(root / "helper.out")
+{
+}
+
+HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m_tree(tree)
+{
+    std::vector<std::string> environment{"PATH=/usr/sbin:/usr/bin:/sbin:/bin",
+                                         "HOME=" + tree.desktop.parent_path().string(),
+                                         "XDG_DESKTOP_DIR=" + tree.desktop.string(),
+                                         "XDG_DATA_HOME=" + tree.userData.string(),
+                                         "BREVANTO_HELPER_CACHE_DIR=" + tree.cache.string(),
+                                         "BREVANTO_HELPER_STATE_DIR=" + tree.state.string()};
+    if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
+
+    std::vector<std::string> arguments = options.prefix;
+    if (options.activated) {
+        arguments.push_back("/usr/bin/systemd-socket-activate");
+        arguments.push_back("--listen=" + tree.socket.string());
+        arguments.push_back("--fdname=MasterSocket");
+        // It hands the helper only what it is told to, as the socket unit would.
+        for (const std::string& variable : environment) arguments.push_back("--setenv=" + variable);
+    }
+    arguments.push_back(BV_TEST_HELPER);
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    m_pid = ::fork();
+    if (m_pid < 0) throw std::runtime_error("fork failed");
+    if (m_pid == 0) {
+        ::setpgid(0, 0);  // so the helper and what it starts can be ended together
+        const int out = ::open(tree.output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (out >= 0) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+        }
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::setpgid(m_pid, m_pid);
+}
+
+HelperProcess::~HelperProcess()
+{
+    if (m_pid <= 0) return;
+    if (waitExit(0) == -1) {
+        ::kill(-m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+}
+
+int HelperProcess::waitExit(int timeoutMs)
+{
+    if (m_pid <= 0) return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid) {
+            m_pid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (done < 0 || std::chrono::steady_clock::now() >= deadline) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::string HelperProcess::log() const
+{
+    return bvTest::readFile(m_tree.logFile());
+}
+
+bool HelperProcess::waitForLog(const std::string& text, int timeoutMs) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (log().find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+Client::Client(const fs::path& socket)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        try {
+            m_socket = bvIPCTest::RawSocket::connectLocal(socket.string());
+            m_socket.setTimeout(10000);
+            return;
+        } catch (const std::runtime_error&) {
+            if (std::chrono::steady_clock::now() >= deadline) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+}
+
+void Client::send(const bvIPC::Command& command)
+{
+    std::ostringstream body;
+    if (!bvAPP::save(command, body)) throw std::runtime_error("command could not be written");
+    sendBody(body.str());
+}
+
+void Client::sendBody(const std::string& body)
+{
+    m_socket.send(bvIPCTest::frame(body));
+}
+
+std::string Client::receiveBody(int timeoutMs)
+{
+    m_socket.setTimeout(timeoutMs);
+    const std::string header = m_socket.read(4);
+    if (header.size() != 4) return "";
+    const auto byte = [&](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(header[i])); };
+    const uint32_t size = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    return m_socket.read(size);
+}
+
+boost::shared_ptr<bvIPC::Command> Client::receive(int timeoutMs)
+{
+    std::istringstream body(receiveBody(timeoutMs));
+    boost::shared_ptr<bvIPC::Command> command;
+    if (!bvAPP::restore(command, body)) return nullptr;
+    return command;
+}
+
+}  // namespace bvDMNTest

@@ -1,0 +1,257 @@
+// The built helper as a separate process: started by socket activation with its
+// folders in a temporary tree, driven over its socket, judged by its log file,
+// its answers and its exit status.
+#include <sys/stat.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "account/bvACCVPNAccount.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestTempDir.h"
+#include "vpn/bvVPNStartCommand.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvDMNTest::Client;
+using bvDMNTest::HelperProcess;
+using bvDMNTest::HelperTree;
+
+const int kExitWaitMs = 20000;
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+bvACC::VPN::AccountsContainer makeContainer(int accounts)
+{
+    using namespace bvACC;
+    VPN::AccountsContainer container;
+    for (int i = 0; i < accounts; ++i) {
+        const std::string subscriber = "subscriber-" + std::to_string(i);
+        container.setLatestLoggedIn(boost::make_shared<VPN::Account>(
+            APIToken("token-" + subscriber), Device(DeviceID("dev-" + subscriber), Password("pw")),
+            SubscriberID(subscriber), RegionCountryCode("US")));
+    }
+    return container;
+}
+
+// Both containers written the same way means they hold the same accounts.
+std::string written(const bvACC::VPN::AccountsContainer& container)
+{
+    std::ostringstream out;
+    bvAPP::save(bvAPP::SaveStateCommand(container), out);
+    return out.str();
+}
+
+// The next message of type T; notifications of the VPN service that come first
+// (a stop reports "stopped" to everyone) are passed over.
+template <typename T>
+boost::shared_ptr<T> receiveAs(Client& client)
+{
+    for (int i = 0; i < 10; ++i) {
+        const boost::shared_ptr<bvIPC::Command> command = client.receive();
+        if (!command) return nullptr;
+        if (const auto wanted = boost::dynamic_pointer_cast<T>(command)) return wanted;
+    }
+    return nullptr;
+}
+
+TEST(Helper, WithoutAnActivatedSocketLogsTheCheckInFailureAndExitsZero)
+{
+    bvTest::TempDir dir("bvdmn");
+    const HelperTree tree(dir.path());
+    HelperProcess::Options bare;
+    bare.activated = false;
+    HelperProcess helper(tree, bare);
+    ASSERT_EQ(0, helper.waitExit(kExitWaitMs)) << bvTest::readFile(tree.output);
+
+    const std::vector<std::string> log = lines(helper.log());
+    ASSERT_GE(log.size(), 4u) << helper.log();
+    // The built-in layout: "%d [%-5t] %5p %c{1} - %m%n".
+    const std::string stamp = R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \[[^\]]{5,}\] )";
+    EXPECT_TRUE(std::regex_match(log[0], std::regex(stamp + " INFO application - ={64}"))) << log[0];
+    EXPECT_TRUE(std::regex_match(log[1], std::regex(stamp + " INFO application - Starting 3\\.9\\.665"))) << log[1];
+    EXPECT_NE(std::string::npos, helper.log().find("ERROR application - Could not get the array of socket descriptors: 2."));
+    EXPECT_NE(std::string::npos,
+              helper.log().find("FATAL application - Unable to get listening socket. Application will now close."));
+    EXPECT_NE(std::string::npos, helper.log().find("INFO daemon - io_service run completed."));
+}
+
+struct LogConfigCase
+{
+    const char* name;
+    bool onDesktop;
+    bool inSupport;
+    const char* expectedLog;  // the file that gets the lines, relative to the tree
+};
+
+void PrintTo(const LogConfigCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HelperLogConfig : public ::testing::TestWithParam<LogConfigCase>
+{
+};
+
+TEST_P(HelperLogConfig, AUserConfigurationReplacesTheBuiltInSetUp)
+{
+    const LogConfigCase& c = GetParam();
+    bvTest::TempDir dir("bvdmn-logcfg");
+    const HelperTree tree(dir.path());
+    const auto config = [&](const fs::path& folder, const std::string& logName) {
+        fs::create_directories(folder);
+        bvTest::writeFile(folder / "bvvpn.logconfig.txt",
+                          "log4j.rootLogger=DEBUG, f\n"
+                          "log4j.appender.f=org.apache.log4j.FileAppender\n"
+                          "log4j.appender.f.File=" + (dir / logName).string() + "\n"
+                          "log4j.appender.f.layout=org.apache.log4j.PatternLayout\n"
+                          "log4j.appender.f.layout.ConversionPattern=USER %p %c %m%n\n");
+    };
+    if (c.onDesktop) config(tree.desktop, "desktop.log");
+    if (c.inSupport) config(tree.userData / "com.brevanto.TarrokService", "support.log");
+
+    HelperProcess::Options bare;
+    bare.activated = false;
+    HelperProcess helper(tree, bare);
+    ASSERT_EQ(0, helper.waitExit(kExitWaitMs));
+
+    EXPECT_FALSE(fs::exists(tree.logFile()));
+    for (const char* name : {"desktop.log", "support.log"}) {
+        const std::string text = bvTest::readFile(dir / name);
+        if (name == std::string(c.expectedLog))
+            EXPECT_NE(std::string::npos,
+                      text.find("USER FATAL application Unable to get listening socket. Application will now close."))
+                << text;
+        else
+            EXPECT_EQ("", text) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Helper, HelperLogConfig,
+                         ::testing::Values(LogConfigCase{"desktop", true, false, "desktop.log"},
+                                           LogConfigCase{"support", false, true, "support.log"},
+                                           LogConfigCase{"both_desktop_wins", true, true, "desktop.log"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Helper, SaveStateThenRestoreStateReturnsTheSameAccountsFromAPrivateFile)
+{
+    bvTest::TempDir dir("bvdmn-state");
+    const HelperTree tree(dir.path());
+    HelperProcess helper(tree);
+    Client client(tree.socket);
+
+    client.send(bvAPP::RestoreStateCommand());
+    const auto empty = receiveAs<bvAPP::RestoredStateNotification>(client);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(0u, empty->container().size());
+
+    const bvACC::VPN::AccountsContainer accounts = makeContainer(3);
+    client.send(bvAPP::SaveStateCommand(accounts));
+    const auto saved = receiveAs<bvAPP::SavedStateNotification>(client);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->saved());
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(tree.accountFile().c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+
+    client.send(bvAPP::RestoreStateCommand());
+    const auto restored = receiveAs<bvAPP::RestoredStateNotification>(client);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(3u, restored->container().size());
+    EXPECT_EQ(written(accounts), written(restored->container()));
+
+    client.close();
+    EXPECT_EQ(0, helper.waitExit(kExitWaitMs));
+    EXPECT_NE(std::string::npos, helper.log().find("INFO application - Performing restore state command"));
+}
+
+TEST(Helper, AFailedSaveIsAnsweredNotSavedAndLogged)
+{
+    bvTest::TempDir dir("bvdmn-nosave");
+    const HelperTree tree(dir.path());
+    bvTest::writeFile(tree.state, "a file where the settings folder belongs");
+    HelperProcess helper(tree);
+    Client client(tree.socket);
+
+    client.send(bvAPP::SaveStateCommand(makeContainer(1)));
+    const auto saved = receiveAs<bvAPP::SavedStateNotification>(client);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->saved());
+    EXPECT_TRUE(helper.waitForLog("ERROR application - Could not save the accounts to " + tree.accountFile().string()));
+}
+
+TEST(Helper, BadDocumentsAreLoggedAndTheConnectionKeepsWorking)
+{
+    bvTest::TempDir dir("bvdmn-garbage");
+    const HelperTree tree(dir.path());
+    HelperProcess helper(tree);
+    Client client(tree.socket);
+
+    // A Start that claims four billion endpoints but holds none.
+    std::ostringstream start;
+    bvAPP::save(bvVPN::StartCommand(), start);
+    std::string huge = start.str();
+    const std::string count = "\"\" 0\n";
+    huge.replace(huge.find(count), count.size(), "\"\" 4294967295\n");
+
+    const std::vector<std::string> bad{"not a document \x01\x02", "", huge,
+                                       "msg com.brevanto.unknown\n{\n\"\" 1\nsub \"\"\n}\n"};
+    for (const std::string& body : bad) client.sendBody(body);
+    client.send(bvAPP::RestoreStateCommand());
+    EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << helper.log();
+
+    const std::string log = helper.log();
+    size_t errors = 0;
+    for (size_t at = log.find("ERROR daemon - Could not deserialize command."); at != std::string::npos;
+         at = log.find("ERROR daemon - Could not deserialize command.", at + 1))
+        ++errors;
+    EXPECT_EQ(bad.size(), errors) << log;
+    EXPECT_EQ(-1, helper.waitExit(0));
+}
+
+TEST(Helper, EndsWithStatusZeroOnlyWhenTheLastClientHasGone)
+{
+    bvTest::TempDir dir("bvdmn-clients");
+    const HelperTree tree(dir.path());
+    HelperProcess helper(tree);
+    Client first(tree.socket);
+    Client second(tree.socket);
+    // Both are served before one leaves.
+    for (Client* client : {&first, &second}) {
+        client->send(bvAPP::RestoreStateCommand());
+        ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(*client));
+    }
+
+    first.close();
+    ASSERT_TRUE(helper.waitForLog("Client disconnected."));
+    // A stop with no VPN running reaches the service and changes nothing else.
+    second.send(bvVPN::StopCommand());
+    second.send(bvAPP::RestoreStateCommand());
+    EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(second));
+    EXPECT_EQ(-1, helper.waitExit(0));
+    EXPECT_EQ(std::string::npos, helper.log().find("Terminating daemon."));
+
+    second.close();
+    EXPECT_EQ(0, helper.waitExit(kExitWaitMs));
+    const std::string log = helper.log();
+    EXPECT_NE(std::string::npos, log.find("INFO daemon - Terminating daemon."));
+    EXPECT_EQ(std::string::npos, log.find("VPN Service still running."));
+    EXPECT_EQ(std::string::npos, log.find("VPN Service is connecting."));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+
+#include "components/io/bvIOBaseWriteInterface.h"
+#include "components/io/bvIOReadContext.h"
+#include "components/io/bvIOReadState.h"
+#include "components/io/bvIOWriteContext.h"
+#include "components/ipc/bvIPCResponder.h"
+#include "vpn/bvVPNServiceInterface.h"
+
+namespace bvVPN {
+
+void ConnectionStateNotificationCommand::read(bvIO::ReadState& rs)
+{
+    m_type = rs.context.readInt();
+}
+
+void ConnectionStateNotificationCommand::write(bvIO::BaseWriteInterface& wi) const
+{
+    wi.context.writeInt(m_type);
+}
+
+void ConnectionStateNotificationCommand::doPerform(bvIPC::Responder& responder)
+{
+    ServiceInterface* proxy = responder.interfaces().getInterface<ServiceInterface>();
+    if (!proxy) return;
+    switch (m_type) {
+    case Disconnected: proxy->sigDisconnected()(); break;
+    case Reconnecting: proxy->sigReconnecting()(); break;
+    case Stopped: proxy->sigStopped()(); break;
+    case TunnelDriverLoadError: proxy->sigTunnelDriverLoadError()(); break;
+    case AuthFailed: proxy->sigAuthFailed()(); break;
+    case FatalError: proxy->sigFatalError()(); break;
+    case UpdateStarted: proxy->sigUpdateStarted()(); break;
+    case UpdateError: proxy->sigUpdateError()(); break;
+    default: break;  // an unknown kind raises nothing
+    }
+}
+
+}  // namespace bvVPN

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "components/ipc/bvIPCCommand.h"
+
+namespace bvVPN {
+
+// Tells every client what became of the connection. Only the kind travels; the
+// texts of errors stay in the helper's log.
+class ConnectionStateNotificationCommand : public bvIPC::Command
+{
+public:
+    enum Type : std::int32_t
+    {
+        Disconnected = 0,
+        Reconnecting = 1,
+        Stopped = 2,
+        TunnelDriverLoadError = 3,
+        AuthFailed = 4,
+        FatalError = 5,
+        UpdateStarted = 6,
+        UpdateError = 7,
+    };
+
+    explicit ConnectionStateNotificationCommand(Type type) : m_type(type) {}
+    explicit ConnectionStateNotificationCommand(bvIO::ReadState& rs) : Command(rs) {}
+
+    // -1 until read.
+    std::int32_t type() const { return m_type; }
+
+    void read(bvIO::ReadState& rs);
+    void write(bvIO::BaseWriteInterface& wi) const;
+
+private:
+    void doPerform(bvIPC::Responder& responder) override;
+
+    std::int32_t m_type = -1;
+};
+
+}  // namespace bvVPN

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace bvIPC {
+class CommandRegistrar;
+}
+
+namespace bvVPN {
+
+// Registers the VPN requests and notifications under their message names.
+void registerCommands(bvIPC::CommandRegistrar& registrar);
+
+}  // namespace bvVPN

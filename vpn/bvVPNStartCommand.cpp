@@ -1,0 +1,75 @@
+#include "vpn/bvVPNStartCommand.h"
+
+#include <boost/make_shared.hpp>
+
+#include "components/core/bvAIAppInfo.h"
+#include "components/io/bvIOBaseWriteInterface.h"
+#include "components/io/bvIOMessageRegistry.h"
+#include "components/io/bvIOReadContext.h"
+#include "components/io/bvIOReadState.h"
+#include "components/io/bvIOWriteContext.h"
+#include "components/ipc/bvIPCResponder.h"
+#include "vpn/bvVPNService.h"
+
+namespace bvVPN {
+
+StartCommand::StartCommand(bvIO::ReadState& rs) : Command(rs)
+{
+}
+
+void StartCommand::read(bvIO::ReadState& rs)
+{
+    const unsigned int count = rs.context.readUInt();
+    // The count comes from the peer: endpoints are added as they are read, so a
+    // document that claims more than it holds fails without a huge allocation.
+    m_remotes.clear();
+    for (unsigned int i = 0; i < count && rs.context.isOK(); ++i) {
+        const boost::shared_ptr<bvNET::Endpoint> endpoint = rs.registry.readDirectObject<bvNET::Endpoint>(rs);
+        if (!rs.context.isOK()) break;
+        m_remotes.push_back(*endpoint);
+    }
+    m_applicationPath = rs.context.readString();
+    m_resourcePath = rs.context.readString();
+    const std::string id = rs.context.readString();
+    const std::string password = rs.context.readString();
+    m_user = User(User::UserID(id), User::Password(password));
+}
+
+void StartCommand::write(bvIO::BaseWriteInterface& wi) const
+{
+    wi.context.writeUInt(static_cast<unsigned int>(m_remotes.size()));
+    for (const bvNET::Endpoint& endpoint : m_remotes) {
+        wi.context.startSubMessage();
+        endpoint.write(wi);
+        wi.context.endSubMessage();
+    }
+    wi.context.writeString(m_applicationPath);
+    wi.context.writeString(m_resourcePath);
+    wi.context.writeString(m_user.id().toString());
+    wi.context.writeString(m_user.password().toString());
+}
+
+void StartCommand::doPerform(bvIPC::Responder& responder)
+{
+    Service* service = responder.interfaces().getInterface<Service>();
+    if (!service) return;
+    // The connection's own application information. The client's folders are
+    // recorded, but what OpenVPN runs and reads comes from the helper's settings.
+    const bvAI::AppInfo defaults = bvAI::AppInfo::Default();
+    const auto info = boost::make_shared<bvAI::AppInfo>(defaults.code(), "Client", defaults.version());
+    info->overridePath(bvAI::kApplicationContainerPath, m_applicationPath);
+    info->overridePath(bvAI::kApplicationResourcePath, m_resourcePath);
+    service->start(m_user, m_remotes, info);
+}
+
+void StopCommand::doPerform(bvIPC::Responder& responder)
+{
+    if (Service* service = responder.interfaces().getInterface<Service>()) service->stop();
+}
+
+void CancelCommand::doPerform(bvIPC::Responder& responder)
+{
+    if (Service* service = responder.interfaces().getInterface<Service>()) service->cancel();
+}
+
+}  // namespace bvVPN
