@@ -16,18 +16,6 @@
 
 namespace {
 
-bvACC::VPN::AccountsContainer makeContainer(int accounts)
-{
-    using namespace bvACC;
-    VPN::AccountsContainer container;
-    for (int i = 0; i < accounts; ++i) {
-        const std::string subscriber = "subscriber-" + std::to_string(i);
-        container.setLatestLoggedIn(boost::make_shared<VPN::Account>(
-            APIToken("token-" + subscriber), Device(DeviceID("dev-" + subscriber), Password("pw")),
-            SubscriberID(subscriber), RegionCountryCode("US")));
-    }
-    return container;
-}
 
 long residentKilobytes(pid_t pid)
 {
@@ -43,7 +31,7 @@ void BM_SaveRestoreRoundTrip(benchmark::State& state)
     const bvDMNTest::HelperTree tree(dir.path());
     bvDMNTest::HelperProcess helper(tree);
     bvDMNTest::Client client(tree.socket);
-    const bvAPP::SaveStateCommand save(makeContainer(static_cast<int>(state.range(0))));
+    const bvAPP::SaveStateCommand save(bvDMNTest::makeAccounts(static_cast<int>(state.range(0))));
 
     // Idle with one client: after its first answer, before the measured work.
     client.send(bvAPP::RestoreStateCommand());

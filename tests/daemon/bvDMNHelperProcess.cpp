@@ -11,7 +11,9 @@
 #include <thread>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/make_shared.hpp>
 
+#include "account/bvACCVPNAccount.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/support/bvTestTempDir.h"
 
@@ -154,6 +156,19 @@ boost::shared_ptr<bvIPC::Command> Client::receive(int timeoutMs)
     boost::shared_ptr<bvIPC::Command> command;
     if (!bvAPP::restore(command, body)) return nullptr;
     return command;
+}
+
+bvACC::VPN::AccountsContainer makeAccounts(int accounts)
+{
+    using namespace bvACC;
+    VPN::AccountsContainer container;
+    for (int i = 0; i < accounts; ++i) {
+        const std::string subscriber = "subscriber-" + std::to_string(i);
+        container.setLatestLoggedIn(boost::make_shared<VPN::Account>(
+            APIToken("token-" + subscriber), Device(DeviceID("dev-" + subscriber), Password("pw")),
+            SubscriberID(subscriber), RegionCountryCode("US")));
+    }
+    return container;
 }
 
 }  // namespace bvDMNTest

@@ -8,12 +8,16 @@
 #include <boost/filesystem/path.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "account/bvACCVPNAccountsContainer.h"
 #include "components/ipc/bvIPCCommand.h"
 #include "tests/components/ipc/bvIPCTestSupport.h"
 
 // The built helper as a separate process, started by systemd-socket-activate on
 // a socket in a temporary tree that also holds its folders.
 namespace bvDMNTest {
+
+// A container of `accounts` distinct accounts, the last one latest.
+bvACC::VPN::AccountsContainer makeAccounts(int accounts);
 
 // Where a helper of the tests keeps its files, below one root folder.
 struct HelperTree

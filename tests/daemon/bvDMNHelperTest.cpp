@@ -36,18 +36,6 @@ std::vector<std::string> lines(const std::string& text)
     return result;
 }
 
-bvACC::VPN::AccountsContainer makeContainer(int accounts)
-{
-    using namespace bvACC;
-    VPN::AccountsContainer container;
-    for (int i = 0; i < accounts; ++i) {
-        const std::string subscriber = "subscriber-" + std::to_string(i);
-        container.setLatestLoggedIn(boost::make_shared<VPN::Account>(
-            APIToken("token-" + subscriber), Device(DeviceID("dev-" + subscriber), Password("pw")),
-            SubscriberID(subscriber), RegionCountryCode("US")));
-    }
-    return container;
-}
 
 // Both containers written the same way means they hold the same accounts.
 std::string written(const bvACC::VPN::AccountsContainer& container)
@@ -160,7 +148,7 @@ TEST(Helper, SaveStateThenRestoreStateReturnsTheSameAccountsFromAPrivateFile)
     ASSERT_TRUE(empty);
     EXPECT_EQ(0u, empty->container().size());
 
-    const bvACC::VPN::AccountsContainer accounts = makeContainer(3);
+    const bvACC::VPN::AccountsContainer accounts = bvDMNTest::makeAccounts(3);
     client.send(bvAPP::SaveStateCommand(accounts));
     const auto saved = receiveAs<bvAPP::SavedStateNotification>(client);
     ASSERT_TRUE(saved);
@@ -188,7 +176,7 @@ TEST(Helper, AFailedSaveIsAnsweredNotSavedAndLogged)
     HelperProcess helper(tree);
     Client client(tree.socket);
 
-    client.send(bvAPP::SaveStateCommand(makeContainer(1)));
+    client.send(bvAPP::SaveStateCommand(bvDMNTest::makeAccounts(1)));
     const auto saved = receiveAs<bvAPP::SavedStateNotification>(client);
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->saved());
