@@ -1,0 +1,51 @@
+#include "account/api/bvACCEmailRequest.h"
+
+#include "account/api/bvACCAccountRequest.h"
+
+namespace bvACC {
+
+class EmailRequest::Impl : public AccountRequest
+{
+public:
+    explicit Impl(const APIToken& session) : AccountRequest(session, "EmailRequest") {}
+
+    bvAPI::EndpointPtr endpoint() override { return bvAPI::apiEndpoint(2)->append("request_confirmation_email"); }
+    std::string name() override { return "RequestConfirmationEmail"; }
+
+protected:
+    bvNET::HttpRequestPtr buildHttpRequest() override { return createAccountPost(); }
+
+    // The reply carries nothing to read; a missing "data" is fine.
+    bvAPI::StatusCode parseJSONBodyData(JSONValue) override { return bvAPI::kStatusSuccess; }
+};
+
+EmailRequest::EmailRequest() = default;
+
+EmailRequest::EmailRequest(const APIToken& session) : m_impl(new Impl(session)) {}
+
+void EmailRequest::setTask(bvCOR::AsyncTask* task)
+{
+    m_impl->setTask(task);
+}
+
+void EmailRequest::perform()
+{
+    m_impl->perform();
+}
+
+const bvAPI::Request& EmailRequest::request() const
+{
+    return *m_impl;
+}
+
+int EmailRequest::networkCode() const
+{
+    return m_impl->networkCode();
+}
+
+const APIToken& EmailRequest::apiToken() const
+{
+    return m_impl->apiToken();
+}
+
+}  // namespace bvACC

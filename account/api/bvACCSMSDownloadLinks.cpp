@@ -1,0 +1,65 @@
+#include "account/api/bvACCSMSDownloadLinks.h"
+
+#include "account/api/bvACCAccountRequest.h"
+
+namespace bvACC {
+
+class SMSDownloadLinks::Impl : public AccountRequest
+{
+public:
+    Impl(const APIToken& session, const std::string& phoneNumber) : AccountRequest(session), m_phoneNumber(phoneNumber)
+    {
+    }
+
+    bvAPI::EndpointPtr endpoint() override { return bvAPI::apiEndpoint(2)->append("send_sms"); }
+    std::string name() override { return "SendSMS"; }
+
+protected:
+    bvNET::HttpRequestPtr buildHttpRequest() override
+    {
+        bvNET::HttpRequestPtr request = createAccountPost();
+        request->setParameter("phone_number", m_phoneNumber);
+        request->setParameter("locale", bvAPI::clientLocale());
+        return request;
+    }
+
+    bvAPI::StatusCode parseJSONBodyData(JSONValue tree) override
+    {
+        return dataObject(tree, false) ? bvAPI::kStatusSuccess : bvAPI::kStatusInvalidResponse;
+    }
+
+private:
+    std::string m_phoneNumber;
+};
+
+SMSDownloadLinks::SMSDownloadLinks(const APIToken& session, const std::string& phoneNumber)
+    : m_impl(new Impl(session, phoneNumber))
+{
+}
+
+void SMSDownloadLinks::setTask(bvCOR::AsyncTask* task)
+{
+    m_impl->setTask(task);
+}
+
+void SMSDownloadLinks::perform()
+{
+    m_impl->perform();
+}
+
+const bvAPI::Request& SMSDownloadLinks::request() const
+{
+    return *m_impl;
+}
+
+bvAPI::Request& SMSDownloadLinks::request()
+{
+    return *m_impl;
+}
+
+const APIToken& SMSDownloadLinks::apiToken() const
+{
+    return m_impl->apiToken();
+}
+
+}  // namespace bvACC

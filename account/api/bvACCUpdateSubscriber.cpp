@@ -1,0 +1,78 @@
+#include "account/api/bvACCUpdateSubscriber.h"
+
+#include "account/api/bvACCAccountRequest.h"
+#include "components/core/bvCORSha1.h"
+
+namespace bvACC {
+
+class UpdateSubscriber::Impl : public AccountRequest
+{
+public:
+    Impl(const APIToken& session, const std::string& displayName, const std::string& email,
+         const std::string& password)
+        : AccountRequest(session),
+          m_displayName(displayName),
+          m_email(email),
+          m_passwordDigest(password.empty() ? std::string() : bvCOR::Sha1(password).str())
+    {
+    }
+
+    bvAPI::EndpointPtr endpoint() override { return bvAPI::apiEndpoint(2)->append("update_subscriber"); }
+    std::string name() override { return "UpdateSubscriber"; }
+
+protected:
+    bvNET::HttpRequestPtr buildHttpRequest() override
+    {
+        bvNET::HttpRequestPtr request = createAccountPost();
+        if (!m_displayName.empty())
+            request->setParameter("display_name", m_displayName);
+        if (!m_email.empty())
+            request->setParameter("email", m_email);
+        if (!m_passwordDigest.empty())
+            request->setParameter("password", m_passwordDigest);
+        return request;
+    }
+
+    bvAPI::StatusCode parseJSONBodyData(JSONValue tree) override
+    {
+        return dataObject(tree, false) ? bvAPI::kStatusSuccess : bvAPI::kStatusInvalidResponse;
+    }
+
+private:
+    std::string m_displayName;
+    std::string m_email;
+    std::string m_passwordDigest;  // the typed password is not kept
+};
+
+UpdateSubscriber::UpdateSubscriber(const APIToken& session, const std::string& displayName, const std::string& email,
+                                   const std::string& password)
+    : m_impl(new Impl(session, displayName, email, password))
+{
+}
+
+void UpdateSubscriber::setTask(bvCOR::AsyncTask* task)
+{
+    m_impl->setTask(task);
+}
+
+void UpdateSubscriber::perform()
+{
+    m_impl->perform();
+}
+
+const bvAPI::Request& UpdateSubscriber::request() const
+{
+    return *m_impl;
+}
+
+bvAPI::Request& UpdateSubscriber::request()
+{
+    return *m_impl;
+}
+
+const APIToken& UpdateSubscriber::apiToken() const
+{
+    return m_impl->apiToken();
+}
+
+}  // namespace bvACC
