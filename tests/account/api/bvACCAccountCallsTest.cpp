@@ -155,8 +155,9 @@ TEST_F(AccountCalls, EachSendsItsFieldsAndSessionAndTakesTheRotatedToken)
         EXPECT_TRUE(call.sessionValid);
         EXPECT_EQ("application/json", call.header("Accept"));
         ASSERT_FALSE(call.sessionIssued.empty());
-        if (outcome.exposesToken)
+        if (outcome.exposesToken) {
             EXPECT_EQ(call.sessionIssued, outcome.newToken);
+        }
     }
 }
 
@@ -173,11 +174,12 @@ TEST_F(AccountCalls, ReplyWithoutSessionCookieIsInvalid)
         EXPECT_EQ(2, outcome.status);
         EXPECT_EQ("", outcome.newToken);
         EXPECT_TRUE(log.contains("account", "WARN", "Could not find session cookie in response")) << log.dump();
-        if (*c.trace)
+        if (*c.trace) {
             EXPECT_TRUE(log.contains("account", "DEBUG", std::string(c.trace) + "::Impl::handleJSONBody ParseError"))
                 << log.dump();
-        else
+        } else {
             EXPECT_FALSE(log.containsText("::Impl::handleJSONBody")) << log.dump();
+        }
     }
 }
 
@@ -192,9 +194,10 @@ TEST_F(AccountCalls, ApiErrorIsReturnedWithoutLookingForTheCookie)
         bvTest::LogCapture log;
         EXPECT_EQ(1, c.run(session).status);
         EXPECT_FALSE(log.containsText("Could not find session cookie")) << log.dump();
-        if (*c.trace)
+        if (*c.trace) {
             EXPECT_TRUE(log.contains("account", "DEBUG", std::string(c.trace) + "::Impl::handleJSONBody failed"))
                 << log.dump();
+        }
     }
 }
 
