@@ -38,8 +38,8 @@ TEST(BandwidthRequest, SendsHashedDeviceAndPlanSummaryWithTheSession)
     request.perform();
 
     const MockWebApi::Call call = service.onlyCall();
-    EXPECT_EQ((HeaderList{{"device_id", "A9993E364706816ABA3E25717850C26C9CD0D89D"}, {"plan_summary", "true"}}),
-              call.form);
+    const HeaderList form{{"device_id", "A9993E364706816ABA3E25717850C26C9CD0D89D"}, {"plan_summary", "true"}};
+    EXPECT_EQ(bvACCTest::wireForm(form), call.form);
     EXPECT_EQ("session-1", call.session);
     EXPECT_EQ(call.sessionIssued, request.apiToken().toString());
     EXPECT_EQ(0, request.networkCode());

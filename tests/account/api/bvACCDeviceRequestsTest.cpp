@@ -48,7 +48,7 @@ TEST(DeviceLoginRequest, SendsHashedIdentifierPlainPasswordAndDeviceHash)
         const MockWebApi::Call call = service.onlyCall();
         const HeaderList form{
             {"device_id", c.sentId}, {"password", "Pw-Plain-7"}, {"device_hash", bvACC::deviceHash()}};
-        EXPECT_EQ(form, call.form);
+        EXPECT_EQ(bvACCTest::wireForm(form), call.form);
         EXPECT_EQ(kSession, call.session);
     }
 }
@@ -180,7 +180,7 @@ TEST(DeviceRegistrationRequest, SendsClientTypeDeviceHashAndName)
     const MockWebApi::Call call = service.onlyCall();
     const HeaderList form{
         {"client_type", "bv0212"}, {"device_hash", bvACC::deviceHash()}, {"device_name", "Ada's laptop"}};
-    EXPECT_EQ(form, call.form);
+    EXPECT_EQ(bvACCTest::wireForm(form), call.form);
     EXPECT_EQ(kSession, call.session);
 }
 

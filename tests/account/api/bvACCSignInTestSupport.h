@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
 private:
     bvAPITest::ScopedAPIHost m_host;
 };
+
+// The form as it goes out: fields in byte-wise name order, whatever order they were set in.
+inline bvTest::HeaderList wireForm(bvTest::HeaderList fields)
+{
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return fields;
+}
 
 // The reply with one "Set-Cookie: api_session=<token>" header per token, in order.
 inline bvTest::MockWebApi::Reply withSessionCookies(bvTest::MockWebApi::Reply reply,

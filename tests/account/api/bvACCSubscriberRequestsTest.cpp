@@ -64,7 +64,7 @@ TEST(SubscriberLoginRequest, SendsLoginAndPasswordDigestWhenGiven)
         request.perform();
 
         const MockWebApi::Call call = service.onlyCall();
-        EXPECT_EQ(c.form, call.form);
+        EXPECT_EQ(bvACCTest::wireForm(c.form), call.form);
         EXPECT_EQ(bvAPI::kStatusSuccess, request.request().status());
     }
 }
@@ -133,7 +133,7 @@ TEST(SubscriberRegisterRequest, SendsGivenFieldsAndAlwaysTheRedemptionCode)
                                                  c.displayName, c.affiliate, c.settings);
         request.perform();
 
-        EXPECT_EQ(c.form, service.onlyCall().form);
+        EXPECT_EQ(bvACCTest::wireForm(c.form), service.onlyCall().form);
         EXPECT_EQ(bvAPI::kStatusSuccess, request.request().status());
     }
 }
