@@ -13,5 +13,11 @@ namespace bvAPI {
 yajl_val jsonObject(yajl_val parent, const char* key);
 // True and the text when key holds a string.
 bool jsonString(yajl_val parent, const char* key, std::string& value);
+// The array under key, or null.
+yajl_val jsonArray(yajl_val parent, const char* key);
+// True and the number's integer value when key holds a number. A number that is
+// not whole or does not fit reads as the largest (for negative numbers the
+// smallest) 64-bit value.
+bool jsonInteger(yajl_val parent, const char* key, long long& value);
 
 }  // namespace bvAPI
