@@ -1,6 +1,8 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <thread>
@@ -337,19 +339,74 @@ TEST_F(DiscoveryTest, CipherFileChangesOnlyWithCompleteCleanSettings)
     }
 }
 
+// Files of this process may not grow beyond `bytes` while it exists; a write
+// past the limit fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+// A cipher file that cannot be written is an error, and no older file stays to
+// be merged with settings meant for other servers.
 TEST_F(DiscoveryTest, CipherFileThatCannotBeWrittenIsAnError)
 {
-    fs::remove(dropFolder());
     mock.setReply(kDiscoverPath, Data().reply());
-    bvTest::LogCapture log;
-    const bvDISC::RequestTaskPtr task = discover();
+    {
+        SCOPED_TRACE("no drop folder");
+        fs::remove(dropFolder());
+        bvTest::LogCapture log;
+        const bvDISC::RequestTaskPtr task = discover();
 
-    EXPECT_EQ(bvAPI::kStatusInvalidResponse, task->request().request().status());
-    EXPECT_EQ(1u, task->request().servers().size());
-    EXPECT_TRUE(log.contains("discovery", "ERROR",
-                             "DiscoveryRequest: Could not write " + cipherFile().string() +
-                                 ": No such file or directory"))
-        << log.dump();
+        EXPECT_EQ(bvAPI::kStatusInvalidResponse, task->request().request().status());
+        EXPECT_EQ(1u, task->request().servers().size());
+        EXPECT_TRUE(log.contains("discovery", "ERROR",
+                                 "DiscoveryRequest: Could not write " + cipherFile().string() +
+                                     ": No such file or directory"))
+            << log.dump();
+    }
+    {
+        SCOPED_TRACE("disk quota reached half-way");
+        fs::create_directory(dropFolder());
+        bvTest::writeFile(cipherFile(), kOldCipher);
+        bvTest::LogCapture log;
+        bvDISC::RequestTaskPtr task;
+        {
+            // Room for "ips.txt", not for the cipher settings.
+            FileSizeLimit limit(64);
+            task = discover();
+        }
+        EXPECT_EQ(bvAPI::kStatusInvalidResponse, task->request().request().status());
+        EXPECT_EQ(1u, task->request().servers().size());
+        EXPECT_TRUE(log.contains("discovery", "ERROR",
+                                 "DiscoveryRequest: Could not write " + cipherFile().string() + ": File too large"))
+            << log.dump();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(cipherFile())));
+        EXPECT_EQ(std::vector<fs::path>{}, [&] {
+            std::vector<fs::path> left;  // no temporary file stays behind either
+            for (const auto& entry : fs::directory_iterator(dropFolder()))
+                left.push_back(entry.path());
+            return left;
+        }());
+    }
 }
 
 struct FailureCase
