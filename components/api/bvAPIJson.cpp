@@ -66,4 +66,13 @@ bool jsonIsTrue(yajl_val parent, const char* key)
     return lookup(parent, key, yajl_t_true) != nullptr;
 }
 
+bool jsonParsedInteger(yajl_val parent, const char* key, long long& value)
+{
+    const yajl_val node = lookup(parent, key, yajl_t_number);
+    if (!node)
+        return false;
+    value = YAJL_GET_INTEGER(node);
+    return true;
+}
+
 }  // namespace bvAPI

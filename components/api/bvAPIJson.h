@@ -23,5 +23,9 @@ bool jsonInteger(yajl_val parent, const char* key, std::int64_t& value);
 bool jsonNumberText(yajl_val parent, const char* key, std::string& text);
 // True only when key holds the JSON literal true; a string "true" or 1 is not.
 bool jsonIsTrue(yajl_val parent, const char* key);
+// The integer the JSON parser read for the number under key: a number that is
+// not whole or does not fit reads as the largest (for negative numbers the
+// smallest) 64-bit value. For fields where such numbers must fall out of range.
+bool jsonParsedInteger(yajl_val parent, const char* key, long long& value);
 
 }  // namespace bvAPI
