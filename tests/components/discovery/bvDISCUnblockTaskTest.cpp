@@ -187,16 +187,18 @@ protected:
         auto task = boost::make_shared<bvDISC::UnblockTask>();
         task->setResolverSettings(resolverSettings);
         task->setFallbackAddresses(fallbacks);
-        task->sigUnblockingStarted().connect([this] { events.add("started"); });
-        task->sigUnblockingFinished().connect([this] { events.add("finished"); });
-        task->sigFinished.connect([this](bvCOR::AsyncTaskWeakPtr) { events.add("task finished"); });
-        task->sigInterrupted.connect([this](bvCOR::AsyncTaskWeakPtr) { events.add("task interrupted"); });
+        // The record outlives the test should the task not end in time.
+        const std::shared_ptr<Events> record = events;
+        task->sigUnblockingStarted().connect([record] { record->add("started"); });
+        task->sigUnblockingFinished().connect([record] { record->add("finished"); });
+        task->sigFinished.connect([record](bvCOR::AsyncTaskWeakPtr) { record->add("task finished"); });
+        task->sigInterrupted.connect([record](bvCOR::AsyncTaskWeakPtr) { record->add("task interrupted"); });
         return task;
     }
 
     bool ended()
     {
-        for (const std::string& name : events.snapshot())
+        for (const std::string& name : events->snapshot())
             if (name == "task finished" || name == "task interrupted")
                 return true;
         return false;
@@ -204,8 +206,10 @@ protected:
 
     void waitForEnd(bvDISC::UnblockTask& task)
     {
-        ASSERT_TRUE(waitUntil([this] { return ended(); })) << log.dump();
-        task.join();
+        if (waitUntil([this] { return ended(); }))
+            task.join();
+        else
+            ADD_FAILURE() << "the task did not end\n" << log.dump();
     }
 
     void run(const boost::shared_ptr<bvDISC::UnblockTask>& task)
@@ -242,7 +246,7 @@ protected:
     std::unique_ptr<bvTest::DnsServer> lyingDns;
     bvNET::DnsResolverSettings resolverSettings;
     std::vector<std::unique_ptr<ApiServer>> servers;
-    Events events;
+    std::shared_ptr<Events> events = std::make_shared<Events>();
     bvTest::LogCapture log;
 
 private:
@@ -262,7 +266,7 @@ TEST_F(UnblockTaskTest, AnsweringHostIsProbedOnceWithoutSignals)
     auto task = makeTask({"198.18.0.41"});
     run(task);
 
-    EXPECT_EQ((std::vector<std::string>{"task finished"}), events.snapshot());
+    EXPECT_EQ((std::vector<std::string>{"task finished"}), events->snapshot());
     EXPECT_EQ(1u, versionProbes(api));
     EXPECT_EQ(0u, versionProbes(fallback));
     EXPECT_EQ(kApiName, bvAPI::apiHost());
@@ -295,8 +299,9 @@ TEST_F(UnblockTaskTest, PoisonedHostIsSkippedThenCachedThenFallbacks)
     auto task = makeTask({"198.18.0.42", "198.18.0.41"});
     run(task);
 
-    EXPECT_EQ((std::vector<std::string>{"started", "finished", "task finished"}), events.snapshot());
-    EXPECT_NE(std::this_thread::get_id(), events.threads.front());
+    EXPECT_EQ((std::vector<std::string>{"started", "finished", "task finished"}), events->snapshot());
+    ASSERT_FALSE(events->threads.empty());
+    EXPECT_NE(std::this_thread::get_id(), events->threads.front());  // the worker's
     EXPECT_EQ("198.18.0.41", bvAPI::apiHost());
     EXPECT_EQ(1u, versionProbes(fallback));
     EXPECT_EQ(0u, versionProbes(proved));
@@ -325,7 +330,7 @@ TEST_F(UnblockTaskTest, FirstAnsweringCachedAddressBecomesTheHost)
     writeCachedAddresses({"198.18.0.21", "198.18.0.23", "198.18.0.24"});
     run(makeTask({"198.18.0.41"}));
 
-    EXPECT_EQ((std::vector<std::string>{"started", "finished", "task finished"}), events.snapshot());
+    EXPECT_EQ((std::vector<std::string>{"started", "finished", "task finished"}), events->snapshot());
     EXPECT_EQ("198.18.0.23", bvAPI::apiHost());
     EXPECT_EQ(1u, versionProbes(first));
     EXPECT_EQ(0u, versionProbes(second));
@@ -352,7 +357,7 @@ TEST_F(UnblockTaskTest, InterruptDuringCachedListStopsAfterTheCurrentProbe)
     task->interrupt();
     waitForEnd(*task);
 
-    EXPECT_EQ((std::vector<std::string>{"started", "finished", "task finished"}), events.snapshot());
+    EXPECT_EQ((std::vector<std::string>{"started", "finished", "task finished"}), events->snapshot());
     EXPECT_TRUE(log.contains("discovery", "INFO", "Unblock check terminated by task cancellation.")) << log.dump();
     EXPECT_EQ(0u, versionProbes(next));
     EXPECT_EQ(0u, versionProbes(fallback));
@@ -379,7 +384,7 @@ TEST_F(UnblockTaskTest, NoAnswerAnywhere)
     writeCachedAddresses({"198.18.0.21", "not an address"});
     run(makeTask({"198.18.0.42", "198.18.0.43", "198.18.0.44", "198.18.0.45"}));
 
-    EXPECT_EQ((std::vector<std::string>{"started", "finished", "task finished"}), events.snapshot());
+    EXPECT_EQ((std::vector<std::string>{"started", "finished", "task finished"}), events->snapshot());
     EXPECT_EQ(kApiName, bvAPI::apiHost());
     EXPECT_TRUE(log.contains("discovery", "INFO", "No available API proxies.")) << log.dump();
     // The one cached address and three of the four fallbacks.
