@@ -44,8 +44,6 @@ public:
     // The last-resort addresses; bvAPI::fallbackAPIAddresses() by default.
     void setFallbackAddresses(const std::vector<std::string>& addresses) { m_fallbackAddresses = addresses; }
 
-    const std::string& defaultHost() const { return m_defaultHost; }
-
 private:
     std::vector<std::string> probedFallbacks() const;
 
