@@ -51,7 +51,7 @@ protected:
 private:
     // Entry i of the array gives day i: a shorter array is read to its end and
     // zeroes the days it does not reach; days past the last one are ignored. An
-    // entry without a whole number under key counts 0. No array: counters kept.
+    // entry without a number under key counts 0. No array: counters kept.
     static void readDays(yajl_val array, const char* key, Counters& counters)
     {
         if (!array)
@@ -60,7 +60,7 @@ private:
         for (size_t day = 0; day < counters.size(); ++day) {
             std::int64_t value = 0;
             if (day < length)
-                bvAPI::jsonInt64(YAJL_GET_ARRAY(array)->values[day], key, value);
+                bvAPI::jsonInteger(YAJL_GET_ARRAY(array)->values[day], key, value);
             counters[day] = value;
         }
     }

@@ -48,7 +48,7 @@ protected:
             bvAPI::jsonString(entry, "description", description);
             Feature& feature = m_owner.feature(id);
             feature.description = description;
-            feature.on = bvAPI::jsonTrue(entry, "on");
+            feature.on = bvAPI::jsonIsTrue(entry, "on");
         }
         return bvAPI::kStatusSuccess;
     }

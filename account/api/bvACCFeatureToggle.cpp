@@ -39,7 +39,7 @@ protected:
         }
         bvAPI::jsonString(feature, "feature_id", m_echo.featureID);
         bvAPI::jsonString(feature, "description", m_echo.description);
-        m_echo.on = bvAPI::jsonTrue(feature, "on") ? "true" : "false";
+        m_echo.on = bvAPI::jsonIsTrue(feature, "on") ? "true" : "false";
         return bvAPI::kStatusSuccess;
     }
 

@@ -45,8 +45,8 @@ protected:
             bvAPI::jsonString(entry, "reward_description", rewardDescription);
             bvAPI::jsonString(entry, "icon", icon);
             m_result.m_rewardList.emplace_back(code, menuTitle, menuSubtitle, rewardTitle, rewardDescription, icon,
-                                               bvAPI::jsonTrue(entry, "renewable"), bvAPI::jsonTrue(entry, "reusable"),
-                                               bvAPI::jsonTrue(entry, "completed"));
+                                               bvAPI::jsonIsTrue(entry, "renewable"), bvAPI::jsonIsTrue(entry, "reusable"),
+                                               bvAPI::jsonIsTrue(entry, "completed"));
         }
         return bvAPI::kStatusSuccess;
     }

@@ -1,5 +1,7 @@
 #include "components/api/bvAPIJson.h"
 
+#include <cmath>
+
 namespace bvAPI {
 
 namespace {
@@ -37,9 +39,23 @@ bool jsonString(yajl_val parent, const char* key, std::string& value)
     return true;
 }
 
-bool jsonTrue(yajl_val parent, const char* key)
+bool jsonInteger(yajl_val parent, const char* key, std::int64_t& value)
 {
-    return lookup(parent, key, yajl_t_true) != nullptr;
+    const yajl_val node = lookup(parent, key, yajl_t_number);
+    if (!node)
+        return false;
+    if (YAJL_IS_INTEGER(node)) {
+        value = YAJL_GET_INTEGER(node);
+        return true;
+    }
+    if (!YAJL_IS_DOUBLE(node))
+        return false;
+    // Beyond what 64 bits hold the cast would be undefined: count it as missing.
+    const double number = std::trunc(YAJL_GET_DOUBLE(node));
+    if (!(number >= -9223372036854775808.0 && number < 9223372036854775808.0))
+        return false;
+    value = static_cast<std::int64_t>(number);
+    return true;
 }
 
 bool jsonDouble(yajl_val parent, const char* key, double& value)
@@ -51,21 +67,26 @@ bool jsonDouble(yajl_val parent, const char* key, double& value)
     return true;
 }
 
-bool jsonInt64(yajl_val parent, const char* key, std::int64_t& value)
+bool jsonNumberText(yajl_val parent, const char* key, std::string& text)
 {
     const yajl_val node = lookup(parent, key, yajl_t_number);
-    if (!node || !YAJL_IS_INTEGER(node))
+    if (!node || !YAJL_GET_NUMBER(node))
         return false;
-    value = YAJL_GET_INTEGER(node);
+    text = YAJL_GET_NUMBER(node);
     return true;
 }
 
-bool jsonNumberText(yajl_val parent, const char* key, std::string& text)
+bool jsonIsTrue(yajl_val parent, const char* key)
+{
+    return lookup(parent, key, yajl_t_true) != nullptr;
+}
+
+bool jsonParsedInteger(yajl_val parent, const char* key, long long& value)
 {
     const yajl_val node = lookup(parent, key, yajl_t_number);
     if (!node)
         return false;
-    text = YAJL_GET_NUMBER(node);
+    value = YAJL_GET_INTEGER(node);
     return true;
 }
 

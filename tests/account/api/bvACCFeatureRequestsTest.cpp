@@ -237,10 +237,10 @@ TEST_F(FeatureRequests, CountersReadUpToThirtyDaysAndZeroTheRest)
     }
 }
 
-TEST_F(FeatureRequests, CounterEntriesWithoutAWholeNumberCountZero)
+TEST_F(FeatureRequests, CounterEntriesWithoutANumberCountZero)
 {
     reply(kCountersPath, R"({
-        "usage":[{"total_bytes":5000000000},{},{"total_bytes":"12"},7,{"total_bytes":-3}],
+        "usage":[{"total_bytes":5000000000},{},{"total_bytes":"12"},7,{"total_bytes":-3},{"total_bytes":12.9}],
         "ad_tracker_blocking":[{"blocked":9},{"blocked":null},{"blocked":2}]})");
     bvACC::FeatureCounter counter(session, testDeviceID(), 0, 1);
     counter.perform();
@@ -251,6 +251,7 @@ TEST_F(FeatureRequests, CounterEntriesWithoutAWholeNumberCountZero)
     EXPECT_EQ(0, bytes[2]);
     EXPECT_EQ(0, bytes[3]);
     EXPECT_EQ(-3, bytes[4]);
+    EXPECT_EQ(12, bytes[5]);  // a fraction is cut toward zero
     EXPECT_EQ(9, counter.usage().blocked()[0]);
     EXPECT_EQ(0, counter.usage().blocked()[1]);
     EXPECT_EQ(2, counter.usage().blocked()[2]);
