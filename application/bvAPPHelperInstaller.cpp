@@ -116,8 +116,9 @@ bool tellSystemd(const HelperLayout& layout, std::ostream& report, std::string& 
         return true;
     }
     if (::sd_booted() <= 0) {
-        report << "systemd is not running here: nothing was enabled. Once it runs, start the helper's socket"
-               << " with: systemctl enable --now " << socket << std::endl;
+        report << "systemd is not running here: nothing was enabled or started. Where systemd runs,"
+               << " enable the helper with: systemctl enable --now " << socket
+               << "; without it, start the helper with systemd-socket-activate." << std::endl;
         return true;
     }
     // Restarted, not just started: an update may have changed the socket's settings.

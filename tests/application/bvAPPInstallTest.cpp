@@ -220,6 +220,20 @@ TEST(HelperVersion, IsReadFromTheProgramFileWithoutRunningIt)
         EXPECT_EQ(boost::none, bvAPP::builtInHelperVersion(unreadable)) << unreadable;
 }
 
+// What a client installs by default must exist and be of the client's version,
+// or every start would end in a failed install.
+TEST(PrivilegedHelperSettings, DefaultsNameAHelperOfTheClientsVersionItsDataAndTheTool)
+{
+    const bvAPP::PrivilegedHelperSettings settings = bvAPP::PrivilegedHelperSettings::defaults();
+    EXPECT_EQ(fs::path("/"), settings.root);
+    EXPECT_EQ("brevanto", settings.socketGroup);
+    EXPECT_EQ(boost::optional<std::string>(settings.currentVersion),
+              bvAPP::builtInHelperVersion(settings.helperProgram));
+    EXPECT_TRUE(fs::is_regular_file(settings.installTool)) << settings.installTool;
+    for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
+        EXPECT_TRUE(fs::is_regular_file(settings.helperData / name)) << name;
+}
+
 TEST(HelperVersion, DigitRunsCompareAsNumbers)
 {
     struct Case
