@@ -51,4 +51,17 @@ yajl_val AccountRequest::dataObject(const JSONValue& tree, bool requireMembers)
     return data;
 }
 
+bool AccountRequest::requiredString(yajl_val data, const char* key, const char* owner, std::string& value)
+{
+    std::string text;
+    if (!bvAPI::jsonString(data, key, text)) {
+        BV_LOG_WARN(getLogger(), owner << ": Could not find " << key);
+        return false;
+    }
+    if (text.empty())
+        return false;
+    value = text;
+    return true;
+}
+
 }  // namespace bvACC

@@ -40,6 +40,10 @@ protected:
     // response. Data object could not be found." (with requireMembers, an empty
     // object is refused too, logged "... could not be found or is empty.").
     static yajl_val dataObject(const JSONValue& tree, bool requireMembers);
+    // True and the text when data holds a non-empty string under key. A missing
+    // or non-string value is logged at WARN as "<owner>: Could not find <key>";
+    // an empty one is refused without a line. value changes only on success.
+    static bool requiredString(yajl_val data, const char* key, const char* owner, std::string& value);
 
 private:
     APIToken m_session;

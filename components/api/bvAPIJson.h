@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <yajl/yajl_tree.h>
@@ -11,7 +12,20 @@ namespace bvAPI {
 
 // The object under key, or null.
 yajl_val jsonObject(yajl_val parent, const char* key);
+// The array under key, or null.
+yajl_val jsonArray(yajl_val parent, const char* key);
 // True and the text when key holds a string.
 bool jsonString(yajl_val parent, const char* key, std::string& value);
+// True and the integer reading when key holds a number: an integer as written,
+// a fraction cut toward zero. A number beyond 64 bits counts as missing.
+bool jsonInteger(yajl_val parent, const char* key, std::int64_t& value);
+// True and the number's text exactly as the reply wrote it when key holds a number.
+bool jsonNumberText(yajl_val parent, const char* key, std::string& text);
+// True only when key holds the JSON literal true; a string "true" or 1 is not.
+bool jsonIsTrue(yajl_val parent, const char* key);
+// The integer the JSON parser read for the number under key: a number that is
+// not whole or does not fit reads as the largest (for negative numbers the
+// smallest) 64-bit value. For fields where such numbers must fall out of range.
+bool jsonParsedInteger(yajl_val parent, const char* key, long long& value);
 
 }  // namespace bvAPI

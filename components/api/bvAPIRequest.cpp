@@ -85,7 +85,7 @@ void Request::prepareHttpRequest(bvNET::HttpRequestPtr& request)
     request->setHeader("BV-Client-Version", info.version());
     request->setHeader("BV-Operating-System", info.osVersionString());
     request->setHeader("BV-Platform-ID", info.platformString());
-    request->setHeader("BV-Client-Locale", clientLocale());
+    request->setHeader("BV-Client-Locale", reportedLocale());
     if (!info.apiKey().empty())
         request->setHeader("BV-Client-API-Key", info.apiKey());
     const std::pair<std::string, std::string> product = info.productId();

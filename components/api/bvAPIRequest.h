@@ -102,6 +102,10 @@ protected:
     virtual StatusCode parseJSONReturnCode(JSONValue tree, ErrorList& errors);
     virtual StatusCode parseJSONBodyData(JSONValue tree);
     virtual void parseJSONCustomError(JSONValue tree);
+    // The locale the "BV-Client-Locale" header reports: the client locale, or a
+    // locale of the call's own. perform() applies the shared settings again after
+    // buildHttpRequest(), so a call cannot set that header itself.
+    virtual std::string reportedLocale() const { return clientLocale(); }
 
     // The form POST every concrete call starts from: the shared settings, JSON
     // accepted, and "Host" naming the default API host also when the URL holds

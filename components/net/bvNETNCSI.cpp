@@ -36,6 +36,20 @@ NCSISettings s_settings;
 std::mutex s_randomMutex;
 boost::random::mt19937 s_random(static_cast<uint32_t>(std::time(nullptr)));
 
+// Fetches that outlived their wait. They are kept joinable rather than detached
+// so that the process can wait for them before it exits: a fetch thread still
+// unwinding while static objects are destroyed would crash the exit.
+std::mutex s_abandonedMutex;
+std::list<boost::thread> s_abandonedFetches;
+
+void abandonFetch(boost::thread&& fetch)
+{
+    boost::this_thread::disable_interruption noInterruption;  // pruning must not throw
+    std::lock_guard<std::mutex> lock(s_abandonedMutex);
+    s_abandonedFetches.remove_if([](boost::thread& t) { return t.try_join_for(boost::chrono::milliseconds(0)); });
+    s_abandonedFetches.push_back(std::move(fetch));
+}
+
 uint32_t drawSeed()
 {
     std::lock_guard<std::mutex> lock(s_randomMutex);
@@ -180,11 +194,11 @@ private:
             try {
                 ended = fetch.try_join_for(boost::chrono::milliseconds(wait));
             } catch (const boost::thread_interrupted&) {
-                fetch.detach();  // the fetch finishes on its own; its outcome is dropped
+                abandonFetch(std::move(fetch));  // it finishes on its own; its outcome is dropped
                 throw;
             }
             if (!ended) {
-                fetch.detach();
+                abandonFetch(std::move(fetch));
                 BV_LOG_DEBUG(getLogger(), "HttpProber: Request timed out after " << wait << "ms.");
                 return NCSI::TimedOut;
             }
@@ -295,6 +309,15 @@ NCSISettings NCSI::settings()
 {
     std::lock_guard<std::mutex> lock(s_settingsMutex);
     return s_settings;
+}
+
+bool NCSI::joinAbandonedFetches(int timeoutMs)
+{
+    boost::this_thread::disable_interruption noInterruption;
+    const auto deadline = boost::chrono::steady_clock::now() + boost::chrono::milliseconds(timeoutMs);
+    std::lock_guard<std::mutex> lock(s_abandonedMutex);
+    s_abandonedFetches.remove_if([&](boost::thread& t) { return t.try_join_until(deadline); });
+    return s_abandonedFetches.empty();
 }
 
 }  // namespace bvNET

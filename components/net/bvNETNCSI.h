@@ -62,6 +62,11 @@ public:
     static void setSettings(const NCSISettings& settings);
     static NCSISettings settings();
 
+    // Waits up to timeoutMs for the page fetches that outlived their wait (a
+    // timed-out or interrupted test leaves its fetch running); true when none
+    // is left. The process calls it before it exits.
+    static bool joinAbandonedFetches(int timeoutMs);
+
     class Impl;
 
 private:

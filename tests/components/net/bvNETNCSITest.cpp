@@ -90,6 +90,7 @@ void endDetachedFetch(std::unique_ptr<HttpsServer>& server, const bvTest::LogCap
 {
     server.reset();
     EXPECT_TRUE(log.waitFor("net", "WARN", "HttpProber: Response had the following status", 20000)) << log.dump();
+    EXPECT_TRUE(bvNET::NCSI::joinAbandonedFetches(20000));
 }
 
 }  // namespace
@@ -126,8 +127,9 @@ TEST(NCSI, ClassifiesWhatThePageAnswers)
         EXPECT_EQ(c.expected, ncsi.result()) << c.name;
         EXPECT_FALSE(ncsi.proxy()) << c.name;
         EXPECT_EQ(1u, server.requests().size()) << c.name;  // a redirect is not followed
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(log.containsText(c.logged)) << c.name << "\n" << log.dump();
+        }
         EXPECT_EQ(std::vector<int>{5000}, drawnWaits(log)) << c.name;
     }
     // A mismatching body is logged with its first 256 characters only.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <utility>
+
+#include <boost/shared_ptr.hpp>
+
+#include "account/bvACCTypes.h"
+
+namespace bvAPI {
+class Request;
+}
+namespace bvCOR {
+class AsyncTask;
+}
+
+namespace bvACC {
+
+// The torrent applications the service lists for this client. On Linux an
+// entry's identifier is the executable name the process enumerator matches.
+struct TorrentClientList
+{
+    // The reply's "list_refresh"; 0 until a reply sets it.
+    int listRefresh = 0;
+    // (identifier, display name), in reply order.
+    std::list<std::pair<std::string, std::string>> entries;
+};
+
+// Asks for the torrent applications to watch for ("torrent_client_list"), on
+// the account's session. Entries are appended, so one object is performed once.
+// Copies share one call.
+class TorrentRequest
+{
+public:
+    explicit TorrentRequest(const APIToken& session);
+
+    void setTask(bvCOR::AsyncTask* task);
+    void perform();
+
+    // Valid, possibly empty, after every call: callers take the entries whenever
+    // the transfer itself succeeded.
+    const TorrentClientList& clients() const;
+    const APIToken& apiToken() const;
+    int networkCode() const;
+    const bvAPI::Request& request() const;
+    bvAPI::Request& request();
+
+private:
+    class Impl;
+    boost::shared_ptr<Impl> m_impl;
+};
+
+}  // namespace bvACC

@@ -1,0 +1,59 @@
+#include "components/discovery/bvDISCCipherFile.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "components/discovery/bvDISCLogger.h"
+#include "components/filesystem/bvFSPrivateFile.h"
+#include "vpn/bvVPNHelperSettings.h"
+
+namespace bvDISC {
+
+namespace {
+
+// Readable by the helper; nothing in it is secret.
+const mode_t kFileMode = 0644;
+
+}  // namespace
+
+boost::filesystem::path CipherFile::path()
+{
+    return bvVPN::HelperSettings::defaults().dropFolder / bvVPN::HelperSettings::cipherFileName();
+}
+
+bool CipherFile::isSafeValue(const std::string& value)
+{
+    if (value.empty())
+        return false;
+    for (const char c : value) {
+        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!alnum && std::string(":._+-").find(c) == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+bool CipherFile::write(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    const boost::filesystem::path file = path();
+    errno = 0;
+    if (bvFS::writeFileAtomically(file, text, kFileMode))
+        return true;
+    const int error = errno;
+    BV_LOG_ERROR(getLogger(), "DiscoveryRequest: Could not write " << file.native() << ": " << std::strerror(error));
+    // Settings meant for an earlier server list must not be merged with this one.
+    remove();
+    return false;
+}
+
+void CipherFile::remove()
+{
+    ::unlink(path().c_str());
+}
+
+}  // namespace bvDISC

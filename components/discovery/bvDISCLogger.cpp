@@ -1,0 +1,10 @@
+#include "components/discovery/bvDISCLogger.h"
+
+namespace bvDISC {
+
+bvCOR::Logger getLogger()
+{
+    return bvCOR::Logger("discovery");
+}
+
+}  // namespace bvDISC
