@@ -21,6 +21,8 @@ PACKAGES=(
   python3 python3-dbusmock dbus
   # run-time tools the helper drives and the tests stand up
   openvpn iproute2 kmod systemd openssl unzip tinyproxy
+  # asks for administrator rights when a client installs the helper
+  pkexec
   nsd ldnsutils dns-root-data bind9-utils
 )
 

@@ -1,0 +1,147 @@
+#include "application/bvAPPInstallPrivilegedHelper.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/optional.hpp>
+
+#include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPHelperVersion.h"
+#include "application/bvAPPInitLogging.h"
+#include "components/ipc/bvIPCProcess.h"
+
+#if !defined(BV_BUILT_HELPER) || !defined(BV_BUILT_INSTALL_TOOL) || !defined(BV_HELPER_SOURCE_DATA)
+#error "the build names the helper, its install data and the install tool"
+#endif
+
+namespace bvAPP {
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+const char* const kPkexec = "/usr/bin/pkexec";
+// pkexec's own statuses: the user dismissed the dialog; not authorised (or failed).
+const int kPkexecDismissed = 126;
+const int kPkexecNotAuthorised = 127;
+
+std::string printable(const boost::optional<std::string>& version)
+{
+    return version ? *version : "null";
+}
+
+// Whether what is installed can stay: the client's version, ours and intact.
+bool isInstalledAndCurrent(const HelperLayout& layout, const std::string& currentVersion,
+                           const boost::optional<std::string>& installedVersion)
+{
+    if (!currentVersion.empty() && (!installedVersion || compareVersions(currentVersion, *installedVersion) != 0))
+        return false;
+    std::string reason;
+    if (!layout.isInstalledIntact(reason)) {
+        BV_LOG_INFO(getLogger(), "The installed helper is replaced: " << reason);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> toolArguments(const PrivilegedHelperSettings& settings)
+{
+    return {"--root", settings.root.string(), "--group", settings.socketGroup, "--helper",
+            settings.helperProgram.string(), "--data", settings.helperData.string()};
+}
+
+// Copies the helper into place as root, then makes sure the result is what this
+// client needs: a tool that ended well but left no current helper is a failure.
+bool blessHelperWithLabel(const HelperLayout& layout, const PrivilegedHelperSettings& settings,
+                          const InstallToolRunner& runner, std::string& failure)
+{
+    if (!runner(settings.installTool, toolArguments(settings), failure)) return false;
+    const boost::optional<std::string> installed = builtInHelperVersion(layout.helperBinary());
+    if (!settings.currentVersion.empty() &&
+        (!installed || compareVersions(settings.currentVersion, *installed) != 0)) {
+        failure = "the installed helper is of version " + printable(installed) + ", not " + settings.currentVersion;
+        return false;
+    }
+    return layout.isInstalledIntact(failure);
+}
+
+bool installTool(const PrivilegedHelperSettings& settings, const InstallToolRunner& runner)
+{
+    std::string failure;
+    try {
+        const HelperLayout layout(settings.root, settings.socketGroup);
+        if (fs::exists(layout.serviceUnit())) {
+            BV_LOG_INFO(getLogger(), "A privileged helper is already installed. Checking if it needs to be updated.");
+            const boost::optional<std::string> installed = builtInHelperVersion(layout.helperBinary());
+            BV_LOG_INFO(getLogger(), "Installed version: " << printable(installed)
+                                                           << ", Current version: "
+                                                           << (settings.currentVersion.empty() ? "null" : settings.currentVersion));
+            if (isInstalledAndCurrent(layout, settings.currentVersion, installed)) {
+                BV_LOG_INFO(getLogger(), "Privileged helper already installed and up-to-date.");
+                return true;
+            }
+        }
+        if (blessHelperWithLabel(layout, settings, runner, failure)) {
+            BV_LOG_INFO(getLogger(), "Privileged helper tool installed successfully.");
+            return true;
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    BV_LOG_ERROR(getLogger(), "Failed to install privileged helper: " << (failure.empty() ? "null" : failure));
+    return false;
+}
+
+}  // namespace
+
+PrivilegedHelperSettings PrivilegedHelperSettings::defaults()
+{
+    PrivilegedHelperSettings settings;
+    settings.socketGroup = kDefaultSocketGroup;
+    settings.helperProgram = BV_BUILT_HELPER;
+    settings.helperData = BV_HELPER_SOURCE_DATA;
+    settings.installTool = BV_BUILT_INSTALL_TOOL;
+    settings.currentVersion = versionString();
+    return settings;
+}
+
+InstallToolRunner rootInstallToolRunner()
+{
+    return [](const fs::path& tool, const std::vector<std::string>& arguments, std::string& failure) {
+        const bool direct = ::geteuid() == 0;
+        const fs::path program = direct ? tool : fs::path(kPkexec);
+        if (!fs::is_regular_file(program)) {
+            failure = program.string() + " is missing";
+            return false;
+        }
+        bvIPC::ArgumentList list;
+        if (!direct) list.push_back(tool.string());
+        list.insert(list.end(), arguments.begin(), arguments.end());
+        bvIPC::Process process(program, list);
+        const int status = process.run();
+        if (status == 0) return true;
+        if (!direct && status == kPkexecDismissed)
+            failure = "the request for administrator rights was dismissed";
+        else if (!direct && status == kPkexecNotAuthorised)
+            failure = "administrator rights were not granted (or " + tool.string() + " could not be started)";
+        else
+            failure = tool.string() + " ended with status " + std::to_string(status);
+        return false;
+    };
+}
+
+bool installPrivilegedHelper()
+{
+    return installPrivilegedHelper(PrivilegedHelperSettings::defaults(), rootInstallToolRunner());
+}
+
+bool installPrivilegedHelper(const PrivilegedHelperSettings& settings, const InstallToolRunner& runner)
+{
+    const bool installed = installTool(settings, runner);
+    if (!installed) BV_LOG_ERROR(getLogger(), "Privileged helper tool could not be installed.");
+    return installed;
+}
+
+}  // namespace bvAPP

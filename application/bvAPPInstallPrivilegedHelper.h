@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/path.hpp>
+
+namespace bvAPP {
+
+// What the client installs, where, and against which version it judges what is
+// already installed.
+struct PrivilegedHelperSettings
+{
+    boost::filesystem::path root = "/";
+    std::string socketGroup;
+    boost::filesystem::path helperProgram;  // the helper shipped with the client
+    boost::filesystem::path helperData;     // its install data
+    boost::filesystem::path installTool;    // our program that installs as root
+    std::string currentVersion;             // the client's; empty counts as matching any
+
+    // The system root, the group "brevanto", the client's version, and the
+    // helper, its data and the install tool of the build tree they were built in.
+    static PrivilegedHelperSettings defaults();
+};
+
+// Runs the install tool as root with `arguments`; false with a description of
+// what went wrong when it did not end successfully.
+using InstallToolRunner = std::function<bool(const boost::filesystem::path& tool,
+                                             const std::vector<std::string>& arguments, std::string& failure)>;
+
+// Runs the tool directly when this process is root, else through pkexec, which
+// asks for an administrator's password.
+InstallToolRunner rootInstallToolRunner();
+
+// Leaves an installed helper alone when it is ours, intact and of the client's
+// version; otherwise installs it through the runner. True when an intact,
+// current helper is installed afterwards.
+bool installPrivilegedHelper();
+bool installPrivilegedHelper(const PrivilegedHelperSettings& settings, const InstallToolRunner& runner);
+
+}  // namespace bvAPP

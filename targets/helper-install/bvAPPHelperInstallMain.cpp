@@ -1,0 +1,68 @@
+// Installs the helper as root: brevanto-helper-install --helper PROGRAM --data FOLDER
+// [--root FOLDER] [--group NAME]. The client runs it through pkexec; an
+// administrator may run it by hand.
+#include <unistd.h>
+
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <log4cxx/consoleappender.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/patternlayout.h>
+
+#include "application/bvAPPHelperInstaller.h"
+#include "application/bvAPPHelperLayout.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: brevanto-helper-install --helper PROGRAM --data FOLDER [--root FOLDER] [--group NAME]\n"
+    "  --helper  the helper program to install (com.brevanto.TarrokService)\n"
+    "  --data    the folder holding its install data (client.ovpn, client.up, client.down)\n"
+    "  --root    the folder everything is installed below (default /)\n"
+    "  --group   the group whose members may use the helper's socket (default brevanto)\n";
+
+// The library's own log lines (the commands it runs) go to standard error.
+void logToStandardError()
+{
+    const log4cxx::LayoutPtr layout(new log4cxx::PatternLayout(LOG4CXX_STR("%p %c - %m%n")));
+    const log4cxx::AppenderPtr console(new log4cxx::ConsoleAppender(layout, LOG4CXX_STR("System.err")));
+    log4cxx::Logger::getRootLogger()->addAppender(console);
+    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getInfo());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, std::string> options{{"--root", "/"}, {"--group", bvAPP::kDefaultSocketGroup}};
+    for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc || (name != "--root" && name != "--group" && name != "--helper" && name != "--data")) {
+            std::cerr << kUsage;
+            return 2;
+        }
+        options[name] = argv[i + 1];
+    }
+    if (options["--helper"].empty() || options["--data"].empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (::geteuid() != 0) {
+        std::cerr << "brevanto-helper-install must run as root." << std::endl;
+        return 1;
+    }
+    logToStandardError();
+
+    try {
+        const bvAPP::HelperLayout layout(options["--root"], options["--group"]);
+        std::string failure;
+        if (bvAPP::installHelper(layout, options["--helper"], options["--data"], std::cout, failure)) return 0;
+        std::cerr << "brevanto-helper-install: " << failure << std::endl;
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "brevanto-helper-install: " << error.what() << std::endl;
+    }
+    return 1;
+}

@@ -1,0 +1,535 @@
+// Installing the helper: the version note, the units, the install tool run as
+// root into a temporary root, the client's decision whether to install, and the
+// installed helper serving a client under socket activation.
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPHelperVersion.h"
+#include "application/bvAPPInitLogging.h"
+#include "application/bvAPPInstallPrivilegedHelper.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
+#include "components/ipc/bvIPCProcess.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+
+const char* const kInstalled = "Privileged helper tool installed successfully.";
+const char* const kCouldNotInstall = "Privileged helper tool could not be installed.";
+
+struct Outcome
+{
+    int status = -1;  // -1: did not end in time and was killed
+    std::string output;
+};
+
+// Runs a program with its output in a file of `dir`, for at most `timeoutMs`.
+Outcome runCaptured(const std::vector<std::string>& command, const fs::path& dir, int timeoutMs = 30000)
+{
+    const fs::path outputFile = dir / "command.out";
+    std::vector<std::string> arguments = command;
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out >= 0) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    Outcome outcome;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    outcome.output = bvTest::readFile(outputFile);
+    return outcome;
+}
+
+bool groupExists(const std::string& name)
+{
+    return ::getgrnam(name.c_str()) != nullptr;
+}
+
+// A socket group of this test alone, removed again when the test ends.
+class TestGroup
+{
+public:
+    TestGroup() : m_name("bvtest" + std::to_string(::getpid()) + "_" + std::to_string(s_next++)) {}
+    ~TestGroup()
+    {
+        if (!groupExists(m_name)) return;
+        bvIPC::Process groupdel("/usr/sbin/groupdel", {m_name});
+        groupdel.run();
+    }
+    const std::string& name() const { return m_name; }
+
+private:
+    static std::atomic<int> s_next;
+    std::string m_name;
+};
+std::atomic<int> TestGroup::s_next{0};
+
+// Runs the tool as the test's own user, whoever that is.
+bool runDirectly(const fs::path& tool, const std::vector<std::string>& arguments, std::string& failure)
+{
+    bvIPC::Process process(tool, arguments);
+    const int status = process.run();
+    failure = tool.string() + " ended with status " + std::to_string(status);
+    return status == 0;
+}
+
+// The next message of type T; notifications that come first are passed over.
+template <typename T>
+boost::shared_ptr<T> receiveAs(bvDMNTest::Client& client)
+{
+    for (int i = 0; i < 10; ++i) {
+        const boost::shared_ptr<bvIPC::Command> command = client.receive();
+        if (!command) return nullptr;
+        if (const auto wanted = boost::dynamic_pointer_cast<T>(command)) return wanted;
+    }
+    return nullptr;
+}
+
+// Runs the install tool directly (the tests run as root) and counts the runs.
+struct CountingRunner
+{
+    std::shared_ptr<int> calls = std::make_shared<int>(0);
+
+    bvAPP::InstallToolRunner runner() const
+    {
+        const std::shared_ptr<int> count = calls;
+        const bvAPP::InstallToolRunner real = bvAPP::rootInstallToolRunner();
+        return [count, real](const fs::path& tool, const std::vector<std::string>& arguments, std::string& failure) {
+            ++*count;
+            return real(tool, arguments, failure);
+        };
+    }
+};
+
+struct Entry
+{
+    fs::path path;
+    bool folder;
+    unsigned mode;
+};
+
+std::vector<std::string> applicationMessages(const bvTest::LogCapture& log)
+{
+    std::vector<std::string> messages;
+    for (const bvTest::LogLine& line : log.lines()) {
+        if (line.logger == "application") messages.push_back(line.level + " " + line.message);
+    }
+    return messages;
+}
+
+// "Key=value" lines of a unit file, in order.
+std::vector<std::pair<std::string, std::string>> unitSettings(const fs::path& unit)
+{
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::istringstream in(bvTest::readFile(unit));
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t equals = line.find('=');
+        if (line.empty() || line[0] == '#' || line[0] == '[' || equals == std::string::npos) continue;
+        settings.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+    }
+    return settings;
+}
+
+std::string unitSetting(const fs::path& unit, const std::string& key)
+{
+    for (const auto& [k, v] : unitSettings(unit)) {
+        if (k == key) return v;
+    }
+    return "";
+}
+
+class InstallTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0) GTEST_SKIP() << "installing the helper needs root (root-owned files, groupadd)";
+        settings.root = dir.path();
+        settings.socketGroup = group.name();
+        settings.helperProgram = BV_TEST_HELPER;
+        settings.helperData = BV_TEST_HELPER_DATA;
+        settings.installTool = BV_TEST_INSTALL_TOOL;
+        settings.currentVersion = bvAPP::versionString();
+    }
+
+    bool install() { return bvAPP::installPrivilegedHelper(settings, counting.runner()); }
+
+    bvAPP::HelperLayout layout() const { return bvAPP::HelperLayout(settings.root, settings.socketGroup); }
+
+    bvTest::TempDir dir{"bvapp-install"};
+    TestGroup group;
+    bvAPP::PrivilegedHelperSettings settings;
+    CountingRunner counting;
+};
+
+TEST(HelperVersion, IsReadFromTheProgramFileWithoutRunningIt)
+{
+    bvTest::TempDir dir("bvapp-version");
+    const std::string helper = bvTest::readFile(BV_TEST_HELPER);
+    bvTest::writeFile(dir / "truncated", helper.substr(0, helper.size() / 2));
+    bvTest::writeFile(dir / "text", "3.9.665\n");
+    ::mkfifo((dir / "fifo").c_str(), 0600);
+
+    EXPECT_EQ(boost::optional<std::string>(bvAPP::versionString()), bvAPP::builtInHelperVersion(BV_TEST_HELPER));
+    EXPECT_EQ(boost::optional<std::string>("3.9.70"), bvAPP::builtInHelperVersion(BV_TEST_OLD_HELPER));
+    for (const fs::path& unreadable :
+         {dir / "missing", dir / "truncated", dir / "text", dir / "fifo", dir.path(), fs::path(BV_TEST_INSTALL_TOOL)})
+        EXPECT_EQ(boost::none, bvAPP::builtInHelperVersion(unreadable)) << unreadable;
+}
+
+// What a client installs by default must exist and be of the client's version,
+// or every start would end in a failed install.
+TEST(PrivilegedHelperSettings, DefaultsNameAHelperOfTheClientsVersionItsDataAndTheTool)
+{
+    const bvAPP::PrivilegedHelperSettings settings = bvAPP::PrivilegedHelperSettings::defaults();
+    EXPECT_EQ(fs::path("/"), settings.root);
+    EXPECT_EQ("brevanto", settings.socketGroup);
+    EXPECT_EQ(boost::optional<std::string>(settings.currentVersion),
+              bvAPP::builtInHelperVersion(settings.helperProgram));
+    EXPECT_TRUE(fs::is_regular_file(settings.installTool)) << settings.installTool;
+    for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
+        EXPECT_TRUE(fs::is_regular_file(settings.helperData / name)) << name;
+}
+
+TEST(HelperVersion, DigitRunsCompareAsNumbers)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    for (const Case& c : {Case{"3.9.665", "3.9.665", 0}, Case{"3.9.70", "3.9.665", -1}, Case{"3.9.665", "3.9.70", 1},
+                          Case{"3.9.0665", "3.9.665", 0}, Case{"3.10.1", "3.9.99", 1}, Case{"3.9", "3.9.1", -1},
+                          Case{"3.9.665b", "3.9.665a", 1}})
+        EXPECT_EQ(c.expected, bvAPP::compareVersions(c.a, c.b)) << c.a << " vs " << c.b;
+}
+
+TEST(HelperLayout, RefusesRootsAndGroupsTheUnitsCannotCarrySafely)
+{
+    for (const char* root : {"relative/root", "/tmp/a b", "/tmp/a/../b", "/tmp/50%n", "/tmp/a\nExecStart=/bin/sh",
+                             "/tmp/a/", "/tmp//a"})
+        EXPECT_THROW(bvAPP::HelperLayout(root, "brevanto"), std::invalid_argument) << root;
+    for (const char* name : {"", "Brevanto", "9lives", "a b", "a\nb", "abcdefghijklmnopqrstuvwxyz0123456"})
+        EXPECT_THROW(bvAPP::HelperLayout("/", name), std::invalid_argument) << name;
+    EXPECT_NO_THROW(bvAPP::HelperLayout("/tmp/bvapp-install.x_Y-1+2", "_brevanto-vpn1"));
+}
+
+TEST(HelperUnits, PassSystemdAnalyzeVerify)
+{
+    if (!fs::exists("/usr/bin/systemd-analyze")) GTEST_SKIP() << "systemd-analyze is not installed";
+    bvTest::TempDir dir("bvapp-units");
+    if (runCaptured({"/usr/bin/systemd-analyze", "--version"}, dir.path()).status != 0)
+        GTEST_SKIP() << "systemd-analyze cannot run here";
+
+    // Below a root of its own the units name the files there: the helper they
+    // start must exist for the check to pass.
+    const bvAPP::HelperLayout layout(dir.path(), "brevanto");
+    fs::create_directories(layout.unitFolder());
+    fs::create_directories(layout.helperFolder());
+    fs::copy_file(BV_TEST_HELPER, layout.helperBinary());
+    bvTest::writeFile(layout.socketUnit(), layout.socketUnitText());
+    bvTest::writeFile(layout.serviceUnit(), layout.serviceUnitText());
+
+    const Outcome verify = runCaptured(
+        {"/usr/bin/systemd-analyze", "verify", layout.socketUnit().string(), layout.serviceUnit().string()},
+        dir.path());
+    EXPECT_EQ(0, verify.status);
+    EXPECT_EQ("", verify.output);  // warnings about ignored settings come with status 0
+
+    // A wrong setting is what the check exists to catch.
+    bvTest::writeFile(layout.serviceUnit(), layout.serviceUnitText() + "KillMode=processes\n");
+    const Outcome wrong = runCaptured(
+        {"/usr/bin/systemd-analyze", "verify", layout.socketUnit().string(), layout.serviceUnit().string()},
+        dir.path());
+    EXPECT_NE(std::string::npos, wrong.output.find("processes")) << wrong.output;
+}
+
+TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
+{
+    ASSERT_FALSE(groupExists(group.name()));
+    {
+        bvTest::LogCapture log;
+        ASSERT_TRUE(install()) << log.dump();
+        EXPECT_EQ(std::vector<std::string>{"INFO " + std::string(kInstalled)}, applicationMessages(log)) << log.dump();
+    }
+    EXPECT_EQ(1, *counting.calls);
+    EXPECT_TRUE(groupExists(group.name()));
+
+    const bvAPP::HelperLayout l = layout();
+    const fs::path units = dir / "etc/systemd/system";
+    EXPECT_EQ(units / "com.brevanto.TarrokService.socket", l.socketUnit());
+    EXPECT_EQ(units / "com.brevanto.TarrokService.service", l.serviceUnit());
+    const fs::path data = l.dataFolder();
+    for (const Entry& e : {Entry{l.helperFolder(), true, 0755}, Entry{l.helperBinary(), false, 0755},
+                           Entry{data, true, 0755}, Entry{data / "client.ovpn", false, 0644},
+                           Entry{data / "client.up", false, 0755}, Entry{data / "client.down", false, 0755},
+                           Entry{l.socketUnit(), false, 0644}, Entry{l.serviceUnit(), false, 0644}}) {
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat(e.path.c_str(), &st)) << e.path;
+        EXPECT_TRUE(e.folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) << e.path;
+        EXPECT_EQ(0u, st.st_uid) << e.path;
+        EXPECT_EQ(0u, st.st_gid) << e.path;
+        EXPECT_EQ(e.mode, st.st_mode & 07777) << e.path;
+        EXPECT_EQ(0u, e.path.string().rfind(dir.path().string() + "/", 0)) << e.path;
+    }
+    EXPECT_EQ(bvTest::readFile(BV_TEST_HELPER), bvTest::readFile(l.helperBinary()));
+    EXPECT_EQ(bvTest::readFile(fs::path(BV_TEST_HELPER_DATA) / "client.up"), bvTest::readFile(data / "client.up"));
+
+    EXPECT_EQ((dir / "run/com.brevanto.TarrokService.socket").string(), unitSetting(l.socketUnit(), "ListenStream"));
+    EXPECT_EQ("MasterSocket", unitSetting(l.socketUnit(), "FileDescriptorName"));
+    EXPECT_EQ("0660", unitSetting(l.socketUnit(), "SocketMode"));
+    EXPECT_EQ(group.name(), unitSetting(l.socketUnit(), "SocketGroup"));
+    EXPECT_EQ(l.helperBinary().string(), unitSetting(l.serviceUnit(), "ExecStart"));
+    EXPECT_EQ("process", unitSetting(l.serviceUnit(), "KillMode"));
+
+    bvTest::LogCapture again;
+    EXPECT_TRUE(install());
+    EXPECT_EQ(1, *counting.calls);
+    EXPECT_EQ((std::vector<std::string>{
+                  "INFO A privileged helper is already installed. Checking if it needs to be updated.",
+                  "INFO Installed version: 3.9.665, Current version: 3.9.665",
+                  "INFO Privileged helper already installed and up-to-date."}),
+              applicationMessages(again))
+        << again.dump();
+}
+
+struct AlterationCase
+{
+    const char* name;
+    void (*alter)(const bvAPP::HelperLayout& layout);
+    const char* installedVersion;  // as the check logs it; nullptr: no check (no service unit)
+};
+
+void PrintTo(const AlterationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InstallReplaces : public InstallTest, public ::testing::WithParamInterface<AlterationCase>
+{
+};
+
+TEST_P(InstallReplaces, WhatIsNotCurrentOrNotIntact)
+{
+    const AlterationCase& c = GetParam();
+    ASSERT_TRUE(install());
+    c.alter(layout());
+
+    bvTest::LogCapture log;
+    EXPECT_TRUE(install()) << log.dump();
+    EXPECT_EQ(2, *counting.calls);
+    const std::vector<std::string> messages = applicationMessages(log);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ("INFO " + std::string(kInstalled), messages.back()) << log.dump();
+    if (c.installedVersion) {
+        EXPECT_EQ("INFO A privileged helper is already installed. Checking if it needs to be updated.", messages[0]);
+        EXPECT_EQ("INFO Installed version: " + std::string(c.installedVersion) + ", Current version: 3.9.665",
+                  messages[1]);
+    } else {
+        EXPECT_EQ(1u, messages.size()) << log.dump();
+    }
+    EXPECT_FALSE(log.containsText("already installed and up-to-date"));
+
+    std::string reason;
+    EXPECT_TRUE(layout().isInstalledIntact(reason)) << reason;
+    EXPECT_EQ(boost::optional<std::string>("3.9.665"), bvAPP::builtInHelperVersion(layout().helperBinary()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Install, InstallReplaces,
+    ::testing::Values(
+        AlterationCase{"older_version",
+                       [](const bvAPP::HelperLayout& l) {
+                           fs::copy_file(BV_TEST_OLD_HELPER, l.helperBinary(), fs::copy_options::overwrite_existing);
+                       },
+                       "3.9.70"},
+        AlterationCase{"group_writable_binary",
+                       [](const bvAPP::HelperLayout& l) { ::chmod(l.helperBinary().c_str(), 0775); }, "3.9.665"},
+        AlterationCase{"binary_not_owned_by_root",
+                       [](const bvAPP::HelperLayout& l) { ::chown(l.helperBinary().c_str(), 65534, 65534); },
+                       "3.9.665"},
+        AlterationCase{"data_folder_writable_by_others",
+                       [](const bvAPP::HelperLayout& l) { ::chmod(l.dataFolder().c_str(), 0777); }, "3.9.665"},
+        AlterationCase{"missing_script",
+                       [](const bvAPP::HelperLayout& l) { fs::remove(l.dataFolder() / "client.down"); }, "3.9.665"},
+        AlterationCase{"missing_socket_unit", [](const bvAPP::HelperLayout& l) { fs::remove(l.socketUnit()); },
+                       "3.9.665"},
+        AlterationCase{"changed_socket_unit",
+                       [](const bvAPP::HelperLayout& l) {
+                           bvTest::writeFile(l.socketUnit(), l.socketUnitText() + "SocketMode=0666\n");
+                       },
+                       "3.9.665"},
+        AlterationCase{"missing_service_unit", [](const bvAPP::HelperLayout& l) { fs::remove(l.serviceUnit()); },
+                       nullptr},
+        AlterationCase{"missing_binary", [](const bvAPP::HelperLayout& l) { fs::remove(l.helperBinary()); },
+                       "null"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FailureCase
+{
+    const char* name;
+    // Makes the runner of the case; `settings` may be adjusted.
+    bvAPP::InstallToolRunner (*runner)(bvAPP::PrivilegedHelperSettings& settings);
+    const char* description;  // the end of the failure line
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InstallFails : public ::testing::TestWithParam<FailureCase>
+{
+};
+
+// None of these leaves an installed helper; they need no root.
+TEST_P(InstallFails, LogsBothFailureLinesAndReturnsFalse)
+{
+    const FailureCase& c = GetParam();
+    bvTest::TempDir dir("bvapp-fail");
+    bvAPP::PrivilegedHelperSettings settings;
+    settings.root = dir.path();
+    settings.socketGroup = "brevanto";
+    settings.helperProgram = BV_TEST_HELPER;
+    settings.helperData = BV_TEST_HELPER_DATA;
+    settings.installTool = BV_TEST_INSTALL_TOOL;
+    settings.currentVersion = bvAPP::versionString();
+    const bvAPP::InstallToolRunner runner = c.runner(settings);
+
+    bvTest::LogCapture log;
+    EXPECT_FALSE(bvAPP::installPrivilegedHelper(settings, runner));
+    const std::vector<std::string> messages = applicationMessages(log);
+    ASSERT_EQ(2u, messages.size()) << log.dump();
+    EXPECT_EQ(0u, messages[0].rfind("ERROR Failed to install privileged helper: ", 0)) << messages[0];
+    EXPECT_NE(std::string::npos, messages[0].find(c.description)) << messages[0];
+    EXPECT_EQ("ERROR " + std::string(kCouldNotInstall), messages[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Install, InstallFails,
+    ::testing::Values(
+        FailureCase{"dismissed",
+                    [](bvAPP::PrivilegedHelperSettings&) -> bvAPP::InstallToolRunner {
+                        return [](const fs::path&, const std::vector<std::string>&, std::string& failure) {
+                            failure = "the request for administrator rights was dismissed";
+                            return false;
+                        };
+                    },
+                    ": the request for administrator rights was dismissed"},
+        // A runner that claims success without installing anything is not believed.
+        FailureCase{"success_without_install",
+                    [](bvAPP::PrivilegedHelperSettings&) -> bvAPP::InstallToolRunner {
+                        return [](const fs::path&, const std::vector<std::string>&, std::string&) { return true; };
+                    },
+                    "the installed helper is of version null, not 3.9.665"},
+        // The tool refuses (no data to install, or not root) and says so by its status.
+        FailureCase{"tool_fails",
+                    [](bvAPP::PrivilegedHelperSettings& settings) -> bvAPP::InstallToolRunner {
+                        settings.helperData = settings.root / "no-such-data";
+                        return &runDirectly;
+                    },
+                    "brevanto-helper-install ended with status 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// systemd-socket-activate set up as the installed socket unit says, running what
+// the installed service unit starts, with the environment it gives.
+class ActivatedFromUnits
+{
+public:
+    explicit ActivatedFromUnits(const bvAPP::HelperLayout& layout)
+    {
+        bvIPC::ArgumentList arguments{"--listen=" + unitSetting(layout.socketUnit(), "ListenStream"),
+                                      "--fdname=" + unitSetting(layout.socketUnit(), "FileDescriptorName"),
+                                      "--setenv=PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+        for (const auto& [key, value] : unitSettings(layout.serviceUnit())) {
+            if (key == "Environment") arguments.push_back("--setenv=" + value);
+        }
+        arguments.push_back(unitSetting(layout.serviceUnit(), "ExecStart"));
+        m_process.setExecutablePath("/usr/bin/systemd-socket-activate");
+        m_process.setArguments(arguments);
+        m_process.launch();
+    }
+    ~ActivatedFromUnits()
+    {
+        if (m_process.isRunning()) m_process.terminate();
+    }
+
+private:
+    bvIPC::Process m_process;
+};
+
+TEST_F(InstallTest, TheInstalledHelperServesSaveAndRestoreUnderSocketActivation)
+{
+    ASSERT_TRUE(install());
+    const bvAPP::HelperLayout l = layout();
+    const fs::path socket = unitSetting(l.socketUnit(), "ListenStream");
+    fs::create_directories(socket.parent_path());  // systemd's /run
+    ActivatedFromUnits helper(l);
+
+    bvDMNTest::Client client(socket);
+    const bvACC::VPN::AccountsContainer accounts = bvDMNTest::makeAccounts(3);
+    client.send(bvAPP::SaveStateCommand(accounts));
+    const auto saved = receiveAs<bvAPP::SavedStateNotification>(client);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->saved());
+
+    client.send(bvAPP::RestoreStateCommand());
+    const auto restored = receiveAs<bvAPP::RestoredStateNotification>(client);
+    ASSERT_TRUE(restored);
+    std::ostringstream expected, actual;
+    bvAPP::save(bvAPP::SaveStateCommand(accounts), expected);
+    bvAPP::save(bvAPP::SaveStateCommand(restored->container()), actual);
+    EXPECT_EQ(expected.str(), actual.str());
+
+    // It kept its files where the service unit pointed it, below the root.
+    struct stat st {};
+    ASSERT_EQ(0, ::stat((l.stateFolder() / "account_info.bv").c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+    EXPECT_TRUE(fs::exists(l.cacheFolder() / "com.brevanto.TarrokService.log"));
+}
+
+}  // namespace
