@@ -2,6 +2,7 @@
 
 #include "account/bvACCLogger.h"
 #include "components/api/bvAPIJson.h"
+#include "components/core/bvCORSha1.h"
 
 namespace bvACC {
 
@@ -18,6 +19,11 @@ bvNET::HttpRequestPtr AccountRequest::createAccountPost()
     if (m_carriesSession)
         request->setCookie("api_session", m_session.toString());
     return request;
+}
+
+void AccountRequest::setDeviceID(const bvNET::HttpRequestPtr& request, const DeviceID& deviceID)
+{
+    request->setParameter("device_id", bvCOR::Sha1(deviceID.toString()).str());
 }
 
 bvAPI::StatusCode AccountRequest::handleJSONBody(bvNET::HttpResponsePtr response)

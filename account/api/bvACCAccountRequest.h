@@ -32,6 +32,9 @@ protected:
     // API host name, and the session cookie when this call carries one. The
     // caller adds its form fields.
     bvNET::HttpRequestPtr createAccountPost();
+    // Adds the "device_id" field. The service knows a device only by the SHA-1
+    // of its identifier; the identifier itself never leaves the client.
+    static void setDeviceID(const bvNET::HttpRequestPtr& request, const DeviceID& deviceID);
 
     bool expectsBodyData() override { return true; }
     bvAPI::StatusCode handleJSONBody(bvNET::HttpResponsePtr response) override;

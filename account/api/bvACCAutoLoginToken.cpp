@@ -1,5 +1,7 @@
 #include "account/api/bvACCAutoLoginToken.h"
 
+#include <boost/make_shared.hpp>
+
 #include <limits>
 
 #include "account/api/bvACCAccountRequest.h"
@@ -67,41 +69,16 @@ private:
     std::uint64_t m_expiry = 0;
 };
 
-AutoLoginToken::AutoLoginToken(const APIToken& session) : m_impl(new Impl(session)) {}
-
-void AutoLoginToken::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void AutoLoginToken::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& AutoLoginToken::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& AutoLoginToken::request()
-{
-    return *m_impl;
-}
-
-const APIToken& AutoLoginToken::apiToken() const
-{
-    return m_impl->apiToken();
-}
+AutoLoginToken::AutoLoginToken(const APIToken& session) : AccountCall(boost::make_shared<Impl>(session)) {}
 
 std::string AutoLoginToken::autoLoginToken() const
 {
-    return m_impl->token();
+    return impl<Impl>().token();
 }
 
 std::uint64_t AutoLoginToken::expiry() const
 {
-    return m_impl->expiry();
+    return impl<Impl>().expiry();
 }
 
 }  // namespace bvACC

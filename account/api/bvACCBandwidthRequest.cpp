@@ -4,7 +4,6 @@
 
 #include "account/api/bvACCAccountRequest.h"
 #include "components/api/bvAPIJson.h"
-#include "components/core/bvCORSha1.h"
 
 namespace bvACC {
 
@@ -48,7 +47,7 @@ protected:
     bvNET::HttpRequestPtr buildHttpRequest() override
     {
         bvNET::HttpRequestPtr request = createAccountPost();
-        request->setParameter("device_id", bvCOR::Sha1(m_deviceID.toString()).str());
+        setDeviceID(request, m_deviceID);
         request->setParameter("plan_summary", "true");
         return request;
     }
@@ -97,43 +96,13 @@ private:
 };
 
 BandwidthRequest::BandwidthRequest(const APIToken& session, const DeviceID& deviceID)
-    : m_impl(boost::make_shared<Impl>(session, deviceID))
+    : AccountCall(boost::make_shared<Impl>(session, deviceID))
 {
-}
-
-void BandwidthRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void BandwidthRequest::perform()
-{
-    m_impl->perform();
 }
 
 const BandwidthUsage& BandwidthRequest::usage() const
 {
-    return m_impl->usage();
-}
-
-const APIToken& BandwidthRequest::apiToken() const
-{
-    return m_impl->apiToken();
-}
-
-int BandwidthRequest::networkCode() const
-{
-    return m_impl->networkCode();
-}
-
-const bvAPI::Request& BandwidthRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& BandwidthRequest::request()
-{
-    return *m_impl;
+    return impl<Impl>().usage();
 }
 
 }  // namespace bvACC

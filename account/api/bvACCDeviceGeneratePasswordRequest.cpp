@@ -3,7 +3,6 @@
 #include <boost/make_shared.hpp>
 
 #include "account/api/bvACCAccountRequest.h"
-#include "components/core/bvCORSha1.h"
 
 namespace bvACC {
 
@@ -21,7 +20,7 @@ protected:
     bvNET::HttpRequestPtr buildHttpRequest() override
     {
         bvNET::HttpRequestPtr request = createAccountPost();
-        request->setParameter("device_id", bvCOR::Sha1(m_deviceID.toString()).str());
+        setDeviceID(request, m_deviceID);
         return request;
     }
 
@@ -41,38 +40,13 @@ private:
 };
 
 DeviceGeneratePasswordRequest::DeviceGeneratePasswordRequest(const APIToken& session, const DeviceID& deviceID)
-    : m_impl(boost::make_shared<Impl>(session, deviceID))
+    : AccountCall(boost::make_shared<Impl>(session, deviceID))
 {
-}
-
-void DeviceGeneratePasswordRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void DeviceGeneratePasswordRequest::perform()
-{
-    m_impl->perform();
 }
 
 const Password& DeviceGeneratePasswordRequest::password() const
 {
-    return m_impl->password();
-}
-
-const APIToken& DeviceGeneratePasswordRequest::apiToken() const
-{
-    return m_impl->apiToken();
-}
-
-const bvAPI::Request& DeviceGeneratePasswordRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& DeviceGeneratePasswordRequest::request()
-{
-    return *m_impl;
+    return impl<Impl>().password();
 }
 
 }  // namespace bvACC

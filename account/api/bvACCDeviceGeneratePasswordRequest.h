@@ -1,37 +1,22 @@
 #pragma once
 
-#include <boost/shared_ptr.hpp>
-
+#include "account/api/bvACCAccountCall.h"
 #include "account/bvACCTypes.h"
-
-namespace bvAPI {
-class Request;
-}
-namespace bvCOR {
-class AsyncTask;
-}
 
 namespace bvACC {
 
 // Asks the service for a new password of an existing device
 // ("device_generate_password"), on the account's session. Copies share one call.
-class DeviceGeneratePasswordRequest
+class DeviceGeneratePasswordRequest : public AccountCall
 {
 public:
     DeviceGeneratePasswordRequest(const APIToken& session, const DeviceID& deviceID);
 
-    void setTask(bvCOR::AsyncTask* task);
-    void perform();
-
     // The new password; empty when the reply carried none.
     const Password& password() const;
-    const APIToken& apiToken() const;
-    const bvAPI::Request& request() const;
-    bvAPI::Request& request();
 
 private:
     class Impl;
-    boost::shared_ptr<Impl> m_impl;
 };
 
 }  // namespace bvACC

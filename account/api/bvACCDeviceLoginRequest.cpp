@@ -3,7 +3,6 @@
 #include <boost/make_shared.hpp>
 
 #include "account/api/bvACCAccountRequest.h"
-#include "components/core/bvCORSha1.h"
 #include "components/os/bvACCDeviceHash.h"
 
 namespace bvACC {
@@ -22,7 +21,7 @@ protected:
     bvNET::HttpRequestPtr buildHttpRequest() override
     {
         bvNET::HttpRequestPtr request = createAccountPost();
-        request->setParameter("device_id", bvCOR::Sha1(m_device.id().toString()).str());
+        setDeviceID(request, m_device.id());
         // The service checks the password as it issued it.
         request->setParameter("password", m_device.password().toString());
         request->setParameter("device_hash", deviceHash());
@@ -50,38 +49,13 @@ private:
 };
 
 DeviceLoginRequest::DeviceLoginRequest(const APIToken& session, const Device& device)
-    : m_impl(boost::make_shared<Impl>(session, device))
+    : AccountCall(boost::make_shared<Impl>(session, device))
 {
-}
-
-void DeviceLoginRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void DeviceLoginRequest::perform()
-{
-    m_impl->perform();
 }
 
 bool DeviceLoginRequest::isLoggedIn() const
 {
-    return m_impl->isLoggedIn();
-}
-
-const APIToken& DeviceLoginRequest::apiToken() const
-{
-    return m_impl->apiToken();
-}
-
-const bvAPI::Request& DeviceLoginRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& DeviceLoginRequest::request()
-{
-    return *m_impl;
+    return impl<Impl>().isLoggedIn();
 }
 
 }  // namespace bvACC

@@ -57,43 +57,18 @@ private:
 };
 
 DeviceRegistrationRequest::DeviceRegistrationRequest(const APIToken& session, const std::string& deviceName)
-    : m_impl(boost::make_shared<Impl>(session, deviceName))
+    : AccountCall(boost::make_shared<Impl>(session, deviceName))
 {
-}
-
-void DeviceRegistrationRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void DeviceRegistrationRequest::perform()
-{
-    m_impl->perform();
 }
 
 const DeviceID& DeviceRegistrationRequest::deviceID() const
 {
-    return m_impl->deviceID();
+    return impl<Impl>().deviceID();
 }
 
 const Password& DeviceRegistrationRequest::password() const
 {
-    return m_impl->password();
-}
-
-const APIToken& DeviceRegistrationRequest::apiToken() const
-{
-    return m_impl->apiToken();
-}
-
-const bvAPI::Request& DeviceRegistrationRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& DeviceRegistrationRequest::request()
-{
-    return *m_impl;
+    return impl<Impl>().password();
 }
 
 }  // namespace bvACC

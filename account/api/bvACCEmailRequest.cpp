@@ -1,5 +1,7 @@
 #include "account/api/bvACCEmailRequest.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 
 namespace bvACC {
@@ -21,31 +23,6 @@ protected:
 
 EmailRequest::EmailRequest() = default;
 
-EmailRequest::EmailRequest(const APIToken& session) : m_impl(new Impl(session)) {}
-
-void EmailRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void EmailRequest::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& EmailRequest::request() const
-{
-    return *m_impl;
-}
-
-int EmailRequest::networkCode() const
-{
-    return m_impl->networkCode();
-}
-
-const APIToken& EmailRequest::apiToken() const
-{
-    return m_impl->apiToken();
-}
+EmailRequest::EmailRequest(const APIToken& session) : AccountCall(boost::make_shared<Impl>(session)) {}
 
 }  // namespace bvACC

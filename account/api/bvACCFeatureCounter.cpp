@@ -1,11 +1,12 @@
 #include "account/api/bvACCFeatureCounter.h"
 
+#include <boost/make_shared.hpp>
+
 #include <string>
 
 #include "account/api/bvACCAccountRequest.h"
 #include "account/bvACCLogger.h"
 #include "components/api/bvAPIJson.h"
-#include "components/core/bvCORSha1.h"
 
 namespace bvACC {
 
@@ -30,7 +31,7 @@ protected:
     bvNET::HttpRequestPtr buildHttpRequest() override
     {
         bvNET::HttpRequestPtr request = createAccountPost();
-        request->setParameter("device_id", bvCOR::Sha1(m_result.m_deviceID.toString()).str());
+        setDeviceID(request, m_result.m_deviceID);
         request->setParameter("start_date", std::to_string(m_result.m_startDate));
         request->setParameter("end_date", std::to_string(m_result.m_endDate));
         return request;
@@ -72,7 +73,7 @@ FeatureCounter::FeatureCounter() = default;
 
 FeatureCounter::FeatureCounter(const APIToken& token, const DeviceID& deviceID, std::uint64_t startDate,
                                std::uint64_t endDate)
-    : m_impl(new Impl(token, deviceID, startDate, endDate)),
+    : AccountCall(boost::make_shared<Impl>(token, deviceID, startDate, endDate)),
       m_deviceID(deviceID),
       m_token(token),
       m_startDate(startDate),
@@ -80,34 +81,9 @@ FeatureCounter::FeatureCounter(const APIToken& token, const DeviceID& deviceID, 
 {
 }
 
-void FeatureCounter::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void FeatureCounter::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& FeatureCounter::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& FeatureCounter::request()
-{
-    return *m_impl;
-}
-
-int FeatureCounter::networkCode() const
-{
-    return m_impl->networkCode();
-}
-
 const FeatureCounter& FeatureCounter::usage() const
 {
-    return m_impl->result();
+    return impl<Impl>().result();
 }
 
 }  // namespace bvACC

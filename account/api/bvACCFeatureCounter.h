@@ -3,28 +3,20 @@
 #include <array>
 #include <cstdint>
 
-#include <boost/shared_ptr.hpp>
-
+#include "account/api/bvACCAccountCall.h"
 #include "account/bvACCTypes.h"
-
-namespace bvCOR {
-class AsyncTask;
-}
-namespace bvAPI {
-class Request;
-}
 
 namespace bvACC {
 
 // Reads the features' daily counters of a period ("feature_counters"): bytes
 // carried and ad or tracker requests blocked, one entry per day. Also a value:
 // a default-constructed object has no request part and only carries counters
-// (do not perform it); a request's result is the value usage() returns. Copies
-// share the request part.
+// (performing it throws std::logic_error); a request's result is the value
+// usage() returns. Copies share the request part.
 //
 // Counters start at zero. Callers take usage() only when request().status() is
 // 0: a failed call must not replace counters shown earlier.
-class FeatureCounter
+class FeatureCounter : public AccountCall
 {
 public:
     static const int kDays = 30;
@@ -33,12 +25,6 @@ public:
     FeatureCounter();
     // startDate, endDate: the period, sent as given (the main window uses Unix seconds).
     FeatureCounter(const APIToken& token, const DeviceID& deviceID, std::uint64_t startDate, std::uint64_t endDate);
-
-    void setTask(bvCOR::AsyncTask* task);
-    void perform();
-    const bvAPI::Request& request() const;
-    bvAPI::Request& request();
-    int networkCode() const;
 
     // The counters the reply carried.
     const FeatureCounter& usage() const;
@@ -55,7 +41,6 @@ public:
     class Impl;
 
 private:
-    boost::shared_ptr<Impl> m_impl;
     DeviceID m_deviceID;
     APIToken m_token;
     std::uint64_t m_startDate = 0;

@@ -1,9 +1,10 @@
 #include "account/api/bvACCFeatureRequest.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 #include "account/bvACCLogger.h"
 #include "components/api/bvAPIJson.h"
-#include "components/core/bvCORSha1.h"
 
 namespace bvACC {
 
@@ -22,7 +23,7 @@ protected:
     bvNET::HttpRequestPtr buildHttpRequest() override
     {
         bvNET::HttpRequestPtr request = createAccountPost();
-        request->setParameter("device_id", bvCOR::Sha1(m_deviceID.toString()).str());
+        setDeviceID(request, m_deviceID);
         return request;
     }
 
@@ -61,12 +62,12 @@ private:
 FeatureRequest::FeatureRequest() = default;
 
 FeatureRequest::FeatureRequest(const APIToken& token, const DeviceID& deviceID)
-    : m_impl(new Impl(*this, token, deviceID)), m_deviceID(deviceID), m_token(token)
+    : AccountCall(boost::make_shared<Impl>(*this, token, deviceID)), m_deviceID(deviceID), m_token(token)
 {
 }
 
 FeatureRequest::FeatureRequest(const FeatureRequest& other)
-    : m_impl(new Impl(*this, other.m_token, other.m_deviceID)),
+    : AccountCall(boost::make_shared<Impl>(*this, other.m_token, other.m_deviceID)),
       m_deviceID(other.m_deviceID),
       m_token(other.m_token),
       m_features(other.m_features)
@@ -84,31 +85,6 @@ FeatureRequest& FeatureRequest::operator=(const FeatureRequest& other)
 }
 
 FeatureRequest::~FeatureRequest() = default;
-
-void FeatureRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void FeatureRequest::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& FeatureRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& FeatureRequest::request()
-{
-    return *m_impl;
-}
-
-int FeatureRequest::networkCode() const
-{
-    return m_impl->networkCode();
-}
 
 Feature& FeatureRequest::feature(const std::string& id)
 {

@@ -3,16 +3,8 @@
 #include <map>
 #include <string>
 
-#include <boost/shared_ptr.hpp>
-
+#include "account/api/bvACCAccountCall.h"
 #include "account/bvACCTypes.h"
-
-namespace bvCOR {
-class AsyncTask;
-}
-namespace bvAPI {
-class Request;
-}
 
 namespace bvACC {
 
@@ -31,12 +23,12 @@ struct Feature
 
 // Reads the account's features with their on/off state ("subscriber_features")
 // into this object's feature map. Also a value: a default-constructed object
-// has no request part and only carries features (do not perform it), and a
-// copy always gets a request part of its own.
+// has no request part and only carries features (performing it throws
+// std::logic_error), and a copy always gets a request part of its own.
 //
 // The reply fills the map even when the status ends up nonzero (no session
 // cookie); callers take the features only when request().status() is 0.
-class FeatureRequest
+class FeatureRequest : public AccountCall
 {
 public:
     typedef std::map<std::string, Feature> FeatureMap;
@@ -49,12 +41,6 @@ public:
     FeatureRequest& operator=(const FeatureRequest& other);
     ~FeatureRequest();
 
-    void setTask(bvCOR::AsyncTask* task);
-    void perform();
-    const bvAPI::Request& request() const;
-    bvAPI::Request& request();
-    int networkCode() const;
-
     // The feature with that identifier; asking for an unknown one adds it, off.
     Feature& feature(const std::string& id);
     Feature& feature(const char* id);
@@ -66,7 +52,6 @@ public:
     class Impl;
 
 private:
-    boost::shared_ptr<Impl> m_impl;
     DeviceID m_deviceID;
     APIToken m_token;
     FeatureMap m_features;

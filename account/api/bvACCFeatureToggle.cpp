@@ -1,9 +1,10 @@
 #include "account/api/bvACCFeatureToggle.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 #include "account/bvACCLogger.h"
 #include "components/api/bvAPIJson.h"
-#include "components/core/bvCORSha1.h"
 
 namespace bvACC {
 
@@ -24,7 +25,7 @@ protected:
     bvNET::HttpRequestPtr buildHttpRequest() override
     {
         bvNET::HttpRequestPtr request = createAccountPost();
-        request->setParameter("device_id", bvCOR::Sha1(m_deviceID.toString()).str());
+        setDeviceID(request, m_deviceID);
         request->setParameter("feature_id", m_featureID);
         request->setParameter("on", m_on);
         return request;
@@ -52,38 +53,13 @@ private:
 
 FeatureToggle::FeatureToggle(const APIToken& token, const DeviceID& deviceID, const std::string& featureID,
                              const std::string& on)
-    : m_impl(new Impl(token, deviceID, featureID, on))
+    : AccountCall(boost::make_shared<Impl>(token, deviceID, featureID, on))
 {
-}
-
-void FeatureToggle::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void FeatureToggle::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& FeatureToggle::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& FeatureToggle::request()
-{
-    return *m_impl;
-}
-
-int FeatureToggle::networkCode() const
-{
-    return m_impl->networkCode();
 }
 
 const FeatureSetting& FeatureToggle::feature() const
 {
-    return m_impl->echo();
+    return impl<Impl>().echo();
 }
 
 }  // namespace bvACC

@@ -2,16 +2,8 @@
 
 #include <string>
 
-#include <boost/shared_ptr.hpp>
-
+#include "account/api/bvACCAccountCall.h"
 #include "account/bvACCTypes.h"
-
-namespace bvCOR {
-class AsyncTask;
-}
-namespace bvAPI {
-class Request;
-}
 
 namespace bvACC {
 
@@ -28,25 +20,16 @@ struct FeatureSetting
 // feature as the service now holds it. A failed call leaves the echo as it was
 // (empty, so "off" to a reader that ignores the status): callers take it only
 // when request().status() is 0.
-class FeatureToggle
+class FeatureToggle : public AccountCall
 {
 public:
     // on: the text sent as the wanted state, "true" or "false".
     FeatureToggle(const APIToken& token, const DeviceID& deviceID, const std::string& featureID,
                   const std::string& on);
 
-    void setTask(bvCOR::AsyncTask* task);
-    void perform();
-    const bvAPI::Request& request() const;
-    bvAPI::Request& request();
-    int networkCode() const;
-
     const FeatureSetting& feature() const;
 
     class Impl;
-
-private:
-    boost::shared_ptr<Impl> m_impl;
 };
 
 }  // namespace bvACC

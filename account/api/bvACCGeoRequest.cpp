@@ -1,5 +1,7 @@
 #include "account/api/bvACCGeoRequest.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 #include "account/bvACCLogger.h"
 #include "components/api/bvAPIJson.h"
@@ -46,36 +48,11 @@ private:
     GeoLocation m_location;
 };
 
-GeoRequest::GeoRequest(const APIToken& token) : m_impl(new Impl(token)) {}
-
-void GeoRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void GeoRequest::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& GeoRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& GeoRequest::request()
-{
-    return *m_impl;
-}
-
-int GeoRequest::networkCode() const
-{
-    return m_impl->networkCode();
-}
+GeoRequest::GeoRequest(const APIToken& token) : AccountCall(boost::make_shared<Impl>(token)) {}
 
 const GeoLocation& GeoRequest::geo() const
 {
-    return m_impl->location();
+    return impl<Impl>().location();
 }
 
 }  // namespace bvACC

@@ -2,16 +2,8 @@
 
 #include <string>
 
-#include <boost/shared_ptr.hpp>
-
+#include "account/api/bvACCAccountCall.h"
 #include "account/bvACCTypes.h"
-
-namespace bvCOR {
-class AsyncTask;
-}
-namespace bvAPI {
-class Request;
-}
 
 namespace bvACC {
 
@@ -31,23 +23,14 @@ struct GeoLocation
 
 // Asks the service where it places the client ("geo_lookup"). Callers take
 // geo() only when request().status() is 0.
-class GeoRequest
+class GeoRequest : public AccountCall
 {
 public:
     explicit GeoRequest(const APIToken& token);
 
-    void setTask(bvCOR::AsyncTask* task);
-    void perform();
-    const bvAPI::Request& request() const;
-    bvAPI::Request& request();
-    int networkCode() const;
-
     const GeoLocation& geo() const;
 
     class Impl;
-
-private:
-    boost::shared_ptr<Impl> m_impl;
 };
 
 }  // namespace bvACC

@@ -1,8 +1,9 @@
 #include "account/api/bvACCReferralLink.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 #include "components/api/bvAPIJson.h"
-#include "components/core/bvCORSha1.h"
 
 namespace bvACC {
 
@@ -21,7 +22,7 @@ protected:
     bvNET::HttpRequestPtr buildHttpRequest() override
     {
         bvNET::HttpRequestPtr request = createAccountPost();
-        request->setParameter("device_id", bvCOR::Sha1(m_device.id().toString()).str());
+        setDeviceID(request, m_device.id());
         return request;
     }
 
@@ -43,41 +44,16 @@ private:
     std::string m_emailTemplate;
 };
 
-ReferralLink::ReferralLink(const APIToken& session, const Device& device) : m_impl(new Impl(session, device)) {}
-
-void ReferralLink::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void ReferralLink::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& ReferralLink::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& ReferralLink::request()
-{
-    return *m_impl;
-}
-
-const APIToken& ReferralLink::apiToken() const
-{
-    return m_impl->apiToken();
-}
+ReferralLink::ReferralLink(const APIToken& session, const Device& device) : AccountCall(boost::make_shared<Impl>(session, device)) {}
 
 std::string ReferralLink::referralLink() const
 {
-    return m_impl->link();
+    return impl<Impl>().link();
 }
 
 std::string ReferralLink::referralEmailTemplate() const
 {
-    return m_impl->emailTemplate();
+    return impl<Impl>().emailTemplate();
 }
 
 }  // namespace bvACC

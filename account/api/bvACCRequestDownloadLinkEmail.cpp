@@ -1,5 +1,7 @@
 #include "account/api/bvACCRequestDownloadLinkEmail.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 
 namespace bvACC {
@@ -38,33 +40,8 @@ private:
 
 RequestDownloadLinkEmail::RequestDownloadLinkEmail(const APIToken& session, const std::string& clientType,
                                                    const std::string& email)
-    : m_impl(new Impl(session, clientType, email))
+    : AccountCall(boost::make_shared<Impl>(session, clientType, email))
 {
-}
-
-void RequestDownloadLinkEmail::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void RequestDownloadLinkEmail::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& RequestDownloadLinkEmail::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& RequestDownloadLinkEmail::request()
-{
-    return *m_impl;
-}
-
-const APIToken& RequestDownloadLinkEmail::apiToken() const
-{
-    return m_impl->apiToken();
 }
 
 }  // namespace bvACC

@@ -1,5 +1,7 @@
 #include "account/api/bvACCRewardComplete.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 
 namespace bvACC {
@@ -27,31 +29,6 @@ private:
     std::string m_code;
 };
 
-RewardComplete::RewardComplete(const APIToken& token, const std::string& code) : m_impl(new Impl(token, code)) {}
-
-void RewardComplete::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void RewardComplete::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& RewardComplete::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& RewardComplete::request()
-{
-    return *m_impl;
-}
-
-int RewardComplete::networkCode() const
-{
-    return m_impl->networkCode();
-}
+RewardComplete::RewardComplete(const APIToken& token, const std::string& code) : AccountCall(boost::make_shared<Impl>(token, code)) {}
 
 }  // namespace bvACC

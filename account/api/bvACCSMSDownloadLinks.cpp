@@ -1,5 +1,7 @@
 #include "account/api/bvACCSMSDownloadLinks.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 
 namespace bvACC {
@@ -33,33 +35,8 @@ private:
 };
 
 SMSDownloadLinks::SMSDownloadLinks(const APIToken& session, const std::string& phoneNumber)
-    : m_impl(new Impl(session, phoneNumber))
+    : AccountCall(boost::make_shared<Impl>(session, phoneNumber))
 {
-}
-
-void SMSDownloadLinks::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void SMSDownloadLinks::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& SMSDownloadLinks::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& SMSDownloadLinks::request()
-{
-    return *m_impl;
-}
-
-const APIToken& SMSDownloadLinks::apiToken() const
-{
-    return m_impl->apiToken();
 }
 
 }  // namespace bvACC

@@ -34,33 +34,8 @@ private:
 };
 
 SubscriberLoginRequest::SubscriberLoginRequest(const Subscriber& subscriber)
-    : m_impl(boost::make_shared<Impl>(subscriber))
+    : AccountCall(boost::make_shared<Impl>(subscriber))
 {
-}
-
-void SubscriberLoginRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void SubscriberLoginRequest::perform()
-{
-    m_impl->perform();
-}
-
-const APIToken& SubscriberLoginRequest::apiToken() const
-{
-    return m_impl->apiToken();
-}
-
-const bvAPI::Request& SubscriberLoginRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& SubscriberLoginRequest::request()
-{
-    return *m_impl;
 }
 
 }  // namespace bvACC

@@ -50,33 +50,8 @@ private:
 SubscriberRegisterRequest::SubscriberRegisterRequest(const Subscriber& subscriber, const std::string& displayName,
                                                      const std::string& affiliateID,
                                                      const AccountCreationSettings& settings)
-    : m_impl(boost::make_shared<Impl>(subscriber, displayName, affiliateID, settings))
+    : AccountCall(boost::make_shared<Impl>(subscriber, displayName, affiliateID, settings))
 {
-}
-
-void SubscriberRegisterRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void SubscriberRegisterRequest::perform()
-{
-    m_impl->perform();
-}
-
-const APIToken& SubscriberRegisterRequest::apiToken() const
-{
-    return m_impl->apiToken();
-}
-
-const bvAPI::Request& SubscriberRegisterRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& SubscriberRegisterRequest::request()
-{
-    return *m_impl;
 }
 
 }  // namespace bvACC

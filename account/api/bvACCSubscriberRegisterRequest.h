@@ -2,16 +2,8 @@
 
 #include <string>
 
-#include <boost/shared_ptr.hpp>
-
+#include "account/api/bvACCAccountCall.h"
 #include "account/api/bvACCSubscriber.h"
-
-namespace bvAPI {
-class Request;
-}
-namespace bvCOR {
-class AsyncTask;
-}
 
 namespace bvACC {
 
@@ -28,23 +20,15 @@ struct AccountCreationSettings
 // password digest, with the display name and affiliate identifier when given
 // and always the redemption code; the reply's session cookie becomes
 // apiToken(). It carries no session of its own. Copies share one call.
-class SubscriberRegisterRequest
+class SubscriberRegisterRequest : public AccountCall
 {
 public:
     SubscriberRegisterRequest(const Subscriber& subscriber, const std::string& displayName,
                               const std::string& affiliateID,
                               const AccountCreationSettings& settings = AccountCreationSettings());
 
-    void setTask(bvCOR::AsyncTask* task);
-    void perform();
-
-    const APIToken& apiToken() const;
-    const bvAPI::Request& request() const;
-    bvAPI::Request& request();
-
 private:
     class Impl;
-    boost::shared_ptr<Impl> m_impl;
 };
 
 }  // namespace bvACC

@@ -1,5 +1,7 @@
 #include "account/api/bvACCSubscriberRewardsRequest.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 #include "account/bvACCLogger.h"
 #include "components/api/bvAPIJson.h"
@@ -57,38 +59,13 @@ private:
 
 SubscriberRewardsRequest::SubscriberRewardsRequest() = default;
 
-SubscriberRewardsRequest::SubscriberRewardsRequest(const APIToken& token) : m_impl(new Impl(token)) {}
+SubscriberRewardsRequest::SubscriberRewardsRequest(const APIToken& token) : AccountCall(boost::make_shared<Impl>(token)) {}
 
 SubscriberRewardsRequest::~SubscriberRewardsRequest() = default;
 
-void SubscriberRewardsRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void SubscriberRewardsRequest::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& SubscriberRewardsRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& SubscriberRewardsRequest::request()
-{
-    return *m_impl;
-}
-
-int SubscriberRewardsRequest::networkCode() const
-{
-    return m_impl->networkCode();
-}
-
 const SubscriberRewardsRequest& SubscriberRewardsRequest::rewards() const
 {
-    return m_impl->result();
+    return impl<Impl>().result();
 }
 
 }  // namespace bvACC

@@ -3,16 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
-
+#include "account/api/bvACCAccountCall.h"
 #include "account/bvACCTypes.h"
-
-namespace bvCOR {
-class AsyncTask;
-}
-namespace bvAPI {
-class Request;
-}
 
 namespace bvACC {
 
@@ -47,23 +39,17 @@ struct Reward
 
 // Reads the account's rewards ("subscriber_rewards", version 3 of the API).
 // Also a value: a default-constructed object has no request part and only
-// carries a reward list (do not perform it); a request's result is the value
-// rewards() returns. Copies share the request part.
+// carries a reward list (performing it throws std::logic_error); a request's
+// result is the value rewards() returns. Copies share the request part.
 //
 // Callers take rewards() only when request().status() is 0, so a failed call
 // never wipes a list shown earlier.
-class SubscriberRewardsRequest
+class SubscriberRewardsRequest : public AccountCall
 {
 public:
     SubscriberRewardsRequest();
     explicit SubscriberRewardsRequest(const APIToken& token);
     ~SubscriberRewardsRequest();
-
-    void setTask(bvCOR::AsyncTask* task);
-    void perform();
-    const bvAPI::Request& request() const;
-    bvAPI::Request& request();
-    int networkCode() const;
 
     const SubscriberRewardsRequest& rewards() const;
     // In the reply's order, duplicates included.
@@ -73,7 +59,6 @@ public:
 
 private:
     std::vector<Reward> m_rewardList;
-    boost::shared_ptr<Impl> m_impl;
 };
 
 }  // namespace bvACC

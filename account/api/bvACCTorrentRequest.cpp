@@ -98,41 +98,11 @@ private:
     TorrentClientList m_clients;
 };
 
-TorrentRequest::TorrentRequest(const APIToken& session) : m_impl(boost::make_shared<Impl>(session)) {}
-
-void TorrentRequest::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void TorrentRequest::perform()
-{
-    m_impl->perform();
-}
+TorrentRequest::TorrentRequest(const APIToken& session) : AccountCall(boost::make_shared<Impl>(session)) {}
 
 const TorrentClientList& TorrentRequest::clients() const
 {
-    return m_impl->clients();
-}
-
-const APIToken& TorrentRequest::apiToken() const
-{
-    return m_impl->apiToken();
-}
-
-int TorrentRequest::networkCode() const
-{
-    return m_impl->networkCode();
-}
-
-const bvAPI::Request& TorrentRequest::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& TorrentRequest::request()
-{
-    return *m_impl;
+    return impl<Impl>().clients();
 }
 
 }  // namespace bvACC

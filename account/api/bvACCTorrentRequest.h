@@ -4,16 +4,8 @@
 #include <string>
 #include <utility>
 
-#include <boost/shared_ptr.hpp>
-
+#include "account/api/bvACCAccountCall.h"
 #include "account/bvACCTypes.h"
-
-namespace bvAPI {
-class Request;
-}
-namespace bvCOR {
-class AsyncTask;
-}
 
 namespace bvACC {
 
@@ -30,25 +22,17 @@ struct TorrentClientList
 // Asks for the torrent applications to watch for ("torrent_client_list"), on
 // the account's session. Entries are appended, so one object is performed once.
 // Copies share one call.
-class TorrentRequest
+class TorrentRequest : public AccountCall
 {
 public:
     explicit TorrentRequest(const APIToken& session);
 
-    void setTask(bvCOR::AsyncTask* task);
-    void perform();
-
     // Valid, possibly empty, after every call: callers take the entries whenever
     // the transfer itself succeeded.
     const TorrentClientList& clients() const;
-    const APIToken& apiToken() const;
-    int networkCode() const;
-    const bvAPI::Request& request() const;
-    bvAPI::Request& request();
 
 private:
     class Impl;
-    boost::shared_ptr<Impl> m_impl;
 };
 
 }  // namespace bvACC

@@ -1,5 +1,7 @@
 #include "account/api/bvACCUpdateSubscriber.h"
 
+#include <boost/make_shared.hpp>
+
 #include "account/api/bvACCAccountRequest.h"
 #include "components/core/bvCORSha1.h"
 
@@ -46,33 +48,8 @@ private:
 
 UpdateSubscriber::UpdateSubscriber(const APIToken& session, const std::string& displayName, const std::string& email,
                                    const std::string& password)
-    : m_impl(new Impl(session, displayName, email, password))
+    : AccountCall(boost::make_shared<Impl>(session, displayName, email, password))
 {
-}
-
-void UpdateSubscriber::setTask(bvCOR::AsyncTask* task)
-{
-    m_impl->setTask(task);
-}
-
-void UpdateSubscriber::perform()
-{
-    m_impl->perform();
-}
-
-const bvAPI::Request& UpdateSubscriber::request() const
-{
-    return *m_impl;
-}
-
-bvAPI::Request& UpdateSubscriber::request()
-{
-    return *m_impl;
-}
-
-const APIToken& UpdateSubscriber::apiToken() const
-{
-    return m_impl->apiToken();
 }
 
 }  // namespace bvACC

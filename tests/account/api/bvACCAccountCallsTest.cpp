@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,25 @@ TEST_F(AccountCalls, ApiErrorIsReturnedWithoutLookingForTheCookie)
                 << log.dump();
         }
     }
+}
+
+// Made by their default constructors these are plain values without a call:
+// using one as a call fails clearly instead of reaching for a call that is not
+// there.
+TEST(ValueOnlyAccountCalls, RefuseToActAsCalls)
+{
+    bvACC::FeatureRequest features;
+    bvACC::FeatureCounter counters;
+    bvACC::SubscriberRewardsRequest rewards;
+    bvACC::EmailRequest email;
+    for (bvACC::AccountCall* call : std::vector<bvACC::AccountCall*>{&features, &counters, &rewards, &email}) {
+        EXPECT_THROW(call->setTask(nullptr), std::logic_error);
+        EXPECT_THROW(call->perform(), std::logic_error);
+        EXPECT_THROW(call->request(), std::logic_error);
+        EXPECT_THROW(call->apiToken(), std::logic_error);
+    }
+    EXPECT_THROW(counters.usage(), std::logic_error);
+    EXPECT_THROW(rewards.rewards(), std::logic_error);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -10,7 +8,6 @@
 #include "account/api/bvACCDeviceLoginRequest.h"
 #include "account/api/bvACCDeviceRegistrationRequest.h"
 #include "components/api/bvAPIRequest.h"
-#include "components/api/bvAPIRequestTask.h"
 #include "components/os/bvACCDeviceHash.h"
 #include "tests/account/api/bvACCSignInTestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -218,19 +215,12 @@ TEST(DeviceLoginRequest, RunsAsARequestTask)
 
     auto request = boost::make_shared<bvACC::DeviceLoginRequest>(APIToken(kSession),
                                                                  Device(DeviceID("dev-1"), Password("pw")));
-    auto task = boost::make_shared<bvAPI::RequestTask<bvACC::DeviceLoginRequest>>(request);
     bool loggedIn = false;
     std::string token;
-    task->sigCompleted.connect([&](bvACC::DeviceLoginRequest& done) {
+    ASSERT_TRUE(bvAPITest::runAsRequestTask(request, [&](bvACC::DeviceLoginRequest& done) {
         loggedIn = done.isLoggedIn();
         token = done.apiToken().toString();
-    });
-    task->submit();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!task->isFinished() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(task->isFinished());
-    task->join();
+    }));
 
     EXPECT_TRUE(loggedIn);
     EXPECT_EQ(service.onlyCall().sessionIssued, token);

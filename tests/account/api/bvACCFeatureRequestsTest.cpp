@@ -7,7 +7,6 @@
 #include "account/api/bvACCFeatureCounter.h"
 #include "account/api/bvACCFeatureRequest.h"
 #include "account/api/bvACCFeatureToggle.h"
-#include "components/api/bvAPIRequestTask.h"
 #include "tests/account/api/bvACCAccountCallTest.h"
 #include "tests/support/bvTestLogCapture.h"
 
@@ -152,14 +151,11 @@ TEST_F(FeatureRequests, CopyHandedOnFromTheTaskCarriesTheFeatures)
 {
     reply(kFeaturesPath, R"({"features":[{"feature_id":"bittorrent","on":true}]})");
     auto request = boost::make_shared<bvACC::FeatureRequest>(session, testDeviceID());
-    auto task = boost::make_shared<bvAPI::RequestTask<bvACC::FeatureRequest>>(request);
     std::unique_ptr<bvACC::FeatureRequest> received;
-    task->sigCompleted.connect([&](bvACC::FeatureRequest& done) {
+    ASSERT_TRUE(bvAPITest::runAsRequestTask(request, [&](bvACC::FeatureRequest& done) {
         if (done.networkCode() == 0 && done.request().status() == 0)
             received.reset(new bvACC::FeatureRequest(done));
-    });
-    task->submit();
-    task->join();
+    }));
     ASSERT_TRUE(received);
     request.reset();
     EXPECT_TRUE(received->feature("bittorrent").on);

@@ -11,26 +11,17 @@
 
 #include "components/api/bvAPIRequestTask.h"
 #include "tests/components/api/bvAPITestSupport.h"
+#include "tests/support/bvTestWait.h"
 
 using bvAPITest::ClientEnvironment;
 using bvAPITest::EchoRequest;
 using bvAPITest::ScopedAPIHost;
 using bvTest::MockWebApi;
+using bvTest::waitUntil;
 
 namespace {
 
 typedef bvAPI::RequestTask<EchoRequest> EchoTask;
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 // What each handler saw, in the order they ran.
 struct Calls

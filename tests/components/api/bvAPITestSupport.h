@@ -8,9 +8,11 @@
 #include "components/api/bvAPIEndpoint.h"
 #include "components/api/bvAPIJson.h"
 #include "components/api/bvAPIRequest.h"
+#include "components/api/bvAPIRequestTask.h"
 #include "components/api/responders/bvAPIResponses.h"
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
+#include "tests/support/bvTestWait.h"
 
 namespace bvAPITest {
 
@@ -147,5 +149,20 @@ public:
 private:
     std::string m_old;
 };
+
+// Runs the call as the client does: as a request task on the worker pool, with
+// onCompleted(T&) connected to its completion. True when the task finished
+// within the wait and was joined.
+template <class T, class OnCompleted>
+bool runAsRequestTask(const boost::shared_ptr<T>& request, OnCompleted onCompleted)
+{
+    auto task = boost::make_shared<bvAPI::RequestTask<T>>(request);
+    task->sigCompleted.connect(onCompleted);
+    task->submit();
+    if (!bvTest::waitUntil([&] { return task->isFinished(); }))
+        return false;
+    task->join();
+    return true;
+}
 
 }  // namespace bvAPITest

@@ -1,11 +1,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <csignal>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +17,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNCipherConfig.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNInstallData.h"
@@ -27,6 +25,7 @@
 using bvAPITest::ClientEnvironment;
 using bvAPITest::ScopedAPIHost;
 using bvTest::MockWebApi;
+using bvTest::waitUntil;
 
 namespace {
 
@@ -48,17 +47,6 @@ const char* const kCipherLines =
     "tls-auth ta.key 1\n";
 const char* const kOneServer = R"([{"ip":"198.18.0.10","ports":[443],"geo":{"country_code":"DE"}}])";
 const char* const kOldCipher = "cipher OLD-CIPHER\n";
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 // The "data" object of a discovery reply; an empty part is left out.
 struct Data

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,21 +13,27 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/discovery/bvDISCUnblockTask.h"
 #include "components/net/http/bvNETCertificateManager.h"
+#include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 
 namespace {
 
 namespace fs = boost::filesystem;
+using bvAPITest::ScopedEnvironment;
 using bvTest::MockWebApi;
+using bvTest::waitUntil;
 
 const char* const kApiName = "api.brevanto.com";
 const char* const kApiAddress = "198.18.0.10";       // what DNSSEC proves for kApiName
 const char* const kPoisonedAddress = "198.18.0.66";  // what a lying resolver says instead
 const char* const kHonestDnsAddress = "198.18.53.2";
+// Namespaces, DNS and TLS set-up make a task slow under a full parallel run.
+const int kEndWaitMs = 30000;
 
 // One certificate authority for the test program, registered as the API's
 // bundle the way the client registers its own at start-up.
@@ -54,43 +57,6 @@ public:
 };
 
 const ::testing::Environment* const s_environment = ::testing::AddGlobalTestEnvironment(new ClientEnvironment);
-
-// Sets (or, with null, unsets) an environment variable for the life of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old.reset(new std::string(old));
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::unique_ptr<std::string> m_old;
-};
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 30000)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 // An API server standing at an address of the test's namespaces, port 443.
 struct ApiServer
@@ -206,7 +172,7 @@ protected:
 
     void waitForEnd(bvDISC::UnblockTask& task)
     {
-        if (waitUntil([this] { return ended(); }))
+        if (waitUntil([this] { return ended(); }, kEndWaitMs))
             task.join();
         else
             ADD_FAILURE() << "the task did not end\n" << log.dump();
@@ -239,8 +205,8 @@ protected:
         return probes;
     }
 
-    ScopedEnv testing{"BV_TESTING", "1"};
-    ScopedEnv production{"BV_STAGING", nullptr};
+    ScopedEnvironment testing{"BV_TESTING", "1"};
+    ScopedEnvironment production{"BV_STAGING", nullptr};
     bvTest::TempDir cacheDir{"bvunblock"};
     std::unique_ptr<bvTest::DnsServer> honestDns;
     std::unique_ptr<bvTest::DnsServer> lyingDns;
@@ -278,7 +244,7 @@ TEST_F(UnblockTaskTest, AnsweringHostIsProbedOnceWithoutSignals)
 
 TEST_F(UnblockTaskTest, QuietWithoutTesting)
 {
-    ScopedEnv quiet("BV_TESTING", nullptr);
+    ScopedEnvironment quiet("BV_TESTING", nullptr);
     serveHonestDns();
     ApiServer& api = addServer(kApiAddress);
     run(makeTask({}));
@@ -353,7 +319,7 @@ TEST_F(UnblockTaskTest, InterruptDuringCachedListStopsAfterTheCurrentProbe)
     auto task = makeTask({"198.18.0.41"});
     task->submit();
 
-    ASSERT_TRUE(waitUntil([&] { return !hanging.mock.calls().empty(); })) << log.dump();
+    ASSERT_TRUE(waitUntil([&] { return !hanging.mock.calls().empty(); }, kEndWaitMs)) << log.dump();
     task->interrupt();
     waitForEnd(*task);
 

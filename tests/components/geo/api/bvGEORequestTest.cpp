@@ -1,14 +1,10 @@
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
 
-#include "components/api/bvAPIRequestTask.h"
 #include "components/geo/api/bvGEORequest.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -20,17 +16,6 @@ using bvTest::MockWebApi;
 namespace {
 
 const char* const kGeoListPath = "/v2/geo_list";
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 // The "geo" lines of exactly this text and level.
 size_t exactLines(const bvTest::LogCapture& log, const std::string& level, const std::string& message)
@@ -44,12 +29,8 @@ size_t exactLines(const bvTest::LogCapture& log, const std::string& level, const
 // Runs the call the way the region controller does: as a request task on the pool.
 void runOnPool(const boost::shared_ptr<bvGEO::Request>& request)
 {
-    auto task = boost::make_shared<bvAPI::RequestTask<bvGEO::Request>>(request);
     bool completed = false;
-    task->sigCompleted.connect([&](bvGEO::Request&) { completed = true; });
-    task->submit();
-    ASSERT_TRUE(waitUntil([&] { return task->isFinished(); }));
-    task->join();
+    ASSERT_TRUE(bvAPITest::runAsRequestTask(request, [&](bvGEO::Request&) { completed = true; }));
     ASSERT_TRUE(completed);
 }
 
