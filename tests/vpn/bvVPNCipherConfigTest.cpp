@@ -37,7 +37,9 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         std::string bad;
         EXPECT_EQ(bvVPN::sanitizeCipherConfig(c.text, merged, bad), c.accepted) << c.text;
         EXPECT_EQ(c.accepted ? merged : bad, c.result) << c.text;
-        if (!c.accepted) EXPECT_EQ(merged, "") << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(merged, "") << c.text;
+        }
     }
 }
 

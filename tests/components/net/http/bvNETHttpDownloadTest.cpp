@@ -147,7 +147,7 @@ TEST(HttpDownload, AnInterruptedThreadEndsTheDownloadWithTheInterruption)
             interrupted = true;
         }
     });
-    ASSERT_TRUE(bvNETTest::waitUntil([&] { return pieces > 0; }));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return pieces > 0; }));
     worker.interrupt();
     ASSERT_TRUE(worker.try_join_for(boost::chrono::seconds(30)));
     EXPECT_TRUE(interrupted);

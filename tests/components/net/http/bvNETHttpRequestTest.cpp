@@ -219,11 +219,11 @@ TEST(HttpRequest, InterruptingTheOwningTaskDuringAStalledBodyAbortsWithError42)
 
     auto task = boost::make_shared<bvNETTest::PerformTask>(requestTo<HttpGetRequest>(server, "/stall"));
     task->submit();
-    ASSERT_TRUE(bvNETTest::waitUntil([&] { return !server.requests().empty(); }));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return !server.requests().empty(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the first body bytes arrive
     EXPECT_FALSE(task->returned());
     task->interrupt();
-    ASSERT_TRUE(bvNETTest::waitUntil([&] { return task->returned(); }));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return task->returned(); }));
     task->join();
 
     const HttpResponsePtr response = task->response();

@@ -1,27 +1,12 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
-#include <thread>
-
 #include <boost/make_shared.hpp>
 
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/net/http/bvNETHttpRequest.h"
+#include "tests/support/bvTestWait.h"
 
 namespace bvNETTest {
-
-// Waits, bounded, until the condition holds; true when it did.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 // Performs a request on the worker pool as the request's owning task, the way
 // the client runs its web-API calls.
