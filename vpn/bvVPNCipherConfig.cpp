@@ -44,12 +44,17 @@ bool acceptable(const std::vector<std::string>& w)
 {
     const std::string& name = w[0];
     if (name == "cipher" || name == "auth" || name == "tls-cipher" || name == "tls-version-min")
-        return w.size() == 2 && onlyCharacters(w[1], ":._+-");
+        return w.size() == 2 && isCipherSettingWord(w[1]);
     if (name == "tls-auth") return w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1");
     return false;
 }
 
 }  // namespace
+
+bool isCipherSettingWord(const std::string& word)
+{
+    return onlyCharacters(word, ":._+-");
+}
 
 bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine)
 {

@@ -14,4 +14,8 @@ namespace bvVPN {
 // On failure `badLine` holds the first line that was refused.
 bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine);
 
+// The argument "cipher", "auth", "tls-cipher" and "tls-version-min" take: one
+// word of [A-Za-z0-9:._+-]. Anything else could end the line or add a directive.
+bool isCipherSettingWord(const std::string& word);
+
 }  // namespace bvVPN

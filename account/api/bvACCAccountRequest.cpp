@@ -47,11 +47,13 @@ bvAPI::StatusCode AccountRequest::handleJSONBody(bvNET::HttpResponsePtr response
 
 yajl_val AccountRequest::dataObject(const JSONValue& tree, bool requireMembers)
 {
-    const yajl_val data = bvAPI::jsonObject(tree.get(), "data");
-    if (requireMembers && (!data || YAJL_GET_OBJECT(data)->len == 0)) {
-        BV_LOG_ERROR(getLogger(), "Invalid response. Data object could not be found or is empty.");
-        return nullptr;
+    if (requireMembers) {
+        const yajl_val data = bvAPI::jsonFilledObject(tree.get(), "data");
+        if (!data)
+            BV_LOG_ERROR(getLogger(), "Invalid response. Data object could not be found or is empty.");
+        return data;
     }
+    const yajl_val data = bvAPI::jsonObject(tree.get(), "data");
     if (!data)
         BV_LOG_ERROR(getLogger(), "Invalid response. Data object could not be found.");
     return data;

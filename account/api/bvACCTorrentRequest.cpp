@@ -19,11 +19,9 @@ const char* const kMissingData = "Invalid response. Data object could not be fou
 // The object under key when it has members, else null after the ERROR line.
 yajl_val nonEmptyObject(yajl_val parent, const char* key)
 {
-    const yajl_val object = bvAPI::jsonObject(parent, key);
-    if (!object || YAJL_GET_OBJECT(object)->len == 0) {
+    const yajl_val object = bvAPI::jsonFilledObject(parent, key);
+    if (!object)
         BV_LOG_ERROR(getLogger(), kMissingData);
-        return nullptr;
-    }
     return object;
 }
 

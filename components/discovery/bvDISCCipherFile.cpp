@@ -7,6 +7,7 @@
 
 #include "components/discovery/bvDISCLogger.h"
 #include "components/filesystem/bvFSPrivateFile.h"
+#include "vpn/bvVPNCipherConfig.h"
 #include "vpn/bvVPNHelperSettings.h"
 
 namespace bvDISC {
@@ -25,14 +26,8 @@ boost::filesystem::path CipherFile::path()
 
 bool CipherFile::isSafeValue(const std::string& value)
 {
-    if (value.empty())
-        return false;
-    for (const char c : value) {
-        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!alnum && std::string(":._+-").find(c) == std::string::npos)
-            return false;
-    }
-    return true;
+    // The helper accepts nothing else: one rule on both ends.
+    return bvVPN::isCipherSettingWord(value);
 }
 
 bool CipherFile::write(const std::vector<std::string>& lines)
