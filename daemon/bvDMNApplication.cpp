@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <sstream>
@@ -42,6 +43,9 @@ using Notification = bvVPN::ConnectionStateNotificationCommand;
 const char* const kCacheFolderSetting = "BREVANTO_HELPER_CACHE_DIR";
 const char* const kStateFolderSetting = "BREVANTO_HELPER_STATE_DIR";
 const char* const kDataFolderSetting = "BREVANTO_HELPER_DATA_DIR";
+// Names the system-wide mutex instead of the built-in name, so helpers run side
+// by side (as tests do) never wait on each other's lock.
+const char* const kMutexNameSetting = "BREVANTO_HELPER_MUTEX_NAME";
 
 // An absolute folder from the setting, or an empty path.
 fs::path folderSetting(const char* name)
@@ -77,6 +81,9 @@ bvVPN::HelperSettings helperSettings()
         settings.dataFolder = data;
         settings.updatePublicKey = data / "update-key.pem";
     }
+    // A semaphore name is one path component; anything else keeps the built-in name.
+    if (const char* name = std::getenv(kMutexNameSetting); name && *name && !std::strchr(name, '/'))
+        settings.mutexName = name;
     return settings;
 }
 

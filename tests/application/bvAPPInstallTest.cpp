@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/interprocess/sync/named_mutex.hpp>
 #include <gtest/gtest.h>
 
 #include "application/bvAPPHelperLayout.h"
@@ -484,7 +485,9 @@ public:
     {
         bvIPC::ArgumentList arguments{"--listen=" + unitSetting(layout.socketUnit(), "ListenStream"),
                                       "--fdname=" + unitSetting(layout.socketUnit(), "FileDescriptorName"),
-                                      "--setenv=PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+                                      "--setenv=PATH=/usr/sbin:/usr/bin:/sbin:/bin",
+                                      // Only so it never waits on the lock of a helper another test runs.
+                                      "--setenv=BREVANTO_HELPER_MUTEX_NAME=" + m_mutexName};
         for (const auto& [key, value] : unitSettings(layout.serviceUnit())) {
             if (key == "Environment") arguments.push_back("--setenv=" + value);
         }
@@ -496,9 +499,11 @@ public:
     ~ActivatedFromUnits()
     {
         if (m_process.isRunning()) m_process.terminate();
+        boost::interprocess::named_mutex::remove(m_mutexName.c_str());
     }
 
 private:
+    const std::string m_mutexName = bvDMNTest::uniqueMutexName();
     bvIPC::Process m_process;
 };
 

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/interprocess/sync/named_mutex.hpp>
 #include <boost/make_shared.hpp>
 
 #include "account/bvACCVPNAccount.h"
@@ -31,9 +33,17 @@ HelperTree::HelperTree(const fs::path& root)
 {
 }
 
-HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m_tree(tree)
+std::string uniqueMutexName()
 {
-    std::vector<std::string> environment{"PATH=/usr/sbin:/usr/bin:/sbin:/bin",
+    static std::atomic<int> next{0};
+    return "bvdmn-" + std::to_string(::getpid()) + "-" + std::to_string(next++);
+}
+
+HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
+    : m_tree(tree), m_mutexName(uniqueMutexName())
+{
+    std::vector<std::string> environment{"BREVANTO_HELPER_MUTEX_NAME=" + m_mutexName,
+                                         "PATH=/usr/sbin:/usr/bin:/sbin:/bin",
                                          "HOME=" + tree.desktop.parent_path().string(),
                                          "XDG_DESKTOP_DIR=" + tree.desktop.string(),
                                          "XDG_DATA_HOME=" + tree.userData.string(),
@@ -75,11 +85,12 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
 
 HelperProcess::~HelperProcess()
 {
-    if (m_pid <= 0) return;
-    if (waitExit(0) == -1) {
+    if (m_pid > 0 && waitExit(0) == -1) {
         ::kill(-m_pid, SIGKILL);
         ::waitpid(m_pid, nullptr, 0);
     }
+    // The helper leaves its mutex behind on purpose (the next one removes it).
+    boost::interprocess::named_mutex::remove(m_mutexName.c_str());
 }
 
 int HelperProcess::waitExit(int timeoutMs)

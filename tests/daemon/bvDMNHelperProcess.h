@@ -16,6 +16,9 @@
 // a socket in a temporary tree that also holds its folders.
 namespace bvDMNTest {
 
+// A system-wide mutex name no other helper of the tests uses.
+std::string uniqueMutexName();
+
 // A container of `accounts` distinct accounts, the last one latest.
 bvACC::VPN::AccountsContainer makeAccounts(int accounts);
 
@@ -62,6 +65,7 @@ public:
 
 private:
     const HelperTree& m_tree;
+    std::string m_mutexName;  // its own, so helpers of parallel tests never wait on each other
     pid_t m_pid = -1;
 };
 
