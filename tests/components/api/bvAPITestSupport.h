@@ -12,6 +12,7 @@
 #include "components/api/responders/bvAPIResponses.h"
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
+#include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestWait.h"
 
 namespace bvAPITest {
@@ -110,34 +111,7 @@ private:
     int m_errorCode;
 };
 
-// The environment variable set (or unset) for the scope, restored afterwards.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* name, const char* value) : m_name(name)
-    {
-        const char* old = std::getenv(name);
-        m_hadValue = old != nullptr;
-        if (old)
-            m_old = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_hadValue)
-            setenv(m_name, m_old.c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_hadValue;
-    std::string m_old;
-};
+using bvTest::ScopedEnvironment;
 
 // The current API host for the scope, restored afterwards.
 class ScopedAPIHost

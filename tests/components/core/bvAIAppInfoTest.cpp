@@ -12,36 +12,13 @@
 
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/bvAIAppInfoImpl.h"
+#include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
 
 namespace fs = boost::filesystem;
-
-// Sets an environment variable (or removes it, for nullopt) for one scope.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using bvTest::ScopedEnvironment;
 
 bool isEmptyFolder(const fs::path& folder)
 {
@@ -52,10 +29,10 @@ TEST(AppInfo, PathKeysFollowTheXdgFoldersAndTheRunningExecutable)
 {
     bvTest::TempDir home("bvappinfo");
     const fs::path h = home.path();
-    ScopedEnv homeVar("HOME", h.string());
-    ScopedEnv cache("XDG_CACHE_HOME", (h / "xcache").string());
-    ScopedEnv data("XDG_DATA_HOME", (h / "xdata").string());
-    ScopedEnv desktop("XDG_DESKTOP_DIR", (h / "xdesk").string());
+    ScopedEnvironment homeVar("HOME", h.string());
+    ScopedEnvironment cache("XDG_CACHE_HOME", (h / "xcache").string());
+    ScopedEnvironment data("XDG_DATA_HOME", (h / "xdata").string());
+    ScopedEnvironment desktop("XDG_DESKTOP_DIR", (h / "xdesk").string());
 
     bvAI::AppInfo info("bv0212", "com.brevanto.TarrokService", "3.9.665");
     EXPECT_EQ("bv0212", info.code());
@@ -91,10 +68,10 @@ TEST(AppInfo, UserFoldersFallBackToHomeWhenXdgIsUnsetOrRelative)
 {
     bvTest::TempDir home("bvappinfo");
     const fs::path h = home.path();
-    ScopedEnv homeVar("HOME", h.string());
-    ScopedEnv cache("XDG_CACHE_HOME", std::string("relative/cache"));  // not valid: ignored
-    ScopedEnv data("XDG_DATA_HOME", std::nullopt);
-    ScopedEnv desktop("XDG_DESKTOP_DIR", std::nullopt);
+    ScopedEnvironment homeVar("HOME", h.string());
+    ScopedEnvironment cache("XDG_CACHE_HOME", std::string("relative/cache"));  // not valid: ignored
+    ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
+    ScopedEnvironment desktop("XDG_DESKTOP_DIR", std::nullopt);
 
     bvAI::AppInfo info("bv0212", "com.brevanto.TarrokService", "3.9.665");
     EXPECT_EQ(h / ".cache/com.brevanto.bv0212", info.pathForKey(bvAI::kUserCachePath));

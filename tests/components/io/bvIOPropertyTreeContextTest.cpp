@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/components/io/bvIOTestDocuments.h"
+#include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -276,16 +277,12 @@ TEST(PropertyTreeDocument, NumbersAreWrittenTheSameUnderAnyLocale)
         "/usr/bin/localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) == -1 || !boost::filesystem::exists(dir / "de_DE.UTF-8"))
         GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here (package locales)";
+    bvTest::ScopedEnvironment locales("LOCPATH", dir.path().string());
     struct RestoreLocale
     {
         std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
-        ~RestoreLocale()
-        {
-            std::setlocale(LC_NUMERIC, numeric.c_str());
-            unsetenv("LOCPATH");
-        }
+        ~RestoreLocale() { std::setlocale(LC_NUMERIC, numeric.c_str()); }
     } restore;
-    setenv("LOCPATH", dir.path().c_str(), 1);
     ASSERT_NE(nullptr, std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
     char printed[16];
     std::snprintf(printed, sizeof printed, "%.9g", 0.5);

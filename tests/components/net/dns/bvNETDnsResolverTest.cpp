@@ -13,40 +13,19 @@
 #include "components/net/dns/bvNETDnsResolver.h"
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
 
 namespace fs = boost::filesystem;
+using bvTest::ScopedEnvironment;
 using bvNET::DnsResolver;
 using bvNET::DnsResolverSettings;
 using bvNET::IPList;
 
 const char* const kSignedName = "api.secure.example";
 const char* const kUnsignedName = "api.plain.example";
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old.reset(new std::string(old));
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::unique_ptr<std::string> m_old;
-};
 
 class DnsResolverTest : public ::testing::Test
 {
@@ -100,7 +79,7 @@ TEST_F(DnsResolverTest, SignedNameGivesAllAddressesSorted)
 TEST_F(DnsResolverTest, UnsignedNameFailsOnlyTheValidatedLookup)
 {
     useCacheFolder();
-    ScopedEnv testing("BV_TESTING", "1");
+    ScopedEnvironment testing("BV_TESTING", "1");
     bvTest::LogCapture log;
     const DnsResolver validated = resolved(kUnsignedName, true, settings);
     EXPECT_EQ(-1, validated.status());
@@ -118,7 +97,7 @@ TEST_F(DnsResolverTest, UnsignedNameFailsOnlyTheValidatedLookup)
 TEST_F(DnsResolverTest, MissingNameFailsBothLookups)
 {
     useCacheFolder();
-    ScopedEnv testing("BV_TESTING", "1");
+    ScopedEnvironment testing("BV_TESTING", "1");
     bvTest::LogCapture log;
     for (bool useDNSSEC : {true, false}) {
         const DnsResolver resolver = resolved("nothing.secure.example", useDNSSEC, settings);
@@ -158,7 +137,7 @@ TEST_F(DnsResolverTest, ExistingAnchorFileWinsOverTheSettings)
 TEST_F(DnsResolverTest, QuietUnlessTesting)
 {
     useCacheFolder();
-    ::unsetenv("BV_TESTING");
+    ScopedEnvironment quiet("BV_TESTING", nullptr);
     bvTest::LogCapture log;
     EXPECT_EQ(0, resolved(kSignedName, true, settings).status());
     EXPECT_TRUE(log.find("", "net").empty()) << log.dump();
