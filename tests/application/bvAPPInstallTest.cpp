@@ -19,7 +19,6 @@
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
-#include <boost/interprocess/sync/named_mutex.hpp>
 #include <gtest/gtest.h>
 
 #include "application/bvAPPHelperLayout.h"
@@ -487,7 +486,7 @@ public:
                                       "--fdname=" + unitSetting(layout.socketUnit(), "FileDescriptorName"),
                                       "--setenv=PATH=/usr/sbin:/usr/bin:/sbin:/bin",
                                       // Only so it never waits on the lock of a helper another test runs.
-                                      "--setenv=BREVANTO_HELPER_MUTEX_NAME=" + m_mutexName};
+                                      "--setenv=BREVANTO_HELPER_MUTEX_NAME=" + m_mutex.name()};
         for (const auto& [key, value] : unitSettings(layout.serviceUnit())) {
             if (key == "Environment") arguments.push_back("--setenv=" + value);
         }
@@ -499,11 +498,10 @@ public:
     ~ActivatedFromUnits()
     {
         if (m_process.isRunning()) m_process.terminate();
-        boost::interprocess::named_mutex::remove(m_mutexName.c_str());
     }
 
 private:
-    const std::string m_mutexName = bvDMNTest::uniqueMutexName();
+    const bvDMNTest::TestMutexName m_mutex;
     bvIPC::Process m_process;
 };
 

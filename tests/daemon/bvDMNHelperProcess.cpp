@@ -33,16 +33,20 @@ HelperTree::HelperTree(const fs::path& root)
 {
 }
 
-std::string uniqueMutexName()
+TestMutexName::TestMutexName()
 {
     static std::atomic<int> next{0};
-    return "bvdmn-" + std::to_string(::getpid()) + "-" + std::to_string(next++);
+    m_name = "bvdmn-" + std::to_string(::getpid()) + "-" + std::to_string(next++);
 }
 
-HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
-    : m_tree(tree), m_mutexName(uniqueMutexName())
+TestMutexName::~TestMutexName()
 {
-    std::vector<std::string> environment{"BREVANTO_HELPER_MUTEX_NAME=" + m_mutexName,
+    boost::interprocess::named_mutex::remove(m_name.c_str());
+}
+
+HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m_tree(tree)
+{
+    std::vector<std::string> environment{"BREVANTO_HELPER_MUTEX_NAME=" + m_mutex.name(),
                                          "PATH=/usr/sbin:/usr/bin:/sbin:/bin",
                                          "HOME=" + tree.desktop.parent_path().string(),
                                          "XDG_DESKTOP_DIR=" + tree.desktop.string(),
@@ -85,12 +89,11 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
 
 HelperProcess::~HelperProcess()
 {
-    if (m_pid > 0 && waitExit(0) == -1) {
+    if (m_pid <= 0) return;
+    if (waitExit(0) == -1) {
         ::kill(-m_pid, SIGKILL);
         ::waitpid(m_pid, nullptr, 0);
     }
-    // The helper leaves its mutex behind on purpose (the next one removes it).
-    boost::interprocess::named_mutex::remove(m_mutexName.c_str());
 }
 
 int HelperProcess::waitExit(int timeoutMs)

@@ -16,8 +16,22 @@
 // a socket in a temporary tree that also holds its folders.
 namespace bvDMNTest {
 
-// A system-wide mutex name no other helper of the tests uses.
-std::string uniqueMutexName();
+// A system-wide mutex name no other helper of the tests uses, so helpers of
+// parallel tests never wait on each other's lock. The mutex is removed with the
+// object: a helper leaves it behind on purpose (the next one removes it).
+class TestMutexName
+{
+public:
+    TestMutexName();
+    ~TestMutexName();
+    TestMutexName(const TestMutexName&) = delete;
+    TestMutexName& operator=(const TestMutexName&) = delete;
+
+    const std::string& name() const { return m_name; }
+
+private:
+    std::string m_name;
+};
 
 // A container of `accounts` distinct accounts, the last one latest.
 bvACC::VPN::AccountsContainer makeAccounts(int accounts);
@@ -56,6 +70,8 @@ public:
     HelperProcess& operator=(const HelperProcess&) = delete;
 
     pid_t pid() const { return m_pid; }
+    // The system-wide mutex it holds while it runs.
+    const std::string& mutexName() const { return m_mutex.name(); }
     // Its exit status once it has ended within the time, else -1.
     int waitExit(int timeoutMs);
     // The helper's log file, "" when there is none.
@@ -65,7 +81,7 @@ public:
 
 private:
     const HelperTree& m_tree;
-    std::string m_mutexName;  // its own, so helpers of parallel tests never wait on each other
+    TestMutexName m_mutex;
     pid_t m_pid = -1;
 };
 

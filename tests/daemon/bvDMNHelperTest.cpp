@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/interprocess/sync/named_mutex.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -166,6 +167,25 @@ TEST(Helper, SaveStateThenRestoreStateReturnsTheSameAccountsFromAPrivateFile)
     client.close();
     EXPECT_EQ(0, helper.waitExit(kExitWaitMs));
     EXPECT_NE(std::string::npos, helper.log().find("INFO application - Performing restore state command"));
+}
+
+TEST(Helper, HoldsTheMutexItsUnitNamesUntilItEnds)
+{
+    bvTest::TempDir dir("bvdmn-mutex");
+    const HelperTree tree(dir.path());
+    HelperProcess helper(tree);
+    Client client(tree.socket);
+    client.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client));
+
+    // Opening fails when the helper took another name.
+    boost::interprocess::named_mutex mutex(boost::interprocess::open_only, helper.mutexName().c_str());
+    EXPECT_FALSE(mutex.try_lock());
+
+    client.close();
+    ASSERT_EQ(0, helper.waitExit(kExitWaitMs));
+    ASSERT_TRUE(mutex.try_lock());
+    mutex.unlock();
 }
 
 TEST(Helper, AFailedSaveIsAnsweredNotSavedAndLogged)
