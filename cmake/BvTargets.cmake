@@ -47,3 +47,25 @@ function(bv_add_folders)
     endforeach()
   endforeach()
 endfunction()
+
+# bv_add_gui_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
+# A test of client widgets and controllers: the GUI test main makes the
+# QApplication (offscreen unless QT_QPA_PLATFORM says otherwise), registers the
+# resources and meta types, and fails a test on any failed string connection.
+function(bv_add_gui_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  target_link_libraries(${name} PRIVATE bvtest_gui_support Qt5::Test ${T_LIBS})
+  set(properties TIMEOUT ${T_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${properties})
+endfunction()

@@ -15,7 +15,7 @@ PACKAGES=(
   # evaluates proxy auto-configuration files for libproxy
   libproxy1-plugin-webkit
   # client GUI
-  qtbase5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5webkit5-dev
+  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5webkit5-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbusmock dbus

@@ -1,0 +1,49 @@
+// GoogleTest entry point of the client's widget and controller tests: one
+// QApplication for the whole run, offscreen unless the caller chose a platform
+// (the tray tests run under Xvfb with "xcb"). A string connection that Qt could
+// not make only prints a warning; here it fails the test that made it.
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+#include <QByteArray>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <log4cxx/consoleappender.h>
+#include <log4cxx/level.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/patternlayout.h>
+
+#include "ui/bvUIResources.h"
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+void failOnBrokenConnections(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QObject::connect:")))
+        ADD_FAILURE() << "Qt refused a connection: " << message.toStdString();
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleMock(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto root = log4cxx::Logger::getRootLogger();
+    root->setLevel(log4cxx::Level::getTrace());
+    if (std::getenv("BV_TEST_LOG")) {
+        auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%d [%-5t] %5p %c{1} - %m%n"));
+        root->addAppender(std::make_shared<log4cxx::ConsoleAppender>(layout, LOG4CXX_STR("System.err")));
+    }
+    QApplication application(argc, argv);
+    bvUI::initResources();
+    bvUI::registerMetaTypes();
+    g_previousHandler = qInstallMessageHandler(failOnBrokenConnections);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,10 @@
+#include "ui/bvUILogging.h"
+
+namespace bvUI {
+
+bvCOR::Logger getLogger()
+{
+    return bvCOR::Logger("ui");
+}
+
+}  // namespace bvUI

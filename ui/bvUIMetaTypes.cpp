@@ -1,0 +1,14 @@
+#include "ui/bvUIMetaTypes.h"
+
+#include <QMetaType>
+
+#include "ui/bvUIMainThreadDispatcher.h"
+
+namespace bvUI {
+
+void registerMetaTypes()
+{
+    qRegisterMetaType<MainThreadDispatcher::Callback>("boost::function<void ()>");
+}
+
+}  // namespace bvUI

@@ -1,0 +1,18 @@
+#include "ui/bvUIResources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE names a function outside any namespace.
+static void initClientResources()
+{
+    Q_INIT_RESOURCE(ui);
+}
+
+namespace bvUI {
+
+void initResources()
+{
+    initClientResources();
+}
+
+}  // namespace bvUI
