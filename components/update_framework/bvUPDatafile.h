@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
@@ -24,7 +25,7 @@ class Datafile
 public:
     enum Kind { FileKind = 0, MemoryKind = 1 };
 
-    static const char kFileName[];      // "Update.1"
+    static const char kFileName[];              // "Update.1"
     static const std::uint64_t kFileSize;       // 184,549,376
     static const std::uint64_t kPackageOffset;  // 524,288
     // The largest configuration payload: what fits below the package record.

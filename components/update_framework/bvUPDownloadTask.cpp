@@ -30,6 +30,16 @@ struct BodyTooLarge
     std::uint64_t bytes;
 };
 
+// The announced length as the size line shows it: an unsigned 32-bit number,
+// so an unknown length (-1) shows as 4294967295, as do lengths the record file
+// cannot hold.
+std::uint32_t sizeForLog(double bytes)
+{
+    if (!(bytes >= 0) || bytes >= 4294967295.0)
+        return 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(bytes);
+}
+
 }  // namespace
 
 class DownloadTask::Impl
@@ -101,8 +111,7 @@ void DownloadTask::Impl::reloadConfig()
 
 void DownloadTask::Impl::setDownloadTotalSize(double bytes)
 {
-    BV_LOG_INFO(getLogger(), "Total Update Package Size for download (in bytes): "
-                                 << static_cast<std::uint32_t>(static_cast<std::int64_t>(bytes)));
+    BV_LOG_INFO(getLogger(), "Total Update Package Size for download (in bytes): " << sizeForLog(bytes));
     if (bytes > static_cast<double>(bodyLimit()))
         throw BodyTooLarge{static_cast<std::uint64_t>(bytes)};
     m_config.setTotalSize(bytes);

@@ -176,12 +176,14 @@ protected:
         ASSERT_TRUE(datafile.writeConfig(config));
     }
 
-    bvTest::HttpReply slowReply() const
+    // The first bytes, then silence: no data arrives that could end the transfer,
+    // only its tie to the task can.
+    bvTest::HttpReply stallingReply() const
     {
         bvTest::HttpReply reply;
         reply.body = package;
-        reply.chunkBytes = 1000;
-        reply.delayMs = 100;  // 20 seconds for the whole body
+        reply.stall = bvTest::HttpReply::Stall::AfterHeaders;
+        reply.stallAfterBytes = 1000;
         return reply;
     }
 };
@@ -213,7 +215,7 @@ TEST_F(UpdaterDownload, RelaysTheOutcomeAndFinishesOnce)
 
 TEST_F(UpdaterDownload, CancelAbortsATransferInProgressSilently)
 {
-    offer(slowReply());
+    offer(stallingReply());
     bvUP::BaseUpdater updater;
     std::atomic<int> reports{0}, finished{0}, started{0};
     updater.sigDownloadStatus().connect([&](bvUP::Signals::DownloadStatusTypes, int) { ++reports; });
@@ -226,9 +228,10 @@ TEST_F(UpdaterDownload, CancelAbortsATransferInProgressSilently)
     updater.startDownload();  // one at a time: ignored
     const auto before = std::chrono::steady_clock::now();
     updater.cancelDownload();
-    const auto waited = std::chrono::steady_clock::now() - before;
-    // The body needs 20 seconds: a cancel that waited for it did not abort it.
-    EXPECT_LT(waited, std::chrono::seconds(5));
+    const auto waitedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count();
+    // A stalled transfer otherwise ends only at the 60-second low-speed limit.
+    EXPECT_LT(waitedMs, 5000);
     EXPECT_EQ(1u, server.requests().size());
     EXPECT_EQ(0, reports);
     EXPECT_EQ(0, finished);

@@ -108,11 +108,12 @@ TEST_F(PackageDownload, StoresAVerifiedPackageWithItsByteCounts)
         HttpReply::Transfer transfer;
         bool lowerCaseDigest;
         std::uint64_t total;
+        const char* sizeShown;
     };
     const Row rows[] = {
-        {"announced length", HttpReply::Transfer::Sized, false, 300000},
-        {"digest in lower case", HttpReply::Transfer::Sized, true, 300000},
-        {"chunked without length", HttpReply::Transfer::Chunked, false, kUnknownLength},
+        {"announced length", HttpReply::Transfer::Sized, false, 300000, "300000"},
+        {"digest in lower case", HttpReply::Transfer::Sized, true, 300000, "300000"},
+        {"chunked without length", HttpReply::Transfer::Chunked, false, kUnknownLength, "4294967295"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -120,10 +121,15 @@ TEST_F(PackageDownload, StoresAVerifiedPackageWithItsByteCounts)
         std::string digest = bvCOR::Sha1(package).str();
         if (row.lowerCaseDigest)
             digest = bvUP::lowerCase(digest);
+        bvTest::LogCapture log;
         const Outcome outcome = download(offerFor("/p.zip", digest));
 
         ASSERT_EQ(1u, outcome.reports.size());
         EXPECT_EQ(bvUP::Signals::Success, outcome.reports[0].first);
+        EXPECT_EQ(1u, log.count("updater", "INFO", "Download of the update file was successful.")) << log.dump();
+        EXPECT_EQ(1u, log.count("updater", "INFO",
+                                std::string("Total Update Package Size for download (in bytes): ") + row.sizeShown))
+            << log.dump();
         EXPECT_EQ(package, storedPackage());
         const bvUP::Config stored = storedConfig();
         EXPECT_EQ(row.total, stored.totalSize());
@@ -148,14 +154,19 @@ TEST_F(PackageDownload, FailuresStoreNothing)
         std::uint64_t offeredSize;
         DownloadStatusTypes status;
         int value;
+        const char* line;  // the outcome's error line
     };
+    const char* const corrupt = "Download of the update file was not successful. Data was corrupt.";
     const Row rows[] = {
-        {"wrong digest", bodyReply(package), bvCOR::Sha1("other").str(), 0, bvUP::Signals::CorruptData, 0},
-        {"not found", missing, digest, 0, bvUP::Signals::HttpFailure, 404},
-        {"redirect to a file", toFile, digest, 0, bvUP::Signals::HttpFailure, 302},
-        {"announced beyond the offered size", bodyReply(package), digest, 1000, bvUP::Signals::CorruptData, 0},
+        {"wrong digest", bodyReply(package), bvCOR::Sha1("other").str(), 0, bvUP::Signals::CorruptData, 0, corrupt},
+        {"not found", missing, digest, 0, bvUP::Signals::HttpFailure, 404,
+         "Download of the update file was not successful with HTTP status: 404"},
+        {"redirect to a file", toFile, digest, 0, bvUP::Signals::HttpFailure, 302,
+         "Download of the update file was not successful with HTTP status: 302"},
+        {"announced beyond the offered size", bodyReply(package), digest, 1000, bvUP::Signals::CorruptData, 0,
+         corrupt},
         {"chunked beyond the offered size", bodyReply(package, HttpReply::Transfer::Chunked), digest, 1000,
-         bvUP::Signals::CorruptData, 0},
+         bvUP::Signals::CorruptData, 0, corrupt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -163,10 +174,12 @@ TEST_F(PackageDownload, FailuresStoreNothing)
         server.setReply("/p.zip", row.reply);
         bvUP::Config config = offerFor("/p.zip", row.digest);
         config.setSizes(row.offeredSize);
+        bvTest::LogCapture log;
         const Outcome outcome = download(config);
         ASSERT_EQ(1u, outcome.reports.size());
         EXPECT_EQ(row.status, outcome.reports[0].first);
         EXPECT_EQ(row.value, outcome.reports[0].second);
+        EXPECT_EQ(1u, log.count("updater", "ERROR", row.line)) << log.dump();
         EXPECT_EQ(kOldPackage, storedPackage());
     }
 }
