@@ -15,8 +15,8 @@ namespace {
 const char kDefaultVersion[] = "0.0.0";
 
 // A JSON number's literal as an unsigned 64-bit count: an optional sign, then
-// decimal digits only. "-" negates modulo 2^64, as the service's counts are
-// read elsewhere.
+// decimal digits only, within 64 bits. "-" negates modulo 2^64, as converting
+// the literal to an unsigned count does.
 bool parseByteCount(const std::string& text, std::uint64_t& value)
 {
     const bool negative = !text.empty() && text[0] == '-';
@@ -82,6 +82,23 @@ bool refuseNull(const std::string& key)
     return false;
 }
 
+// An enumeration given as text; null or another type gives its default.
+template <typename T>
+bool readEnumeration(const std::string& key, yajl_val value, T& member, T fallback, T (*fromText)(std::string),
+                     const char* fallbackText)
+{
+    if (YAJL_IS_STRING(value)) {
+        member = fromText(YAJL_GET_STRING(value));
+        return true;
+    }
+    if (YAJL_IS_NULL(value))
+        warnNull(key, fallbackText);
+    else
+        warnNotText(key);
+    member = fallback;
+    return true;
+}
+
 }  // namespace
 
 bool UpdateAPI::Impl::readFileSize(const std::string& key, yajl_val value)
@@ -131,32 +148,12 @@ bool UpdateAPI::Impl::readMember(const std::string& key, yajl_val value)
             hashValue = text;
         return true;
     }
-    if (name == "priority" || name == "file_format" || name == "reason") {
-        if (isNull || !isText) {
-            if (isNull) {
-                const char* assumed = name == "priority" ? priorityToString(Normal)
-                                      : name == "file_format" ? fileFormatToString(ISO)
-                                                              : reasonToString(NoReason);
-                warnNull(key, assumed);
-            } else {
-                warnNotText(key);
-            }
-            if (name == "priority")
-                priority = Normal;
-            else if (name == "file_format")
-                fileFormat = ISO;
-            else
-                reason = NoReason;
-            return true;
-        }
-        if (name == "priority")
-            priority = stringToPriority(text);
-        else if (name == "file_format")
-            fileFormat = stringToFileFormat(text);
-        else
-            reason = stringToReason(text);
-        return true;
-    }
+    if (name == "priority")
+        return readEnumeration(key, value, priority, Normal, &stringToPriority, priorityToString(Normal));
+    if (name == "file_format")
+        return readEnumeration(key, value, fileFormat, ISO, &stringToFileFormat, fileFormatToString(ISO));
+    if (name == "reason")
+        return readEnumeration(key, value, reason, NoReason, &stringToReason, reasonToString(NoReason));
     if (name == "channel") {
         // Anything but text leaves the channel that was sent.
         if (isText)

@@ -106,6 +106,12 @@ TEST_F(UpdateRequest, ReadsTheReplyData)
         {"null priority", "{" + offer + R"(,"priority":null})", bvAPI::kStatusSuccess,
          [](const bvUP::UpdateAPI& r) { EXPECT_EQ(bvUP::Normal, r.priority()); }, "WARN",
          "Object key priority should not be NULL but is. Assuming 'normal'."},
+        {"null format", "{" + offer + R"(,"file_format":null,"reason":"bugfix"})", bvAPI::kStatusSuccess,
+         [](const bvUP::UpdateAPI& r) {
+             EXPECT_EQ(bvUP::ISO, r.fileFormat());
+             EXPECT_EQ(bvUP::Bugfix, r.reason());
+         },
+         "WARN", "Object key file_format should not be NULL but is. Assuming 'ISO'."},
         {"size as text", "{" + offer + R"(,"file_size":"123"})", bvAPI::kStatusSuccess,
          [](const bvUP::UpdateAPI& r) { EXPECT_EQ(0u, r.fileSize()); }, "WARN",
          "Object key file_size is not a number but should be. Assuming 0."},
