@@ -94,6 +94,7 @@ HttpRequest::HttpRequest(const HttpRequest& other)
     : m_url(other.m_url),
       m_performed(other.m_performed),
       m_headers(other.m_headers),
+      m_allowedProtocols(other.m_allowedProtocols),
       m_proxyConfig(other.m_proxyConfig),
       m_certificates(other.m_certificates),
       m_sslVersion(other.m_sslVersion),
@@ -222,6 +223,10 @@ HttpResponsePtr HttpRequest::doRequest()
 
     if (curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, m_followLocation ? 1L : 0L) != CURLE_OK ||
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, static_cast<long>(m_maxRedirects)) != CURLE_OK)
+        return HttpResponsePtr();
+    if (!m_allowedProtocols.empty() &&
+        (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK ||
+         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK))
         return HttpResponsePtr();
     if (!configureTls(handle))
         return HttpResponsePtr();

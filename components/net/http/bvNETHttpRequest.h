@@ -59,6 +59,9 @@ public:
     bool followLocation() const { return m_followLocation; }
     void setMaxRedirects(int maxRedirects) { m_maxRedirects = maxRedirects; }
     int maxRedirects() const { return m_maxRedirects; }
+    // The only schemes the transfer and its redirects may use, as libcurl names
+    // them ("http,https"); empty allows libcurl's defaults.
+    void setAllowedProtocols(const std::string& protocols) { m_allowedProtocols = protocols; }
     // Only the first path of the list is used as the CA bundle.
     void setCertificates(const CertificateListPtr& certificates) { m_certificates = certificates; }
     void clearCertificates() { m_certificates.reset(); }
@@ -82,7 +85,7 @@ public:
 
 protected:
     HttpRequest() = default;
-    // A copy carries url, performed, headers, proxy configuration, certificates,
+    // A copy carries url, performed, headers, allowed protocols, proxy configuration, certificates,
     // TLS version and cipher list; cookies, redirect policy, callback and task
     // start afresh.
     HttpRequest(const HttpRequest& other);
@@ -106,6 +109,7 @@ private:
     StringMap m_cookies;
     bool m_followLocation = true;
     int m_maxRedirects = 16;
+    std::string m_allowedProtocols;
     ProxyConfigPtr m_proxyConfig;
     ProxyCredentialsCallback m_credentialsCallback;
     CertificateListPtr m_certificates;

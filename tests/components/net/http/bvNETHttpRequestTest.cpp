@@ -348,3 +348,35 @@ TEST(HttpRequest, A407FromTheServerItselfIsReturnedWithoutAskingForCredentials)
     EXPECT_TRUE(log.find("Proxy Authentication Required").empty());
     EXPECT_EQ(1u, server.requests().size());
 }
+
+TEST(HttpRequest, AllowedProtocolsBindTheRequestAndItsRedirects)
+{
+    HttpsServer secure;
+    HttpsServer::Options plainOptions;
+    plainOptions.tls = false;
+    HttpsServer plain(plainOptions);
+    HttpReply toPlain;
+    toPlain.status = 302;
+    toPlain.headers = {{"Location", plain.url("/landed")}};
+    secure.setReply("/to-plain", toPlain);
+
+    auto free = requestTo<HttpGetRequest>(secure, "/to-plain");
+    const HttpResponsePtr followed = free->perform();
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(200, followed->httpStatus());
+    EXPECT_EQ(1u, plain.requests().size());
+    plain.clearRequests();
+
+    auto bound = requestTo<HttpGetRequest>(secure, "/to-plain");
+    bound->setAllowedProtocols("https");
+    const HttpResponsePtr refused = bound->perform();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(CURLE_UNSUPPORTED_PROTOCOL, refused->errorCode());
+
+    auto direct = requestTo<HttpGetRequest>(plain, "/landed");
+    direct->setAllowedProtocols("https");
+    const HttpResponsePtr copied = direct->clone()->perform();  // a copy keeps the restriction
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(CURLE_UNSUPPORTED_PROTOCOL, copied->errorCode());
+    EXPECT_TRUE(plain.requests().empty());
+}

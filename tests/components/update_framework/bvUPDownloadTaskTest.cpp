@@ -1,0 +1,231 @@
+#include <cstdint>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include "components/core/bvCORSha1.h"
+#include "components/update_framework/bvUPConfig.h"
+#include "components/update_framework/bvUPDatafile.h"
+#include "components/update_framework/bvUPDownloadSignalHandler.h"
+#include "components/update_framework/bvUPDownloadTask.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+
+using bvAPITest::ClientEnvironment;
+using bvTest::HttpReply;
+using bvUP::Signals::DownloadStatusTypes;
+
+namespace {
+
+const std::uint64_t kUnknownLength = std::numeric_limits<std::uint64_t>::max();
+const std::string kOldPackage = "the package stored before";
+
+bvTest::HttpsServer::Options serverOptions()
+{
+    bvTest::HttpsServer::Options options;
+    options.authority = &ClientEnvironment::authority();  // the "root" bundle of the client
+    return options;
+}
+
+HttpReply bodyReply(const std::string& body, HttpReply::Transfer transfer = HttpReply::Transfer::Sized)
+{
+    HttpReply reply;
+    reply.body = body;
+    reply.transfer = transfer;
+    return reply;
+}
+
+struct Outcome
+{
+    std::vector<std::pair<DownloadStatusTypes, int>> reports;
+    std::vector<double> totals;
+};
+
+class PackageDownload : public ::testing::Test
+{
+protected:
+    bvTest::HttpsServer server{serverOptions()};
+    bvTest::TempDir dir{"bvup-download"};
+    bvUP::Datafile datafile{bvUP::Datafile::FileKind, dir.path()};
+    const std::string package = bvTest::generatedBody(300000);
+
+    bvUP::Config offerFor(const std::string& path, const std::string& digest)
+    {
+        bvUP::Config config;
+        config.setUrl(server.url(path));
+        config.setNewVersion("4.0.0");
+        config.setHash(bvUP::SHA1, digest);
+        return config;
+    }
+
+    // Runs one task on the pool to its end and collects what it reported.
+    Outcome download(const bvUP::Config& config)
+    {
+        Outcome outcome;
+        std::mutex mutex;
+        auto task = boost::make_shared<bvUP::DownloadTask>(&datafile);
+        task->connectStatusSignal([&](DownloadStatusTypes status, int value) {
+            std::lock_guard<std::mutex> guard(mutex);
+            outcome.reports.emplace_back(status, value);
+        });
+        task->connectTotalSizeSignal([&](double bytes) {
+            std::lock_guard<std::mutex> guard(mutex);
+            outcome.totals.push_back(bytes);
+        });
+        task->setConfig(config);
+        task->submit();
+        EXPECT_TRUE(bvTest::waitUntil([&] { return task->isFinished(); }));
+        task->join();
+        return outcome;
+    }
+
+    std::string storedPackage()
+    {
+        bvCOR::Buffer data;
+        return datafile.readData(data) ? std::string(data.begin(), data.end()) : std::string("<none>");
+    }
+
+    bvUP::Config storedConfig()
+    {
+        bvUP::Config config;
+        EXPECT_TRUE(datafile.readConfig(config));
+        return config;
+    }
+};
+
+TEST_F(PackageDownload, StoresAVerifiedPackageWithItsByteCounts)
+{
+    struct Row
+    {
+        const char* name;
+        HttpReply::Transfer transfer;
+        bool lowerCaseDigest;
+        std::uint64_t total;
+        const char* sizeShown;
+    };
+    const Row rows[] = {
+        {"announced length", HttpReply::Transfer::Sized, false, 300000, "300000"},
+        {"digest in lower case", HttpReply::Transfer::Sized, true, 300000, "300000"},
+        {"chunked without length", HttpReply::Transfer::Chunked, false, kUnknownLength, "4294967295"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.setReply("/p.zip", bodyReply(package, row.transfer));
+        std::string digest = bvCOR::Sha1(package).str();
+        if (row.lowerCaseDigest)
+            digest = bvUP::lowerCase(digest);
+        bvTest::LogCapture log;
+        const Outcome outcome = download(offerFor("/p.zip", digest));
+
+        ASSERT_EQ(1u, outcome.reports.size());
+        EXPECT_EQ(bvUP::Signals::Success, outcome.reports[0].first);
+        EXPECT_EQ(1u, log.count("updater", "INFO", "Download of the update file was successful.")) << log.dump();
+        EXPECT_EQ(1u, log.count("updater", "INFO",
+                                std::string("Total Update Package Size for download (in bytes): ") + row.sizeShown))
+            << log.dump();
+        EXPECT_EQ(package, storedPackage());
+        const bvUP::Config stored = storedConfig();
+        EXPECT_EQ(row.total, stored.totalSize());
+        EXPECT_EQ(package.size(), stored.downloadedSize());
+        EXPECT_EQ(row.total == package.size(), stored.isDownloadComplete());
+    }
+}
+
+TEST_F(PackageDownload, FailuresStoreNothing)
+{
+    HttpReply missing = bodyReply(package);
+    missing.status = 404;
+    HttpReply toFile;
+    toFile.status = 302;
+    toFile.headers = {{"Location", "file:///etc/hostname"}};
+    const std::string digest = bvCOR::Sha1(package).str();
+    struct Row
+    {
+        const char* name;
+        HttpReply reply;
+        std::string digest;
+        std::uint64_t offeredSize;
+        DownloadStatusTypes status;
+        int value;
+        const char* line;  // the outcome's error line
+    };
+    const char* const corrupt = "Download of the update file was not successful. Data was corrupt.";
+    const Row rows[] = {
+        {"wrong digest", bodyReply(package), bvCOR::Sha1("other").str(), 0, bvUP::Signals::CorruptData, 0, corrupt},
+        {"not found", missing, digest, 0, bvUP::Signals::HttpFailure, 404,
+         "Download of the update file was not successful with HTTP status: 404"},
+        {"redirect to a file", toFile, digest, 0, bvUP::Signals::HttpFailure, 302,
+         "Download of the update file was not successful with HTTP status: 302"},
+        {"announced beyond the offered size", bodyReply(package), digest, 1000, bvUP::Signals::CorruptData, 0,
+         corrupt},
+        {"chunked beyond the offered size", bodyReply(package, HttpReply::Transfer::Chunked), digest, 1000,
+         bvUP::Signals::CorruptData, 0, corrupt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(datafile.writeData(kOldPackage));
+        server.setReply("/p.zip", row.reply);
+        bvUP::Config config = offerFor("/p.zip", row.digest);
+        config.setSizes(row.offeredSize);
+        bvTest::LogCapture log;
+        const Outcome outcome = download(config);
+        ASSERT_EQ(1u, outcome.reports.size());
+        EXPECT_EQ(row.status, outcome.reports[0].first);
+        EXPECT_EQ(row.value, outcome.reports[0].second);
+        EXPECT_EQ(1u, log.count("updater", "ERROR", row.line)) << log.dump();
+        EXPECT_EQ(kOldPackage, storedPackage());
+    }
+}
+
+// A task made with nothing to fetch asks the record file; with no offer there
+// either, there is nothing to transfer.
+TEST_F(PackageDownload, TakesTheStoredOfferWhenItHasNone)
+{
+    server.setReply("/stored.zip", bodyReply(package));
+    ASSERT_TRUE(datafile.writeConfig(offerFor("/stored.zip", bvCOR::Sha1(package).str())));
+    Outcome outcome = download(bvUP::Config());
+    ASSERT_EQ(1u, outcome.reports.size());
+    EXPECT_EQ(bvUP::Signals::Success, outcome.reports[0].first);
+    EXPECT_EQ(package, storedPackage());
+
+    ASSERT_TRUE(datafile.writeConfig(bvUP::Config()));
+    outcome = download(bvUP::Config());
+    ASSERT_EQ(1u, outcome.reports.size());
+    EXPECT_EQ(bvUP::Signals::Cancelled, outcome.reports[0].first);
+}
+
+TEST_F(PackageDownload, RunsOnlyOnce)
+{
+    server.setReply("/p.zip", bodyReply(package));
+    auto task = boost::make_shared<bvUP::DownloadTask>(&datafile);
+    int reports = 0;
+    task->connectStatusSignal([&](DownloadStatusTypes, int) { ++reports; });
+    task->setConfig(offerFor("/p.zip", bvCOR::Sha1(package).str()));
+    task->run();
+    task->run();
+    EXPECT_EQ(1, reports);
+    EXPECT_EQ(1u, server.requests().size());
+}
+
+TEST(DownloadProgressLog, LogsEveryFifthPercentOnce)
+{
+    bvTest::LogCapture log;
+    bvUP::DownloadSignalHandler handler;
+    for (double percent : {0.0, 3.2, 4.99, 5.0, 5.7, 10.0, 10.4, 17.0, 20.0})
+        handler(percent, false);
+    std::vector<std::string> lines;
+    for (const bvTest::LogLine& line : log.find("Downloaded", "updater", "INFO"))
+        lines.push_back(line.message);
+    EXPECT_EQ((std::vector<std::string>{"Downloaded 5%.", "Downloaded 10%.", "Downloaded 20%."}), lines);
+    handler(100.0, true);
+    EXPECT_EQ(1u, log.count("updater", "INFO", "Downloaded 100% and received 'last' signal.")) << log.dump();
+}
+
+}  // namespace
