@@ -267,8 +267,8 @@ bool UpdateStager::stageAsync(const bvIPC::PeerCredentials& caller, const fs::pa
         Staged staged;
         std::string reason;
         const bool ok = stage(caller, installer, configFile, staged, reason);
-        m_busy = false;
         done(ok, staged, reason);
+        m_busy = false;  // only now: the next request never waits on this one
     });
     return true;
 }

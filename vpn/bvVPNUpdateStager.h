@@ -45,7 +45,7 @@ public:
                const boost::filesystem::path& configFile, Staged& staged, std::string& reason) const;
 
     // Stages on a thread of its own and reports through `done` there. False
-    // (and `done` is not called) while another staging is under way.
+    // (and `done` is not called) while another staging, or its `done`, is under way.
     bool stageAsync(const bvIPC::PeerCredentials& caller, const boost::filesystem::path& installer,
                     const boost::filesystem::path& configFile, Done done);
 

@@ -528,9 +528,10 @@ TEST_F(InstallTest, TheInstalledHelperServesSaveAndRestoreUnderSocketActivation)
     bvAPP::save(bvAPP::SaveStateCommand(restored->container()), actual);
     EXPECT_EQ(expected.str(), actual.str());
 
-    // It kept its files where the service unit pointed it, below the root.
+    // It kept its files where the service unit pointed it, below the root: the
+    // accounts in the folder of the user who saved them (root here).
     struct stat st {};
-    ASSERT_EQ(0, ::stat((l.stateFolder() / "account_info.bv").c_str(), &st));
+    ASSERT_EQ(0, ::stat((l.stateFolder() / "0" / "account_info.bv").c_str(), &st));
     EXPECT_EQ(0600u, st.st_mode & 07777);
     EXPECT_TRUE(fs::exists(l.cacheFolder() / "com.brevanto.TarrokService.log"));
 }
