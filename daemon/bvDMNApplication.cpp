@@ -61,6 +61,9 @@ const char* const kMutexNameSetting = "BREVANTO_HELPER_MUTEX_NAME";
 // The group whose members may use the helper besides root (the socket unit's
 // SocketGroup); unset, the built-in "brevanto".
 const char* const kGroupSetting = "BREVANTO_HELPER_GROUP";
+// The OpenVPN executable instead of the installed one (it must still be
+// root-owned and writable by no one else).
+const char* const kOpenVPNSetting = "BREVANTO_HELPER_OPENVPN";
 
 // An absolute folder from the setting, or an empty path.
 fs::path folderSetting(const char* name)
@@ -96,7 +99,8 @@ bvVPN::HelperSettings helperSettings()
         settings.dataFolder = data;
         settings.updatePublicKey = data / "update-key.pem";
     }
-    // A semaphore name is one path component; anything else keeps the built-in name.
+    if (const fs::path openVPN = folderSetting(kOpenVPNSetting); !openVPN.empty()) settings.openVPNBinary = openVPN;
+    // A lock name is one path component; anything else keeps the built-in name.
     if (const char* name = std::getenv(kMutexNameSetting); name && *name && !std::strchr(name, '/'))
         settings.mutexName = name;
     return settings;

@@ -258,6 +258,28 @@ TEST_F(HelperUnderAttack, ADirectoryPlantedAtTheOldSemaphorePathDoesNotStopTheHe
     EXPECT_EQ(std::string::npos, helper.log().find("FATAL")) << helper.log();
 }
 
+TEST_F(HelperUnderAttack, AMemberRepeatingOneMistakeCannotFlushTheLog)
+{
+    HelperProcess helper(tree, options);
+    Client flooding = connect(alice);
+    const std::string garbage = bvIPCTest::frame("not a document");
+    std::string burst;
+    for (int i = 0; i < 5000; ++i) burst += garbage;
+    ASSERT_EQ(static_cast<ssize_t>(burst.size()), ::send(flooding.fd(), burst.data(), burst.size(), MSG_NOSIGNAL));
+    // Still served afterwards: every bad document was read.
+    flooding.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored 0", stateAnswer(flooding));
+
+    const std::string log = helper.log();
+    size_t repeats = 0;
+    for (size_t at = log.find("Could not deserialize command."); at != std::string::npos;
+         at = log.find("Could not deserialize command.", at + 1))
+        ++repeats;
+    EXPECT_GE(repeats, 1u);
+    EXPECT_LE(repeats, 20u) << "each of 5000 was written";
+    EXPECT_NE(std::string::npos, log.find("Starting 3.9.665")) << "the history before the flood is still there";
+}
+
 // Updates as a member asks for them: an installer signed over its digest and
 // version with a key made here, in a folder of the member's own.
 class UpdateUnderAttack : public HelperUnderAttack

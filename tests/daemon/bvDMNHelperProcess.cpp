@@ -66,6 +66,7 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
                                          "BREVANTO_HELPER_STATE_DIR=" + tree.state.string()};
     if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
     if (!options.group.empty()) environment.push_back("BREVANTO_HELPER_GROUP=" + options.group);
+    if (!options.openVPN.empty()) environment.push_back("BREVANTO_HELPER_OPENVPN=" + options.openVPN.string());
 
     std::vector<std::string> arguments = options.prefix;
     if (options.activated) {

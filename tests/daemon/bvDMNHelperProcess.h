@@ -67,6 +67,7 @@ public:
         std::vector<std::string> prefix;  // e.g. a namespace runner, ahead of everything
         boost::filesystem::path dataFolder;
         std::string group;  // the group whose members it serves besides root; "" = built-in
+        boost::filesystem::path openVPN;  // "" = the installed OpenVPN
         // Called with the helper's lock name just before it starts.
         std::function<void(const std::string& mutexName)> beforeStart;
     };
