@@ -32,9 +32,9 @@
 #include "openvpn/bvOVPNManagementInterface.h"
 #include "openvpn/bvOVPNOptions.h"
 #include "vpn/bvVPNCipherConfig.h"
+#include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
-#include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNUpdateVerifier.h"
 
 namespace bvVPN {
