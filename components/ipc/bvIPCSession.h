@@ -72,11 +72,11 @@ protected:
     std::size_t m_queuedBytes = 0;
     std::size_t m_maxQueuedBytes = kDefaultMaxQueuedBytes;
     boost::asio::steady_timer m_drainTimer;
-    bool m_started = false;   // connection established, reading under way
-    bool m_ended = false;     // closed after an error, end of stream or stop()
-    bool m_draining = false;  // ended, still sending what was queued
-    bool m_overflowed = false;
-    std::function<void()> m_drained;  // called once a drain has ended  // its peer left too much unread; ending
+    bool m_started = false;           // connection established, reading under way
+    bool m_ended = false;             // closed after an error, end of stream or stop()
+    bool m_draining = false;          // ended, still sending what was queued
+    bool m_overflowed = false;        // its peer left too much unread; ending
+    std::function<void()> m_drained;  // called once a drain has ended
 };
 
 }  // namespace detail
