@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -323,6 +324,11 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
     EXPECT_EQ("MasterSocket", unitSetting(l.socketUnit(), "FileDescriptorName"));
     EXPECT_EQ("0660", unitSetting(l.socketUnit(), "SocketMode"));
     EXPECT_EQ(group.name(), unitSetting(l.socketUnit(), "SocketGroup"));
+    // The helper is told the same group, or it would refuse the group's members.
+    const auto serviceSettings = unitSettings(l.serviceUnit());
+    EXPECT_NE(serviceSettings.end(),
+              std::find(serviceSettings.begin(), serviceSettings.end(),
+                        std::make_pair(std::string("Environment"), "BREVANTO_HELPER_GROUP=" + group.name())));
     EXPECT_EQ(l.helperBinary().string(), unitSetting(l.serviceUnit(), "ExecStart"));
     EXPECT_EQ("process", unitSetting(l.serviceUnit(), "KillMode"));
 
