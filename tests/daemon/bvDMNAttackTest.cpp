@@ -18,6 +18,7 @@
 #include <boost/make_shared.hpp>
 
 #include "account/bvACCVPNAccount.h"
+#include "account/serialization/bvACCSaveRestore.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
@@ -178,6 +179,12 @@ TEST_F(HelperUnderAttack, AStateTooLargeToBeRestoredInOneFrameIsRefusedAtSave)
     const auto restored = receiveAs<bvAPP::RestoredStateNotification>(a);
     ASSERT_TRUE(restored);
     EXPECT_EQ(written(kept), written(restored->container()));
+
+    // Such a file, written before the limit was kept, is answered with an error
+    // rather than a reply that could never arrive.
+    ASSERT_TRUE(bvACC::save(tooMany, tree.accountFile(alice.uid).string(), bvACC::StoreSettings()));
+    a.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("not saved", stateAnswer(a)) << helper.log();
 }
 
 TEST_F(HelperUnderAttack, AMemberThatNeverReadsIsClosedAndTheHelperStaysSmall)
