@@ -184,6 +184,8 @@ std::string HelperLayout::serviceUnitText() const
                        "ExecStart=" + helperBinary().string() + "\n"
                        "# An update installer the helper starts must outlive it.\n"
                        "KillMode=process\n";
+    // The helper serves the members of the socket's group; it must know which.
+    if (m_socketGroup != kDefaultSocketGroup) text += "Environment=BREVANTO_HELPER_GROUP=" + m_socketGroup + "\n";
     if (!isSystemRoot()) {
         text += "Environment=BREVANTO_HELPER_DATA_DIR=" + dataFolder().string() + "\n"
                 "Environment=BREVANTO_HELPER_CACHE_DIR=" + cacheFolder().string() + "\n"

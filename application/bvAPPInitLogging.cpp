@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include <log4cxx/helpers/properties.h>
+#include <log4cxx/logger.h>
 #include <log4cxx/propertyconfigurator.h>
 
 #include "account/serialization/bvACCStoreSettings.h"
+#include "application/bvAPPRateLimitedAppender.h"
 
 namespace bvAPP {
 
@@ -50,9 +52,19 @@ void initLogging(const boost::filesystem::path& logFile)
     properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.layout.ConversionPattern"),
                            LOG4CXX_STR("%d [%-5t] %5p %c{1} - %m%n"));
     properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.File"), logFile.string());
-    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.MaxFileSize"), LOG4CXX_STR("1MB"));
-    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.MaxBackupIndex"), LOG4CXX_STR("1"));
+    // Five files of 5 MB: enough history to see what led up to a problem.
+    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.MaxFileSize"), LOG4CXX_STR("5MB"));
+    properties.setProperty(LOG4CXX_STR("log4j.appender.logfile.MaxBackupIndex"), LOG4CXX_STR("4"));
     log4cxx::PropertyConfigurator::configure(properties);
+
+    // Lines a client can make us repeat are rate-limited before they reach the file.
+    const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
+    if (const log4cxx::AppenderPtr file = root->getAppender(LOG4CXX_STR("logfile"))) {
+        root->removeAppender(file);
+        auto limited = std::make_shared<RateLimitedAppender>(file);
+        limited->setName(LOG4CXX_STR("logfile"));
+        root->addAppender(limited);
+    }
 }
 
 void initLoggingFromConfigFile(const boost::filesystem::path& configFile)

@@ -29,6 +29,7 @@
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNService.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
+#include "vpn/bvVPNUpdateStager.h"
 
 namespace bvDMN {
 
@@ -38,6 +39,17 @@ namespace {
 
 using Notification = bvVPN::ConnectionStateNotificationCommand;
 
+// Sessions stay well below the descriptor limit, and no one user can take
+// them all: the client needs one connection, a test harness a few.
+const unsigned long kMaxClients = 64;
+const unsigned long kMaxClientsPerUser = 8;
+// The client asks for its accounts as soon as it connects; a connection that
+// says nothing for this long only holds a place.
+const std::chrono::seconds kSilentClientLimit(30);
+// How long queued notifications (update started, fatal error) may take to
+// reach the clients when the helper ends.
+const std::chrono::seconds kDrainLimit(2);
+
 // Settings of the helper's unit that move its folders (tests point them at a
 // tree of their own); unset, the installed layout applies.
 const char* const kCacheFolderSetting = "BREVANTO_HELPER_CACHE_DIR";
@@ -46,6 +58,12 @@ const char* const kDataFolderSetting = "BREVANTO_HELPER_DATA_DIR";
 // Names the system-wide mutex instead of the built-in name, so helpers run side
 // by side (as tests do) never wait on each other's lock.
 const char* const kMutexNameSetting = "BREVANTO_HELPER_MUTEX_NAME";
+// The group whose members may use the helper besides root (the socket unit's
+// SocketGroup); unset, the built-in "brevanto".
+const char* const kGroupSetting = "BREVANTO_HELPER_GROUP";
+// The OpenVPN executable instead of the installed one (it must still be
+// root-owned and writable by no one else).
+const char* const kOpenVPNSetting = "BREVANTO_HELPER_OPENVPN";
 
 // An absolute folder from the setting, or an empty path.
 fs::path folderSetting(const char* name)
@@ -81,7 +99,8 @@ bvVPN::HelperSettings helperSettings()
         settings.dataFolder = data;
         settings.updatePublicKey = data / "update-key.pem";
     }
-    // A semaphore name is one path component; anything else keeps the built-in name.
+    if (const fs::path openVPN = folderSetting(kOpenVPNSetting); !openVPN.empty()) settings.openVPNBinary = openVPN;
+    // A lock name is one path component; anything else keeps the built-in name.
     if (const char* name = std::getenv(kMutexNameSetting); name && *name && !std::strchr(name, '/'))
         settings.mutexName = name;
     return settings;
@@ -111,7 +130,11 @@ public:
     };
 
     explicit Impl(const std::string& name)
-        : info(helperInfo(name)), frame(info, logFolder(info)), service(helperSettings())
+        : info(helperInfo(name)),
+          frame(info, logFolder(info)),
+          settings(helperSettings()),
+          service(settings),
+          updateStager(settings.updateStagingFolder)
     {
         service.sigConnected().connect([this](const bvNET::Endpoint& endpoint) { onVPNServiceConnected(endpoint); });
         service.sigDisconnected().connect([this] { sendConnectionStateCommand(Notification::Disconnected); });
@@ -150,8 +173,13 @@ public:
         boost::mutex::scoped_lock lock(mutex);
         if (runState != Running) return;
         runState = Stopping;
-        if (server) server->stop();
-        io.stop();
+        if (!server) {
+            io.stop();
+            return;
+        }
+        // What was queued for the clients (an update-started notification) still
+        // reaches them, for a bounded time, before the I/O service ends.
+        server->stop([this] { io.stop(); });
     }
 
 private:
@@ -166,6 +194,11 @@ private:
             [this](bvIPC::MessageServer::ClientID id, const std::string& body) { onMessageReceived(id, body); });
         server->sigClientConnected().connect([this](bvIPC::MessageServer::ClientID) { onClientConnected(); });
         server->sigClientDisconnected().connect([this](bvIPC::MessageServer::ClientID) { onClientDisconnected(); });
+        if (const char* group = std::getenv(kGroupSetting); group && *group) server->setAuthorisedGroup(group);
+        server->setMaxClients(kMaxClients);
+        server->setMaxClientsPerUser(kMaxClientsPerUser);
+        server->setSilentClientLimit(kSilentClientLimit);
+        server->setDrainLimit(kDrainLimit);
         if (!bvAPP::listenWithService(*server)) server.reset();
 
         io.run();
@@ -196,7 +229,14 @@ private:
         info.overridePath(bvACC::kAccountSettingsPath, folder / "account_info.bv");
     }
 
-    void addInterfaces(bvCOR::TypeContainer& container) { container.addInterface(&service); }
+    // The service; who sent the command (state commands keep accounts per user);
+    // and what brings an update in with that user's rights.
+    void addInterfaces(bvCOR::TypeContainer& container, bvIPC::PeerCredentials* caller)
+    {
+        container.addInterface(&service);
+        container.addInterface(caller);
+        container.addInterface(&updateStager);
+    }
 
     void onMessageReceived(bvIPC::MessageServer::ClientID id, const std::string& body)
     {
@@ -210,7 +250,8 @@ private:
                 return;
             }
             bvIPC::MessageServerResponder responder(*server, id, bvIPC::CommandSerializer(&bvAPP::save));
-            addInterfaces(responder.interfaces());
+            bvIPC::PeerCredentials caller = server->peerCredentials(id);
+            addInterfaces(responder.interfaces(), &caller);
             command->perform(responder);
         } catch (const std::exception& error) {
             BV_LOG_ERROR(getLogger(), "Command failed: " << error.what());
@@ -294,7 +335,9 @@ private:
     std::unique_ptr<bvIPC::MessageServer> server;
     int runState = Stopped;
     boost::mutex mutex;
+    const bvVPN::HelperSettings settings;
     bvVPN::Service service;
+    bvVPN::UpdateStager updateStager;
     unsigned long long clientCount = 0;
 };
 

@@ -6,7 +6,7 @@
 
 namespace bvVPN {
 
-// The system-wide mutex the VPN service holds for as long as it exists.
+// The name of the system-wide lock the VPN service holds for as long as it exists.
 inline constexpr const char* kMutexName = "DaemonNamedMutex";
 
 // What the helper runs and reads as root. These come from the helper's own
@@ -28,6 +28,8 @@ struct HelperSettings
     boost::filesystem::path updatePublicKey;
     // Root-only folder an installer is copied into before it is checked and run.
     boost::filesystem::path updateStagingFolder;
+    // The daemon lock is "<mutexName>.lock" in this root-only folder.
+    boost::filesystem::path lockFolder = "/run/brevanto-vpn";
     std::string mutexName = kMutexName;
     // How long OpenVPN may take to reach the management connection.
     unsigned int managementConnectLimitMs = 30000;

@@ -4,8 +4,11 @@
 #include "components/io/bvIOReadContext.h"
 #include "components/io/bvIOReadState.h"
 #include "components/io/bvIOWriteContext.h"
+#include "components/ipc/bvIPCPeerCredentials.h"
 #include "components/ipc/bvIPCResponder.h"
+#include "vpn/bvVPNLogging.h"
 #include "vpn/bvVPNService.h"
+#include "vpn/bvVPNUpdateStager.h"
 
 namespace bvVPN {
 
@@ -21,10 +24,38 @@ void PerformUpdateCommand::write(bvIO::BaseWriteInterface& wi) const
     wi.context.writeString(m_configFile);
 }
 
+namespace {
+const char* const kUpdateErrorText = "Update process Failed. Unable to start installer binary.";
+}
+
+// Root never opens what the client names with its own rights: the stager
+// copies the files in as the caller, off the I/O thread, and the service then
+// starts the staged copy in the staging folder.
 void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
 {
-    if (Service* service = responder.interfaces().getInterface<Service>())
-        service->performUpdate(m_binary, m_configFile);
+    Service* service = responder.interfaces().getInterface<Service>();
+    if (!service) return;
+    UpdateStager* stager = responder.interfaces().getInterface<UpdateStager>();
+    const bvIPC::PeerCredentials* caller = responder.interfaces().getInterface<bvIPC::PeerCredentials>();
+    if (!stager || !caller || !caller->known()) {
+        BV_LOG_ERROR(getLogger(), "Refusing the update installer: the user who asked is not known.");
+        service->sigUpdateError()(kUpdateErrorText);
+        return;
+    }
+    const bool accepted = stager->stageAsync(
+        *caller, m_binary, m_configFile,
+        [service](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
+            if (!staged) {
+                BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
+                service->sigUpdateError()(kUpdateErrorText);
+                return;
+            }
+            service->performUpdate(files.installer, files.configFile);
+        });
+    if (!accepted) {
+        BV_LOG_ERROR(getLogger(), "Refusing the update installer: another update is being staged.");
+        service->sigUpdateError()(kUpdateErrorText);
+    }
 }
 
 }  // namespace bvVPN

@@ -15,7 +15,6 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/filesystem/operations.hpp>
-#include <boost/interprocess/sync/named_mutex.hpp>
 #include <boost/make_shared.hpp>
 #include <boost/optional.hpp>
 #include <boost/signals2/shared_connection_block.hpp>
@@ -33,6 +32,7 @@
 #include "openvpn/bvOVPNManagementInterface.h"
 #include "openvpn/bvOVPNOptions.h"
 #include "vpn/bvVPNCipherConfig.h"
+#include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
 #include "vpn/bvVPNUpdateVerifier.h"
@@ -458,23 +458,15 @@ private:
     boost::optional<bvNET::Endpoint> m_connectedEndpoint;
     boost::recursive_mutex m_stateMutex;
     boost::condition_variable_any m_stateCondition;
-    boost::shared_ptr<boost::interprocess::named_mutex> m_daemonMutex;
+    DaemonLock m_daemonLock;
 };
 
-Service::Impl::Impl(const HelperSettings& settings) : m_settings(settings)
+Service::Impl::Impl(const HelperSettings& settings)
+    : m_settings(settings), m_daemonLock(settings.lockFolder, settings.mutexName)
 {
-    using boost::interprocess::named_mutex;
-    named_mutex::remove(m_settings.mutexName.c_str());
-    boost::interprocess::permissions permissions(0644);
-    m_daemonMutex = boost::make_shared<named_mutex>(boost::interprocess::open_or_create, m_settings.mutexName.c_str(),
-                                                    permissions);
-    m_daemonMutex->lock();
 }
 
-Service::Impl::~Impl()
-{
-    m_daemonMutex->unlock();
-}
+Service::Impl::~Impl() = default;
 
 void Service::Impl::initSignals()
 {

@@ -20,7 +20,7 @@ namespace bvVPN {
 // The helper's VPN engine: connects to the first reachable server of a list
 // through a real OpenVPN driven over its management interface, reports every
 // change through signals, stops, cancels, and starts verified update installers.
-// Holds the system-wide named mutex (settings' mutexName) while it exists.
+// Holds the daemon lock (settings' lockFolder and mutexName) while it exists.
 class Service
 {
 public:

@@ -5,6 +5,7 @@
 #include "account/serialization/bvACCSaveRestore.h"
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPVPNApplication.h"
+#include "application/commands/bvAPPCallerAccountFile.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/io/bvIODocument.h"
@@ -14,8 +15,10 @@
 #include "components/io/bvIOWriteContext.h"
 #include "components/ipc/bvIPCCommandReader.h"
 #include "components/ipc/bvIPCCommandRegistrar.h"
+#include "components/ipc/bvIPCCommandSerializer.h"
 #include "components/ipc/bvIPCCommandWriter.h"
 #include "components/ipc/bvIPCResponder.h"
+#include "components/ipc/bvIPCSession.h"
 #include "vpn/bvVPNRegisterCommands.h"
 
 namespace bvAPP {
@@ -63,12 +66,35 @@ void registerCommands(bvIPC::CommandRegistrar& registrar)
 void RestoreStateCommand::doPerform(bvIPC::Responder& responder)
 {
     BV_LOG_INFO(getLogger(), "Performing restore state command");
-    const std::string path = bvAI::AppInfo::Default().pathForKey(bvACC::kAccountSettingsPath).string();
-    auto container = boost::make_shared<bvACC::VPN::AccountsContainer>();
-    if (bvACC::restore(container, path, bvACC::StoreSettings()))
-        responder.reply(RestoredStateNotification(*container));
-    else
+    const std::optional<CallerAccountFile> file = CallerAccountFile::forCaller(responder);
+    if (!file) {
+        BV_LOG_ERROR(getLogger(), "Refusing to restore accounts for a caller whose user is not known.");
+        responder.reply(SavedStateNotification(false));
+        return;
+    }
+    if (!file->exists()) {
         responder.reply(RestoredStateNotification());
+        return;
+    }
+    auto container = boost::make_shared<bvACC::VPN::AccountsContainer>();
+    if (!bvACC::restore(container, file->path().string(), bvACC::StoreSettings())) {
+        BV_LOG_ERROR(getLogger(), "The account file of uid " << file->uid() << " cannot be read.");
+        responder.reply(SavedStateNotification(false));
+        return;
+    }
+    const std::string body = RestoredStateNotification(*container).bodyWithinFrame();
+    if (body.empty()) {
+        BV_LOG_ERROR(getLogger(), "The accounts of uid " << file->uid() << " do not fit in one message.");
+        responder.reply(SavedStateNotification(false));
+        return;
+    }
+    responder.reply(body);
+}
+
+std::string RestoredStateNotification::bodyWithinFrame() const
+{
+    std::string body = bvIPC::CommandSerializer(&save)(*this);
+    return body.size() <= bvIPC::kMaxMessageSize ? body : std::string();
 }
 
 void RestoredStateNotification::read(bvIO::ReadState& rs)

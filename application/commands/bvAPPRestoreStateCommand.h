@@ -22,7 +22,12 @@ bool restore(boost::shared_ptr<bvIPC::Command>& command, std::istream& in);
 
 void registerCommands(bvIPC::CommandRegistrar& registrar);
 
-// Asks the helper for the accounts kept in its account file.
+// Asks the helper for the accounts kept in the caller's account file. The
+// helper answers a RestoredStateNotification, empty when the caller has no
+// file yet; when the caller's file exists but cannot be read, or its accounts
+// would not fit in one frame, it answers SavedStateNotification(false), the
+// one failure the state exchange can carry, rather than an empty container
+// the client would take for "no accounts" and save over the file.
 class RestoreStateCommand : public bvIPC::Command
 {
 public:
@@ -42,6 +47,10 @@ public:
     explicit RestoredStateNotification(bvIO::ReadState& rs) : Command(rs) {}
 
     const bvACC::VPN::AccountsContainer& container() const { return m_container; }
+
+    // The notification as a message body, or "" when it would not fit in one
+    // frame (or cannot be written).
+    std::string bodyWithinFrame() const;
 
     void read(bvIO::ReadState& rs);
     void write(bvIO::BaseWriteInterface& wi) const;

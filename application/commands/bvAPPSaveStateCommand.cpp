@@ -3,6 +3,8 @@
 #include "account/serialization/bvACCSaveRestore.h"
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPVPNApplication.h"
+#include "application/commands/bvAPPCallerAccountFile.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/io/bvIOMessageRegistry.h"
 #include "components/io/bvIOReadContext.h"
@@ -27,10 +29,26 @@ void SaveStateCommand::write(bvIO::BaseWriteInterface& wi) const
 
 void SaveStateCommand::doPerform(bvIPC::Responder& responder)
 {
-    const std::string path = bvAI::AppInfo::Default().pathForKey(bvACC::kAccountSettingsPath).string();
-    const bool saved = bvACC::save(m_container, path, bvACC::StoreSettings());
+    const std::optional<CallerAccountFile> file = CallerAccountFile::forCaller(responder);
+    if (!file) {
+        BV_LOG_ERROR(getLogger(), "Refusing to save accounts for a caller whose user is not known.");
+        responder.reply(SavedStateNotification(false));
+        return;
+    }
+    // What could never be handed back in one frame is not kept.
+    if (RestoredStateNotification(m_container).bodyWithinFrame().empty()) {
+        BV_LOG_ERROR(getLogger(), "Refusing to save " << m_container.size() << " accounts of uid " << file->uid()
+                                  << ": they would not fit in one message.");
+        responder.reply(SavedStateNotification(false));
+        return;
+    }
+    std::string reason;
+    const bool saved = file->prepareFolder(reason) &&
+                       bvACC::save(m_container, file->path().string(), bvACC::StoreSettings());
     // The client is only told of a save that happened; a failure stays in our log too.
-    if (!saved) BV_LOG_ERROR(getLogger(), "Could not save the accounts to " << path << ".");
+    if (!saved)
+        BV_LOG_ERROR(getLogger(), "Could not save the accounts to " << file->path().string() << "."
+                                  << (reason.empty() ? "" : " ") << reason);
     responder.reply(SavedStateNotification(saved));
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/thread/recursive_mutex.hpp>
@@ -137,26 +138,22 @@ struct ServerShared
 {
     SessionIDAllocator allocator;
     std::string authorisedGroup = MessageServer::kDefaultAuthorisedGroup;
+    unsigned long maxClientsPerUser = 0;
+    std::chrono::milliseconds silentClientLimit{0};
+    std::chrono::milliseconds drainLimit{2000};
+    std::size_t maxQueuedBytes = kDefaultMaxQueuedBytes;
 };
 
 // TCP peers are on the loopback address; there is no credential to check.
-bool peerAuthorised(boost::asio::ip::tcp::socket&, const std::string&)
+bool peerAuthorised(boost::asio::ip::tcp::socket&, const std::string&, PeerCredentials&)
 {
     return true;
 }
 
-bool peerInGroup(int fd, const ucred& credentials, const std::string& groupName)
+// The peer's supplementary groups as they were when it connected.
+bool peerGroups(int fd, std::vector<gid_t>& groups)
 {
-    std::vector<char> buffer(16384);
-    group entry{};
-    group* found = nullptr;
-    if (getgrnam_r(groupName.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return false;
-    const gid_t allowed = found->gr_gid;
-    if (credentials.gid == allowed)
-        return true;
-    // The peer's supplementary groups as they were when it connected.
-    std::vector<gid_t> groups(64);
+    groups.resize(64);
     socklen_t length = static_cast<socklen_t>(groups.size() * sizeof(gid_t));
     if (getsockopt(fd, SOL_SOCKET, SO_PEERGROUPS, groups.data(), &length) != 0) {
         if (errno != ERANGE)
@@ -166,10 +163,23 @@ bool peerInGroup(int fd, const ucred& credentials, const std::string& groupName)
             return false;
     }
     groups.resize(length / sizeof(gid_t));
-    return std::find(groups.begin(), groups.end(), allowed) != groups.end();
+    return true;
 }
 
-bool peerAuthorised(boost::asio::local::stream_protocol::socket& socket, const std::string& groupName)
+bool peerInGroup(const PeerCredentials& credentials, const std::string& groupName)
+{
+    std::vector<char> buffer(16384);
+    group entry{};
+    group* found = nullptr;
+    if (getgrnam_r(groupName.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return false;
+    const gid_t allowed = found->gr_gid;
+    return credentials.gid == allowed ||
+           std::find(credentials.groups.begin(), credentials.groups.end(), allowed) != credentials.groups.end();
+}
+
+bool peerAuthorised(boost::asio::local::stream_protocol::socket& socket, const std::string& groupName,
+                    PeerCredentials& peer)
 {
     ucred credentials{};
     socklen_t length = sizeof(credentials);
@@ -179,7 +189,11 @@ bool peerAuthorised(boost::asio::local::stream_protocol::socket& socket, const s
                                  << std::strerror(errno));
         return false;
     }
-    if (credentials.uid == 0 || peerInGroup(fd, credentials, groupName))
+    peer.pid = credentials.pid;
+    peer.uid = credentials.uid;
+    peer.gid = credentials.gid;
+    const bool groupsKnown = peerGroups(fd, peer.groups);
+    if (credentials.uid == 0 || (groupsKnown && peerInGroup(peer, groupName)))
         return true;
     BV_LOG_WARN(getLogger(), "Refused a connection from uid " << credentials.uid << " pid "
                              << credentials.pid << ": neither root nor in group \"" << groupName
@@ -223,7 +237,9 @@ public:
     Acceptor& acceptor() { return m_acceptor; }
 
     // Closes every client (each raises sigClientDisconnected) and the listener.
-    void shutdown()
+    // Each client's queued output drains for a bounded time; `drained` is called
+    // once for every client whose connection has then been shut down.
+    void shutdown(const std::function<void()>& drained = nullptr)
     {
         if (m_shutDown)
             return;
@@ -237,11 +253,9 @@ public:
             m_ids.erase(client.session.get());
             client.disconnected.disconnect();
             client.messageReceived.disconnect();
-            try {
-                client.session->stop();
-            } catch (const boost::system::system_error& error) {
-                BV_LOG_WARN(getLogger(), "Closing a client's socket failed: " << error.what());
-            }
+            if (client.silence)
+                client.silence->cancel();
+            client.session->closeAfterDrain(m_shared->drainLimit, drained);
             m_shared->allocator.releaseSessionID(id);
             sigClientDisconnected(id);
         }
@@ -251,13 +265,22 @@ public:
         m_acceptor.close(ignored);
     }
 
+    std::size_t numSessions() const { return m_clients.size(); }
+
+    bool holds(ClientID id) const { return m_clients.count(id) != 0; }
+
     bool sendMessage(ClientID id, const std::string& body)
     {
         auto found = m_clients.find(id);
         if (found == m_clients.end())
             return false;
-        found->second.session->sendMessage(body);
-        return true;
+        return found->second.session->sendMessage(body);
+    }
+
+    PeerCredentials peerCredentials(ClientID id) const
+    {
+        auto found = m_clients.find(id);
+        return found == m_clients.end() ? PeerCredentials() : found->second.credentials;
     }
 
     void sendMessage(const std::string& body)
@@ -270,9 +293,18 @@ private:
     struct Client
     {
         SessionPtr session;
+        PeerCredentials credentials;
         boost::signals2::connection disconnected;
         boost::signals2::connection messageReceived;
+        // Armed until the client's first message; closes a client that never speaks.
+        boost::shared_ptr<boost::asio::steady_timer> silence;
     };
+
+    std::size_t clientsOfUser(uid_t uid) const
+    {
+        return std::count_if(m_clients.begin(), m_clients.end(),
+                             [uid](const auto& entry) { return entry.second.credentials.uid == uid; });
+    }
 
     void startAccept()
     {
@@ -309,7 +341,19 @@ private:
             retryAcceptLater();
             return;
         }
-        if (!peerAuthorised(session->socket(), m_shared->authorisedGroup)) {
+        PeerCredentials credentials;
+        if (!peerAuthorised(session->socket(), m_shared->authorisedGroup, credentials)) {
+            boost::system::error_code ignored;
+            session->socket().close(ignored);
+            startAccept();
+            return;
+        }
+        // One user holding many connections must not use up the others' places.
+        if (credentials.known() && m_shared->maxClientsPerUser != 0 &&
+            clientsOfUser(credentials.uid) >= m_shared->maxClientsPerUser) {
+            BV_LOG_WARN(getLogger(), "Refused a connection from uid " << credentials.uid << " pid "
+                                     << credentials.pid << ": it already holds "
+                                     << m_shared->maxClientsPerUser << " connections.");
             boost::system::error_code ignored;
             session->socket().close(ignored);
             startAccept();
@@ -327,6 +371,10 @@ private:
         using MessageSlot = typename SessionT::MessageReceivedSignal::slot_type;
         Client client;
         client.session = session;
+        client.credentials = credentials;
+        session->setMaxQueuedBytes(m_shared->maxQueuedBytes);
+        if (m_shared->silentClientLimit.count() > 0)
+            client.silence = armSilenceTimer(session);
         client.disconnected = session->sigDisconnected().connect(
             DisconnectedSlot([this](SessionPtr s) { onClientDisconnected(s); }).track(self));
         client.messageReceived = session->sigMessageReceived().connect(
@@ -337,6 +385,26 @@ private:
         session->start();
         startAccept();
         sigClientConnected(id);
+    }
+
+    boost::shared_ptr<boost::asio::steady_timer> armSilenceTimer(const SessionPtr& session)
+    {
+        auto timer = boost::make_shared<boost::asio::steady_timer>(m_ioContext, m_shared->silentClientLimit);
+        boost::weak_ptr<SessionT> weak = session;
+        const auto limit = m_shared->silentClientLimit;
+        timer->async_wait([weak, limit](const boost::system::error_code& error) {
+            if (error)
+                return;
+            if (SessionPtr silent = weak.lock()) {
+                BV_LOG_INFO(getLogger(), "Closing a client that sent nothing within " << limit.count() << " ms.");
+                try {
+                    silent->stop();
+                } catch (const boost::system::system_error& closeError) {
+                    BV_LOG_WARN(getLogger(), "Closing a client's socket failed: " << closeError.what());
+                }
+            }
+        });
+        return timer;
     }
 
     void retryAcceptLater()
@@ -385,6 +453,8 @@ private:
         m_clients.erase(entry);
         client.disconnected.disconnect();
         client.messageReceived.disconnect();
+        if (client.silence)
+            client.silence->cancel();
         m_shared->allocator.releaseSessionID(id);
         // Last: a subscriber may stop or destroy the message server.
         sigClientDisconnected(id);
@@ -393,8 +463,15 @@ private:
     void onMessageReceived(const SessionPtr& session, const std::string& body)
     {
         auto found = m_ids.find(session.get());
-        if (found != m_ids.end())
-            sigMessageReceived(found->second, body);
+        if (found == m_ids.end())
+            return;
+        const ClientID id = found->second;
+        auto client = m_clients.find(id);
+        if (client != m_clients.end() && client->second.silence) {
+            client->second.silence->cancel();
+            client->second.silence.reset();
+        }
+        sigMessageReceived(id, body);
     }
 
     boost::asio::io_context& m_ioContext;
@@ -427,8 +504,8 @@ public:
 
     ~Impl()
     {
-        stopServer(m_localServer);
-        stopServer(m_tcpServer);
+        stopServer(m_localServer, nullptr);
+        stopServer(m_tcpServer, nullptr);
     }
 
     ClientSignal sigClientConnected;
@@ -483,10 +560,28 @@ public:
         startLocalServer(std::move(acceptor));
     }
 
-    void stop()
+    void stop(const std::function<void()>& drained)
     {
-        stopServer(m_tcpServer);
-        stopServer(m_localServer);
+        if (!drained) {
+            stopServer(m_tcpServer, nullptr);
+            stopServer(m_localServer, nullptr);
+            return;
+        }
+        // One count for each client plus one for this call, so `drained` runs
+        // once, after the last connection was shut down, and never inside stop().
+        auto remaining = boost::make_shared<std::size_t>(1);
+        boost::asio::io_context& io = m_ioContext;
+        auto oneDone = [remaining, drained, &io] {
+            if (--*remaining == 0)
+                boost::asio::post(io, drained);
+        };
+        if (m_tcpServer)
+            *remaining += m_tcpServer->numSessions();
+        if (m_localServer)
+            *remaining += m_localServer->numSessions();
+        stopServer(m_tcpServer, oneDone);
+        stopServer(m_localServer, oneDone);
+        oneDone();
     }
 
     unsigned short tcpPort() const
@@ -501,14 +596,24 @@ public:
     void setMaxClients(unsigned long count) { m_shared->allocator.setMaxClients(count); }
     unsigned long maxClients() const { return m_shared->allocator.maxClients(); }
     void setAuthorisedGroup(const std::string& group) { m_shared->authorisedGroup = group; }
+    void setMaxClientsPerUser(unsigned long count) { m_shared->maxClientsPerUser = count; }
+    void setSilentClientLimit(std::chrono::milliseconds limit) { m_shared->silentClientLimit = limit; }
+    void setDrainLimit(std::chrono::milliseconds limit) { m_shared->drainLimit = limit; }
+    void setMaxQueuedBytes(std::size_t bytes) { m_shared->maxQueuedBytes = bytes; }
+
+    PeerCredentials peerCredentials(ClientID clientID) const
+    {
+        if (m_localServer && m_localServer->holds(clientID))
+            return m_localServer->peerCredentials(clientID);
+        return PeerCredentials();
+    }
     std::string authorisedGroup() const { return m_shared->authorisedGroup; }
 
-    void sendMessage(ClientID clientID, const std::string& body)
+    bool sendMessage(ClientID clientID, const std::string& body)
     {
-        if (m_tcpServer && m_tcpServer->sendMessage(clientID, body))
-            return;
-        if (m_localServer)
-            m_localServer->sendMessage(clientID, body);
+        if (m_tcpServer && m_tcpServer->holds(clientID))
+            return m_tcpServer->sendMessage(clientID, body);
+        return m_localServer && m_localServer->sendMessage(clientID, body);
     }
 
     void sendMessage(const std::string& body)
@@ -541,12 +646,12 @@ private:
     // Closes the listener and its clients now, even while a handler still
     // holds the server for a moment.
     template <typename ServerT>
-    static void stopServer(boost::shared_ptr<ServerT>& server)
+    static void stopServer(boost::shared_ptr<ServerT>& server, const std::function<void()>& drained)
     {
         boost::shared_ptr<ServerT> stopping;
         stopping.swap(server);
         if (stopping)
-            stopping->shutdown();
+            stopping->shutdown(drained);
     }
 
     boost::asio::io_context& m_ioContext;
@@ -563,13 +668,22 @@ MessageServer::MessageServer(boost::asio::io_context& ioContext)
 void MessageServer::startTCP(unsigned short port) { m_impl->startTCP(port); }
 void MessageServer::startLocal(const std::string& path) { m_impl->startLocal(path); }
 void MessageServer::startWithListeningSocket(int socket) { m_impl->startWithListeningSocket(socket); }
-void MessageServer::stop() { m_impl->stop(); }
+void MessageServer::stop() { m_impl->stop(nullptr); }
+void MessageServer::stop(const std::function<void()>& drained) { m_impl->stop(drained); }
 unsigned short MessageServer::tcpPort() const { return m_impl->tcpPort(); }
 void MessageServer::setMaxClients(unsigned long count) { m_impl->setMaxClients(count); }
 unsigned long MessageServer::maxClients() const { return m_impl->maxClients(); }
 void MessageServer::setAuthorisedGroup(const std::string& group) { m_impl->setAuthorisedGroup(group); }
 std::string MessageServer::authorisedGroup() const { return m_impl->authorisedGroup(); }
-void MessageServer::sendMessage(ClientID clientID, const std::string& body) { m_impl->sendMessage(clientID, body); }
+void MessageServer::setMaxClientsPerUser(unsigned long count) { m_impl->setMaxClientsPerUser(count); }
+void MessageServer::setSilentClientLimit(std::chrono::milliseconds limit) { m_impl->setSilentClientLimit(limit); }
+void MessageServer::setDrainLimit(std::chrono::milliseconds limit) { m_impl->setDrainLimit(limit); }
+void MessageServer::setMaxQueuedBytes(std::size_t bytes) { m_impl->setMaxQueuedBytes(bytes); }
+PeerCredentials MessageServer::peerCredentials(ClientID clientID) const { return m_impl->peerCredentials(clientID); }
+bool MessageServer::sendMessage(ClientID clientID, const std::string& body)
+{
+    return m_impl->sendMessage(clientID, body);
+}
 void MessageServer::sendMessage(const std::string& body) { m_impl->sendMessage(body); }
 std::size_t MessageServer::numClients() const { return m_impl->numClients(); }
 bool MessageServer::isConnected(ClientID clientID) const { return m_impl->isConnected(clientID); }

@@ -12,24 +12,34 @@ constexpr std::size_t kHeaderSize = 4;
 }
 
 SessionBase::SessionBase(boost::asio::io_context& ioContext)
-    : m_ioContext(ioContext), m_header(kHeaderSize, '\0')
+    : m_ioContext(ioContext), m_header(kHeaderSize, '\0'), m_drainTimer(ioContext)
 {
 }
 
-void SessionBase::sendMessage(const std::string& body)
+bool SessionBase::sendMessage(const std::string& body)
 {
     if (body.size() > kMaxMessageSize) {
         BV_LOG_ERROR(getLogger(), "SessionBase::sendMessage refused a body of " << body.size()
                                   << " bytes; the limit is " << kMaxMessageSize << ".");
-        return;
+        return false;
     }
-    if (m_ended)
-        return;
+    if (m_ended || m_overflowed)
+        return false;
+    if (m_queuedBytes + kHeaderSize + body.size() > m_maxQueuedBytes) {
+        // A peer that reads nothing must not make us hold its output for ever.
+        // Ended from a handler of its own: the caller may be walking its clients.
+        BV_LOG_WARN(getLogger(), "Closing a session whose peer leaves " << m_queuedBytes
+                                 << " bytes unread.");
+        m_overflowed = true;
+        postEndSession();
+        return false;
+    }
     const bool writing = !m_writeQueue.empty();
     enqueueMessage(body);
     // Before the connection is up the frame only waits; start() sends it.
     if (!writing && m_started)
         enqueueWrite();
+    return true;
 }
 
 void SessionBase::enqueueMessage(const std::string& body)
@@ -37,6 +47,7 @@ void SessionBase::enqueueMessage(const std::string& body)
     std::string frame(kHeaderSize + body.size(), '\0');
     encodeHeader(body.size(), frame);
     frame.replace(kHeaderSize, body.size(), body);
+    m_queuedBytes += frame.size();
     m_writeQueue.push_back(std::move(frame));
 }
 
@@ -92,13 +103,31 @@ void SessionBase::onWriteCompleted(const boost::system::error_code& error)
         if (error != boost::asio::error::operation_aborted)
             BV_LOG_WARN(getLogger(), "SessionBase::onWriteCompleted encountered error: "
                                      << error.message());
-        endSession();
+        if (m_draining)
+            finishDrain();
+        else
+            endSession();
         return;
     }
-    if (!m_writeQueue.empty())
+    if (!m_writeQueue.empty()) {
+        m_queuedBytes -= m_writeQueue.front().size();
         m_writeQueue.pop_front();
+    }
     if (!m_writeQueue.empty())
         enqueueWrite();
+    else if (m_draining)
+        finishDrain();
+}
+
+void SessionBase::finishDrain()
+{
+    m_draining = false;
+    m_drainTimer.cancel();
+    closeSocket();
+    m_writeQueue.clear();
+    m_queuedBytes = 0;
+    if (std::function<void()> drained = std::move(m_drained))
+        drained();
 }
 
 void SessionBase::handleReadError(const boost::system::error_code& error)
@@ -125,6 +154,7 @@ void SessionBase::endSession()
     m_ended = true;
     closeSocket();  // first, so no write still uses a queued frame
     m_writeQueue.clear();
+    m_queuedBytes = 0;
     signalDisconnected();
 }
 

@@ -3,15 +3,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/system/error_code.hpp>
 
 namespace bvIPC {
 
 // Largest frame body a receiver accepts; a sender refuses to send anything larger.
 constexpr std::size_t kMaxMessageSize = 8192;
+// Output a session queues for a peer that does not read before it gives up on it.
+constexpr std::size_t kDefaultMaxQueuedBytes = 1024 * 1024;
 
 namespace detail {
 
@@ -25,9 +29,13 @@ public:
     explicit SessionBase(boost::asio::io_context& ioContext);
 
     // Frames the body and queues it; starts a write when none is in flight.
-    // A body over kMaxMessageSize is refused with an ERROR line, since the peer
-    // would drop the connection on it.
-    void sendMessage(const std::string& body);
+    // False when it was not queued: a body over kMaxMessageSize (the peer would
+    // drop the connection on it), a session that has ended, or a peer that left
+    // more than the queue limit unread, whose session is then ended.
+    bool sendMessage(const std::string& body);
+
+    void setMaxQueuedBytes(std::size_t bytes) { m_maxQueuedBytes = bytes; }
+    std::size_t queuedBytes() const { return m_queuedBytes; }
 
     // Writes min(length, 0xFFFFFFFF) big-endian into the first 4 bytes of frame.
     static void encodeHeader(std::size_t length, std::string& frame);
@@ -43,6 +51,8 @@ protected:
     void onReadBodyCompleted(const boost::system::error_code& error, std::size_t bytes);
     void onWriteCompleted(const boost::system::error_code& error);
     void handleReadError(const boost::system::error_code& error);
+    // The end of a drain: shuts the connection down and closes it, quietly.
+    void finishDrain();
     // Ends the session once: closes the socket, drops the queue, raises the
     // disconnect. Later calls do nothing.
     void endSession();
@@ -53,13 +63,20 @@ protected:
     virtual void signalDisconnected() = 0;
     virtual void postSignalMessageReceived() = 0;
     virtual void closeSocket() = 0;  // never throws
+    virtual void postEndSession() = 0;
 
     boost::asio::io_context& m_ioContext;
     std::string m_header;
     std::string m_body;
     std::deque<std::string> m_writeQueue;
-    bool m_started = false;  // connection established, reading under way
-    bool m_ended = false;    // closed after an error, end of stream or stop()
+    std::size_t m_queuedBytes = 0;
+    std::size_t m_maxQueuedBytes = kDefaultMaxQueuedBytes;
+    boost::asio::steady_timer m_drainTimer;
+    bool m_started = false;           // connection established, reading under way
+    bool m_ended = false;             // closed after an error, end of stream or stop()
+    bool m_draining = false;          // ended, still sending what was queued
+    bool m_overflowed = false;        // its peer left too much unread; ending
+    std::function<void()> m_drained;  // called once a drain has ended
 };
 
 }  // namespace detail

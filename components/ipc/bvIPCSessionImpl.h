@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include <boost/signals2/signal.hpp>
 #include <boost/system/system_error.hpp>
 
+#include "components/ipc/bvIPCLogger.h"
 #include "components/ipc/bvIPCSession.h"
 
 namespace bvIPC {
@@ -59,7 +61,37 @@ public:
             throw boost::system::system_error(error, "close");
         m_ended = true;
         m_writeQueue.clear();
+        m_queuedBytes = 0;
         signalDisconnected();
+    }
+
+    // Ends the session without a disconnect signal, but first gives what is
+    // queued up to `limit` to reach the peer; then the connection is shut down
+    // and `drained` (when given) is called. Nothing more is queued or delivered
+    // meanwhile. A session that has ended already calls `drained` at once.
+    void closeAfterDrain(std::chrono::milliseconds limit, std::function<void()> drained = nullptr)
+    {
+        if (m_ended) {
+            if (drained)
+                drained();
+            return;
+        }
+        m_ended = true;
+        m_drained = std::move(drained);
+        m_draining = true;
+        if (m_writeQueue.empty() || !m_started) {
+            finishDrain();
+            return;
+        }
+        auto self = this->shared_from_this();
+        m_drainTimer.expires_after(limit);
+        m_drainTimer.async_wait([self](const boost::system::error_code& error) {
+            if (!error && self->m_draining) {
+                BV_LOG_WARN(getLogger(), "Closing a session with " << self->m_queuedBytes
+                                         << " bytes its peer did not take in time.");
+                self->finishDrain();
+            }
+        });
     }
 
 private:
@@ -107,7 +139,14 @@ private:
     void closeSocket() override
     {
         boost::system::error_code ignored;
+        m_socket.shutdown(Socket::shutdown_both, ignored);
         m_socket.close(ignored);
+    }
+
+    void postEndSession() override
+    {
+        auto self = this->shared_from_this();
+        boost::asio::post(m_ioContext, [self] { self->endSession(); });
     }
 
     Socket m_socket;

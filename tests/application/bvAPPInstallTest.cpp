@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -323,6 +324,11 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
     EXPECT_EQ("MasterSocket", unitSetting(l.socketUnit(), "FileDescriptorName"));
     EXPECT_EQ("0660", unitSetting(l.socketUnit(), "SocketMode"));
     EXPECT_EQ(group.name(), unitSetting(l.socketUnit(), "SocketGroup"));
+    // The helper is told the same group, or it would refuse the group's members.
+    const auto serviceSettings = unitSettings(l.serviceUnit());
+    EXPECT_NE(serviceSettings.end(),
+              std::find(serviceSettings.begin(), serviceSettings.end(),
+                        std::make_pair(std::string("Environment"), "BREVANTO_HELPER_GROUP=" + group.name())));
     EXPECT_EQ(l.helperBinary().string(), unitSetting(l.serviceUnit(), "ExecStart"));
     EXPECT_EQ("process", unitSetting(l.serviceUnit(), "KillMode"));
 
@@ -528,9 +534,10 @@ TEST_F(InstallTest, TheInstalledHelperServesSaveAndRestoreUnderSocketActivation)
     bvAPP::save(bvAPP::SaveStateCommand(restored->container()), actual);
     EXPECT_EQ(expected.str(), actual.str());
 
-    // It kept its files where the service unit pointed it, below the root.
+    // It kept its files where the service unit pointed it, below the root: the
+    // accounts in the folder of the user who saved them (root here).
     struct stat st {};
-    ASSERT_EQ(0, ::stat((l.stateFolder() / "account_info.bv").c_str(), &st));
+    ASSERT_EQ(0, ::stat((l.stateFolder() / "0" / "account_info.bv").c_str(), &st));
     EXPECT_EQ(0600u, st.st_mode & 07777);
     EXPECT_TRUE(fs::exists(l.cacheFolder() / "com.brevanto.TarrokService.log"));
 }

@@ -1,23 +1,29 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include <boost/filesystem/operations.hpp>
-#include <boost/interprocess/sync/named_mutex.hpp>
 #include <boost/make_shared.hpp>
 
 #include "account/bvACCVPNAccount.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/support/bvTestTempDir.h"
+#include "vpn/bvVPNDaemonLock.h"
+#include "vpn/bvVPNHelperSettings.h"
 
 namespace bvDMNTest {
 
@@ -41,7 +47,12 @@ TestMutexName::TestMutexName()
 
 TestMutexName::~TestMutexName()
 {
-    boost::interprocess::named_mutex::remove(m_name.c_str());
+    ::unlink(lockFile().c_str());
+}
+
+boost::filesystem::path TestMutexName::lockFile() const
+{
+    return bvVPN::DaemonLock::fileFor(bvVPN::HelperSettings().lockFolder, m_name);
 }
 
 HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m_tree(tree)
@@ -54,6 +65,8 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
                                          "BREVANTO_HELPER_CACHE_DIR=" + tree.cache.string(),
                                          "BREVANTO_HELPER_STATE_DIR=" + tree.state.string()};
     if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
+    if (!options.group.empty()) environment.push_back("BREVANTO_HELPER_GROUP=" + options.group);
+    if (!options.openVPN.empty()) environment.push_back("BREVANTO_HELPER_OPENVPN=" + options.openVPN.string());
 
     std::vector<std::string> arguments = options.prefix;
     if (options.activated) {
@@ -72,6 +85,7 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    if (options.beforeStart) options.beforeStart(m_mutex.name());
     m_pid = ::fork();
     if (m_pid < 0) throw std::runtime_error("fork failed");
     if (m_pid == 0) {
@@ -142,6 +156,11 @@ Client::Client(const fs::path& socket)
     }
 }
 
+Client::Client(bvIPCTest::RawSocket socket) : m_socket(std::move(socket))
+{
+    m_socket.setTimeout(10000);
+}
+
 void Client::send(const bvIPC::Command& command)
 {
     std::ostringstream body;
@@ -170,6 +189,91 @@ boost::shared_ptr<bvIPC::Command> Client::receive(int timeoutMs)
     boost::shared_ptr<bvIPC::Command> command;
     if (!bvAPP::restore(command, body)) return nullptr;
     return command;
+}
+
+TestGroup::TestGroup()
+{
+    static std::atomic<int> next{0};
+    m_name = "bvt" + std::to_string(::getpid()) + "x" + std::to_string(next++);
+    if (::system(("/usr/sbin/groupadd " + m_name).c_str()) != 0)
+        throw std::runtime_error("groupadd " + m_name + " failed");
+    const group* entry = ::getgrnam(m_name.c_str());
+    if (!entry) throw std::runtime_error("group " + m_name + " not found after groupadd");
+    m_gid = entry->gr_gid;
+}
+
+TestGroup::~TestGroup()
+{
+    if (::system(("/usr/sbin/groupdel " + m_name).c_str()) != 0)
+        std::fprintf(stderr, "groupdel %s failed\n", m_name.c_str());
+}
+
+std::vector<bvIPCTest::RawSocket> connectAs(const LocalUser& who, const fs::path& socket, int count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(socket)) {
+        if (std::chrono::steady_clock::now() >= deadline) throw std::runtime_error("no socket at " + socket.string());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::chmod(socket.parent_path().c_str(), 0755);
+    ::chmod(socket.c_str(), 0666);
+
+    int channel[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) throw std::runtime_error("socketpair");
+    std::string groups;
+    for (gid_t g : who.groups) groups += (groups.empty() ? "" : ",") + std::to_string(g);
+    std::vector<std::string> arguments{"/usr/bin/setpriv",
+                                       "--reuid=" + std::to_string(who.uid),
+                                       "--regid=" + std::to_string(who.gid),
+                                       groups.empty() ? "--clear-groups" : "--groups=" + groups,
+                                       BV_TEST_PEER,
+                                       socket.string(),
+                                       std::to_string(count)};
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(channel[1], 3);  // dup2 clears close-on-exec
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(channel[1]);
+    bvIPCTest::RawSocket receiving(channel[0]);
+    receiving.setTimeout(20000);
+    std::vector<bvIPCTest::RawSocket> sockets;
+    for (;;) {
+        char byte;
+        iovec data{&byte, 1};
+        std::vector<char> control(CMSG_SPACE(64 * sizeof(int)));
+        msghdr message{};
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+        if (::recvmsg(receiving.fd(), &message, MSG_CMSG_CLOEXEC) <= 0) break;
+        for (cmsghdr* h = CMSG_FIRSTHDR(&message); h; h = CMSG_NXTHDR(&message, h)) {
+            const size_t n = (h->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+            const int* fds = reinterpret_cast<const int*>(CMSG_DATA(h));
+            for (size_t i = 0; i < n; ++i) sockets.emplace_back(fds[i]);
+        }
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || sockets.size() != static_cast<size_t>(count))
+        throw std::runtime_error("connecting as uid " + std::to_string(who.uid) + " failed (status " +
+                                 std::to_string(status) + ", " + std::to_string(sockets.size()) + " sockets)");
+    return sockets;
+}
+
+long residentKiB(pid_t pid)
+{
+    std::istringstream status(bvTest::readFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, 6, "VmRSS:") == 0) return std::stol(line.substr(6));
+    }
+    return 0;
 }
 
 bvACC::VPN::AccountsContainer makeAccounts(int accounts)

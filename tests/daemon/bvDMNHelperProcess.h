@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@
 // a socket in a temporary tree that also holds its folders.
 namespace bvDMNTest {
 
-// A system-wide mutex name no other helper of the tests uses, so helpers of
-// parallel tests never wait on each other's lock. The mutex is removed with the
-// object: a helper leaves it behind on purpose (the next one removes it).
+// A daemon lock name no other helper of the tests uses, so helpers of parallel
+// tests never wait on each other's lock. The lock file, which a helper leaves
+// behind, is removed with the object.
 class TestMutexName
 {
 public:
@@ -28,6 +29,7 @@ public:
     TestMutexName& operator=(const TestMutexName&) = delete;
 
     const std::string& name() const { return m_name; }
+    boost::filesystem::path lockFile() const;
 
 private:
     std::string m_name;
@@ -49,7 +51,11 @@ struct HelperTree
     boost::filesystem::path output;   // the process's standard output and error
 
     boost::filesystem::path logFile() const { return cache / "com.brevanto.TarrokService.log"; }
-    boost::filesystem::path accountFile() const { return state / "account_info.bv"; }
+    // The account file of one user of the helper.
+    boost::filesystem::path accountFile(uid_t uid = 0) const
+    {
+        return state / std::to_string(uid) / "account_info.bv";
+    }
 };
 
 class HelperProcess
@@ -60,6 +66,10 @@ public:
         bool activated = true;            // false: run the helper bare, with no socket
         std::vector<std::string> prefix;  // e.g. a namespace runner, ahead of everything
         boost::filesystem::path dataFolder;
+        std::string group;  // the group whose members it serves besides root; "" = built-in
+        boost::filesystem::path openVPN;  // "" = the installed OpenVPN
+        // Called with the helper's lock name just before it starts.
+        std::function<void(const std::string& mutexName)> beforeStart;
     };
 
     HelperProcess(const HelperTree& tree, const Options& options);
@@ -70,8 +80,9 @@ public:
     HelperProcess& operator=(const HelperProcess&) = delete;
 
     pid_t pid() const { return m_pid; }
-    // The system-wide mutex it holds while it runs.
+    // The daemon lock it holds while it runs.
     const std::string& mutexName() const { return m_mutex.name(); }
+    boost::filesystem::path lockFile() const { return m_mutex.lockFile(); }
     // Its exit status once it has ended within the time, else -1.
     int waitExit(int timeoutMs);
     // The helper's log file, "" when there is none.
@@ -91,6 +102,8 @@ class Client
 public:
     // Connects (retrying for up to 10 s while the socket appears).
     explicit Client(const boost::filesystem::path& socket);
+    // Speaks over a connection made elsewhere (see connectAs).
+    explicit Client(bvIPCTest::RawSocket socket);
 
     void send(const bvIPC::Command& command);
     void sendBody(const std::string& body);
@@ -99,9 +112,46 @@ public:
     // The next command, null when none arrives in time or it cannot be read.
     boost::shared_ptr<bvIPC::Command> receive(int timeoutMs = 10000);
     void close() { m_socket.close(); }
+    int fd() const { return m_socket.fd(); }
 
 private:
     bvIPCTest::RawSocket m_socket;
 };
+
+// A group made for one test (groupadd) and removed with the object (groupdel).
+class TestGroup
+{
+public:
+    TestGroup();
+    ~TestGroup();
+    TestGroup(const TestGroup&) = delete;
+    TestGroup& operator=(const TestGroup&) = delete;
+
+    const std::string& name() const { return m_name; }
+    gid_t gid() const { return m_gid; }
+
+private:
+    std::string m_name;
+    gid_t m_gid = static_cast<gid_t>(-1);
+};
+
+// A local user acting in a test: a uid of no account, with its own primary
+// group and, for a member of the socket group, that group as a supplementary one.
+struct LocalUser
+{
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// `count` connections to the helper's socket, each made by a process of `who`
+// run through setpriv, so the helper sees that user's credentials on them. The
+// socket (and its folder) are first opened to everyone, as the installed
+// socket is to the group. Throws when they cannot be made.
+std::vector<bvIPCTest::RawSocket> connectAs(const LocalUser& who, const boost::filesystem::path& socket,
+                                            int count = 1);
+
+// The helper's resident memory in KiB (VmRSS), 0 when it cannot be read.
+long residentKiB(pid_t pid);
 
 }  // namespace bvDMNTest

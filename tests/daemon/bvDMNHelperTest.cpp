@@ -1,7 +1,10 @@
 // The built helper as a separate process: started by socket activation with its
 // folders in a temporary tree, driven over its socket, judged by its log file,
 // its answers and its exit status.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <regex>
 #include <sstream>
@@ -9,7 +12,6 @@
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
-#include <boost/interprocess/sync/named_mutex.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -169,7 +171,7 @@ TEST(Helper, SaveStateThenRestoreStateReturnsTheSameAccountsFromAPrivateFile)
     EXPECT_NE(std::string::npos, helper.log().find("INFO application - Performing restore state command"));
 }
 
-TEST(Helper, HoldsTheMutexItsUnitNamesUntilItEnds)
+TEST(Helper, HoldsTheLockItsUnitNamesUntilItEnds)
 {
     bvTest::TempDir dir("bvdmn-mutex");
     const HelperTree tree(dir.path());
@@ -179,13 +181,14 @@ TEST(Helper, HoldsTheMutexItsUnitNamesUntilItEnds)
     ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client));
 
     // Opening fails when the helper took another name.
-    boost::interprocess::named_mutex mutex(boost::interprocess::open_only, helper.mutexName().c_str());
-    EXPECT_FALSE(mutex.try_lock());
+    const int lock = ::open(helper.lockFile().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lock, 0) << helper.lockFile();
+    EXPECT_NE(0, ::flock(lock, LOCK_EX | LOCK_NB));
 
     client.close();
     ASSERT_EQ(0, helper.waitExit(kExitWaitMs));
-    ASSERT_TRUE(mutex.try_lock());
-    mutex.unlock();
+    EXPECT_EQ(0, ::flock(lock, LOCK_EX | LOCK_NB));
+    ::close(lock);
 }
 
 TEST(Helper, AFailedSaveIsAnsweredNotSavedAndLogged)

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
-#include <boost/interprocess/sync/named_mutex.hpp>
 #include <boost/make_shared.hpp>
 #include <log4cxx/appenderskeleton.h>
 #include <log4cxx/level.h>
@@ -23,6 +22,7 @@
 #include <log4cxx/spi/loggingevent.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNService.h"
 
 namespace {
@@ -110,12 +110,12 @@ int main(int argc, char** argv)
     settings.dropFolder = argv[3];
     settings.mutexName = "bvroad" + std::to_string(::getpid());
 
-    // The test's own mutex name, removed again at the end.
-    struct RemoveMutex
+    // The test's own lock, removed again at the end.
+    struct RemoveLock
     {
-        std::string name;
-        ~RemoveMutex() { boost::interprocess::named_mutex::remove(name.c_str()); }
-    } removeMutex{settings.mutexName};
+        boost::filesystem::path file;
+        ~RemoveLock() { ::unlink(file.c_str()); }
+    } removeLock{bvVPN::DaemonLock::fileFor(settings.lockFolder, settings.mutexName)};
     bvVPN::Service service(settings);
     service.sigConnected().connect([](const bvNET::Endpoint& e) { emit("EV connected " + e.toString()); });
     service.sigDisconnected().connect([] { emit("EV disconnected"); });

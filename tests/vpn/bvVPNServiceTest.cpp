@@ -15,9 +15,9 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
+#include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNService.h"
 
-#include <boost/interprocess/sync/named_mutex.hpp>
 
 namespace {
 
@@ -77,6 +77,7 @@ protected:
         bvAI::AppInfo::setDefault(info);
         settings = bvVPN::HelperSettings::defaults();
         settings.mutexName = "bvtest" + std::to_string(::getpid());
+        settings.lockFolder = dir / "lock";
         settings.dataFolder = dir / "data";
         settings.connectionFolder = dir / "connection";
         settings.dropFolder = dir / "drop";
@@ -87,8 +88,6 @@ protected:
         bvTest::writeFile(dir / "pki" / "ca.crt", "");
         bvVPNRoad::installHelperData(settings.dataFolder, dir / "pki");
     }
-
-    void TearDown() override { boost::interprocess::named_mutex::remove(settings.mutexName.c_str()); }
 
     void writeProgram(const boost::filesystem::path& path, const std::string& body, mode_t mode)
     {
@@ -158,7 +157,8 @@ TEST_F(ServiceTest, StopAndCancelWhileStoppedDoNothing)
 TEST_F(ServiceTest, TheNamedMutexIsHeldWhileAServiceExists)
 {
     settings.mutexName = bvVPN::kMutexName;
-    const std::vector<std::string> probe = {BV_MUTEX_PROBE, bvVPN::kMutexName};
+    const std::vector<std::string> probe = {BV_MUTEX_PROBE,
+                                            bvVPN::DaemonLock::fileFor(settings.lockFolder, bvVPN::kMutexName).native()};
     {
         bvVPN::Service service(settings);
         EXPECT_EQ(bvVPNRoad::run(probe), 1) << "another process took " << bvVPN::kMutexName;
@@ -199,8 +199,22 @@ TEST_F(ServiceTest, OnlyACorrectlySignedInstallerIsStarted)
         // The installer writes its one argument, the configuration file, as the marker.
         writeProgram(installer, "echo ran > \"$1\"", 0755);
         if (c.sign) {
-            ASSERT_EQ(bvVPNRoad::run({openssl, "pkeyutl", "-sign", "-rawin", "-inkey", key, "-in",
-                                      installer.native(), "-out", installer.native() + ".sig"}),
+            // The signature binds the installer's digest and a version newer than ours.
+            const std::string statement = folder.native() + "/statement";
+            const std::string raw = folder.native() + "/signature";
+            // The paths go to the shell as arguments, never as part of its script.
+            ASSERT_EQ(bvVPNRoad::run({"/bin/sh", "-c",
+                                      "printf 'com.brevanto.update\\nversion 4.0.0\\nsha256 %s\\n' "
+                                      "\"$(sha256sum < \"$1\" | cut -d' ' -f1)\" > \"$2\"",
+                                      "sh", installer.native(), statement}),
+                      0);
+            ASSERT_EQ(bvVPNRoad::run({openssl, "pkeyutl", "-sign", "-rawin", "-inkey", key, "-in", statement,
+                                      "-out", raw}),
+                      0);
+            ASSERT_EQ(bvVPNRoad::run({"/bin/sh", "-c",
+                                      "printf 'version 4.0.0\\nsignature %s\\n' \"$(od -An -v -tx1 < \"$1\" | "
+                                      "tr -d ' \\n')\" > \"$2\"",
+                                      "sh", raw, installer.native() + ".sig"}),
                       0);
         }
         if (c.tamper) writeProgram(installer, "echo ran > \"$1\"; echo more", 0755);

@@ -1,0 +1,86 @@
+#include "application/bvAPPRateLimitedAppender.h"
+
+#include <cctype>
+
+#include <log4cxx/level.h>
+#include <log4cxx/spi/location/locationinfo.h>
+#include <log4cxx/spi/loggingevent.h>
+
+namespace bvAPP {
+
+RateLimitedAppender::RateLimitedAppender(log4cxx::AppenderPtr next)
+    : RateLimitedAppender(std::move(next), Limits(), &std::chrono::steady_clock::now)
+{
+}
+
+RateLimitedAppender::RateLimitedAppender(log4cxx::AppenderPtr next, Limits limits, Clock clock)
+    : m_next(std::move(next)), m_limits(limits), m_clock(std::move(clock))
+{
+}
+
+void RateLimitedAppender::close()
+{
+    if (m_next) m_next->close();
+}
+
+std::string RateLimitedAppender::shapeOf(const std::string& logger, const std::string& level,
+                                         const std::string& message)
+{
+    std::string shape = logger + '\n' + level + '\n';
+    bool inDigits = false;
+    for (char c : message) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (!digit) shape += c;
+        else if (!inDigits) shape += '#';
+        inDigits = digit;
+    }
+    return shape;
+}
+
+void RateLimitedAppender::append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool& pool)
+{
+    if (!m_next) return;
+    std::size_t leftOut = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto now = m_clock();
+        const std::string key = shapeOf(event->getLoggerName(), event->getLevel()->toString(),
+                                        event->getRenderedMessage());
+        auto found = m_shapes.find(key);
+        if (found == m_shapes.end()) {
+            forgetOldShapes(now);
+            found = m_shapes.emplace(key, Shape{now, 0, 0}).first;
+        }
+        Shape& shape = found->second;
+        if (now - shape.windowStart >= m_limits.window) {
+            leftOut = shape.leftOut;
+            shape = Shape{now, 0, 0};
+        }
+        if (++shape.lines > m_limits.linesPerWindow) {
+            ++shape.leftOut;
+            return;
+        }
+    }
+    if (leftOut != 0) {
+        const log4cxx::LogString note = "Left out " + std::to_string(leftOut) +
+                                        " lines like the next one, repeated too often.";
+        m_next->doAppend(std::make_shared<log4cxx::spi::LoggingEvent>(event->getLoggerName(),
+                                                                       log4cxx::Level::getWarn(), note,
+                                                                       log4cxx::spi::LocationInfo::getLocationUnavailable()),
+                         pool);
+    }
+    m_next->doAppend(event, pool);
+}
+
+void RateLimitedAppender::forgetOldShapes(std::chrono::steady_clock::time_point now)
+{
+    if (m_shapes.size() < m_limits.shapesTracked) return;
+    for (auto it = m_shapes.begin(); it != m_shapes.end();) {
+        if (now - it->second.windowStart >= m_limits.window) it = m_shapes.erase(it);
+        else ++it;
+    }
+    // Still full: many shapes at once. Starting again keeps memory bounded.
+    if (m_shapes.size() >= m_limits.shapesTracked) m_shapes.clear();
+}
+
+}  // namespace bvAPP

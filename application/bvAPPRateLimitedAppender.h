@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <log4cxx/appenderskeleton.h>
+
+namespace bvAPP {
+
+// Passes log lines on to another appender, but only so many lines of one shape
+// (logger, level and text with every run of digits taken as one) per window:
+// a peer that makes the program repeat itself cannot flush the rotated history
+// in seconds. The first line of a shape after a window in which some of its
+// lines were left out is preceded by a WARN line saying how many.
+class RateLimitedAppender : public log4cxx::AppenderSkeleton
+{
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    struct Limits
+    {
+        std::size_t linesPerWindow = 20;
+        std::chrono::milliseconds window{60000};
+        std::size_t shapesTracked = 4096;  // beyond this, what is tracked starts again
+    };
+
+    // With the default limits and the steady clock.
+    explicit RateLimitedAppender(log4cxx::AppenderPtr next);
+    RateLimitedAppender(log4cxx::AppenderPtr next, Limits limits, Clock clock);
+
+    void close() override;
+    bool requiresLayout() const override { return false; }
+
+    // Digits runs collapsed, so "uid 1001 pid 42" and "uid 7 pid 9" are one shape.
+    static std::string shapeOf(const std::string& logger, const std::string& level, const std::string& message);
+
+protected:
+    void append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool& pool) override;
+
+private:
+    struct Shape
+    {
+        std::chrono::steady_clock::time_point windowStart;
+        std::size_t lines = 0;
+        std::size_t leftOut = 0;
+    };
+
+    void forgetOldShapes(std::chrono::steady_clock::time_point now);
+
+    log4cxx::AppenderPtr m_next;
+    Limits m_limits;
+    Clock m_clock;
+    std::mutex m_mutex;
+    std::map<std::string, Shape> m_shapes;
+};
+
+}  // namespace bvAPP

@@ -1,0 +1,85 @@
+// Repeated log lines are limited per shape and window; other lines pass.
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <log4cxx/appenderskeleton.h>
+#include <log4cxx/level.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/spi/loggingevent.h>
+
+#include "application/bvAPPRateLimitedAppender.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Collects "LEVEL message" for every line that reaches it.
+class Collector : public log4cxx::AppenderSkeleton
+{
+public:
+    std::vector<std::string> lines;
+    void close() override {}
+    bool requiresLayout() const override { return false; }
+
+protected:
+    void append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool&) override
+    {
+        lines.push_back(event->getLevel()->toString() + " " + event->getRenderedMessage());
+    }
+};
+
+class RateLimitedAppenderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bvAPP::RateLimitedAppender::Limits limits;
+        limits.linesPerWindow = 3;
+        limits.window = std::chrono::seconds(60);
+        limits.shapesTracked = 8;
+        limited = std::make_shared<bvAPP::RateLimitedAppender>(collector, limits, [this] { return now; });
+        logger = log4cxx::Logger::getLogger("bvtest.ratelimit");
+        logger->setAdditivity(false);
+        logger->addAppender(limited);
+    }
+    void TearDown() override { logger->removeAllAppenders(); }
+
+    void log(const std::string& text) { logger->info(text); }
+
+    Clock::time_point now = Clock::now();
+    std::shared_ptr<Collector> collector = std::make_shared<Collector>();
+    std::shared_ptr<bvAPP::RateLimitedAppender> limited;
+    log4cxx::LoggerPtr logger;
+};
+
+TEST_F(RateLimitedAppenderTest, ALineRepeatedWithOtherNumbersIsLimitedAndOthersPass)
+{
+    for (int i = 0; i < 1000; ++i) log("Refused a connection from uid " + std::to_string(1000 + i) + " pid " + std::to_string(i));
+    log("Client connected.");
+    EXPECT_EQ(4u, collector->lines.size());
+    EXPECT_EQ("INFO Refused a connection from uid 1002 pid 2", collector->lines[2]);
+    EXPECT_EQ("INFO Client connected.", collector->lines[3]);
+}
+
+TEST_F(RateLimitedAppenderTest, ANewWindowSaysHowManyWereLeftOut)
+{
+    for (int i = 0; i < 10; ++i) log("Could not deserialize command.");
+    now += std::chrono::seconds(61);
+    log("Could not deserialize command.");
+    ASSERT_EQ(5u, collector->lines.size());
+    EXPECT_EQ("WARN Left out 7 lines like the next one, repeated too often.", collector->lines[3]);
+    EXPECT_EQ("INFO Could not deserialize command.", collector->lines[4]);
+}
+
+TEST_F(RateLimitedAppenderTest, ManyDifferentLinesStillPass)
+{
+    // More shapes than are tracked: what is tracked starts again, lines are not lost.
+    for (int i = 0; i < 20; ++i) log("line " + std::string(1, static_cast<char>('a' + i)));
+    EXPECT_EQ(20u, collector->lines.size());
+}
+
+}  // namespace

@@ -1,0 +1,449 @@
+// The built helper attacked by local users: processes of other uids, members of
+// a socket group made for the test, run through setpriv. Each test reproduces
+// one attack and checks the helper holds and keeps serving. Needs root.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include "account/bvACCVPNAccount.h"
+#include "account/serialization/bvACCSaveRestore.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNPerformUpdateCommand.h"
+#include "vpn/bvVPNStartCommand.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvDMNTest::Client;
+using bvDMNTest::HelperProcess;
+using bvDMNTest::HelperTree;
+using bvDMNTest::LocalUser;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
+
+const int kExitWaitMs = 20000;
+
+std::string written(const bvACC::VPN::AccountsContainer& container)
+{
+    std::ostringstream out;
+    bvAPP::save(bvAPP::SaveStateCommand(container), out);
+    return out.str();
+}
+
+// The next message that is not a VPN notification of another kind than T.
+template <typename T>
+boost::shared_ptr<T> receiveAs(Client& client, int timeoutMs = 10000)
+{
+    for (int i = 0; i < 10; ++i) {
+        const boost::shared_ptr<bvIPC::Command> command = client.receive(timeoutMs);
+        if (!command) return nullptr;
+        if (const auto wanted = boost::dynamic_pointer_cast<T>(command)) return wanted;
+    }
+    return nullptr;
+}
+
+// What a state request was answered with: "restored <n>", "saved", "not saved" or "none".
+std::string stateAnswer(Client& client)
+{
+    const boost::shared_ptr<bvIPC::Command> answer = client.receive();
+    if (const auto restored = boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(answer))
+        return "restored " + std::to_string(restored->container().size());
+    if (const auto saved = boost::dynamic_pointer_cast<bvAPP::SavedStateNotification>(answer))
+        return saved->saved() ? "saved" : "not saved";
+    return "none";
+}
+
+class HelperUnderAttack : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users and to make a group";
+        if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/setpriv";
+        group = std::make_unique<bvDMNTest::TestGroup>();
+        alice = LocalUser{61501, 61501, {group->gid()}};
+        bob = LocalUser{61502, 61502, {group->gid()}};
+        options.group = group->name();
+    }
+
+    Client connect(const LocalUser& who)
+    {
+        return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front()));
+    }
+
+    bvTest::TempDir dir{"bvdmn-attack"};
+    HelperTree tree{dir.path()};
+    std::unique_ptr<bvDMNTest::TestGroup> group;
+    LocalUser alice{};
+    LocalUser bob{};
+    HelperProcess::Options options;
+};
+
+TEST_F(HelperUnderAttack, EachMemberRestoresOnlyItsOwnAccountsAndCannotReplaceAnothers)
+{
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+
+    const bvACC::VPN::AccountsContainer alices = bvDMNTest::makeAccounts(2);
+    a.send(bvAPP::SaveStateCommand(alices));
+    ASSERT_EQ("saved", stateAnswer(a)) << helper.log();
+    // Bob saves over "the" account file: only his own changes.
+    b.send(bvAPP::SaveStateCommand(bvDMNTest::makeAccounts(1)));
+    ASSERT_EQ("saved", stateAnswer(b));
+
+    a.send(bvAPP::RestoreStateCommand());
+    const auto restored = receiveAs<bvAPP::RestoredStateNotification>(a);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(written(alices), written(restored->container()));
+    b.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored 1", stateAnswer(b));
+
+    for (const LocalUser& user : {alice, bob}) {
+        struct stat st {};
+        ASSERT_EQ(0, ::stat(tree.accountFile(user.uid).c_str(), &st)) << user.uid;
+        EXPECT_EQ(0600u, st.st_mode & 07777);
+        EXPECT_EQ(0u, st.st_uid);
+        ASSERT_EQ(0, ::stat(tree.accountFile(user.uid).parent_path().c_str(), &st));
+        EXPECT_EQ(0700u, st.st_mode & 07777);
+    }
+}
+
+TEST_F(HelperUnderAttack, AnAccountFileThatCannotBeReadIsAnsweredWithAnError)
+{
+    struct Row
+    {
+        const char* name;
+        void (*plant)(const fs::path& file);
+    };
+    const Row rows[] = {
+        {"garbage", [](const fs::path& file) { bvTest::writeFile(file, "not an account file"); }},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file); }},
+    };
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(tree.accountFile(alice.uid));
+        fs::create_directories(tree.accountFile(alice.uid).parent_path());
+        row.plant(tree.accountFile(alice.uid));
+        a.send(bvAPP::RestoreStateCommand());
+        // Never an empty container the client would take for "no accounts" and save over.
+        EXPECT_EQ("not saved", stateAnswer(a)) << helper.log();
+    }
+    EXPECT_TRUE(helper.waitForLog("The account file of uid " + std::to_string(alice.uid) + " cannot be read."));
+}
+
+TEST_F(HelperUnderAttack, AStateTooLargeToBeRestoredInOneFrameIsRefusedAtSave)
+{
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    const bvACC::VPN::AccountsContainer kept = bvDMNTest::makeAccounts(2);
+    a.send(bvAPP::SaveStateCommand(kept));
+    ASSERT_EQ("saved", stateAnswer(a));
+
+    // A save that fits in a frame whose restore reply, with its longer message
+    // name, would not: one account's token is grown until the save is just under.
+    bvACC::VPN::AccountsContainer tooMany;
+    for (size_t padding = 0; padding < 8192; ++padding) {
+        tooMany = bvDMNTest::makeAccounts(12);
+        tooMany.setLatestLoggedIn(boost::make_shared<bvACC::VPN::Account>(
+            bvACC::APIToken(std::string(padding, 't')), bvACC::Device(bvACC::DeviceID("d"), bvACC::Password("p")),
+            bvACC::SubscriberID("padded"), bvACC::RegionCountryCode("US")));
+        if (written(tooMany).size() > 8192 - 8) break;
+    }
+    std::ostringstream reply;
+    bvAPP::save(bvAPP::RestoredStateNotification(tooMany), reply);
+    ASSERT_LE(written(tooMany).size(), 8192u);
+    ASSERT_GT(reply.str().size(), 8192u);
+    a.send(bvAPP::SaveStateCommand(tooMany));
+    EXPECT_EQ("not saved", stateAnswer(a)) << helper.log();
+
+    a.send(bvAPP::RestoreStateCommand());
+    const auto restored = receiveAs<bvAPP::RestoredStateNotification>(a);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(written(kept), written(restored->container()));
+
+    // Such a file, written before the limit was kept, is answered with an error
+    // rather than a reply that could never arrive.
+    ASSERT_TRUE(bvACC::save(tooMany, tree.accountFile(alice.uid).string(), bvACC::StoreSettings()));
+    a.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("not saved", stateAnswer(a)) << helper.log();
+}
+
+TEST_F(HelperUnderAttack, AMemberThatNeverReadsIsClosedAndTheHelperStaysSmall)
+{
+    HelperProcess helper(tree, options);
+    Client other = connect(bob);
+    other.send(bvAPP::RestoreStateCommand());
+    ASSERT_EQ("restored 0", stateAnswer(other));
+    const long before = bvDMNTest::residentKiB(helper.pid());
+
+    // Requests, each answered, and never a byte read back.
+    Client flooding = connect(alice);
+    std::ostringstream body;
+    bvAPP::save(bvAPP::RestoreStateCommand(), body);
+    const std::string frame = bvIPCTest::frame(body.str());
+    std::string burst;
+    for (int i = 0; i < 100; ++i) burst += frame;
+    size_t sent = 0;
+    for (int i = 0; i < 400; ++i) {
+        const ssize_t n = ::send(flooding.fd(), burst.data(), burst.size(), MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<size_t>(n);
+    }
+    EXPECT_TRUE(helper.waitForLog("Closing a session whose peer leaves")) << "sent " << sent;
+    const long after = bvDMNTest::residentKiB(helper.pid());
+    EXPECT_LT(after - before, 16 * 1024) << before << " KiB before, " << after << " KiB after";
+
+    other.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored 0", stateAnswer(other));
+}
+
+TEST_F(HelperUnderAttack, AMemberHoldingHundredsOfConnectionsLeavesRoomForAnother)
+{
+    HelperProcess helper(tree, options);
+    std::vector<bvIPCTest::RawSocket> held = bvDMNTest::connectAs(alice, tree.socket, 300);
+    ASSERT_TRUE(helper.waitForLog("it already holds")) << helper.log();
+
+    Client b = connect(bob);
+    b.send(bvVPN::StartCommand());  // no servers: answered disconnected, then stopped
+    const auto first = receiveAs<Notification>(b);
+    ASSERT_TRUE(first) << helper.log();
+    EXPECT_EQ(Notification::Disconnected, first->type());
+    const auto second = receiveAs<Notification>(b);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Notification::Stopped, second->type());
+
+    // Alice's extra connections were closed, not kept.
+    size_t closed = 0;
+    for (bvIPCTest::RawSocket& socket : held) {
+        socket.setTimeout(50);
+        if (socket.closedByPeer()) ++closed;
+    }
+    EXPECT_GE(closed, held.size() - 8);
+    const size_t descriptors = std::distance(fs::directory_iterator("/proc/" + std::to_string(helper.pid()) + "/fd"),
+                                             fs::directory_iterator());
+    EXPECT_LT(descriptors, 100u);
+}
+
+TEST_F(HelperUnderAttack, ADirectoryPlantedAtTheOldSemaphorePathDoesNotStopTheHelper)
+{
+    // Where the lock of that name lived as a semaphore, any user could make a
+    // folder; the helper then aborted on every start.
+    fs::path planted;
+    struct Remove
+    {
+        const fs::path& path;
+        ~Remove() { fs::remove_all(path); }
+    } remove{planted};
+    options.beforeStart = [&planted](const std::string& mutexName) {
+        planted = "/dev/shm/sem." + mutexName;
+        fs::create_directories(planted);
+        ::chown(planted.c_str(), 61501, 61501);
+    };
+    HelperProcess helper(tree, options);
+    Client first = connect(alice);
+    first.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored 0", stateAnswer(first)) << helper.log();
+    EXPECT_EQ(std::string::npos, helper.log().find("FATAL")) << helper.log();
+}
+
+TEST_F(HelperUnderAttack, AMemberRepeatingOneMistakeCannotFlushTheLog)
+{
+    HelperProcess helper(tree, options);
+    Client flooding = connect(alice);
+    const std::string garbage = bvIPCTest::frame("not a document");
+    std::string burst;
+    for (int i = 0; i < 5000; ++i) burst += garbage;
+    ASSERT_EQ(static_cast<ssize_t>(burst.size()), ::send(flooding.fd(), burst.data(), burst.size(), MSG_NOSIGNAL));
+    // Still served afterwards: every bad document was read.
+    flooding.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored 0", stateAnswer(flooding));
+
+    const std::string log = helper.log();
+    size_t repeats = 0;
+    for (size_t at = log.find("Could not deserialize command."); at != std::string::npos;
+         at = log.find("Could not deserialize command.", at + 1))
+        ++repeats;
+    EXPECT_GE(repeats, 1u);
+    EXPECT_LE(repeats, 20u) << "each of 5000 was written";
+    EXPECT_NE(std::string::npos, log.find("Starting 3.9.665")) << "the history before the flood is still there";
+}
+
+// Updates as a member asks for them: an installer signed over its digest and
+// version with a key made here, in a folder of the member's own.
+class UpdateUnderAttack : public HelperUnderAttack
+{
+protected:
+    void SetUp() override
+    {
+        HelperUnderAttack::SetUp();
+        if (IsSkipped()) return;
+        if (::access("/usr/bin/openssl", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/openssl";
+        data = dir / "data";
+        fs::create_directories(data);
+        key = dir / "update.key";
+        ASSERT_TRUE(run("/usr/bin/openssl genpkey -algorithm ed25519 -out " + key.native()));
+        ASSERT_TRUE(run("/usr/bin/openssl pkey -in " + key.native() + " -pubout -out " + (data / "update-key.pem").native()));
+        options.dataFolder = data;
+        home = dir / "alice";
+        fs::create_directories(home);
+        ASSERT_EQ(0, ::chown(home.c_str(), alice.uid, alice.gid));
+        ::chmod(dir.path().c_str(), 0755);
+    }
+
+    static bool run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
+
+    // An installer that notes where it ran, with what argument and as whom.
+    fs::path installer(const fs::path& folder, const std::string& name, const std::string& version,
+                       const fs::path& marker)
+    {
+        const fs::path file = folder / name;
+        bvTest::writeFile(file, "#!/bin/sh\necho \"$(pwd)|$1|$(id -u)\" > " + marker.native() + "\n");
+        ::chmod(file.c_str(), 0755);
+        sign(file, version);
+        return file;
+    }
+
+    // "<installer>.sig": the version and an Ed25519 signature over the statement
+    // that binds the installer's SHA-256 to that version.
+    void sign(const fs::path& file, const std::string& version)
+    {
+        const fs::path digest = dir / "digest";
+        ASSERT_TRUE(run("/usr/bin/sha256sum " + file.native() + " | cut -d' ' -f1 | tr -d '\\n' > " + digest.native()));
+        const fs::path statement = dir / "statement";
+        bvTest::writeFile(statement, "com.brevanto.update\nversion " + version + "\nsha256 " + bvTest::readFile(digest) + "\n");
+        const fs::path raw = dir / "signature";
+        ASSERT_TRUE(run("/usr/bin/openssl pkeyutl -sign -rawin -inkey " + key.native() + " -in " + statement.native() +
+                        " -out " + raw.native()));
+        const fs::path hex = dir / "signature.hex";
+        ASSERT_TRUE(run("/usr/bin/od -An -v -tx1 " + raw.native() + " | tr -d ' \\n' > " + hex.native()));
+        bvTest::writeFile(file.native() + ".sig", "version " + version + "\nsignature " + bvTest::readFile(hex) + "\n");
+    }
+
+    void ownBy(const fs::path& file, const LocalUser& user)
+    {
+        ASSERT_EQ(0, ::lchown(file.c_str(), user.uid, user.gid)) << file;
+    }
+
+    static bvVPN::PerformUpdateCommand update(const fs::path& installer, const fs::path& config)
+    {
+        bvVPN::PerformUpdateCommand command;
+        command.setInstallerBinaryPath(installer);
+        command.setInstallerConfigFilePath(config);
+        return command;
+    }
+
+    fs::path data;
+    fs::path key;
+    fs::path home;
+};
+
+TEST_F(UpdateUnderAttack, RefusedInstallersNeverRunAndTheLogNamesNoneOfTheirPaths)
+{
+    const fs::path ran = dir / "ran";
+    const fs::path config = home / "update.config";
+    bvTest::writeFile(config, "channel=stable\n");
+    ownBy(config, alice);
+    const fs::path rootOnly = dir / "root-only";
+    fs::create_directories(rootOnly);
+    ::chmod(rootOnly.c_str(), 0700);
+    const fs::path rootFiles = dir / "root-files";
+    fs::create_directories(rootFiles);
+    const fs::path secret = installer(rootFiles, "secret-installer", "4.0.0", ran);
+    ::chmod(secret.c_str(), 0700);
+    const fs::path secretConfig = rootFiles / "secret-config";
+    bvTest::writeFile(secretConfig, "root only\n");
+    ::chmod(secretConfig.c_str(), 0600);
+    const fs::path linkTarget = installer(home, "newer-installer", "4.0.0", ran);
+    const fs::path link = home / "link-installer";
+    fs::create_symlink(linkTarget, link);
+    fs::copy_file(linkTarget.native() + ".sig", link.native() + ".sig");
+
+    struct Row
+    {
+        const char* name;
+        fs::path installer;
+        fs::path config;
+    };
+    const Row rows[] = {
+        {"an older signed installer", installer(home, "older-installer", "3.9.600", ran), config},
+        {"the running version", installer(home, "same-installer", "3.9.665", ran), config},
+        {"an installer the caller cannot read", installer(rootOnly, "hidden-installer", "4.0.0", ran), config},
+        {"a root-only installer", secret, config},
+        {"a root-only configuration", linkTarget, secretConfig},
+        {"an installer reached through a link", link, config},
+        {"a relative path", "newer-installer", config},
+    };
+    for (const Row& row : rows) {
+        for (const fs::path& file : {row.installer, fs::path(row.installer.native() + ".sig")}) {
+            if (file.parent_path() == home) ownBy(file, alice);
+        }
+    }
+
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        a.send(update(row.installer, row.config));
+        const auto answer = receiveAs<Notification>(a);
+        ASSERT_TRUE(answer) << helper.log();
+        EXPECT_EQ(Notification::UpdateError, answer->type());
+        EXPECT_FALSE(fs::exists(ran));
+    }
+    const std::string log = helper.log();
+    for (const char* name : {"older-installer", "same-installer", "hidden-installer", "secret-installer",
+                             "secret-config", "link-installer", "newer-installer", "update.config", "root-only"})
+        EXPECT_EQ(std::string::npos, log.find(name)) << name << "\n" << log;
+    EXPECT_EQ(-1, helper.waitExit(0));
+}
+
+TEST_F(UpdateUnderAttack, ANewerSignedInstallerReachesEveryClientThenRunsStagedAndTheHelperEnds)
+{
+    const fs::path ran = dir / "ran";
+    const fs::path newer = installer(home, "installer", "3.10.0", ran);
+    const fs::path config = home / "update.config";
+    bvTest::writeFile(config, "channel=stable\n");
+    for (const fs::path& file : {newer, fs::path(newer.native() + ".sig"), config}) ownBy(file, alice);
+
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+    // Both are served before the update is asked for.
+    for (Client* client : {&a, &b}) {
+        client->send(bvAPP::RestoreStateCommand());
+        ASSERT_EQ("restored 0", stateAnswer(*client));
+    }
+    a.send(update(newer, config));
+
+    for (Client* client : {&a, &b}) {
+        const auto started = receiveAs<Notification>(*client);
+        ASSERT_TRUE(started) << helper.log();
+        EXPECT_EQ(Notification::UpdateStarted, started->type());
+        EXPECT_EQ("", client->receiveBody(10000)) << "the connection ends after the notification";
+    }
+    EXPECT_EQ(0, helper.waitExit(kExitWaitMs));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(ran).empty(); }, 10000));
+    const fs::path staging = tree.cache / "update";
+    EXPECT_EQ(staging.native() + "|" + (staging / "installer.config").native() + "|0\n", bvTest::readFile(ran));
+    EXPECT_EQ("channel=stable\n", bvTest::readFile(staging / "installer.config"));
+}
+
+}  // namespace

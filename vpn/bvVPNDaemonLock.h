@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+namespace bvVPN {
+
+// The system-wide lock the VPN service holds for as long as it exists: an
+// exclusive flock on "<name>.lock" in a folder only root may write to, so no
+// user can plant anything where it lives. Taking it waits while another
+// process holds it. A lock that cannot be taken (the folder cannot be made or
+// is not root's own, the file cannot be opened) is logged as an error and the
+// service goes on without it; nothing is thrown.
+class DaemonLock
+{
+public:
+    DaemonLock(const boost::filesystem::path& folder, const std::string& name);
+    ~DaemonLock();
+    DaemonLock(const DaemonLock&) = delete;
+    DaemonLock& operator=(const DaemonLock&) = delete;
+
+    bool held() const { return m_fd >= 0; }
+
+    // The lock file for a name; a name is one path component ("/" is refused).
+    static boost::filesystem::path fileFor(const boost::filesystem::path& folder, const std::string& name);
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace bvVPN
