@@ -196,8 +196,9 @@ void Wiper::run()
 bool Wiper::removeEntries()
 {
     report(kRemovalStarted);
-    const EntryInfo root = inspect(m_folder);
-    const FolderWalk walk(root.device);
+    struct stat root {};
+    ::stat(m_folder.c_str(), &root);  // the folder as listed: through a link, if it is one
+    const FolderWalk walk(root.st_dev);
 
     unsigned long count = 0;
     std::string failure;

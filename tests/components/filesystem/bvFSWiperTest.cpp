@@ -114,6 +114,12 @@ protected:
         m_mounts.push_back(where);
     }
 
+    void bindMount(const fs::path& from, const fs::path& where)
+    {
+        ASSERT_EQ(0, ::mount(from.c_str(), where.c_str(), nullptr, MS_BIND, nullptr)) << where << ": " << std::strerror(errno);
+        m_mounts.push_back(where);
+    }
+
     fs::path folder;
 
 private:
@@ -156,8 +162,9 @@ TEST_F(WiperTest, ProgressSequences)
         ASSERT_TRUE(run.finished) << row.name;
         EXPECT_EQ(describe(row.expected), describe(run.codes)) << row.name;
         EXPECT_EQ(row.counted, run.counted) << row.name;
-        if (row.fill)
+        if (row.fill) {
             EXPECT_TRUE(fs::is_empty(folder)) << row.name << ": something is left";
+        }
         EXPECT_EQ("must survive", bvTest::readFile(outside)) << row.name << ": a link was followed";
     }
 }
@@ -253,6 +260,20 @@ TEST_F(WiperTest, MountInsideTheFolderKeepsItsFilesAndFailsTheRemoval)
             << log.dump();
         EXPECT_FALSE(fs::exists(folder / "a-file"));
     }
+}
+
+TEST_F(WiperTest, BindMountOfTheSameFileSystemIsNotEntered)
+{
+    // Same device as the folder: only the mount itself gives it away.
+    const fs::path elsewhere = folder.parent_path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    bvTest::writeFile(elsewhere / "kept", "outside the folder");
+    fs::create_directory(folder / "bound");
+    bindMount(elsewhere, folder / "bound");
+    WipeRun run(boost::make_shared<bvFS::Wiper>(folder, 4096), folder);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ("[1, 2, -4, 4, 5, -1]", describe(run.codes));
+    EXPECT_EQ("outside the folder", bvTest::readFile(elsewhere / "kept"));
 }
 
 }  // namespace
