@@ -1,0 +1,117 @@
+#include "components/filesystem/bvFSLockFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <boost/filesystem/path.hpp>
+#include <boost/make_shared.hpp>
+
+#include "components/filesystem/bvFSLogger.h"
+
+namespace bvFS {
+
+namespace {
+
+constexpr mode_t kLockFileMode = 0644;
+
+// Opens the lock file read-only, never through a link, and never inherited by a
+// child (the update monitor is started directly and must not keep the lock).
+int openExisting(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+}
+
+// Creates the missing file on its own, then opens it like an existing one: an
+// O_CREAT open of another user's file in a sticky folder such as /run/lock is
+// refused by fs.protected_regular even when the file is there.
+int openOrCreate(const std::string& path)
+{
+    const int fd = openExisting(path);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    const int created = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
+    if (created >= 0) {
+        // Readable by every user whatever the umask, so that a second user's
+        // client reaches the lock instead of failing to open the file.
+        ::fchmod(created, kLockFileMode);
+        ::close(created);
+    } else if (errno != EEXIST) {
+        return -1;  // someone else creating it at the same moment is fine
+    }
+    return openExisting(path);
+}
+
+std::string systemError(int error)
+{
+    return std::strerror(error) + std::string(" ") + std::to_string(error);
+}
+
+}  // namespace
+
+class LockFile::Impl
+{
+public:
+    explicit Impl(const std::string& path) : m_path(path) {}
+    ~Impl();
+
+    void tryLock();
+
+    int m_fd = -1;
+    std::string m_path;
+    bool m_failed = true;
+    std::string m_error;
+};
+
+LockFile::Impl::~Impl()
+{
+    if (m_fd < 0)
+        return;
+    if (!m_failed)
+        ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+}
+
+void LockFile::Impl::tryLock()
+{
+    m_failed = true;
+    m_fd = openOrCreate(m_path);
+    if (m_fd < 0) {
+        const int error = errno;
+        BV_LOG_ERROR(getLogger(), "Could not open lock file " << boost::filesystem::path(m_path) << ": " << systemError(error));
+        m_error = "Could not open the lock file \"" + m_path + "\": " + std::strerror(error);
+        return;
+    }
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        BV_LOG_ERROR(getLogger(), "lock error code: " << systemError(error));
+        if (error == EWOULDBLOCK)
+            m_error = "The application is already running.";
+        else
+            m_error = "Could not lock the file \"" + m_path + "\": " + std::strerror(error);
+        return;
+    }
+    BV_LOG_DEBUG(getLogger(), "Acquired lock");
+    m_failed = false;
+}
+
+LockFile::LockFile(const std::string& path) : m_impl(boost::make_shared<Impl>(path))
+{
+    m_impl->tryLock();
+}
+
+bool LockFile::failed() const
+{
+    return m_impl->m_failed;
+}
+
+const std::string& LockFile::errorString() const
+{
+    return m_impl->m_error;
+}
+
+}  // namespace bvFS

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include <boost/shared_ptr.hpp>
+
+namespace bvFS {
+
+// Keeps one program instance per machine: an exclusive, non-blocking flock on a
+// file, attempted once at construction and held for the object's life. The file
+// is created when missing and never written; the system drops the lock when the
+// holder ends, however it ends.
+class LockFile
+{
+public:
+    explicit LockFile(const std::string& path);
+
+    // True when this object does not hold the lock.
+    bool failed() const;
+    // Why the lock is not held, for the user: "The application is already
+    // running." when another holder has it, else a text naming the path and the
+    // system's error. Empty while the lock is held.
+    const std::string& errorString() const;
+
+    class Impl;
+
+private:
+    boost::shared_ptr<Impl> m_impl;
+};
+
+}  // namespace bvFS

@@ -1,0 +1,11 @@
+// Prints the client locale as the settings compute it in this process's
+// environment: "locale=[...]".
+#include <iostream>
+
+#include "ui/bvUISettings.h"
+
+int main()
+{
+    std::cout << "locale=[" << bvUI::Settings::getLocale() << "]" << std::endl;
+    return 0;
+}
