@@ -35,13 +35,14 @@ if [ "$USER_NAME" != root ] && ! id -nG "$USER_NAME" | tr ' ' '\n' | grep -qx br
   $SUDO usermod -aG brevanto "$USER_NAME"
 fi
 USER_HOME=$(getent passwd "$USER_NAME" | cut -d: -f6)
-as_user() {
-  $SUDO setpriv --reuid "$USER_NAME" --regid "$(id -g "$USER_NAME")" --init-groups \
-    env -i HOME="$USER_HOME" USER="$USER_NAME" LOGNAME="$USER_NAME" PATH=/usr/bin:/bin \
-    DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} \
-    ${XDG_RUNTIME_DIR:+XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"} \
-    BV_API_HOST="$API_HOST" BV_API_CA="$API_CA" "$@"
-}
+# The command prefix that runs a program as that user with the client's settings;
+# it execs, so a background job's $! is the program itself.
+AS_USER=()
+[ -z "$SUDO" ] || AS_USER=("$SUDO")
+AS_USER+=(setpriv --reuid "$USER_NAME" --regid "$(id -g "$USER_NAME")" --init-groups
+         env -i HOME="$USER_HOME" USER="$USER_NAME" LOGNAME="$USER_NAME" PATH=/usr/bin:/bin
+         ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} ${XDG_RUNTIME_DIR:+XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"}
+         BV_API_HOST="$API_HOST" BV_API_CA="$API_CA")
 
 PIDS=()
 end_display() {
@@ -54,13 +55,13 @@ if [ -z "${DISPLAY:-}" ]; then
   number=99
   while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
   DISPLAY=:$number
-  XAUTHORITY=""
-  as_user Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp &
+  "${AS_USER[@]}" Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
   PIDS+=($!)
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-  as_user trayer --edge top --align right --widthtype request --height 24 &
+  "${AS_USER[@]}" DISPLAY="$DISPLAY" trayer --edge top --align right --widthtype request --height 24 \
+    >/dev/null 2>&1 &
   PIDS+=($!)
   echo "No display here: the client runs on the virtual display $DISPLAY (Xvfb) with trayer as its tray."
 fi
 echo "Starting the client as $USER_NAME; end it from its menu or with Ctrl-C."
-as_user "$CLIENT"
+"${AS_USER[@]}" DISPLAY="$DISPLAY" "$CLIENT"

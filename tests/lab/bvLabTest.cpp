@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <curl/curl.h>
@@ -144,6 +145,8 @@ protected:
         std::string why = bvVPNRoad::whyUnavailable();
         if (why.empty() && ::access("/usr/bin/systemd-socket-activate", X_OK) != 0)
             why = "needs /usr/bin/systemd-socket-activate";
+        if (why.empty() && bvVPNRoad::run({"/usr/bin/unshare", "--net", "--mount", "/bin/true"}, 10000) != 0)
+            why = "needs network and mount namespaces";
         if (!why.empty()) GTEST_SKIP() << "Lab test skipped: " << why;
         ASSERT_TRUE(lock.locked()) << "another lab test held the lock for 4 minutes";
         environment = {{"BV_LAB_NAME", kLabName},
@@ -239,6 +242,10 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     ASSERT_EQ("demo@lab.brevanto.test", email) << text;
     ASSERT_GE(password.size(), 12u) << text;
 
+    struct stat state {};
+    ASSERT_EQ(0, ::stat((dir / "state").c_str(), &state));
+    EXPECT_EQ(0700u, state.st_mode & 07777) << "the state folder holds the lab's keys";
+
     ClientSide client(text, dir.path());
     bvACC::SubscriberLoginRequest login{
         bvACC::Subscriber(bvACC::SubscriberID(email), bvACC::SubscriberPassword(password))};
@@ -322,6 +329,9 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
 TEST_F(Lab, StartCleansUpWhatAKilledRunLeft)
 {
     start();
+    const std::string authority = bvTest::readFile(dir / "run" / "api-ca.pem");
+    const std::string demoPassword = statusValue(runLab("status", environment), "password: ");
+    ASSERT_NE("", authority);
     // The lab's processes die without a word; namespace, link and socket stay.
     for (const char* name : {"api.pid", "openvpn-udp.pid", "openvpn-tcp.pid", "helper.pid"}) {
         const std::string pid = bvTest::readFile(dir / "run" / name);
@@ -337,6 +347,9 @@ TEST_F(Lab, StartCleansUpWhatAKilledRunLeft)
     start();
     const std::string text = runLab("status", environment, &status);
     EXPECT_EQ(0, status) << text << diagnosis();
+    // The authority and the demo account of the first start are kept.
+    EXPECT_EQ(authority, bvTest::readFile(dir / "run" / "api-ca.pem"));
+    EXPECT_EQ(demoPassword, statusValue(text, "password: "));
     bvDMNTest::Client helper(dir / "root" / "run" / "com.brevanto.TarrokService.socket");
     helper.send(bvAPP::RestoreStateCommand());
     EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
