@@ -116,9 +116,6 @@ make_demo_account() {
   local password
   password=$(openssl rand -base64 15 | tr -d '/+=\n')
   printf '%s\n' "$password" > "$STATE/demo-password"
-  # The API keeps what the client sends: the password's SHA-1 digest.
-  printf '{"%s": {"password_sha1": "%s"}}\n' "$DEMO_EMAIL" \
-    "$(printf '%s' "$password" | sha1sum | cut -d' ' -f1)" > "$STATE/accounts.json"
 }
 
 write_server_files() {
@@ -212,7 +209,8 @@ start_servers() {
 start_api() {
   setsid "$IP" netns exec "$NAME" "$PYTHON" "$SOURCE/tools/lab/lab_api.py" --state "$STATE" \
     --address "$API_ADDRESS" --port 443 --cert "$STATE/pki/api.crt" --key "$STATE/pki/api.key" \
-    --vpn-address "$VPN_ADDRESS" </dev/null >"$STATE/api.log" 2>&1 &
+    --vpn-address "$VPN_ADDRESS" --demo-email "$DEMO_EMAIL" --demo-password-file "$STATE/demo-password" \
+    </dev/null >"$STATE/api.log" 2>&1 &
   echo $! > "$RUN/api.pid"
   wait_for 20 grep -q '^PORT ' "$STATE/api.log" || fail "the web API did not come up; see $STATE/api.log"
 }

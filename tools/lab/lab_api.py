@@ -3,13 +3,14 @@
 fixtures' server engine (tests/fixtures/https_server.py).
 
 Accounts, devices and sessions are real within the lab: sign-in checks the
-demo account (or one registered here), device registration and new device
+demo account (--demo-email, its password in --demo-password-file) or one
+registered here, device registration and new device
 passwords are written to the credentials store the lab's OpenVPN servers check
 ("vpn-credentials": one "<device id> <sha256 of the password>" line per device),
 and every session token issued stays valid, also across restarts. The remaining
 calls answer with fixed plausible data. Everything lives in --state (0700).
 
-Prints "PORT <n>" once listening.
+Prints "PORT <n>" once listening (--port 0: a free port).
 """
 import argparse
 import hashlib
@@ -128,12 +129,17 @@ def fixed_data(path, form, client_ip):
             "subscriber_usage_refresh": 300},
         "/v2/subscriber_features": {"features": [
             {"feature_id": "malware_blocking", "description": "Malware blocking", "on": False}]},
-        "/v2/feature_configure": {"configured": True},
+        "/v2/feature_configure": {"feature": {
+            "feature_id": form.get("feature_id", ""), "description": "Malware blocking",
+            "on": form.get("on") == "true"}},
         "/v2/feature_counters": {"usage": [{"total_bytes": 0}], "ad_tracker_blocking": [{"blocked": 0}]},
         "/v2/geo_lookup": {"geo": {
             "country_code": "US", "country_name": "United States", "continent_code": "NA",
             "region_name": "Lab", "city_name": "Lab", "latitude": 0.0, "longitude": 0.0, "ip": client_ip}},
-        "/v3/subscriber_rewards": {"rewards": []},
+        "/v3/subscriber_rewards": {"rewards": [{
+            "code": "lab-invite", "menu_title": "Invite a friend", "menu_subtitle": "More data for both",
+            "reward_title": "Invite a friend", "reward_description": "A reward of the lab.", "icon": "",
+            "renewable": False, "reusable": False, "completed": False}]},
         "/v2/subscriber_reward_completed": {"completed": True},
         "/v2/request_confirmation_email": {"sent": True},
         "/v2/subscriber_referral_link": {
@@ -250,10 +256,17 @@ def main():
     parser.add_argument("--vpn-address", required=True)
     parser.add_argument("--udp-port", type=int, default=1194)
     parser.add_argument("--tcp-port", type=int, default=443)
+    parser.add_argument("--demo-email", required=True)
+    parser.add_argument("--demo-password-file", required=True)
     options = parser.parse_args()
     options.public_host = options.address
     os.umask(0o077)
+    with open(options.demo_password_file) as f:
+        demo_password = f.readline().rstrip("\n")
     with state_lock:
+        accounts = load("accounts.json", {})
+        accounts[options.demo_email] = {"password_sha1": sha1(demo_password)}
+        save("accounts.json", accounts)
         write_credentials(load("devices.json", {}))
     server = https_server.start_server(options.address, options.port, options.cert, options.key, handler=LabHandler)
     print("PORT %d" % server.server_address[1], flush=True)
