@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 #include <sstream>
 
 #include <boost/filesystem/operations.hpp>
@@ -38,6 +39,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNStartCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
 
@@ -49,7 +51,8 @@ namespace fs = boost::filesystem;
 // the other tests' namespaces (bvs*, bvc*, bvn*).
 const char* const kLabName = "bvlabt";
 const char* const kLabOctet = "201";
-const char* const kServerTunnelAddress = "198.19.201.1";
+const char* const kUdpTunnelAddress = "198.19.201.1";  // the servers' own tunnel addresses
+const char* const kTcpTunnelAddress = "198.19.201.129";
 const int kScriptMs = 180000;
 const int kConnectMs = 60000;
 
@@ -107,6 +110,48 @@ std::set<std::string> tunDevices()
     return names;
 }
 
+// A file descriptor closed with its scope.
+struct Descriptor
+{
+    explicit Descriptor(int value) : fd(value) {}
+    ~Descriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    int fd;
+};
+
+// Sends a few bytes from this machine to a listener in the lab's namespace at
+// `address` (reached only through the tunnel); "" when they arrived, else what failed.
+std::string echoThroughTunnel(const char* address)
+{
+    Descriptor listener(-1);
+    bvVPNRoad::NetworkPair::inNamespace(kLabName, [&] {
+        listener.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        if (::bind(listener.fd, reinterpret_cast<sockaddr*>(&any), sizeof any) != 0 || ::listen(listener.fd, 1) != 0)
+            ::close(std::exchange(listener.fd, -1));
+    });
+    if (listener.fd < 0) return "no listener in the lab's namespace";
+    sockaddr_in target{};
+    socklen_t length = sizeof target;
+    ::getsockname(listener.fd, reinterpret_cast<sockaddr*>(&target), &length);
+    ::inet_pton(AF_INET, address, &target.sin_addr);
+    Descriptor connection(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const timeval limit{10, 0};
+    ::setsockopt(connection.fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (::connect(connection.fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0)
+        return std::string("cannot connect to ") + address;
+    Descriptor accepted(::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC));
+    ::setsockopt(accepted.fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (::write(connection.fd, "hello", 5) != 5) return "cannot send";
+    char received[8] = {};
+    if (::read(accepted.fd, received, sizeof received - 1) != 5 || std::string(received) != "hello")
+        return std::string("received '") + received + "'";
+    return "";
+}
+
 template <typename T>
 boost::shared_ptr<T> receiveAs(bvDMNTest::Client& client, int timeoutMs)
 {
@@ -122,7 +167,8 @@ boost::shared_ptr<T> receiveAs(bvDMNTest::Client& client, int timeoutMs)
 class LabLock
 {
 public:
-    LabLock() : m_fd(::open("/run/brevanto-lab-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    // On the lab's script, which always exists: no lock file is left behind.
+    LabLock() : m_fd(::open(BV_LAB_SCRIPT, O_RDONLY | O_CLOEXEC))
     {
         m_locked = m_fd >= 0 && bvTest::waitUntil([this] { return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }, 240000);
     }
@@ -286,39 +332,29 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
         if (!tunsBefore.count(name)) tunsOfTheTunnel.insert(name);
     EXPECT_EQ(1u, tunsOfTheTunnel.size());
 
-    // A listener in the lab's namespace, reached at the server's tunnel address.
-    int listener = -1;
-    bvVPNRoad::NetworkPair::inNamespace(kLabName, [&] {
-        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in any{};
-        any.sin_family = AF_INET;
-        ASSERT_EQ(0, ::bind(listener, reinterpret_cast<sockaddr*>(&any), sizeof any));
-        ASSERT_EQ(0, ::listen(listener, 1));
-    });
-    sockaddr_in bound{};
-    socklen_t length = sizeof bound;
-    ASSERT_EQ(0, ::getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &length));
-    sockaddr_in target{};
-    target.sin_family = AF_INET;
-    target.sin_port = bound.sin_port;
-    ::inet_pton(AF_INET, kServerTunnelAddress, &target.sin_addr);
-    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    timeval limit{10, 0};
-    ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    ASSERT_EQ(0, ::connect(connection, reinterpret_cast<sockaddr*>(&target), sizeof target)) << diagnosis();
-    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    ASSERT_GE(accepted, 0);
-    ::setsockopt(accepted, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    ASSERT_EQ(5, ::write(connection, "hello", 5));
-    char received[8] = {};
-    EXPECT_EQ(5, ::read(accepted, received, sizeof received));
-    EXPECT_STREQ("hello", received);
-    ::close(accepted);
-    ::close(connection);
-    ::close(listener);
+    EXPECT_EQ("", echoThroughTunnel(kUdpTunnelAddress)) << diagnosis();
 
-    const std::string stopped = runLab("stop", environment, &status);
-    EXPECT_EQ(0, status) << stopped;
+    // The TCP server alone, after the tunnel was stopped.
+    helper.send(bvVPN::StopCommand());
+    bool stopped = false;
+    for (int i = 0; i < 10 && !stopped; ++i) {
+        const auto state = receiveAs<bvVPN::ConnectionStateNotificationCommand>(helper, kConnectMs);
+        ASSERT_TRUE(state) << diagnosis();
+        stopped = state->type() == bvVPN::ConnectionStateNotificationCommand::Stopped;
+    }
+    ASSERT_TRUE(stopped) << diagnosis();
+    bvVPN::StartCommand overTcp;
+    for (const bvDISC::ServerPtr& server : discovery.servers())
+        if (server->endpoint().protocol() == bvNET::IPProtocol::TCP) overTcp.addRemoteServer(server->endpoint());
+    overTcp.setCredentials(startCommand.user());
+    helper.send(overTcp);
+    const auto startedOverTcp = receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs);
+    ASSERT_TRUE(startedOverTcp) << diagnosis();
+    EXPECT_EQ(443, startedOverTcp->endpoint().port());
+    EXPECT_EQ("", echoThroughTunnel(kTcpTunnelAddress)) << diagnosis();
+
+    const std::string stoppedLab = runLab("stop", environment, &status);
+    EXPECT_EQ(0, status) << stoppedLab;
     expectNothingLeft();
     for (const std::string& name : tunsOfTheTunnel) EXPECT_EQ(0u, tunDevices().count(name)) << name;
     const std::string second = runLab("stop", environment, &status);
