@@ -43,8 +43,11 @@ boost::filesystem::path rootCertificateFile(const boost::filesystem::path& resou
         BV_LOG_ERROR(getLogger(), kExtraAuthoritySetting << " names no readable PEM certificate: " << extraPath);
         return root;
     }
+    // The shipped authority stays trusted; without it the bundle holds the extra one alone.
     std::string bundle;
-    if (readPem(root, bundle) && !bundle.empty() && bundle.back() != '\n')
+    if (!readPem(root, bundle))
+        bundle.clear();
+    else if (!bundle.empty() && bundle.back() != '\n')
         bundle += '\n';
     bundle += extra;
 
