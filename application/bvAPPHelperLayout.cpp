@@ -204,7 +204,8 @@ const std::vector<std::string>& HelperLayout::requiredDataFiles()
 
 const std::vector<std::string>& HelperLayout::optionalDataFiles()
 {
-    static const std::vector<std::string> files{"ca.crt", "cipherca.crt", "update-key.pem"};
+    // "ta.key": the tls-auth key the cipher settings of discovery name.
+    static const std::vector<std::string> files{"ca.crt", "cipherca.crt", "ta.key", "update-key.pem"};
     return files;
 }
 
