@@ -127,7 +127,8 @@ public:
 private:
     bool startManagementInterface(const User& user);
     void startConnectingToVPN(const std::vector<bvNET::Endpoint>& remotes);
-    void runManagementInterface(bvOVPN::ManagementInterface management, const std::string& username,
+    void runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
+                                const std::string& username,
                                 const std::string& password);
     void failUpdate(const boost::filesystem::path& installer);
     void refuseStart(const std::string& why);
@@ -159,6 +160,7 @@ private:
     bool m_started = false;          // guarded by m_startMutex
     bool m_startFailed = false;      // guarded by m_startMutex
     bool m_startReported = false;    // guarded by m_startMutex; this session listened
+    unsigned int m_session = 0;      // guarded by m_startMutex; counts the sessions started
     boost::shared_ptr<ConnectToVPNServerTask> m_connectTask;
     boost::shared_ptr<OpenVPNChild> m_openVPNProcess;
     boost::optional<boost::signals2::scoped_connection> m_stateConnection;
@@ -197,8 +199,10 @@ void Service::Impl::initSignals()
         bvOVPN::ManagementInterface::EventSignal::slot_type(&Impl::onManagementInterfaceReadyForCommands, this)
             .track(self));
     m_management.sigLogMessage().connect(&bvOVPN::log);
-    m_management.sigFatalError().connect(
-        bvOVPN::ManagementInterface::TextSignal::slot_type([this](const std::string& text) { sigFatalError(text); }).track(self));
+    // OpenVPN's text only ever goes into the log: escaped, it cannot forge a line there.
+    m_management.sigFatalError().connect(bvOVPN::ManagementInterface::TextSignal::slot_type(
+                                             [this](const std::string& text) { sigFatalError(bvOVPN::escapeForLog(text)); })
+                                             .track(self));
     m_management.sigInfoMessage().connect(
         bvOVPN::ManagementInterface::TextSignal::slot_type([this](const std::string& text) { sigInfoMessage(text); }).track(self));
     m_management.sigAuthFailed().connect(
@@ -252,8 +256,9 @@ bool Service::Impl::startManagementInterface(const User& user)
     boost::unique_lock<boost::mutex> lock(m_startMutex);
     m_startFailed = false;
     m_startReported = false;
+    ++m_session;
     m_managementThread = boost::make_shared<boost::thread>(&Impl::runManagementInterface, shared_from_this(),
-                                                           m_management, user.id().toString(),
+                                                           m_session, m_management, user.id().toString(),
                                                            user.password().toString());
     while (!m_started && !m_startFailed) m_startCondition.wait(lock);
     if (!m_startFailed) return true;
@@ -267,8 +272,8 @@ bool Service::Impl::startManagementInterface(const User& user)
     return false;
 }
 
-void Service::Impl::runManagementInterface(bvOVPN::ManagementInterface management, const std::string& username,
-                                           const std::string& password)
+void Service::Impl::runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
+                                           const std::string& username, const std::string& password)
 {
     bool failed = false;
     try {
@@ -279,7 +284,9 @@ void Service::Impl::runManagementInterface(bvOVPN::ManagementInterface managemen
     }
     {
         boost::lock_guard<boost::mutex> lock(m_startMutex);
-        if (!m_startReported) {  // it never listened: the waiting start fails
+        // It never listened: the waiting start fails. A session that ended while the
+        // next one was starting must not fail that one.
+        if (session == m_session && !m_startReported) {
             m_startFailed = true;
             m_startCondition.notify_all();
             return;

@@ -149,6 +149,9 @@ TEST_F(RoadTest, ConnectsThroughTheSecondServerCarriesTrafficAndStopsCleanly)
     EXPECT_LT(disconnected, stopped);
     EXPECT_EQ(net->clientLinks().find("tun"), std::string::npos) << net->clientLinks();
     EXPECT_EQ(bvTest::readFile(resolvConf()), kOriginalResolvConf);
+    // OpenVPN leaving as told is no cause for alarm.
+    EXPECT_LT(child().waitForLine("LOG WARN ipc", 0, mark), 0) << diagnosis();
+    EXPECT_LT(child().waitForLine("LOG WARN vpn", 0, mark), 0) << diagnosis();
 }
 
 TEST_F(RoadTest, WrongPasswordEndsInAuthenticationFailureAndStopped)
