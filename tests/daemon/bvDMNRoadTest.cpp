@@ -12,6 +12,7 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNStartCommand.h"
@@ -183,6 +184,32 @@ TEST_F(HelperRoad, AStopOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreSer
     EXPECT_TRUE(helper->waitForLog("milliseconds; sending SIGTERM.", 0)) << diagnosis();
     EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status 137", 0)) << diagnosis();
     EXPECT_EQ("nameserver 198.18.255.1\n", bvTest::readFile(dir / "resolv.conf"));
+    first.close();
+    second.close();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
+}
+
+TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreServed)
+{
+    Client first(tree.socket);
+    Client second(tree.socket);
+    first.send(startTo(kDeadServer));
+    ASSERT_TRUE(helper->waitForLog("OpenVPN state: ", kConnectMs)) << diagnosis();
+    const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
+    ASSERT_EQ(1u, openvpn.size()) << diagnosis();
+    ::kill(openvpn.front(), SIGSTOP);
+
+    second.send(bvVPN::CancelCommand());
+    first.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(first.receive(5000))) << diagnosis();
+    for (Client* client : {&first, &second}) {
+        const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
+        ASSERT_TRUE(state) << diagnosis();
+        EXPECT_EQ(Notification::Stopped, state->type()) << diagnosis();
+    }
+    EXPECT_TRUE(helper->waitForLog("milliseconds; sending SIGTERM.", 0)) << diagnosis();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty(); }))
+        << diagnosis();
     first.close();
     second.close();
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
