@@ -1,6 +1,5 @@
 #include "vpn/bvVPNConnectTask.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,6 +1,5 @@
 #include "vpn/bvVPNService.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
