@@ -140,6 +140,11 @@ fs::path HelperLayout::cacheFolder() const
     return below("/var/cache") / (std::string("com.brevanto.") + code());
 }
 
+fs::path HelperLayout::dropFolder() const
+{
+    return cacheFolder() / "client";
+}
+
 fs::path HelperLayout::stateFolder() const
 {
     return below("/var/lib") / privilegedHelperName();
