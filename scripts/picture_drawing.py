@@ -93,35 +93,50 @@ class Canvas:
         return [self._s(x0), self._s(y0), self._s(x1) - 1, self._s(y1) - 1]
 
     # -- shapes --------------------------------------------------------------
+    def _paint(self, colours, paint):
+        """Runs paint(draw). ImageDraw replaces pixels of an RGBA image, so
+        anything translucent is drawn on a layer and blended over; a fully
+        transparent colour still replaces, which punches holes."""
+        if all(col is None or len(col) == 3 or col[3] in (0, 255) for col in colours):
+            paint(self.draw)
+            return
+        layer = Image.new("RGBA", self.img.size, (0, 0, 0, 0))
+        paint(ImageDraw.Draw(layer))
+        self.img.alpha_composite(layer)
+
     def rect(self, box, fill):
-        self.draw.rectangle(self._box(box), fill=rgba(*_c(fill)))
+        self._paint([fill], lambda d: d.rectangle(self._box(box), fill=rgba(*_c(fill))))
 
     def rrect(self, box, radius, fill=None, outline=None, width=0):
-        self.draw.rounded_rectangle(self._box(box), radius=self._s(radius),
-                                    fill=rgba(*_c(fill)) if fill else None,
-                                    outline=rgba(*_c(outline)) if outline else None,
-                                    width=self._s(width))
+        self._paint([fill, outline], lambda d: d.rounded_rectangle(
+            self._box(box), radius=self._s(radius), fill=rgba(*_c(fill)) if fill else None,
+            outline=rgba(*_c(outline)) if outline else None, width=self._s(width)))
 
     def ellipse(self, box, fill=None, outline=None, width=0):
-        self.draw.ellipse(self._box(box), fill=rgba(*_c(fill)) if fill else None,
-                          outline=rgba(*_c(outline)) if outline else None, width=self._s(width))
+        self._paint([fill, outline], lambda d: d.ellipse(
+            self._box(box), fill=rgba(*_c(fill)) if fill else None,
+            outline=rgba(*_c(outline)) if outline else None, width=self._s(width)))
 
     def circle(self, cx, cy, r, fill=None, outline=None, width=0):
         self.ellipse((cx - r, cy - r, cx + r, cy + r), fill, outline, width)
 
     def polygon(self, pts, fill):
-        self.draw.polygon(self._pts(pts), fill=rgba(*_c(fill)))
+        self._paint([fill], lambda d: d.polygon(self._pts(pts), fill=rgba(*_c(fill))))
 
     def line(self, pts, colour, width, round_caps=True):
-        c = rgba(*_c(colour))
-        self.draw.line(self._pts(pts), fill=c, width=self._s(width), joint="curve")
-        if round_caps:
-            r = width / 2
-            for px, py in (pts[0], pts[-1]):
-                self.circle(px, py, r, fill=colour)
+        def paint(d):
+            c = rgba(*_c(colour))
+            d.line(self._pts(pts), fill=c, width=self._s(width), joint="curve")
+            if round_caps:
+                r = self._s(width / 2)
+                for px, py in (pts[0], pts[-1]):
+                    x, y = self._s(px), self._s(py)
+                    d.ellipse([x - r, y - r, x + r - 1, y + r - 1], fill=c)
+        self._paint([colour], paint)
 
     def arc(self, box, start, end, colour, width):
-        self.draw.arc(self._box(box), start, end, fill=rgba(*_c(colour)), width=self._s(width))
+        self._paint([colour], lambda d: d.arc(self._box(box), start, end, fill=rgba(*_c(colour)),
+                                              width=self._s(width)))
 
     def arc_capped(self, cx, cy, r, start, end, colour, width):
         """An arc of radius r (centre of the stroke) with round ends; angles in degrees, clockwise from 3 o'clock."""
@@ -133,7 +148,8 @@ class Canvas:
 
     def text(self, xy, words, size, colour, font=FONT_BOLD, anchor="lm"):
         f = ImageFont.truetype(font, self._s(size))
-        self.draw.text((self._s(xy[0]), self._s(xy[1])), words, font=f, fill=rgba(*_c(colour)), anchor=anchor)
+        self._paint([colour], lambda d: d.text((self._s(xy[0]), self._s(xy[1])), words, font=f,
+                                               fill=rgba(*_c(colour)), anchor=anchor))
 
     def shield(self, x, y, w, h, fill):
         self.polygon(shield_points(x, y, w, h), fill)

@@ -161,17 +161,21 @@ register_panel_backgrounds()
 def loading_bar():
     # Opaque: cut from the connecting background where the bar lies (16, 80).
     strip = panel_background(STATE_COLOURS["connecting"]).crop((16, 80, 336, 105))
+    track = Canvas(320, 25)
+    track.img.paste(strip.resize(track.img.size, Image.NEAREST))
+    groove = Canvas(320, 25)
+    groove.rrect((2, 8, 318, 17), 4.5, fill=(255, 255, 255, 70))
+    track.paste_over(groove)
     frames = []
     for i in range(16):
-        c = Canvas(320, 25)
-        c.img.paste(strip.resize((320 * 4, 25 * 4), Image.NEAREST))
-        c.rrect((2, 8, 318, 17), 4.5, fill=(255, 255, 255, 90))
+        frame = Canvas(320, 25)
+        frame.img = track.img.copy()
         x = -80 + i * 25
-        mask = Canvas(320, 25)
-        mask.rrect((max(2, x), 8, min(318, x + 80), 17), 4.5, fill=WHITE)
         if x + 80 > 2 and x < 318:
-            c.paste_over(mask)
-        frames.append(c.result())
+            runner = Canvas(320, 25)
+            runner.rrect((max(2, x), 8, min(318, x + 80), 17), 4.5, fill=WHITE)
+            frame.paste_over(runner)
+        frames.append(frame.result())
     return frames, 60
 
 
