@@ -44,6 +44,7 @@ from picture_drawing import (  # noqa: E402
     BLUE, BLUE_DARK, GREEN, GREY, GREY_LIGHT, PAGE, PICTURES, RED, WHITE, WIFI_BLUE, Canvas,
     check, chevron, envelope, gear, globe, logo_mark, mix, padlock, picture, quad, save_gif,
     warning_triangle, wifi)
+import picture_sets  # noqa: E402  (draws the cards, status icons, floating window, tutorial, flags)
 
 # -- header of the main window ------------------------------------------------------------
 
@@ -461,9 +462,6 @@ def reward_adddevice():
         c.line([(34, 26.5), (34, 33.5)], BLUE, 2.2)
         c.line([(30.5, 30), (37.5, 30)], BLUE, 2.2)
     return reward_icon(glyph)
-
-
-import picture_sets  # noqa: E402,F401  (registers the cards, tray, window and region pictures)
 
 
 # -- output --------------------------------------------------------------------------------

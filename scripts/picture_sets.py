@@ -6,7 +6,7 @@ import re
 from PIL import Image
 
 from picture_drawing import (
-    AMBER, BLUE, BLUE_DARK, GREY, GREY_MID, RED, RED_DARK, WHITE, Canvas, check, cross,
+    AMBER, BLUE, BLUE_DARK, GREY, GREY_MID, RED, WHITE, Canvas, check, cross,
     exclamation, logo_mark, mix, picture, warning_triangle)
 
 # The three connection states share one colour each everywhere.
