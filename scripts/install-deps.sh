@@ -21,6 +21,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbusmock dbus
+  # draws the client's pictures (scripts/make-pictures.py)
+  python3-pil
   # run-time tools the helper drives and the tests stand up
   openvpn iproute2 kmod systemd openssl unzip tinyproxy
   # asks for administrator rights when a client installs the helper
