@@ -1,6 +1,7 @@
 // The form as setupUi leaves it: the window itself, the pages shown first, the
 // default buttons, the keyboard focus chain and where clicks land.
 #include <QAbstractButton>
+#include <QColor>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -157,3 +158,14 @@ TEST_F(MainMenuForm, ClicksOnCoveredWidgetsReachTheButtonsAboveThem)
 }
 
 }  // namespace
+
+TEST_F(MainMenuForm, ADisabledRewardActionButtonTurnsGrey)
+{
+    auto* send = child<QPushButton>("free_reward_send_sms_send");
+    ASSERT_TRUE(send);
+    // Sampled left of centre on the middle row, clear of the white caption.
+    const QPoint sample(send->width() / 4, send->height() / 2);
+    EXPECT_EQ(QColor("#37b2ea"), send->grab().toImage().pixelColor(sample));
+    send->setEnabled(false);
+    EXPECT_EQ(QColor("#C0C0C0"), send->grab().toImage().pixelColor(sample));
+}
