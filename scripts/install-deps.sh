@@ -19,6 +19,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbusmock dbus
+  # localedef and the locale sources a number-format test builds de_DE.UTF-8 from
+  locales
   # run-time tools the helper drives and the tests stand up
   openvpn iproute2 kmod systemd openssl unzip tinyproxy
   # asks for administrator rights when a client installs the helper
