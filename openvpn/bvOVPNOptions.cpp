@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 
 #include "components/filesystem/bvFSPrivateFile.h"
+#include "components/filesystem/bvFSQuotedPath.h"
 #include "components/ipc/bvIPCArgumentList.h"
 
 namespace bvOVPN {
@@ -22,14 +23,8 @@ bool readWholeFile(const boost::filesystem::path& path, std::string& contents)
     return true;
 }
 
-// The path in double quotes, with '"' and '&' escaped by '&' (how the scripts'
-// lines have always been quoted).
-std::string quoted(const boost::filesystem::path& path)
-{
-    std::ostringstream out;
-    out << std::quoted(path.native(), '"', '&');
-    return out.str();
-}
+// How the scripts' lines have always been quoted.
+using bvFS::quotedPath;
 
 }  // namespace
 
@@ -121,8 +116,8 @@ std::string Options::Impl::addedText() const
     if (tlsExit) out << "tls-exit\n";
     if (handshakeWindow != -1) out << "hand-window " << handshakeWindow << "\n";
     if (!downScriptFile.empty() || !upScriptFile.empty()) out << "script-security 2\n";
-    if (!downScriptFile.empty()) out << "down " << quoted(downScriptFile) << "\n";
-    if (!upScriptFile.empty()) out << "up " << quoted(upScriptFile) << "\n";
+    if (!downScriptFile.empty()) out << "down " << quotedPath(downScriptFile) << "\n";
+    if (!upScriptFile.empty()) out << "up " << quotedPath(upScriptFile) << "\n";
 
     for (const bvNET::Endpoint& remote : remotes) {
         out << "\n" << "<connection>\n";

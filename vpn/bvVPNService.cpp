@@ -27,6 +27,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/filesystem/bvFSPrivateFile.h"
+#include "components/filesystem/bvFSQuotedPath.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "components/os/bvOSKext.h"
 #include "openvpn/bvOVPNLog.h"
@@ -77,12 +78,7 @@ constexpr std::size_t kMaxCipherFileBytes = 16 * 1024;
 
 const char* const kUpdateErrorText = "Update process Failed. Unable to start installer binary.";
 
-std::string quotedPath(const boost::filesystem::path& path)
-{
-    std::ostringstream out;
-    out << std::quoted(path.native(), '"', '&');
-    return out.str();
-}
+using bvFS::quotedPath;
 
 // True when the child has ended; it stays waitable for whoever collects its status.
 bool hasExited(int pid)
