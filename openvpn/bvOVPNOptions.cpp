@@ -23,8 +23,8 @@ bool readWholeFile(const boost::filesystem::path& path, std::string& contents)
     return true;
 }
 
-// How the scripts' lines have always been quoted.
-using bvFS::quotedPath;
+// How the scripts' lines have always been quoted: as paths are everywhere.
+std::string (&quoted)(const boost::filesystem::path&) = bvFS::quotedPath;
 
 }  // namespace
 
@@ -116,8 +116,8 @@ std::string Options::Impl::addedText() const
     if (tlsExit) out << "tls-exit\n";
     if (handshakeWindow != -1) out << "hand-window " << handshakeWindow << "\n";
     if (!downScriptFile.empty() || !upScriptFile.empty()) out << "script-security 2\n";
-    if (!downScriptFile.empty()) out << "down " << quotedPath(downScriptFile) << "\n";
-    if (!upScriptFile.empty()) out << "up " << quotedPath(upScriptFile) << "\n";
+    if (!downScriptFile.empty()) out << "down " << quoted(downScriptFile) << "\n";
+    if (!upScriptFile.empty()) out << "up " << quoted(upScriptFile) << "\n";
 
     for (const bvNET::Endpoint& remote : remotes) {
         out << "\n" << "<connection>\n";
