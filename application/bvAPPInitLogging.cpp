@@ -4,7 +4,6 @@
 #include <log4cxx/propertyconfigurator.h>
 
 #include "account/serialization/bvACCStoreSettings.h"
-#include "application/bvAPPClientIdentity.h"
 
 namespace bvAPP {
 

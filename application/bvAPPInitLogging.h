@@ -4,6 +4,7 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "application/bvAPPClientIdentity.h"
 #include "components/core/thread/bvCORLogger.h"
 
 namespace bvAPP {
