@@ -16,8 +16,7 @@ namespace bvAPP {
 class CrashHandler
 {
 public:
-    // Creates the folder (0700) when missing. The note's name starts with
-    // `program`.
+    // Creates the folder when missing. The note's name starts with `program`.
     CrashHandler(const boost::filesystem::path& folder, const std::string& program);
     ~CrashHandler();
     CrashHandler(const CrashHandler&) = delete;

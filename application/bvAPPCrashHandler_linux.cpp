@@ -73,7 +73,7 @@ void writeNote(int number, const char* name, const siginfo_t* info)
     end = appendNumber(end, static_cast<unsigned long long>(::getpid()));
     end = appendText(end, ".crash");
     *end = '\0';
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return;
 
     char text[512];
@@ -111,8 +111,9 @@ CrashHandler::CrashHandler(const boost::filesystem::path& folder, const std::str
 {
     if (s_installed.exchange(true)) throw std::logic_error("a crash handler is installed already");
     try {
+        // Readable like the log beside it, for the troubleshooting archive; a note
+        // holds the signal, the process and code addresses, nothing of the data.
         boost::filesystem::create_directories(folder);
-        boost::filesystem::permissions(folder, boost::filesystem::owner_all);
         const std::string prefix = (folder / (program + "-")).string();
         if (prefix.size() >= sizeof s_notePrefix) throw std::length_error("crash log folder path too long");
         std::memcpy(s_notePrefix, prefix.c_str(), prefix.size() + 1);
