@@ -54,7 +54,8 @@ public:
     void read(bvIO::ReadState& rs);
     void write(bvIO::BaseWriteInterface& wi) const;
 
-    // Versioned record; the public class always holds version 1.
+    // Versioned record (account/bvACCVPNAccountImpl.h); the public class always
+    // holds version 1.
     template <int Version>
     class Impl;
 

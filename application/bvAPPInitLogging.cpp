@@ -1,7 +1,5 @@
 #include "application/bvAPPInitLogging.h"
 
-#include <cstdlib>
-
 #include <log4cxx/helpers/properties.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/propertyconfigurator.h>
@@ -10,9 +8,6 @@
 #include "application/bvAPPRateLimitedAppender.h"
 
 namespace bvAPP {
-
-const char* const APIKeys::kBuiltInProduction = "6F1C0B9A47E25D83C4A1F07B92E6D35A8C0F4B17E9D26A53B8C1F04E7A92D6B3";
-const char* const APIKeys::kBuiltInStaging = "A3D9E47B1C06F25E8B93D4A0C7F16E2B5D8A3C09F4E71B26D0A5C8E3F9B14D27";
 
 const char* code() { return "bv0212"; }
 const char* versionString() { return "3.9.665"; }
@@ -33,9 +28,9 @@ bvCOR::Logger Logging::getLogger()
     return bvAPP::getLogger();
 }
 
-std::string clientAPIKey(const APIKeys& keys)
+std::string clientAPIKey()
 {
-    return std::getenv("BV_STAGING") ? keys.staging : keys.production;
+    return ClientIdentity().apiKey();
 }
 
 std::string preferencesStore()

@@ -4,6 +4,7 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "application/bvAPPClientIdentity.h"
 #include "components/core/thread/bvCORLogger.h"
 
 namespace bvAPP {
@@ -23,19 +24,9 @@ namespace Logging {
 bvCOR::Logger getLogger();
 }
 
-// The web API keys of the client. Settings: the defaults are the built-in keys.
-struct APIKeys
-{
-    static const char* const kBuiltInProduction;
-    static const char* const kBuiltInStaging;
-
-    std::string production = kBuiltInProduction;
-    std::string staging = kBuiltInStaging;
-};
-
 // The staging key when BV_STAGING is set (to any value, even empty), else the
-// production key.
-std::string clientAPIKey(const APIKeys& keys = APIKeys());
+// production key, of the client identity's defaults (bvAPPClientIdentity.h).
+std::string clientAPIKey();
 
 // The pass phrase of the account file: the account store's setting, so that the
 // helper and the store never disagree about it.

@@ -1,12 +1,9 @@
 #include "application/bvAPPVPNApplication.h"
 
-#include <array>
-#include <cstdlib>
-#include <cstring>
-
 #include <boost/filesystem/operations.hpp>
 #include <curl/curl.h>
 
+#include "application/bvAPPCrashHandler.h"
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
 
@@ -17,19 +14,6 @@ namespace fs = boost::filesystem;
 namespace {
 
 const char* const kLogConfigFileName = "bvvpn.logconfig.txt";
-const char* const kProductHeader = "X-Brevanto-Product";
-
-// The product identification block: the header name, a NUL, then the value,
-// zero-padded to the block's size.
-std::array<unsigned char, bvAI::kProductIdSize> productIdBlock(bool staging)
-{
-    const char* value = staging ? "desktop-linux-staging" : "desktop-linux";
-    std::array<unsigned char, bvAI::kProductIdSize> block{};
-    const std::size_t nameLength = std::strlen(kProductHeader) + 1;
-    std::memcpy(block.data(), kProductHeader, nameLength);
-    std::memcpy(block.data() + nameLength, value, std::strlen(value));
-    return block;
-}
 
 bool isPresent(const fs::path& path)
 {
@@ -39,21 +23,22 @@ bool isPresent(const fs::path& path)
 
 }  // namespace
 
-Application::Application(bvAI::AppInfo& info)
+Application::Application(bvAI::AppInfo& info, const ClientIdentity& identity)
 {
-    init(info, info.pathForKey(bvAI::kUserCachePath));
+    init(info, info.pathForKey(bvAI::kUserCachePath), identity);
 }
 
-Application::Application(bvAI::AppInfo& info, const fs::path& logFolder)
+Application::Application(bvAI::AppInfo& info, const fs::path& logFolder, const ClientIdentity& identity)
 {
-    init(info, logFolder);
+    init(info, logFolder, identity);
 }
 
-void Application::init(bvAI::AppInfo& info, const fs::path& logFolder)
+Application::~Application() = default;
+
+void Application::init(bvAI::AppInfo& info, const fs::path& logFolder, const ClientIdentity& identity)
 {
     bvAI::AppInfo::setDefault(info);
-    info.setAPIKey(clientAPIKey());
-    info.setProductId(productIdBlock(std::getenv("BV_STAGING") != nullptr).data());
+    identity.applyTo(info);
 
     // A configuration the user put in place wins over the built-in set-up; a
     // folder of that name counts too and is left to log4cxx to reject.
@@ -67,11 +52,22 @@ void Application::init(bvAI::AppInfo& info, const fs::path& logFolder)
     else
         initLogging(logFolder / (info.name() + ".log"));
 
+    createCrashHandler(logFolder / "CrashLogs");
     curl_global_init(CURL_GLOBAL_ALL | CURL_GLOBAL_ACK_EINTR);
     // OpenSSL 1.1 and later lock for threads themselves: nothing to register.
 
     BV_LOG_INFO(getLogger(), std::string(64, '='));
     BV_LOG_INFO(getLogger(), "Starting " << versionString());
+}
+
+void Application::createCrashHandler(const fs::path& folder)
+{
+    m_crashHandler.reset();
+    try {
+        m_crashHandler = std::make_unique<CrashHandler>(folder, bvAI::AppInfo::Default().name());
+    } catch (const std::exception& e) {
+        BV_LOG_ERROR(getLogger(), "No crash handler: " << e.what());
+    }
 }
 
 }  // namespace bvAPP::VPN

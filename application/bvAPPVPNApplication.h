@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <boost/filesystem/path.hpp>
 #include <boost/signals2/signal.hpp>
+
+#include "application/bvAPPClientIdentity.h"
 
 namespace bvAI {
 class AppInfo;
@@ -10,12 +14,17 @@ namespace bvACC::VPN {
 class AccountsContainer;
 }
 
+namespace bvAPP {
+class CrashHandler;
+}
+
 namespace bvAPP::VPN {
 
 // The frame each program builds first: makes its application information the
-// process default, gives it the web API key and product identification, sets up
-// logging and libcurl, and writes the start banner. Carries the signals through
-// which the client hears that the helper saved or restored its accounts.
+// process default, gives it the client identity (web API key, product
+// identification, platform text), sets up logging, a crash handler and libcurl,
+// and writes the start banner. Carries the signals through which the client
+// hears that the helper saved or restored its accounts.
 class Application
 {
 public:
@@ -23,20 +32,28 @@ public:
     using StateRestoredSignal = boost::signals2::signal<void(const bvACC::VPN::AccountsContainer&)>;
 
     // The client: logs into its user cache folder.
-    explicit Application(bvAI::AppInfo& info);
+    explicit Application(bvAI::AppInfo& info, const ClientIdentity& identity = ClientIdentity());
     // The helper: logs into the folder given.
-    Application(bvAI::AppInfo& info, const boost::filesystem::path& logFolder);
+    Application(bvAI::AppInfo& info, const boost::filesystem::path& logFolder,
+                const ClientIdentity& identity = ClientIdentity());
+    ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+
+    // Replaces the crash handler with one that writes its notes into `folder`
+    // (init uses "CrashLogs" beside the log file). A folder that cannot be made
+    // leaves the program without one; that is logged.
+    void createCrashHandler(const boost::filesystem::path& folder);
 
     StateSavedSignal& sigStateSaved() { return m_sigStateSaved; }
     StateRestoredSignal& sigStateRestored() { return m_sigStateRestored; }
 
 private:
-    void init(bvAI::AppInfo& info, const boost::filesystem::path& logFolder);
+    void init(bvAI::AppInfo& info, const boost::filesystem::path& logFolder, const ClientIdentity& identity);
 
     StateSavedSignal m_sigStateSaved;
     StateRestoredSignal m_sigStateRestored;
+    std::unique_ptr<CrashHandler> m_crashHandler;
 };
 
 }  // namespace bvAPP::VPN

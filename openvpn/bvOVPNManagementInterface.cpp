@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "openvpn/bvOVPNLogText.h"
+#include "components/core/bvCORStartsWith.h"
 #include "openvpn/bvOVPNLogging.h"
 #include "openvpn/bvOVPNManagementInterfaceImpl.h"
 #include "openvpn/commands/bvOVPNCredential.h"
@@ -29,10 +30,7 @@ const std::string kVerificationFailed = "Verification Failed: 'Auth'";
 // OpenVPN hands a session token pushed by the server over in this message.
 const std::string kAuthToken = "Auth-Token:";
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
+using bvCOR::startsWith;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <boost/make_shared.hpp>
 
 #include "components/filesystem/bvFSPrivateFile.h"
+#include "components/filesystem/bvFSQuotedPath.h"
 #include "components/ipc/bvIPCArgumentList.h"
 
 namespace bvOVPN {
@@ -22,14 +23,8 @@ bool readWholeFile(const boost::filesystem::path& path, std::string& contents)
     return true;
 }
 
-// The path in double quotes, with '"' and '&' escaped by '&' (how the scripts'
-// lines have always been quoted).
-std::string quoted(const boost::filesystem::path& path)
-{
-    std::ostringstream out;
-    out << std::quoted(path.native(), '"', '&');
-    return out.str();
-}
+// How the scripts' lines have always been quoted: as paths are everywhere.
+std::string (&quoted)(const boost::filesystem::path&) = bvFS::quotedPath;
 
 // A value in double quotes as OpenVPN's configuration parser reads it back.
 std::string configQuoted(const boost::filesystem::path& path)

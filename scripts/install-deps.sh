@@ -23,6 +23,8 @@ PACKAGES=(
   python3 python3-dbusmock dbus
   # draws the client's pictures (scripts/make-pictures.py)
   python3-pil
+  # localedef and the locale sources a number-format test builds de_DE.UTF-8 from
+  locales
   # run-time tools the helper drives and the tests stand up
   openvpn iproute2 kmod systemd openssl unzip tinyproxy
   # asks for administrator rights when a client installs the helper

@@ -20,6 +20,9 @@
 #include <boost/thread/thread.hpp>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/thread/bvCORAsyncTask.h"
+#include "components/filesystem/bvFSPrivateFile.h"
+#include "components/filesystem/bvFSQuotedPath.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "components/os/bvOSKext.h"
 #include "openvpn/bvOVPNLog.h"
@@ -67,12 +70,7 @@ boost::optional<bvAI::AppInfo> currentAppInfo()
 
 const char* const kUpdateErrorText = "Update process Failed. Unable to start installer binary.";
 
-std::string quotedPath(const boost::filesystem::path& path)
-{
-    std::ostringstream out;
-    out << std::quoted(path.native(), '"', '&');
-    return out.str();
-}
+using bvFS::quotedPath;
 
 // A server OpenVPN can be pointed at: a real address, a port, TCP or UDP.
 bool isConnectableRemote(const bvNET::Endpoint& remote)

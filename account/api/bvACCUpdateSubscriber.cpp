@@ -3,7 +3,6 @@
 #include <boost/make_shared.hpp>
 
 #include "account/api/bvACCAccountRequest.h"
-#include "components/core/bvCORSha1.h"
 
 namespace bvACC {
 
@@ -15,7 +14,7 @@ public:
         : AccountRequest(session),
           m_displayName(displayName),
           m_email(email),
-          m_passwordDigest(password.empty() ? std::string() : bvCOR::Sha1(password).str())
+          m_password(password)
     {
     }
 
@@ -30,8 +29,8 @@ protected:
             request->setParameter("display_name", m_displayName);
         if (!m_email.empty())
             request->setParameter("email", m_email);
-        if (!m_passwordDigest.empty())
-            request->setParameter("password", m_passwordDigest);
+        if (!m_password.empty())
+            request->setParameter("password", m_password);
         return request;
     }
 
@@ -43,7 +42,7 @@ protected:
 private:
     std::string m_displayName;
     std::string m_email;
-    std::string m_passwordDigest;  // the typed password is not kept
+    std::string m_password;
 };
 
 UpdateSubscriber::UpdateSubscriber(const APIToken& session, const std::string& displayName, const std::string& email,

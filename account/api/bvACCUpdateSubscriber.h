@@ -13,8 +13,8 @@ namespace bvACC {
 class UpdateSubscriber : public AccountCall
 {
 public:
-    // Empty values are left out of the call. A password leaves the client only
-    // as its SHA-1 digest, as at sign-in.
+    // Empty values are left out of the call; the others are sent as passed (the
+    // caller decides the password's form).
     UpdateSubscriber(const APIToken& session, const std::string& displayName, const std::string& email,
                      const std::string& password);
 

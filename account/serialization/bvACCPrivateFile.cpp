@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "components/filesystem/bvFSPrivateFile.h"
 
 namespace bvACC {
 
@@ -60,20 +61,6 @@ bool makeFolderPrivate(int folder, const std::string& name, std::string& error)
     return true;
 }
 
-bool writeAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 std::string timeStamp()
 {
     const std::time_t now = std::time(nullptr);
@@ -97,30 +84,7 @@ bool PrivateFile::write(const std::string& path, const std::string& bytes, std::
     }
     if (!makeFolderPrivate(folder.fd, folderName, error)) return false;
 
-    std::string tempName = path + ".XXXXXX";
-    std::vector<char> pattern(tempName.begin(), tempName.end());
-    pattern.push_back('\0');
-    Descriptor temp;
-    temp.fd = ::mkostemp(pattern.data(), O_CLOEXEC);  // 0600, O_EXCL: never an existing file or link
-    if (temp.fd < 0) {
-        error = reason("Cannot create temporary file for", path, errno);
-        return false;
-    }
-    tempName = pattern.data();
-
-    const auto fail = [&](const char* step, const std::string& subject) {
-        const int failure = errno;
-        ::unlink(tempName.c_str());
-        error = reason(step, subject, failure);
-        return false;
-    };
-    if (!writeAll(temp.fd, bytes)) return fail("Cannot write", tempName);
-    if (::fsync(temp.fd) != 0) return fail("Cannot flush", tempName);
-    if (::close(temp.release()) != 0) return fail("Cannot close", tempName);
-    if (::rename(tempName.c_str(), path.c_str()) != 0) return fail("Cannot replace", path);
-    // The rename itself must reach the disk too.
-    ::fsync(folder.fd);
-    return true;
+    return bvFS::writeFileAtomically(path, bytes, 0600, &error);
 }
 
 PrivateFile::ReadResult PrivateFile::read(const std::string& path, std::string& bytes, std::string& error)

@@ -10,7 +10,7 @@
 #include <log4cxx/level.h>
 #include <log4cxx/logger.h>
 
-#include "components/api/bvAPIClientIdentity.h"
+#include "application/bvAPPClientIdentity.h"
 #include "components/api/bvAPIEndpoint.h"
 #include "components/api/bvAPIJson.h"
 #include "components/api/bvAPIRequest.h"
@@ -75,7 +75,7 @@ int main()
         bvTest::TempDir cache("bvapi-bench");
         bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
         info.overridePath(bvAI::kApplicationCachePath, cache.path());
-        bvAPI::ClientIdentity::builtIn().applyTo(info);
+        bvAPP::ClientIdentity().applyTo(info);
         bvAI::AppInfo::setDefault(info);
 
         bvTest::CertificateAuthority authority("Brevanto API Bench CA");

@@ -9,8 +9,10 @@ namespace bvAPI {
 
 // Runs one web-API request on a worker of the task pool and then emits
 // sigCompleted with it on that worker, in every case: the outcome is in the
-// request's status and codes. Interrupting the task aborts the transfer. Create
-// it with make_shared, connect the handlers, then submit().
+// request's status and codes. Interrupting the task, also while it is still
+// queued, aborts the transfer (network code 42); the task then ends as
+// interrupted (sigInterrupted) once the handlers ran. Create it with
+// make_shared, connect the handlers, then submit().
 template <class T>
 class RequestTask : public bvCOR::AsyncTask
 {
@@ -21,6 +23,9 @@ public:
     {
         m_request->perform();
         sigCompleted(*m_request);
+        // The transfer itself has no interruption point; an interruption it
+        // answered with code 42 ends the task here.
+        boost::this_thread::interruption_point();
     }
 
     // Handlers run on the worker thread, in connection order.

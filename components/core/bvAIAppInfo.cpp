@@ -90,7 +90,8 @@ int AppInfo::osVersion() const
 }
 
 std::string AppInfo::osArch() const { return "32"; }
-std::string AppInfo::platformString() const { return "mac-x86-32"; }
+std::string AppInfo::platformString() const { return m_impl->platform; }
+void AppInfo::setPlatformString(const std::string& platform) { m_impl->platform = platform; }
 
 const AppInfo::PathMap& AppInfo::paths() const { return m_impl->paths; }
 

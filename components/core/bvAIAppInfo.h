@@ -26,6 +26,10 @@ inline constexpr const char* kUserCrashLogsPath = "kUserCrashLogsPath";
 inline constexpr const char* kLocalSystemCachePath = "kLocalSystemCachePath";
 inline constexpr const char* kLocalSystemApplicationSupportPath = "kLocalSystemApplicationSupportPath";
 
+// The platform text the web API knows clients by, until the application frame
+// sets its own (a setting of the client).
+inline constexpr const char* kDefaultPlatformString = "mac-x86-32";
+
 // Size of the stored product identifier.
 inline constexpr std::size_t kProductIdSize = 64;
 
@@ -67,9 +71,11 @@ public:
     int osVersion() const;
     // "Linux " and the kernel release, e.g. "Linux 6.1.0-18-amd64".
     std::string osVersionString() const;
-    // Fixed texts the web API expects, whatever the processor.
+    // A fixed text the web API expects, whatever the processor.
     std::string osArch() const;
+    // kDefaultPlatformString unless set.
     std::string platformString() const;
+    void setPlatformString(const std::string& platform);
 
     const PathMap& paths() const;
     // The path under `key`, or an empty path when the key is absent (not added).

@@ -22,6 +22,7 @@ public:
     std::string version;
     std::string apiKey;
     std::string locale;
+    std::string platform = kDefaultPlatformString;
     std::array<unsigned char, kProductIdSize> productId{};
     PathMap paths;
 };

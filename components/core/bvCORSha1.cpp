@@ -115,6 +115,11 @@ Sha1::Encoder& Sha1::Encoder::update(const std::vector<std::uint8_t>& data)
     return update(data.data(), data.size());
 }
 
+Sha1::Encoder& Sha1::Encoder::update(const std::string& data)
+{
+    return update(data.data(), data.size());
+}
+
 Sha1::Encoder& Sha1::Encoder::update(const void* data, std::size_t size)
 {
     if (size > 0)

@@ -32,6 +32,9 @@ public:
     bool isEmpty() const;
     // The 20 digest bytes; empty for the empty digest.
     std::vector<std::uint8_t> toBytes() const;
+    // The first five digits, enough to tell digests apart in a log line; empty
+    // for the empty digest.
+    std::string shortString() const { return m_text.substr(0, 5); }
 
     bool operator==(const Sha1& other) const { return equals(other); }
     bool operator!=(const Sha1& other) const { return !equals(other); }
@@ -51,6 +54,8 @@ public:
     Encoder();
 
     Encoder& update(const std::vector<std::uint8_t>& data);
+    // Every byte of the string, embedded zero bytes included.
+    Encoder& update(const std::string& data);
     Encoder& update(const void* data, std::size_t size);
     Sha1 digest() const;
 

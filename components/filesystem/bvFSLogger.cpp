@@ -7,4 +7,9 @@ bvCOR::Logger getLogger()
     return bvCOR::Logger("filesystem");
 }
 
+bvCOR::Logger Logging::getLogger()
+{
+    return bvFS::getLogger();
+}
+
 }  // namespace bvFS

@@ -6,5 +6,8 @@ namespace bvFS {
 
 // The logger of the file utilities: "filesystem".
 bvCOR::Logger getLogger();
+namespace Logging {
+bvCOR::Logger getLogger();
+}
 
 }  // namespace bvFS

@@ -62,15 +62,19 @@ bool isImmutable(const Path& path, const struct stat& info)
     return readInodeFlags(path, info, flags) && (flags & FS_IMMUTABLE_FL) != 0;
 }
 
-bool clearImmutable(const Path& path, const struct stat& info)
+// Sets or clears the immutable flag; true when it ends as asked. A file
+// system without inode flags counts as "never immutable".
+bool setImmutable(const Path& path, const struct stat& info, bool immutable)
 {
     int flags = 0;
-    if (!readInodeFlags(path, info, flags) || (flags & FS_IMMUTABLE_FL) == 0)
-        return true;  // no flags on this file system, or not set
+    if (!readInodeFlags(path, info, flags))
+        return !immutable;
+    if (((flags & FS_IMMUTABLE_FL) != 0) == immutable)
+        return true;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    flags &= ~FS_IMMUTABLE_FL;
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
     const bool ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return ok;
@@ -155,8 +159,19 @@ bool Operations::createReserveFile(const Path& path, std::uint32_t size, std::ui
             return false;
         }
     } else {
-        // Allocated, not only a hole of the right length, so the space is really held.
-        const int result = ::posix_fallocate(::fileno(file.get()), 0, static_cast<off_t>(size));
+        // One zero byte at the end gives the file its length without writing
+        // the rest; allocating it then holds the space rather than a hole.
+        const int fd = ::fileno(file.get());
+        if (::lseek(fd, static_cast<off_t>(size) - 1, SEEK_SET) < 0) {
+            BV_LOG_ERROR(getLogger(), "Error creating file " << path << ". (SEEK)");
+            return false;
+        }
+        const char zero = 0;
+        if (::write(fd, &zero, 1) != 1) {
+            BV_LOG_ERROR(getLogger(), "Error creating file " << path << ". (PUT)");
+            return false;
+        }
+        const int result = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
         if (result != 0) {
             BV_LOG_ERROR(getLogger(), "Error creating file " << path << ". (ALLOCATE) " << std::strerror(result));
             return false;
@@ -251,6 +266,132 @@ std::string Operations::sha1(const Path& path)
     return encoder.digest().str();
 }
 
+namespace {
+
+// Copies one folder's entries into `target`, which exists; false when any failed.
+bool copyEntries(const Path& source, const Path& target, bool resetPermissions);
+
+bool resetCopy(const Path& copy, bool resetPermissions)
+{
+    if (!resetPermissions || Operations::makeWritable(copy))
+        return true;
+    BV_LOG_ERROR(getLogger(), "Error resetting " << copy << "to read/write.");
+    return false;
+}
+
+bool copyLink(const Path& source, const Path& target)
+{
+    boost::system::error_code error;
+    fs::copy_symlink(source, target, error);
+    if (!error)
+        return true;
+    BV_LOG_ERROR(getLogger(), "Error copying symlink '" << source << "' to '" << target << "': " << error.message());
+    return false;
+}
+
+bool copyFile(const Path& source, const Path& target, bool resetPermissions)
+{
+    boost::system::error_code error;
+    fs::copy_file(source, target, fs::copy_options::none, error);  // never overwrites
+    if (error) {
+        BV_LOG_ERROR(getLogger(), "Error copying file '" << source << "' to '" << target << "': " << error.message());
+        return false;
+    }
+    return resetCopy(target, resetPermissions);
+}
+
+// The folder, then what it holds, then the folder's permissions: a read-only
+// source folder is copied writable first, so it can be filled.
+bool copyFolder(const Path& source, const Path& target, bool resetPermissions)
+{
+    boost::system::error_code error;
+    fs::create_directory(target, error);  // a folder already there is copied into
+    if (error) {
+        BV_LOG_ERROR(getLogger(),
+                     "Error copying directory '" << source << "' to '" << target << "': " << error.message());
+        return false;
+    }
+    const bool entries = copyEntries(source, target, resetPermissions);
+    fs::permissions(target, fs::status(source, error).permissions(), error);
+    if (error) {
+        BV_LOG_ERROR(getLogger(),
+                     "Error copying directory '" << source << "' to '" << target << "': " << error.message());
+        return false;
+    }
+    return resetCopy(target, resetPermissions) && entries;
+}
+
+bool copyEntry(const Path& source, const Path& target, bool resetPermissions)
+{
+    boost::system::error_code error;
+    const fs::file_status status = fs::symlink_status(source, error);
+    if (status.type() == fs::symlink_file)
+        return copyLink(source, target);
+    if (status.type() == fs::directory_file)
+        return copyFolder(source, target, resetPermissions);
+    return copyFile(source, target, resetPermissions);
+}
+
+bool copyEntries(const Path& source, const Path& target, bool resetPermissions)
+{
+    boost::system::error_code error;
+    fs::directory_iterator entry(source, error);
+    if (error) {
+        BV_LOG_ERROR(getLogger(),
+                     "Error copying directory '" << source << "' to '" << target << "': " << error.message());
+        return false;
+    }
+    bool copied = true;
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        const Path from = entry->path();
+        copied = copyEntry(from, target / from.filename(), resetPermissions) && copied;
+    }
+    if (error) {
+        BV_LOG_ERROR(getLogger(),
+                     "Error copying directory '" << source << "' to '" << target << "': " << error.message());
+        return false;
+    }
+    return copied;
+}
+
+bool startCopy(const Path& source, const Path& target, bool resetPermissions)
+{
+    BV_LOG_DEBUG(getLogger(), "Copying from '" << source << "' to '" << target << "'. "
+                                                << (resetPermissions ? "(Permissions will be reset to read/write.)"
+                                                                     : "(Permissions will be left alone.)"));
+    const Path parent = target.parent_path();
+    if (parent.empty())
+        return true;
+    boost::system::error_code error;
+    fs::create_directories(parent, error);
+    if (!error)
+        return true;
+    BV_LOG_ERROR(getLogger(), "Error trying to create " << parent << ": " << error.message());
+    return false;
+}
+
+}  // namespace
+
+bool Operations::copyDirectory(const Path& source, const Path& target, bool resetPermissions)
+{
+    return startCopy(source, target, resetPermissions) && copyFolder(source, target, resetPermissions);
+}
+
+bool Operations::copyDirectory(const Path& source, const Path& target)
+{
+    return copyDirectory(source, target, false);
+}
+
+bool Operations::copyFileOrDirectory(const Path& source, const Path& target, bool resetPermissions)
+{
+    return startCopy(source, target, resetPermissions) && copyEntry(source, target, resetPermissions);
+}
+
+bool Operations::copyFileOrDirectory(const Path& source, const Path& target)
+{
+    return copyFileOrDirectory(source, target, false);
+}
+
 bool Operations::isReadOnly(const Path& path)
 {
     struct stat info = {};
@@ -268,9 +409,19 @@ bool Operations::makeWritable(const Path& path)
     struct stat info = {};
     if (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode))
         return false;
-    if (!clearImmutable(path, info))
+    if (!setImmutable(path, info, false))
         return false;
     return ::fchmodat(AT_FDCWD, path.c_str(), (info.st_mode & 07777) | 0666, 0) == 0;
+}
+
+bool Operations::makeReadOnlyAndLocked(const Path& path)
+{
+    struct stat info = {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode))
+        return false;
+    if (::fchmodat(AT_FDCWD, path.c_str(), info.st_mode & 07777 & ~0222, 0) != 0)
+        return false;
+    return setImmutable(path, info, true);
 }
 
 }  // namespace bvFS

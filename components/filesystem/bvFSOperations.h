@@ -39,11 +39,24 @@ public:
     // The file's SHA-1 as 40 upper-case hexadecimal digits; "" when it cannot be read.
     static std::string sha1(const Path& path);
 
+    // Copies the folder and everything in it into `target` (made with its
+    // parents): links as links, files without overwriting what is there. With
+    // `resetPermissions` every copy is made writable for everyone (links aside).
+    // True when everything was copied.
+    static bool copyDirectory(const Path& source, const Path& target, bool resetPermissions);
+    static bool copyDirectory(const Path& source, const Path& target);
+    // The same for a file, a link or a folder.
+    static bool copyFileOrDirectory(const Path& source, const Path& target, bool resetPermissions);
+    static bool copyFileOrDirectory(const Path& source, const Path& target);
+
     // The owner may read but not write the item, or it is immutable.
     static bool isReadOnly(const Path& path);
     // Clears the immutable flag and adds read and write for everyone. Symbolic
     // links are not followed (false for a link).
     static bool makeWritable(const Path& path);
+    // Clears every write bit (0222) and sets the immutable flag, which needs
+    // root and a file system that has the flag. True when both were done.
+    static bool makeReadOnlyAndLocked(const Path& path);
 };
 
 }  // namespace bvFS

@@ -9,8 +9,11 @@
 namespace bvFS {
 
 // Writes `contents` to `path` with the given mode through a fresh file in the same
-// folder, synced and renamed into place: a link planted at `path` is replaced, never
-// followed, and a failed write leaves no half-written file. True on success.
-bool writeFileAtomically(const boost::filesystem::path& path, const std::string& contents, mode_t mode);
+// folder (created exclusively, hidden), synced and renamed into place, and the
+// rename synced too: a link planted at `path` is replaced, never followed, and a
+// failure at any point leaves the previous file as it was and no temporary file.
+// True on success; else false with the reason in `error`, when given.
+bool writeFileAtomically(const boost::filesystem::path& path, const std::string& contents, mode_t mode,
+                         std::string* error = nullptr);
 
 }  // namespace bvFS

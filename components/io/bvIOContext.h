@@ -49,11 +49,9 @@ public:
     {
         if (!m_buffers.empty()) m_buffers.pop_back();
     }
-    // The top buffer, or an empty pointer.
-    boost::shared_ptr<MessageIOBuffer> messageBuffer() const
-    {
-        return m_buffers.empty() ? boost::shared_ptr<MessageIOBuffer>() : m_buffers.back();
-    }
+    // The top buffer, or null; valid until that buffer is popped. (A plain
+    // pointer: every value read or written asks for it.)
+    MessageIOBuffer* messageBuffer() const { return m_buffers.empty() ? nullptr : m_buffers.back().get(); }
 
 protected:
     virtual boost::shared_ptr<MessageIOBuffer> createMessageBuffer() = 0;

@@ -21,6 +21,11 @@ public:
     int id() const { return m_id; }
     void setID(int id) { m_id = id; }
 
+    // A use count kept for callers that want to know whether a registered type
+    // was ever asked for; reading and writing leave it alone.
+    void use() { ++m_useCount; }
+    bool isUsed() const { return m_useCount != 0; }
+
     // Reads one object from the current position; throws boost::bad_function_call
     // for a message without a reader.
     void read();
@@ -28,6 +33,7 @@ public:
 private:
     std::string m_name;
     int m_id;
+    unsigned int m_useCount = 0;
     Reader m_reader;
 };
 

@@ -117,8 +117,11 @@ public:
     {
         const auto serializer = boost::make_shared<TypedObjectSerializer<T>>(
             name, m_readState, &m_sigObjectRead, &MessageRegistry::create<T>, &T::read, &T::write);
-        const auto message = boost::make_shared<Message>(
-            name, boost::bind(&ObjectSerializer::readObject, boost::shared_ptr<ObjectSerializer>(serializer)));
+        // A lambda holding the pointer fits the function's own buffer, where a
+        // bound member function would be allocated: this runs for every type of
+        // every document.
+        const boost::shared_ptr<ObjectSerializer> reader = serializer;
+        const auto message = boost::make_shared<Message>(name, [reader] { reader->readObject(); });
         m_messagesByName[message->name()] = message;
         m_messagesByType[bvCOR::TypeInfo(typeid(T))] = message;
         m_serializersByMessage[message] = serializer;

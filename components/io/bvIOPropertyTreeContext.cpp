@@ -1,13 +1,12 @@
 #include "components/io/bvIOPropertyTreeContext.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
+#include <istream>
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -51,28 +50,37 @@ void dismantle(Tree& root)
     }
 }
 
-// Blank as the INFO parser sees it.
+// Blank as the INFO parser sees it: ASCII white space in the C locale.
 bool isBlank(char c)
 {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u <= 127 && std::isspace(u);
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The INFO parser takes a line whose first non-blank character is "#" as a
-// directive, and "#include" opens the file it names. Documents come from other
-// processes, so such a line is refused before the parser sees it.
-bool holdsDirectiveLine(const std::string& text)
+// What the reader checks of a document's text before the parser sees it, in one
+// pass. The INFO parser takes a line whose first non-blank character is "#" as a
+// directive, and "#include" opens the file it names; documents come from other
+// processes, so such a line is refused. Many braces mean a deep tree.
+struct TextSurvey
 {
+    bool directiveLine = false;
+    std::size_t openingBraces = 0;
+};
+
+TextSurvey survey(const std::string& text)
+{
+    TextSurvey found;
+    found.openingBraces = static_cast<std::size_t>(std::count(text.begin(), text.end(), '{'));
+    if (text.find('#') == std::string::npos) return found;  // the common case, found fast
     bool lineStart = true;
     for (const char c : text) {
         if (c == '\n') {
             lineStart = true;
         } else if (lineStart && !isBlank(c)) {
-            if (c == '#') return true;
+            if (c == '#') found.directiveLine = true;
             lineStart = false;
         }
     }
-    return false;
+    return found;
 }
 
 // INFO text as the property tree's writer makes it with no indentation, with
@@ -101,8 +109,25 @@ std::string escaped(const std::string& text)
     return result;
 }
 
+// Characters that make a word quoted or escaped.
+bool isPlainWordCharacter(char c)
+{
+    switch (c) {
+    case '\0': case '\a': case '\b': case '\f': case '\n': case '\r': case '\v':
+    case '"': case '\\': case ' ': case '\t': case '{': case '}': case ';':
+        return false;
+    default:
+        return true;
+    }
+}
+
 void appendWord(std::string& out, const std::string& text)
 {
+    // Most words (names, numbers, plain text) go out as they are.
+    if (!text.empty() && std::all_of(text.begin(), text.end(), isPlainWordCharacter)) {
+        out += text;
+        return;
+    }
     const std::string word = escaped(text);
     if (!word.empty() && word.find_first_of(" \t{};\n\"") == std::string::npos && word[0] != '\\') {
         out += word;
@@ -111,39 +136,6 @@ void appendWord(std::string& out, const std::string& text)
         out += word;
         out += '"';
     }
-}
-
-// Without recursion, so that no tree is too deep to write.
-std::string infoText(const Tree& document)
-{
-    struct Open
-    {
-        Tree::const_iterator next, end;
-    };
-    std::string out;
-    std::vector<Open> open{{document.begin(), document.end()}};
-    while (!open.empty()) {
-        if (open.back().next == open.back().end) {
-            open.pop_back();
-            if (!open.empty()) out += "}\n";
-            continue;
-        }
-        const Tree::value_type& child = *open.back().next++;
-        appendWord(out, child.first);
-        const Tree& node = child.second;
-        if (!node.data().empty()) {
-            out += ' ';
-            appendWord(out, node.data());
-        } else if (node.empty()) {
-            out += " \"\"";
-        }
-        out += '\n';
-        if (!node.empty()) {
-            out += "{\n";
-            open.push_back(Open{node.begin(), node.end()});
-        }
-    }
-    return out;
 }
 
 // Integers are decimal digits after an optional sign. The conversion refuses
@@ -158,6 +150,25 @@ bool isNumberText(const std::string& text)
            std::all_of(text.begin() + digits, text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The common case of an integer, digits only (a minus sign for signed types),
+// converted without the general conversion's set-up; anything else (a plus
+// sign, a minus sign before an unsigned type, other types) is left to it. Out of
+// range is refused by both.
+template <typename V>
+bool parsePlainInteger(const std::string& text, V& value)
+{
+    if constexpr (std::is_integral<V>::value && !std::is_same<V, bool>::value && sizeof(V) > 1) {
+        if (text.empty() || text[0] == '+' || (text[0] == '-' && std::is_unsigned<V>::value)) return false;
+        const char* end = text.data() + text.size();
+        const std::from_chars_result result = std::from_chars(text.data(), end, value);
+        return result.ec == std::errc() && result.ptr == end;
+    } else {
+        (void)text;
+        (void)value;
+        return false;
+    }
+}
+
 // "%.9g" for float and "%.17g" for double, with "nan", "-nan", "inf" and "-inf",
 // as in the C locale whatever the process's locale is: printf (and so the
 // library's conversion) would write "0,5" under a German LC_NUMERIC, which no
@@ -170,6 +181,28 @@ std::string floatText(F value)
                                                    std::numeric_limits<F>::max_digits10);
     return std::string(text, end.ptr);
 }
+
+// Reads a stream to its end in blocks.
+void readAll(std::istream& stream, std::string& text)
+{
+    char block[4096];
+    while (const std::streamsize count = stream.rdbuf()->sgetn(block, sizeof block)) {
+        text.append(block, static_cast<std::size_t>(count));
+        if (count < static_cast<std::streamsize>(sizeof block)) break;
+    }
+}
+
+// A read-only stream buffer over a text that outlives it, so the parser reads the
+// text in place instead of a copy.
+class TextBuffer : public std::streambuf
+{
+public:
+    explicit TextBuffer(const std::string& text)
+    {
+        char* begin = const_cast<char*>(text.data());  // only ever read
+        setg(begin, begin, begin + text.size());
+    }
+};
 
 class PropertyTreeWriteContext;
 class PropertyTreeReadContext;
@@ -200,24 +233,46 @@ class PropertyTreeWriteContext : public WriteContext
 public:
     explicit PropertyTreeWriteContext(std::ostream& stream) : WriteContext(stream) {}
 
-    void openNode(const std::string& data)
+    // The INFO text is written as the levels open and close, without building a
+    // tree first: each node is its key (and data), then either its children
+    // between braces or, for a node with neither data nor children, "".
+    void openMessage(const std::string& name)
     {
-        m_open.push_back(std::make_unique<Tree>(data));
+        m_messages.emplace_back();
+        std::string& out = m_messages.back();
+        out += MessageKey;
+        if (!name.empty()) {
+            out += ' ';
+            appendWord(out, name);
+        }
+        m_open.push_back(OpenNode{true, false, name.empty()});
     }
 
-    // Appends the innermost open node under the key to the node that encloses it.
-    void closeNode(const char* key)
+    void openLevel(const char* key)
     {
-        if (m_open.size() < 2) throw std::logic_error("bvIO: a level was closed outside a message");
-        appendTop(*m_open[m_open.size() - 2], key);
+        if (m_open.empty()) throw std::logic_error("bvIO: a level was written outside a message");
+        beginChild();
+        m_messages.back() += key;
+        m_open.push_back(OpenNode{false, false, true});
+    }
+
+    void closeLevel()
+    {
+        if (m_open.size() < 2 || m_open.back().message)
+            throw std::logic_error("bvIO: a level was closed outside a message");
+        endNode();
     }
 
     // A message goes to the document when it ends, so a message written while
-    // another is open comes before the one that encloses it.
+    // another is open comes before the one that encloses it. Levels it left open
+    // are closed with it.
     void closeMessage()
     {
         if (m_open.empty()) throw std::logic_error("bvIO: a message was ended that was not started");
-        appendTop(m_document, MessageKey);
+        while (!m_open.back().message) endNode();
+        endNode();
+        m_document += m_messages.back();
+        m_messages.pop_back();
     }
 
 protected:
@@ -256,22 +311,52 @@ protected:
 
     void doEndFile() override
     {
-        stream() << infoText(m_document);
+        stream() << m_document;
         if (!stream().good()) throw boost::property_tree::info_parser_error("write error", std::string(), 0);
     }
 
 private:
-    void appendTop(Tree& parent, const char* key)
+    struct OpenNode
     {
-        // Swapped in rather than copied: a copy of a tree is deep.
-        parent.push_back(Tree::value_type(key, Tree()))->second.swap(*m_open.back());
-        m_open.pop_back();
+        bool message;
+        bool hasChildren;
+        bool dataEmpty;
+    };
+
+    // The first child of a node opens its braces.
+    void beginChild()
+    {
+        OpenNode& node = m_open.back();
+        if (node.hasChildren) return;
+        m_messages.back() += "\n{\n";
+        node.hasChildren = true;
     }
 
+    void endNode()
+    {
+        const OpenNode node = m_open.back();
+        m_open.pop_back();
+        std::string& out = m_messages.back();
+        if (node.hasChildren)
+            out += "}\n";
+        else
+            out += node.dataEmpty ? " \"\"\n" : "\n";
+    }
+
+    // A value is a node with the empty key and the value as its data.
     void writeValue(const std::string& text)
     {
         if (m_open.empty()) throw std::logic_error("bvIO: a value was written outside a message");
-        m_open.back()->push_back(Tree::value_type(std::string(), Tree(text)));
+        beginChild();
+        std::string& out = m_messages.back();
+        out += "\"\"";
+        if (text.empty()) {
+            out += " \"\"\n";
+        } else {
+            out += ' ';
+            appendWord(out, text);
+            out += '\n';
+        }
     }
 
     template <typename V>
@@ -280,8 +365,9 @@ private:
         for (unsigned long i = 0; i < count; ++i) (this->*write)(values[i]);
     }
 
-    Tree m_document;
-    std::vector<std::unique_ptr<Tree>> m_open;  // message, sub-message and extension nodes, innermost last
+    std::string m_document;
+    std::vector<std::string> m_messages;  // the text of each open message, innermost last
+    std::vector<OpenNode> m_open;         // message, sub-message and extension nodes, innermost last
 };
 
 // ---------------------------------------------------------------------------
@@ -446,13 +532,15 @@ protected:
     {
         std::string text;
         try {
-            text.assign(std::istreambuf_iterator<char>(stream()), std::istreambuf_iterator<char>());
-            if (holdsDirectiveLine(text)) {
+            readAll(stream(), text);
+            const TextSurvey found = survey(text);
+            if (found.directiveLine) {
                 setStatus(Error);
                 return;
             }
-            m_deep = static_cast<std::size_t>(std::count(text.begin(), text.end(), '{')) > kDeepDocumentBraces;
-            std::istringstream input(text);
+            m_deep = found.openingBraces > kDeepDocumentBraces;
+            TextBuffer buffer(text);
+            std::istream input(&buffer);
             // The parser itself, not read_info: read_info parses into a tree of its
             // own that it destroys recursively when the text turns out malformed.
             boost::property_tree::info_parser::read_info_internal(input, m_document, std::string(), 0);
@@ -464,6 +552,7 @@ protected:
             setStatus(End);
             return;
         }
+        m_levels.reserve(8);  // the usual depth, so the levels are not reallocated on the way
         openLevel(Level::Document, m_document);
     }
 
@@ -523,6 +612,7 @@ private:
         const Tree::value_type* node = takeValue();
         if (!node) return V();
         V value;
+        if (parsePlainInteger(node->second.data(), value)) return value;
         if (!isNumberText<V>(node->second.data()) || !boost::conversion::try_lexical_convert(node->second.data(), value)) {
             setStatus(Error);
             return V();
@@ -549,12 +639,12 @@ private:
 PropertyTreeWriteContext& writer(WriteContext& c) { return static_cast<PropertyTreeWriteContext&>(c); }
 PropertyTreeReadContext& reader(ReadContext& c) { return static_cast<PropertyTreeReadContext&>(c); }
 
-void PropertyTreeIOBuffer::doWriteMessageStart(WriteContext& c, const MessagePtr& m) { writer(c).openNode(m->name()); }
+void PropertyTreeIOBuffer::doWriteMessageStart(WriteContext& c, const MessagePtr& m) { writer(c).openMessage(m->name()); }
 void PropertyTreeIOBuffer::doWriteMessageEnd(WriteContext& c) { writer(c).closeMessage(); }
-void PropertyTreeIOBuffer::doWriteSubMessageStart(WriteContext& c) { writer(c).openNode(std::string()); }
-void PropertyTreeIOBuffer::doWriteSubMessageEnd(WriteContext& c) { writer(c).closeNode(SubMessageKey); }
-void PropertyTreeIOBuffer::doWriteExtensionStart(WriteContext& c) { writer(c).openNode(std::string()); }
-void PropertyTreeIOBuffer::doWriteExtensionEnd(WriteContext& c) { writer(c).closeNode(ExtensionKey); }
+void PropertyTreeIOBuffer::doWriteSubMessageStart(WriteContext& c) { writer(c).openLevel(SubMessageKey); }
+void PropertyTreeIOBuffer::doWriteSubMessageEnd(WriteContext& c) { writer(c).closeLevel(); }
+void PropertyTreeIOBuffer::doWriteExtensionStart(WriteContext& c) { writer(c).openLevel(ExtensionKey); }
+void PropertyTreeIOBuffer::doWriteExtensionEnd(WriteContext& c) { writer(c).closeLevel(); }
 
 bool PropertyTreeIOBuffer::doReadMessageStart(ReadContext& c) { return reader(c).messageStart(); }
 bool PropertyTreeIOBuffer::doReadMessageEnd(ReadContext& c) { return reader(c).messageEnd(); }

@@ -1,6 +1,6 @@
 #include "components/io/bvIOReferenceMap.h"
 
-#include <unordered_map>
+#include <map>
 
 #include <boost/make_shared.hpp>
 
@@ -60,8 +60,10 @@ public:
 
 private:
     int m_lastID = 0;
-    std::unordered_map<const void*, int> m_idsByObject;
-    std::unordered_map<int, ReferenceInfo> m_references;
+    // Ordered maps: a document holds few top-level messages, and a hashed map
+    // allocates its bucket array for the first one.
+    std::map<const void*, int> m_idsByObject;
+    std::map<int, ReferenceInfo> m_references;
 };
 
 ReferenceMap::ReferenceMap() : m_impl(boost::make_shared<Impl>()) {}

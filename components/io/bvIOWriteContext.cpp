@@ -13,9 +13,9 @@ namespace {
 
 // Levels and extensions exist only inside a message; writing one outside is a
 // fault of the type's write, reported instead of touching a missing buffer.
-boost::shared_ptr<MessageIOBuffer> openBuffer(const WriteContext& context)
+MessageIOBuffer* openBuffer(const WriteContext& context)
 {
-    auto buffer = context.messageBuffer();
+    MessageIOBuffer* const buffer = context.messageBuffer();
     if (!buffer) throw std::logic_error("bvIO: a level was written outside a message");
     return buffer;
 }

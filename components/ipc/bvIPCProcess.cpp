@@ -45,6 +45,11 @@ Process::StatusType Process::Impl::exitStatus() const
     return isRunning() ? kStatusStillRunning : m_status;
 }
 
+Process::StatusType Process::Impl::waitStatus() const
+{
+    return isRunning() ? kStatusStillRunning : m_waitStatus;
+}
+
 bool Process::Impl::sendMessage(const Message& message)
 {
     if (!ipcEnabled) {
@@ -143,6 +148,11 @@ Process::StatusType Process::run()
 void Process::terminate()
 {
     m_impl->terminate();
+}
+
+Process::StatusType Process::waitStatus() const
+{
+    return m_impl->waitStatus();
 }
 
 Process::StatusType Process::exitStatus() const

@@ -61,6 +61,9 @@ public:
     void terminate();
     // kStatusStillRunning while the child runs or before any status was collected.
     StatusType exitStatus() const;
+    // The status as waitpid() gave it, for callers that must tell an exit code of
+    // 128 or more from a signal; kStatusStillRunning as for exitStatus().
+    StatusType waitStatus() const;
     // The child's process identifier, kInvalidId when there is no child.
     int id() const;
     // A platform handle of the child; Linux has none beyond id().

@@ -24,6 +24,7 @@ public:
     StatusType wait();
     void terminate();
     StatusType exitStatus() const;
+    StatusType waitStatus() const;
     int id() const;
     bool sendMessage(const Message& message);
 
@@ -44,6 +45,7 @@ private:
 
     int m_id = kInvalidId;
     StatusType m_status = kStatusStillRunning;
+    StatusType m_waitStatus = kStatusStillRunning;
     std::unique_ptr<PipeIOController> m_controller;  // a fresh one for each IPC launch
     PipeHandles m_childHandles;                       // the current launch's child ends
     std::unique_ptr<boost::interprocess::managed_shared_memory> m_sharedMemory;

@@ -230,6 +230,7 @@ void Process::Impl::launch()
     // status (127) is collected like any other.
     m_id = pid;
     m_status = kStatusStillRunning;
+    m_waitStatus = kStatusStillRunning;
 }
 
 void Process::Impl::setUpPipes()
@@ -289,6 +290,7 @@ void Process::Impl::collect(int rawStatus)
     BV_LOG_TRACE(getLogger(), "WIFSIGNALED(" << rawStatus << "): " << (WIFSIGNALED(rawStatus) ? 1 : 0)
                               << " -> WTERMSIG(" << rawStatus << ") -> " << WTERMSIG(rawStatus));
     m_id = kInvalidId;
+    m_waitStatus = rawStatus;
     if (WIFEXITED(rawStatus))
         m_status = WEXITSTATUS(rawStatus);
     else if (WIFSIGNALED(rawStatus))

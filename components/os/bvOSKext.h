@@ -17,6 +17,8 @@ class Kext
 public:
     // Makes root the owner of the path when it exists and is not root's.
     explicit Kext(const boost::filesystem::path& path);
+    // The same, running the modprobe given (an absolute path) instead of kModprobePath.
+    Kext(const boost::filesystem::path& path, const boost::filesystem::path& modprobe);
 
     const boost::filesystem::path& path() const { return m_path; }
 
@@ -29,6 +31,7 @@ public:
 
 private:
     boost::filesystem::path m_path;
+    boost::filesystem::path m_modprobe;
 };
 
 }  // namespace bvOS

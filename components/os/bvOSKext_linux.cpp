@@ -42,20 +42,23 @@ std::string getBundleId(const boost::filesystem::path& path)
 
 // Runs modprobe with the given arguments; the raw wait status, or -1 when it
 // could not be started.
-int runModprobe(const bvIPC::ArgumentList& arguments)
+int runModprobe(const boost::filesystem::path& program, const bvIPC::ArgumentList& arguments)
 {
-    bvIPC::Process modprobe(kModprobePath, arguments);
+    bvIPC::Process modprobe(program, arguments);
     if (modprobe.executablePath().empty()) return -1;
     modprobe.launch();
     if (modprobe.id() == bvIPC::Process::kInvalidId) return -1;
-    const int status = modprobe.wait();
-    // Process reports exit codes (128 + n for a signal); give the raw wait status.
-    return status >= 128 ? (status - 128) : (status << 8);
+    modprobe.wait();
+    // The raw status: an exit code of 128 or more is not a signal.
+    return modprobe.waitStatus();
 }
 
 }  // namespace
 
-Kext::Kext(const boost::filesystem::path& path) : m_path(path)
+Kext::Kext(const boost::filesystem::path& path) : Kext(path, kModprobePath) {}
+
+Kext::Kext(const boost::filesystem::path& path, const boost::filesystem::path& modprobe)
+    : m_path(path), m_modprobe(modprobe)
 {
     if (boost::filesystem::exists(m_path)) ensureRootOwnership(m_path);
 }
@@ -72,7 +75,7 @@ bool Kext::load(int& error)
         BV_LOG_WARN(getLogger(), "The kext is already loaded.");
         return true;
     }
-    const int result = runModprobe({"--", getBundleId(m_path)});
+    const int result = runModprobe(m_modprobe, {"--", getBundleId(m_path)});
     if (result != 0) {
         BV_LOG_ERROR(getLogger(), "Cannot load " << m_path.native() << " (" << result << ").");
         error = -2;
@@ -99,7 +102,7 @@ bool Kext::unload(int& error)
         BV_LOG_WARN(getLogger(), "The kext is not currently loaded.");
         return true;
     }
-    error = runModprobe({"-r", "--", getBundleId(m_path)});
+    error = runModprobe(m_modprobe, {"-r", "--", getBundleId(m_path)});
     if (error != 0) {
         BV_LOG_ERROR(getLogger(), "The kext could not be unloaded (" << error << ").");
         return false;

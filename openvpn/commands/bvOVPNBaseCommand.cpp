@@ -1,6 +1,7 @@
 #include "openvpn/commands/bvOVPNBaseCommand.h"
 
 #include "openvpn/bvOVPNLogText.h"
+#include "components/core/bvCORStartsWith.h"
 #include "openvpn/bvOVPNLogging.h"
 
 namespace bvOVPN {
@@ -12,10 +13,7 @@ const std::string kSuccess = "SUCCESS: ";
 const std::string kError = "ERROR: ";
 const std::string kEnd = "END";
 
-bool startsWith(const std::string& line, const std::string& prefix)
-{
-    return line.compare(0, prefix.size(), prefix) == 0;
-}
+using bvCOR::startsWith;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <boost/exception_ptr.hpp>
 #include <boost/make_shared.hpp>
 
+#include "components/core/bvCORStartsWith.h"
+
 namespace bvOVPN {
 namespace Command {
 
@@ -11,10 +13,7 @@ namespace {
 const std::string kOpenVPNVersion = "OpenVPN Version: ";
 const std::string kManagementVersion = "Management Version: ";
 
-bool startsWith(const std::string& line, const std::string& prefix)
-{
-    return line.compare(0, prefix.size(), prefix) == 0;
-}
+using bvCOR::startsWith;
 
 }  // namespace
 

@@ -31,6 +31,7 @@
 #include "components/ipc/bvIPCProcess.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -187,7 +188,7 @@ class InstallTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (::geteuid() != 0) GTEST_SKIP() << "installing the helper needs root (root-owned files, groupadd)";
+        BV_REQUIRE_ROOT("installing the helper (root-owned files, groupadd)");
         settings.root = dir.path();
         settings.socketGroup = group.name();
         settings.helperProgram = BV_TEST_HELPER;

@@ -11,6 +11,7 @@
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
@@ -63,7 +64,7 @@ protected:
     void SetUp() override
     {
         const std::string why = bvVPNRoad::whyUnavailable();
-        if (!why.empty()) GTEST_SKIP() << "Helper road test skipped: " << why;
+        BV_REQUIRE(why.empty() ? why : "helper road test: " + why);
         for (const auto& folder : {dir / "pki", dir / "data", dir / "helper"})
             boost::filesystem::create_directories(folder);
         bvVPNRoad::makeTestPKI(dir / "pki");

@@ -13,6 +13,7 @@
 #include "tests/openvpn/bvOVPNTestChild.h"
 #include "tests/openvpn/bvOVPNTestSession.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
 using bvOVPNTest::ChildProcess;
@@ -61,7 +62,7 @@ std::vector<std::string> linesWith(const std::string& text, const std::string& n
 
 TEST(ManagementInterfaceWithOpenVPN, CredentialsAreAcceptedAndStopEndsOpenVPN)
 {
-    if (::access(kOpenVPN, X_OK) != 0) GTEST_SKIP() << kOpenVPN << " is not installed";
+    BV_REQUIRE(::access(kOpenVPN, X_OK) == 0 ? "" : std::string(kOpenVPN) + " is not installed");
     if (::access(kOpenSSL, X_OK) != 0) GTEST_SKIP() << kOpenSSL << " is not installed";
 
     bvTest::TempDir dir("bvovpn-real");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "vpn/bvVPNInstallData.h"
 
@@ -12,7 +13,7 @@ using namespace bvVPN::InstallData;
 
 TEST(InstallDataTest, OnlyRootOwnedExecutablesNobodyElseCanWriteAreTrusted)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the files must be root-owned";
+    BV_REQUIRE_ROOT("the files must be root-owned");
     bvTest::TempDir dir;
     struct Case
     {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         const std::string why = bvVPNRoad::whyUnavailable();
-        if (!why.empty()) GTEST_SKIP() << "VPN road test skipped: " << why;
+        BV_REQUIRE(why.empty() ? why : "VPN road test: " + why);
         boost::filesystem::create_directories(pki());
         boost::filesystem::create_directories(data());
         boost::filesystem::create_directories(drop());

@@ -13,6 +13,7 @@
 
 #include "components/core/bvAIAppInfo.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
@@ -102,7 +103,7 @@ protected:
 
 TEST_F(ServiceTest, AnAttemptThatCannotReachTheManagementInterfaceEnds)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root: OpenVPN must be a root-owned executable";
+    BV_REQUIRE_ROOT("OpenVPN must be a root-owned executable");
     struct Case
     {
         const char* name;

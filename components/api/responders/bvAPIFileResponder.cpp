@@ -9,22 +9,11 @@
 #include "components/api/bvAPILogger.h"
 #include "components/api/responders/bvAPIResponses.h"
 #include "components/api/responders/bvAPIStringResponder.h"
+#include "components/filesystem/bvFSQuotedPath.h"
 
 namespace bvAPI {
 
 namespace {
-
-// The path in double quotes, with '"' and '&' escaped by '&'.
-std::string quoted(const std::string& path)
-{
-    std::string out = "\"";
-    for (char c : path) {
-        if (c == '"' || c == '&')
-            out += '&';
-        out += c;
-    }
-    return out + "\"";
-}
 
 struct FileCloser
 {
@@ -38,7 +27,7 @@ bvNET::HttpResponsePtr FileResponder::perform(bvNET::HttpRequest& request)
     boost::system::error_code error;
     const boost::filesystem::file_status status = boost::filesystem::status(m_path, error);
     if (error || !boost::filesystem::exists(status)) {
-        BV_LOG_ERROR(getLogger(), "Could not find file " << quoted(m_path));
+        BV_LOG_ERROR(getLogger(), "Could not find file " << bvFS::quotedPath(m_path));
         return bvNET::HttpResponsePtr(new ErrorResponse(404, 0));
     }
     const boost::uintmax_t size = boost::filesystem::file_size(m_path, error);

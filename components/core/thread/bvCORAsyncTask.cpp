@@ -162,16 +162,16 @@ void AsyncTaskThreadPool::runLoop()
             boost::lock_guard<boost::mutex> lock(m_executingMutex);
             m_executing.insert(task);
         }
-        bool skipped;
         {
             boost::lock_guard<boost::mutex> lock(task->mutex());
-            skipped = task->isInterrupted();
-            if (!skipped) task->setThread(currentWorker());
+            boost::thread* worker = currentWorker();
+            task->setThread(worker);
+            // Interrupted while queued: it runs all the same, with the interruption
+            // already pending, so it ends as any interrupted task does (its
+            // handlers run, its signals are raised) and no waiter is left hanging.
+            if (task->isInterrupted() && worker) worker->interrupt();
         }
-        if (skipped)
-            task->complete();  // interrupted while queued: it will not run, so joiners may go on
-        else
-            task->execute();
+        task->execute();
         {
             boost::lock_guard<boost::mutex> lock(m_executingMutex);
             m_executing.erase(task);

@@ -94,7 +94,8 @@ public:
     // Runs the task on the calling worker; never throws.
     void execute();
     // Asks the task to stop at its next interruption point; a task not yet
-    // started is skipped. Only the first call has an effect.
+    // started still runs, with the interruption pending from its start. Only the
+    // first call has an effect.
     void interrupt();
     // Blocks until no worker will run the task any more: it ended, was skipped,
     // or was dropped by a finished pool. An interruption point of the caller.

@@ -59,16 +59,15 @@ TEST_F(MessagingRequests, DownloadLinkEmailSendsOnlyWhatIsGiven)
     EXPECT_EQ((HeaderList{{"client_type", "linux"}, {"email", "user@example.com"}}), onlyCall().form);
 }
 
-TEST_F(MessagingRequests, UpdateSubscriberSendsThePasswordOnlyAsItsDigest)
+TEST_F(MessagingRequests, UpdateSubscriberSendsThePasswordAsPassed)
 {
     reply("/v2/update_subscriber", "{}");
-    bvACC::UpdateSubscriber request(session, "Ann", "ann@example.com", "password");
+    bvACC::UpdateSubscriber request(session, "Ann", "ann@example.com", "new pass&word");
     request.perform();
     EXPECT_EQ(0, request.request().status());
-    // SHA-1 of "password" in upper-case hexadecimal digits.
     EXPECT_EQ((HeaderList{{"display_name", "Ann"},
                           {"email", "ann@example.com"},
-                          {"password", "5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8"}}),
+                          {"password", "new pass&word"}}),
               onlyCall().form);
 }
 

@@ -19,6 +19,7 @@
 #include "account/serialization/bvACCSaveRestore.h"
 #include "tests/components/io/bvIOIndependentCipher.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
 using namespace bvACC;
@@ -429,7 +430,7 @@ TEST(AccountFile, SaveFailingHalfWayLeavesThePreviousFile)
 
 TEST(AccountFile, SaveOnAFullFileSystemLeavesThePreviousFile)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    BV_REQUIRE_ROOT("mounting a small tmpfs");
     bvTest::TempDir dir;
     const fs::path mountPoint = dir / "small";
     fs::create_directory(mountPoint);

@@ -1,5 +1,6 @@
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -106,6 +107,58 @@ TEST(APIRequestTask, InterruptionAbortsTheTransferAndStillCompletes)
     EXPECT_EQ((std::vector<int>{42, 42}), calls.networkCodes);
     EXPECT_FALSE(request->isSSLError());
     EXPECT_EQ("", request->value());
+}
+
+// Holds a worker until it is interrupted (bounded, so a lost interruption
+// cannot hang the test).
+class Blocker : public bvCOR::AsyncTask
+{
+public:
+    void run() override
+    {
+        started = true;
+        boost::this_thread::sleep_for(boost::chrono::seconds(20));
+    }
+    std::atomic<bool> started{false};
+};
+
+TEST(APIRequestTask, InterruptedWhileQueuedItStillCompletesThenEndsInterrupted)
+{
+    MockWebApi mock(&ClientEnvironment::authority());
+    ScopedAPIHost host(mock.host());
+    MockWebApi::Reply slow = MockWebApi::success("{\"value\":\"late\"}");
+    slow.stall = bvTest::HttpReply::Stall::BeforeHeaders;
+    mock.setReply("/v2/test_echo", slow);
+
+    bvCOR::AsyncTaskThreadPool pool(0);
+    std::vector<boost::shared_ptr<Blocker>> blockers;
+    for (std::size_t i = 0; i < pool.threadCount(); ++i) {
+        blockers.push_back(boost::make_shared<Blocker>());
+        pool.submit(blockers.back());
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(blockers.begin(), blockers.end(), [](const auto& b) { return b->started.load(); });
+    }));
+
+    Calls calls;
+    std::atomic<int> interrupted{0}, finished{0};
+    auto request = boost::make_shared<EchoRequest>();
+    auto task = boost::make_shared<EchoTask>(request);
+    task->sigCompleted.connect(calls.handler(1));
+    task->sigInterrupted.connect([&](bvCOR::AsyncTaskWeakPtr) { ++interrupted; });
+    task->sigFinished.connect([&](bvCOR::AsyncTaskWeakPtr) { ++finished; });
+    pool.submit(task);
+    task->interrupt();
+    pool.cancelAll();  // frees the workers; the queued task comes next
+
+    ASSERT_TRUE(waitUntil([&] { return calls.count() == 1 && interrupted == 1; }))
+        << "a waiter on the task's signals would hang";
+    task->join();
+    EXPECT_EQ(std::vector<int>{42}, calls.networkCodes);
+    EXPECT_EQ(std::vector<int>{bvAPI::kStatusNetworkError}, calls.statuses);
+    EXPECT_EQ(0, finished.load());
+    EXPECT_EQ("", request->value());
+    for (const auto& blocker : blockers) blocker->join();
 }
 
 TEST(APIRequestTask, PoolKeepsTheTaskAliveAfterTheCallerLetsGo)

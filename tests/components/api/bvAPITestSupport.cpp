@@ -5,7 +5,7 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include "components/api/bvAPIClientIdentity.h"
+#include "application/bvAPPClientIdentity.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/net/http/bvNETCertificateManager.h"
 #include "tests/support/bvTestTempDir.h"
@@ -44,7 +44,7 @@ void ClientEnvironment::setUp()
     s_cacheFolder.reset(new bvTest::TempDir("bvapi-cache"));
     bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
     info.overridePath(bvAI::kApplicationCachePath, s_cacheFolder->path());
-    bvAPI::ClientIdentity::builtIn().applyTo(info);
+    bvAPP::ClientIdentity().applyTo(info);
     bvAI::AppInfo::setDefault(info);
     s_authority.reset(new bvTest::CertificateAuthority("Brevanto API Test CA"));
     bvNET::CertificateManager::instance().addCertificate(bvAPI::rootCertificateName(), s_authority->certificateFile());

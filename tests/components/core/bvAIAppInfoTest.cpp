@@ -167,6 +167,9 @@ TEST(AppInfo, SystemTextsAndStoredStrings)
     EXPECT_EQ(14, info.osVersion());
     EXPECT_EQ("32", info.osArch());
     EXPECT_EQ("mac-x86-32", info.platformString());
+    const bvAI::AppInfo copy = info;
+    info.setPlatformString("linux-x86-64");
+    EXPECT_EQ("linux-x86-64", copy.platformString()) << "copies share one state";
 
     EXPECT_EQ("", info.apiKey());
     EXPECT_EQ("", info.systemLocale());

@@ -150,4 +150,20 @@ TEST(Sha1Encoder, DigestCanBeTakenBetweenPieces)
     EXPECT_EQ("DA39A3EE5E6B4B0D3255BFEF95601890AFD80709", Sha1::Encoder().digest().str());
 }
 
+TEST(Sha1Encoder, StringPiecesCountEveryByte)
+{
+    const std::string whole("a\0b\0\0c", 6);
+    Sha1::Encoder encoder;
+    encoder.update(whole.substr(0, 2)).update(std::string()).update(whole.substr(2));
+    EXPECT_EQ(Sha1(whole), encoder.digest());
+    EXPECT_NE(Sha1(std::string("abc")), encoder.digest()) << "the zero bytes were dropped";
+    EXPECT_EQ(Sha1(std::vector<std::uint8_t>(whole.begin(), whole.end())), encoder.digest());
+}
+
+TEST(Sha1, ShortStringIsTheFirstFiveDigits)
+{
+    EXPECT_EQ("A9993", Sha1(std::string("abc")).shortString());
+    EXPECT_EQ("", Sha1().shortString());
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 
@@ -107,8 +108,7 @@ protected:
     void SetUp() override
     {
         const std::string reason = bvTest::DnsServer::unavailableReason();
-        if (!reason.empty())
-            GTEST_SKIP() << "DNS fixture not available: " << reason;
+        BV_REQUIRE(reason.empty() ? reason : "DNS fixture not available: " + reason);
         // A cache folder of its own: "ips.txt" and the trust-anchor file start afresh.
         bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
         info.overridePath(bvAI::kApplicationCachePath, cacheDir.path());

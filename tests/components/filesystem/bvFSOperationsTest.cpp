@@ -2,12 +2,14 @@
 #include <linux/fs.h>
 #include <sys/fsuid.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdint>
 #include <mutex>
 #include <random>
@@ -21,6 +23,7 @@
 #include "components/filesystem/bvFSOperations.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -123,6 +126,42 @@ TEST(ReserveFileErrors, FolderOrBlockedParentFails)
     const fs::path blocked = dir / "plain/sub/reserve.bin";  // a file stands where a folder should be
     EXPECT_FALSE(Operations::createReserveFile(blocked, 16, 0));
     EXPECT_TRUE(log.contains("filesystem", "ERROR", "Error trying to create " + quoted(blocked.parent_path()) + ": "));
+}
+
+// Files may not grow past the limit while it is in place; writes past it fail
+// with EFBIG instead of raising SIGXFSZ.
+class ScopedFileSizeLimit
+{
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    struct rlimit m_old = {};
+    void (*m_oldHandler)(int);
+};
+
+TEST(ReserveFileErrors, AZeroReserveThatCannotReachItsLengthFailsAtThePut)
+{
+    bvTest::TempDir dir("bvreserve");
+    const fs::path path = dir / "reserve.bin";
+    bvTest::LogCapture log;
+    {
+        ScopedFileSizeLimit limit(1 << 20);
+        EXPECT_FALSE(Operations::createReserveFile(path, 2 << 20, 0));
+    }
+    EXPECT_TRUE(log.contains("filesystem", "ERROR", "Error creating file " + quoted(path) + ". (PUT)")) << log.dump();
+    EXPECT_EQ(1u, log.find("", "filesystem", "ERROR").size()) << log.dump();
 }
 
 TEST(ReserveFileAsync, CreatesZerosAndCallsTheHandlerOnAWorker)
@@ -291,8 +330,7 @@ private:
 
 TEST(DeleteAllRecursive, RemovesImmutableFilesAndFolders)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root may set and clear the immutable flag";
+    BV_REQUIRE_ROOT("only root may set and clear the immutable flag");
     bvTest::TempDir dir("bvdelete");
     const fs::path top = dir / "top";
     fs::create_directories(top / "locked");

@@ -7,6 +7,7 @@
 #include <boost/filesystem.hpp>
 
 #include "components/filesystem/bvFSPrivileges.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -36,8 +37,7 @@ fs::path makeFile(const fs::path& path, mode_t mode)
     return path;
 }
 
-#define REQUIRE_ROOT() \
-    if (::geteuid() != 0) GTEST_SKIP() << "changing owners needs root; run the tests as root to cover this"
+#define REQUIRE_ROOT() BV_REQUIRE_ROOT("changing owners")
 
 TEST(Privileges, ModeChangesSetTheWholeMode)
 {

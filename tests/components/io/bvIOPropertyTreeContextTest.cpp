@@ -11,6 +11,7 @@
 
 #include "tests/components/io/bvIOTestDocuments.h"
 #include "tests/support/bvTestEnvironment.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -275,8 +276,8 @@ TEST(PropertyTreeDocument, NumbersAreWrittenTheSameUnderAnyLocale)
     bvTest::TempDir dir;
     const std::string command =
         "/usr/bin/localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) == -1 || !boost::filesystem::exists(dir / "de_DE.UTF-8"))
-        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here (package locales)";
+    const bool built = std::system(command.c_str()) != -1 && boost::filesystem::exists(dir / "de_DE.UTF-8");
+    BV_REQUIRE(built ? "" : "localedef cannot build de_DE.UTF-8 here (package locales)");
     bvTest::ScopedEnvironment locales("LOCPATH", dir.path().string());
     struct RestoreLocale
     {

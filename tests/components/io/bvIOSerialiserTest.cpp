@@ -397,6 +397,36 @@ TEST(Serialiser, ObjectsAreWrittenByDynamicTypeAndTakenAsTheirBases)
     EXPECT_FALSE(object.as<Target>());
 }
 
+TEST(Serialiser, AMessageCountsOnlyTheUsesItIsToldOf)
+{
+    bvIO::MessageRegistry registry;
+    bvTestIO::registerShapedMessages(registry);
+    const bvIO::MessagePtr message = registry.lookup(bvTestIO::kStartShapedName);
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->isUsed());
+    message->use();
+    EXPECT_TRUE(message->isUsed());
+    message->use();
+    EXPECT_TRUE(message->isUsed());
+    EXPECT_FALSE(registry.lookup(bvTestIO::kStartedShapedName)->isUsed()) << "each message counts its own uses";
+
+    // Reading objects of a type is not a use.
+    const bvTestIO::StartShaped start = bvTestIO::twoEndpointStart();
+    const std::string text = writeDocument(bvTestIO::registerShapedMessages,
+                                           [&](bvIO::BaseWriteInterface& wi) { wi.registry.writeMessage(&start, wi); });
+    bvIO::MessagePtr readMessage;
+    CollectingReader reader([&](bvIO::MessageRegistry& r) {
+        bvTestIO::registerShapedMessages(r);
+        readMessage = r.lookup(bvTestIO::kStartShapedName);
+    });
+    ASSERT_TRUE(readDocument(text, reader));
+    ASSERT_EQ(1u, reader.objects.size());
+    EXPECT_FALSE(readMessage->isUsed());
+
+    bvIO::Message empty("com.brevanto.test.Empty", bvIO::Message::Reader());
+    EXPECT_THROW(empty.read(), boost::bad_function_call);
+}
+
 TEST(Serialiser, WritingAnUnregisteredTypeFailsAndWritesNothing)
 {
     bvTest::LogCapture log;

@@ -16,6 +16,7 @@
 
 #include "tests/components/ipc/bvIPCServerFixture.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 
 using bvIPCTest::frame;
 using bvIPCTest::RawSocket;
@@ -261,8 +262,7 @@ class PeerCredentials : public bvIPCTest::ServerFixture, public ::testing::WithP
 
 TEST_P(PeerCredentials, DecideWhetherAClientIsServed)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs root to connect as another user";
+    BV_REQUIRE_ROOT("connecting as another user");
     const PeerCase& c = GetParam();
     const passwd* nobody = getpwnam("nobody");
     ASSERT_NE(nullptr, nobody);

@@ -149,6 +149,7 @@ struct ExitCase
     std::string script;
     Process::StatusType status;
     std::string trace;  // a TRACE line that must be logged ("" for none to check)
+    Process::StatusType waitStatus;
 };
 
 // Names the case instead of dumping its bytes into the test name.
@@ -167,6 +168,7 @@ TEST_P(ProcessExit, RunReturnsTheStatus)
     Process process("/bin/sh", {"-c", GetParam().script});
     EXPECT_EQ(GetParam().status, process.run());
     EXPECT_EQ(GetParam().status, process.exitStatus());
+    EXPECT_EQ(GetParam().waitStatus, process.waitStatus());
     EXPECT_FALSE(process.isRunning());
     EXPECT_EQ(Process::kInvalidId, process.id());
     EXPECT_TRUE(log.contains("ipc", "TRACE", "Wait for process ")) << log.dump();
@@ -177,10 +179,12 @@ TEST_P(ProcessExit, RunReturnsTheStatus)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProcessExit,
-    ::testing::Values(ExitCase{"CleanExit", "exit 0", 0, "WIFEXITED(0): 1 -> WEXITSTATUS(0) -> 0"},
-                      ExitCase{"ExitCode3", "exit 3", 3, "WIFEXITED(768): 1 -> WEXITSTATUS(768) -> 3"},
-                      ExitCase{"KilledBySigkill", "kill -KILL $$", 137, "WIFSIGNALED(9): 1 -> WTERMSIG(9) -> 9"},
-                      ExitCase{"EndedBySigterm", "kill -TERM $$", 143, "WIFSIGNALED(15): 1 -> WTERMSIG(15) -> 15"}),
+    ::testing::Values(ExitCase{"CleanExit", "exit 0", 0, "WIFEXITED(0): 1 -> WEXITSTATUS(0) -> 0", 0},
+                      ExitCase{"ExitCode3", "exit 3", 3, "WIFEXITED(768): 1 -> WEXITSTATUS(768) -> 3", 768},
+                      ExitCase{"KilledBySigkill", "kill -KILL $$", 137, "WIFSIGNALED(9): 1 -> WTERMSIG(9) -> 9", 9},
+                      // Reads like SIGKILL through exitStatus(); only the wait status tells them apart.
+                      ExitCase{"ExitCode137", "exit 137", 137, "", 137 << 8},
+                      ExitCase{"EndedBySigterm", "kill -TERM $$", 143, "WIFSIGNALED(15): 1 -> WTERMSIG(15) -> 15", 15}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 TEST(Process, ArgumentsReachTheChildUnsplitAndAreLogged)

@@ -327,23 +327,49 @@ TEST_F(BusyPool, CancelAllInterruptsRunningTasksOnlyAndQueuedOnesRunLater)
     EXPECT_FALSE(queued->isInterrupted());
 }
 
-TEST_F(BusyPool, TaskInterruptedWhileQueuedIsSkippedAndJoinReturns)
+TEST_F(BusyPool, TaskInterruptedWhileQueuedEndsAsAnyInterruptedTask)
 {
-    auto queued = boost::make_shared<ProbeTask>();
-    pool.submit(queued);
-    queued->interrupt();
+    struct Row
+    {
+        const char* what;
+        std::function<void()> body;
+        unsigned long delayMs;
+        int runs, onInterruptCalls, interruptedSignals, finishedSignals;
+    };
+    const Row rows[] = {
+        {"run() reaches an interruption point", sleepUntilInterrupted, 0, 1, 1, 1, 0},
+        {"the delay ends at once", [] {}, 20000, 0, 1, 1, 0},
+        {"run() has no interruption point: it finishes", [] {}, 0, 1, 0, 0, 1},
+    };
+    std::vector<ProbePtr> queued;
+    for (const Row& row : rows) {
+        queued.push_back(boost::make_shared<ProbeTask>(row.body));
+        queued.back()->setDelay(row.delayMs);
+        pool.submit(queued.back());
+        queued.back()->interrupt();
+    }
     pool.cancelAll();
     expectBlockersInterrupted();
-    ASSERT_TRUE(joinWithin(queued));
-    EXPECT_EQ(0, queued->runs);
-    EXPECT_EQ(0, queued->onInterruptCalls);
-    EXPECT_EQ(0, queued->interruptedSignals + queued->finishedSignals);
 
-    // The worker that skipped it goes on with later tasks.
-    auto later = boost::make_shared<ProbeTask>();
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        const Row& row = rows[i];
+        ASSERT_TRUE(joinWithin(queued[i], 5000ms)) << row.what;
+        EXPECT_EQ(row.runs, queued[i]->runs) << row.what;
+        EXPECT_EQ(row.onInterruptCalls, queued[i]->onInterruptCalls) << row.what;
+        EXPECT_EQ(row.interruptedSignals, queued[i]->interruptedSignals) << row.what;
+        EXPECT_EQ(row.finishedSignals, queued[i]->finishedSignals) << row.what;
+    }
+
+    // The pending interruption stays with its task: later tasks run undisturbed.
+    std::atomic<bool> slept{false};
+    auto later = boost::make_shared<ProbeTask>([&slept] {
+        boost::this_thread::sleep_for(boost::chrono::milliseconds(50));
+        slept = true;
+    });
     pool.submit(later);
     ASSERT_TRUE(joinWithin(later));
-    EXPECT_EQ(1, later->runs);
+    EXPECT_TRUE(slept);
+    EXPECT_EQ(1, later->finishedSignals);
 }
 
 TEST_F(BusyPool, FinishStopsWorkersAndDropsQueuedAndLaterTasks)

@@ -14,6 +14,7 @@
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestEnvironment.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -33,8 +34,7 @@ protected:
     void SetUp() override
     {
         const std::string reason = bvTest::DnsServer::unavailableReason();
-        if (!reason.empty())
-            GTEST_SKIP() << "DNS fixture not available: " << reason;
+        BV_REQUIRE(reason.empty() ? reason : "DNS fixture not available: " + reason);
         server.reset(new bvTest::DnsServer({
             {"secure.example", true, {"api 60 IN A 198.18.0.10", "api 60 IN A 198.18.0.9"}},
             {"plain.example", false, {"api 60 IN A 198.18.0.20"}},

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
+#include "tests/support/bvTestRequire.h"
 
 // Network namespaces can only be made by root.
-#define BV_SKIP_UNLESS_ROOT()                                                                    \
-    do {                                                                                         \
-        if (::geteuid() != 0)                                                                    \
-            GTEST_SKIP() << "needs root to create network namespaces; run the tests as root"; \
-    } while (0)
+#define BV_SKIP_UNLESS_ROOT() BV_REQUIRE_ROOT("creating network namespaces")
