@@ -27,7 +27,7 @@
 #include "account/api/bvACCDeviceRegistrationRequest.h"
 #include "account/api/bvACCSubscriberLoginRequest.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
-#include "components/api/bvAPIClientIdentity.h"
+#include "application/bvAPPClientIdentity.h"
 #include "components/api/bvAPIEndpoint.h"
 #include "components/api/bvAPIRootCertificate.h"
 #include "components/core/bvAIAppInfo.h"
@@ -258,7 +258,7 @@ public:
         info.overridePath(bvAI::kApplicationCachePath, folder / "cache");
         // Where the installed helper looks for the cipher settings discovery leaves.
         info.overridePath(bvAI::kLocalSystemCachePath, folder / "root/var/cache/com.brevanto.bv0212");
-        bvAPI::ClientIdentity::builtIn().applyTo(info);
+        bvAPP::ClientIdentity().applyTo(info);
         bvAI::AppInfo::setDefault(info);
         bvAPI::setAPIHost("");
         bvNET::CertificateManager::instance().addCertificate(
