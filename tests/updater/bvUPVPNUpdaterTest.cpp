@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <mutex>
 #include <tuple>
 #include <vector>
@@ -133,6 +135,46 @@ TEST_F(VPNUpdater, RunsOneCheckAtATimeAndAnInterruptedCheckStillEnds)
     EXPECT_EQ((CheckResult{false, false, false}), result(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(3u, resultCount()) << "no check reports twice";
+}
+
+// While an unpack writes below the unpack folder, a second unpack is refused
+// and a check that finds a new package leaves the folder alone.
+TEST_F(VPNUpdater, AnUnpackUnderWayIsNeitherDoubledNorSweptAway)
+{
+    const std::string zip = bvUPVPNTest::Package().zip();
+    bvUP::Config stored;
+    stored.setUrl("https://dl.example/p.zip");
+    stored.setNewVersion("3.9.600");
+    stored.setHash(bvUP::SHA1, bvUPVPNTest::sha1Hex(zip));
+    stored.setFileFormat(bvUP::ZIP);
+    stored.setSizes(zip.size());
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeData(zip));
+    const fs::path started = cache / "unzip-started";
+    const fs::path slowUnzip = cache / "slow-unzip";
+    bvTest::writeFile(slowUnzip, "#!/bin/sh\ntouch " + started.string() + "\nsleep 2\nexit 1\n");
+    ::chmod(slowUnzip.c_str(), 0755);
+    bvUP::VPN::UnpackSettings settings;
+    settings.unzipProgram = slowUnzip.string();
+    updater->setUnpackSettings(settings);
+    std::atomic<int> statuses{0};
+    updater->sigUnarchiveStatus().connect([&](bvUP::VPN::Signals::UnarchiveStatusTypes) { ++statuses; });
+
+    bvTest::LogCapture log;
+    updater->startUnarchive();
+    ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(started); }));
+    updater->startUnarchive();
+    EXPECT_TRUE(log.contains("vpn-updater", "WARN", "An update is being unpacked already."));
+
+    mock.setReply("/v2/update", offer("3.9.666"));
+    updater->startUpdateCheck("3.9.665");
+    ASSERT_TRUE(bvTest::waitUntil([&] { return resultCount() == 1; }));
+    EXPECT_EQ((CheckResult{false, true, true}), result(0));
+    EXPECT_TRUE(fs::exists(unpackFolder / "update-package.zip")) << "the unpack keeps its folder";
+
+    ASSERT_TRUE(bvTest::waitUntil([&] { return statuses == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(1, statuses) << "one unpack ran";
 }
 
 TEST_F(VPNUpdater, WritesTheInstallerParametersForTheUpdateMonitor)
