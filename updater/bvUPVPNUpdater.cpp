@@ -49,14 +49,12 @@ public:
     CheckSignal m_checkSignal;
     UnarchiveSignal m_unarchiveSignal;
     Updater* m_owner;
+    UnpackSettings m_settings;
 
 private:
     std::mutex m_mutex;  // the tasks: held on the caller's thread, released on workers
     boost::shared_ptr<CheckForUpdateTask> m_checkTask;
     boost::shared_ptr<UnarchiveTask> m_unarchiveTask;
-
-public:
-    UnpackSettings m_settings;
 };
 
 void Updater::ImplVPN::startUpdateCheck(const std::string& currentVersion, const std::string& deviceId,
