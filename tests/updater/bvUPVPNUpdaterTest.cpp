@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -175,6 +176,38 @@ TEST_F(VPNUpdater, AnUnpackUnderWayIsNeitherDoubledNorSweptAway)
     ASSERT_TRUE(bvTest::waitUntil([&] { return statuses == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(1, statuses) << "one unpack ran";
+}
+
+TEST_F(VPNUpdater, ACancelledUnpackStopsTheProgramAndReportsNothing)
+{
+    const std::string zip = bvUPVPNTest::Package().zip();
+    bvUP::Config stored;
+    stored.setUrl("https://dl.example/p.zip");
+    stored.setNewVersion("3.9.666");
+    stored.setHash(bvUP::SHA1, bvUPVPNTest::sha1Hex(zip));
+    stored.setFileFormat(bvUP::ZIP);
+    stored.setSizes(zip.size());
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeData(zip));
+    const fs::path pidFile = cache / "unzip-pid";
+    const fs::path hangingUnzip = cache / "hanging-unzip";
+    bvTest::writeFile(hangingUnzip, "#!/bin/sh\necho $$ > " + pidFile.string() + "\nexec sleep 60\n");
+    ::chmod(hangingUnzip.c_str(), 0755);
+    bvUP::VPN::UnpackSettings settings;
+    settings.unzipProgram = hangingUnzip.string();
+    updater->setUnpackSettings(settings);
+    std::atomic<int> statuses{0};
+    updater->sigUnarchiveStatus().connect([&](bvUP::VPN::Signals::UnarchiveStatusTypes) { ++statuses; });
+
+    updater->startUnarchive();
+    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(pidFile).empty(); }));
+    const pid_t pid = std::stoi(bvTest::readFile(pidFile));
+    const auto start = std::chrono::steady_clock::now();
+    updater->cancelUnarchive();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_NE(0, ::kill(pid, 0)) << "the unpack program is gone";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(0, statuses);
 }
 
 TEST_F(VPNUpdater, WritesTheInstallerParametersForTheUpdateMonitor)
