@@ -1,5 +1,6 @@
 #include "ui/bvUIUpdateController.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QGuiApplication>
@@ -70,8 +71,9 @@ void UpdateController::Impl::connectUpdater()
     m_updater.sigUpdateCheckResult().connect([self](bool updateDownloaded, bool needsDownload, bool mandatory) {
         if (const auto impl = self.lock()) {
             Impl* raw = impl.get();
-            impl->m_dispatcher.post(
-                [raw, updateDownloaded, needsDownload, mandatory] { raw->onCheckResult(updateDownloaded, needsDownload, mandatory); });
+            impl->m_dispatcher.post([raw, updateDownloaded, needsDownload, mandatory] {
+                raw->onCheckResult(updateDownloaded, needsDownload, mandatory);
+            });
         }
     });
     m_updater.sigUnarchiveStatus().connect([self](bvUP::VPN::Signals::UnarchiveStatusTypes status) {
@@ -154,16 +156,20 @@ void UpdateController::Impl::applyUpdate()
         BV_LOG_WARN(getLogger(), "Could not apply update: an update is not available.");
         return;
     }
-    showCard(UpdateController::tr("Preparing update..."),
-             UpdateController::tr("Please wait while we prepare the new update."), false, 1);
+    // The context is the class's meta-object name, spelled out for lupdate.
+    showCard(QCoreApplication::translate("bvUI::UpdateController", "Preparing update..."),
+             QCoreApplication::translate("bvUI::UpdateController", "Please wait while we prepare the new update."),
+             false, 1);
     BV_LOG_INFO(getLogger(), "Unarchiving update file...");
     m_updater.startUnarchive();
 }
 
 void UpdateController::Impl::showUpdateNotification()
 {
-    showCard(UpdateController::tr("New update available!"),
-             UpdateController::tr("Please update to the latest version of Brevanto VPN."), false, 1);
+    showCard(QCoreApplication::translate("bvUI::UpdateController", "New update available!"),
+             QCoreApplication::translate("bvUI::UpdateController",
+                                         "Please update to the latest version of Brevanto VPN."),
+             false, 1);
     if (QWidget* window = m_host->mainWindow()) {
         if (auto* settings = window->findChild<QPushButton*>("settings"))
             settings->setIcon(QIcon(":/SettingsAlert.png"));
@@ -175,9 +181,10 @@ void UpdateController::Impl::showUpdateNotification()
 void UpdateController::Impl::showMustApplyUpdate()
 {
     QMessageBox box;
-    box.setText(QObject::tr("A critical update of the Brevanto VPN has been downloaded and must be installed before "
-                            "continuing to use the Brevanto network."));
-    box.setWindowTitle(QObject::tr("Update required"));
+    box.setText(QCoreApplication::translate("QObject",
+                                            "A critical update of the Brevanto VPN has been downloaded and must be "
+                                            "installed before continuing to use the Brevanto network."));
+    box.setWindowTitle(QCoreApplication::translate("QObject", "Update required"));
     box.setIcon(QMessageBox::Critical);
     box.setStandardButtons(QMessageBox::Apply | QMessageBox::Close);
     box.setDefaultButton(QMessageBox::Apply);

@@ -197,7 +197,8 @@ TEST_F(UpdateEndToEnd, ASignedPackageIsDownloadedUnpackedVerifiedAndItsInstaller
     ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(marker); }, kWaitMs));
     ASSERT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(marker) == bvTest::readFile(parameters); }, 5000));
     const std::string ipa = bvUPVPNTest::gunzip(marker);
-    EXPECT_NE(std::string::npos, ipa.find("kInstallParameterUpdatePackage|" + (unpackFolder / "update").string() + "\n"));
+    const std::string package = "kInstallParameterUpdatePackage|" + (unpackFolder / "update").string() + "\n";
+    EXPECT_NE(std::string::npos, ipa.find(package));
     EXPECT_NE(std::string::npos, ipa.find("kInstallParameterPortList|"));
 }
 

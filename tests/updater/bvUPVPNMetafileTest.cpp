@@ -171,7 +171,8 @@ TEST(MetafileWriter, ReportsAFolderItCannotCreate)
     writer << "a";
     writer.endRecord();
     EXPECT_FALSE(writer.save());
-    EXPECT_EQ(1u, log.find("Error trying to create \"" + (dir / "file").string() + "\": ", "vpn-updater", "ERROR").size())
+    const std::string line = "Error trying to create \"" + (dir / "file").string() + "\": ";
+    EXPECT_EQ(1u, log.find(line, "vpn-updater", "ERROR").size())
         << log.dump();
 }
 

@@ -116,7 +116,9 @@ TEST_F(Unarchive, UnpacksOnlyAPackageWhoseEveryFileMatchesItsManifest)
          [](Package& p) { p.manifest = p.manifestText() + "installer|0|" + bvUPVPNTest::sha1Hex("") + "\n"; },
          Status::VerificationFailed, "File installer in manifest refers to a directory at"},
         {"an entry leaving the update folder",
-         [](Package& p) { p.manifest = p.manifestText() + "../update-package.zip|0|" + bvUPVPNTest::sha1Hex("") + "\n"; },
+         [](Package& p) {
+             p.manifest = p.manifestText() + "../update-package.zip|0|" + bvUPVPNTest::sha1Hex("") + "\n";
+         },
          Status::VerificationFailed, "in manifest is outside"},
         {"an entry that is missing", [](Package& p) { p.manifest = p.manifestText() + "gone|0|X\n"; },
          Status::VerificationFailed, "File gone listed in Manifest does not exist at"},

@@ -216,10 +216,10 @@ TEST_F(VPNUpdater, WritesTheInstallerParametersForTheUpdateMonitor)
     bvFS::Path path;
     ASSERT_TRUE(updater->saveInstallerConfigFile(path, 50123));
     EXPECT_EQ(unpackFolder / "IPA", path);
-    std::string expected = "kInstallParameterOldVersion|3.9.665\n"
-                           "kInstallParameterUpdatePackage|" + (unpackFolder / "update").string() + "\n"
-                           "kInstallParameterRestartUIBinary|" + info.pathForKey(bvAI::kApplicationBinaryPath).string() + "\n"
-                           "kInstallParameterServiceBinary|" + info.pathForKey(bvAI::kServiceBinaryPath).string() + "\n";
+    std::string expected = "kInstallParameterOldVersion|3.9.665\n";
+    expected += "kInstallParameterUpdatePackage|" + (unpackFolder / "update").string() + "\n";
+    expected += "kInstallParameterRestartUIBinary|" + info.pathForKey(bvAI::kApplicationBinaryPath).string() + "\n";
+    expected += "kInstallParameterServiceBinary|" + info.pathForKey(bvAI::kServiceBinaryPath).string() + "\n";
     for (const auto& entry : info.paths())
         expected += entry.first + "|" + entry.second.string() + "\n";
     expected += "kInstallParameterPortList|50123,\n";
@@ -234,8 +234,8 @@ TEST_F(VPNUpdater, WritesTheInstallerParametersForTheUpdateMonitor)
     stored.setPassNewVersion(true);
     ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
     ASSERT_TRUE(updater->saveInstallerConfigFile(path, 1));
-    EXPECT_NE(std::string::npos,
-              bvUPVPNTest::gunzip(path).find("|3.9.665\nkInstallParameterNewVersion|3.9.666\nkInstallParameterUpdatePackage|"));
+    EXPECT_NE(std::string::npos, bvUPVPNTest::gunzip(path).find(
+                                     "|3.9.665\nkInstallParameterNewVersion|3.9.666\nkInstallParameterUpdatePackage|"));
 
     // A path that would add a parameter of its own is refused.
     info.overridePath("kEvilPath", "/tmp/x\nkInstallParameterServiceBinary|/tmp/evil");
@@ -250,19 +250,19 @@ TEST_F(VPNUpdater, AppliesByStartingTheUnpackedInstaller)
     EXPECT_TRUE(updater->cleanUp()) << "nothing unpacked yet";
     bvTest::LogCapture log;
     EXPECT_FALSE(updater->applyUpdateImpl());
-    EXPECT_TRUE(log.contains("vpn-updater", "ERROR",
-                             "Installer binary dir does not exist: " + (unpackFolder / "update" / "installer").string()))
-        << log.dump();
+    const fs::path installerFolder = unpackFolder / "update" / "installer";
+    const std::string missing = "Installer binary dir does not exist: " + installerFolder.string();
+    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", missing)) << log.dump();
     EXPECT_FALSE(log.containsText("Launching process")) << "nothing is started";
 
-    const fs::path installer = unpackFolder / "update" / "installer" / "BVUpdInstaller";
+    const fs::path installer = installerFolder / "BVUpdInstaller";
     const fs::path marker = cache / "ran";
     fs::create_directories(installer.parent_path());
     bvTest::writeFile(installer, "#!/bin/sh\necho \"$(pwd)|$1\" > " + marker.string() + "\n");
     ::chmod(installer.c_str(), 0755);
     ASSERT_TRUE(updater->applyUpdateImpl());
     ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
-    EXPECT_EQ(installer.parent_path().string() + "|" + (unpackFolder / "IPA").string() + "\n", bvTest::readFile(marker));
+    EXPECT_EQ(installerFolder.string() + "|" + (unpackFolder / "IPA").string() + "\n", bvTest::readFile(marker));
     EXPECT_EQ(std::string::npos, bvUPVPNTest::gunzip(unpackFolder / "IPA").find("kInstallParameterPortList"));
 
     EXPECT_TRUE(updater->cleanUp());
