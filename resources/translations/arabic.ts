@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>تم تنزيل تحديث هام لـ Brevanto VPN ويجب تثبيته قبل متابعة استخدام شبكة Brevanto.</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>التحديث مطلوب</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>جارٍ تحضير التحديث...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>يرجى الانتظار بينما نحضّر التحديث الجديد.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>يتوفر تحديث جديد!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>يرجى التحديث إلى أحدث إصدار من Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

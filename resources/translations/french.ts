@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>Une mise à jour critique de Brevanto VPN a été téléchargée et doit être installée avant de continuer à utiliser le réseau Brevanto.</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>Mise à jour requise</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>Préparation de la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>Veuillez patienter pendant que nous préparons la nouvelle mise à jour.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Nouvelle mise à jour disponible !</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Veuillez passer à la dernière version de Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

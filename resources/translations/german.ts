@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>Ein kritisches Update von Brevanto VPN wurde heruntergeladen und muss installiert werden, bevor Sie das Brevanto-Netzwerk weiter nutzen können.</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>Update erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>Update wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>Bitte warten Sie, während wir das neue Update vorbereiten.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Neues Update verfügbar!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Bitte aktualisieren Sie auf die neueste Version von Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

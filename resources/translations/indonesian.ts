@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>Pembaruan penting Brevanto VPN telah diunduh dan harus dipasang sebelum Anda dapat terus menggunakan jaringan Brevanto.</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>Pembaruan diperlukan</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>Menyiapkan pembaruan...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>Harap tunggu selagi kami menyiapkan pembaruan baru.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Pembaruan baru tersedia!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Silakan perbarui ke versi terbaru Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>Brevanto VPN の重要なアップデートがダウンロードされました。Brevanto ネットワークを引き続き使用するには、インストールが必要です。</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>アップデートが必要です</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>アップデートを準備しています...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>新しいアップデートを準備しています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>新しいアップデートがあります！</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Brevanto VPN を最新バージョンにアップデートしてください。</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>Pobrano krytyczną aktualizację Brevanto VPN, którą trzeba zainstalować, aby dalej korzystać z sieci Brevanto.</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>Wymagana aktualizacja</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>Przygotowywanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>Poczekaj, aż przygotujemy nową aktualizację.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Dostępna jest nowa aktualizacja!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Zaktualizuj Brevanto VPN do najnowszej wersji.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>Uma atualização crítica do Brevanto VPN foi baixada e precisa ser instalada antes de continuar usando a rede Brevanto.</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>Atualização obrigatória</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>Preparando a atualização...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>Aguarde enquanto preparamos a nova atualização.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Nova atualização disponível!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Atualize para a versão mais recente do Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

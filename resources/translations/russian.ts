@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>Загружено критическое обновление Brevanto VPN. Его необходимо установить, чтобы продолжить пользоваться сетью Brevanto.</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>Требуется обновление</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>Подготовка обновления...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>Подождите, пока мы подготовим новое обновление.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Доступно новое обновление!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Обновите Brevanto VPN до последней версии.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
+        <translation>Se ha descargado una actualización crítica de Brevanto VPN que debe instalarse antes de seguir usando la red Brevanto.</translation>
+    </message>
+    <message>
+        <source>Update required</source>
+        <translation>Actualización obligatoria</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::UpdateController</name>
+    <message>
+        <source>Preparing update...</source>
+        <translation>Preparando la actualización...</translation>
+    </message>
+    <message>
+        <source>Please wait while we prepare the new update.</source>
+        <translation>Espere mientras preparamos la nueva actualización.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>¡Nueva actualización disponible!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Actualice a la última versión de Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -1,0 +1,254 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest/QtTest>
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "account/bvACCVPNAccount.h"
+#include "components/core/bvAIAppInfo.h"
+#include "components/core/bvCORSha1.h"
+#include "components/update_framework/bvUPConfig.h"
+#include "components/update_framework/bvUPDatafile.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/ui/bvUIUpdateFixtureHost.h"
+#include "ui/bvUIUpdateController.h"
+#include "ui/bvUIUpdateControllerHost.h"
+#include "updater/bvUPVPNUpdater.h"
+
+namespace fs = boost::filesystem;
+using bvAPITest::ClientEnvironment;
+using bvUITest::FixtureHost;
+namespace Status = bvUP::VPN::Signals;
+
+namespace {
+
+const int kWaitMs = 20000;
+
+bvUP::Config storedOffer(bool complete)
+{
+    bvUP::Config config;
+    config.setUrl("https://dl.example/p.zip");
+    config.setNewVersion("3.9.666");
+    config.setHash(bvUP::SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+    config.setFileFormat(bvUP::ZIP);
+    config.setTotalSize(std::uint64_t(10));
+    config.setDownloadedSize(complete ? 10 : 0);
+    return config;
+}
+
+// Answers the next modal box with `button` once it is up.
+void answerNextBox(QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, [button] {
+        QTimer* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::mouseClick(box->button(button), Qt::LeftButton);
+        });
+        poll->start(10);
+    });
+}
+
+QStringList debugLines;
+QtMessageHandler previousHandler = nullptr;
+
+void recordDebug(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg)
+        debugLines << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+class UpdateControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, cache.path());
+        bvUP::Datafile::ApplicationCache() = datafile;
+        controller.reset(new bvUI::UpdateController(&account, &host));
+        ready.reset(new QSignalSpy(controller.get(), &bvUI::UpdateController::updateReady));
+        mustApply.reset(new QSignalSpy(controller.get(), &bvUI::UpdateController::mustApplyUpdate));
+        errors.reset(new QSignalSpy(controller.get(), &bvUI::UpdateController::updateError));
+        started.reset(new QSignalSpy(controller.get(), &bvUI::UpdateController::updateStarted));
+        declined.reset(new QSignalSpy(controller.get(), &bvUI::UpdateController::declinedMandatoryUpdate));
+    }
+
+    void TearDown() override
+    {
+        ready.reset();
+        mustApply.reset();
+        errors.reset();
+        started.reset();
+        declined.reset();
+        controller.reset();
+    }
+
+    QTimer* timer() { return controller->findChild<QTimer*>(); }
+
+    // The report of a finished check, as the updater's worker gives it.
+    void checkReports(bool downloaded, bool needsDownload, bool mandatory)
+    {
+        controller->updater().sigUpdateCheckResult()(downloaded, needsDownload, mandatory);
+    }
+
+    int emitted()
+    {
+        return ready->count() + mustApply->count() + errors->count() + started->count() + declined->count();
+    }
+
+    bvTest::TempDir cache{"bvui-update"};
+    bvUP::Datafile datafile;  // in memory
+    bvACC::VPN::Account account;
+    FixtureHost host;
+    std::unique_ptr<bvUI::UpdateController> controller;
+    std::unique_ptr<QSignalSpy> ready, mustApply, errors, started, declined;
+};
+
+TEST_F(UpdateControllerTest, ChecksAfterOneMinuteThenEveryEightHours)
+{
+    debugLines.clear();
+    previousHandler = qInstallMessageHandler(recordDebug);
+    controller->startTimer();
+    qInstallMessageHandler(previousHandler);
+    ASSERT_TRUE(timer());
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_TRUE(timer()->isSingleShot());
+    EXPECT_EQ(60000, timer()->interval());
+    EXPECT_TRUE(debugLines.contains("interval: 1")) << debugLines.join("|").toStdString();
+
+    controller->startTimer();
+    EXPECT_EQ(60000, timer()->interval()) << "an armed timer is left alone";
+
+    timer()->stop();  // as if it fired
+    checkReports(false, false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer()->isActive(); }, kWaitMs));
+    EXPECT_EQ(28800000, timer()->interval());
+    QTest::qWait(50);
+    EXPECT_EQ(0, emitted());
+}
+
+TEST_F(UpdateControllerTest, AReadyMandatoryUpdateIsAnnouncedThenInsistedOn)
+{
+    QStringList order;
+    QObject::connect(controller.get(), &bvUI::UpdateController::updateReady, [&] { order << "ready"; });
+    QObject::connect(controller.get(), &bvUI::UpdateController::mustApplyUpdate, [&] { order << "must"; });
+    answerNextBox(QMessageBox::Close);
+    checkReports(true, false, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return declined->count() == 1; }, kWaitMs));
+    EXPECT_EQ((QStringList{"ready", "must"}), order);
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(0, host.menuHides);
+
+    // Apply: the menu entry goes, and the unpack is asked for once the box is gone.
+    bvTest::LogCapture log;
+    answerNextBox(QMessageBox::Apply);
+    controller->showMustApplyUpdate();
+    EXPECT_EQ(1, host.menuHides);
+    EXPECT_FALSE(log.containsText("Could not apply update")) << "not while the box is up";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.containsText("Could not apply update"); }, kWaitMs));
+    EXPECT_TRUE(log.contains("ui", "WARN", "Could not apply update: an update is not available."));
+    EXPECT_EQ(1, declined->count());
+    EXPECT_EQ(QStringList{"New update available!"}, host.titles) << "no preparing card without a complete download";
+}
+
+TEST_F(UpdateControllerTest, AnnouncesWithACardOnlyWhileTheMainWindowIsHidden)
+{
+    const QIcon before = host.settings->icon();
+    controller->showUpdateNotification();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.shown.empty(); }, kWaitMs));
+    EXPECT_EQ(QStringList{"New update available!"}, host.titles);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(QPoint(1000 + 11 - 150, screen.top() + 22 - 8), host.shown[0].topLeft);
+    EXPECT_FALSE(host.shown[0].clearFirst);
+    EXPECT_EQ(3000, host.shown[0].durationMs);
+    EXPECT_TRUE(host.updateAvailable);
+    EXPECT_EQ(1, host.banners);
+
+    host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    controller->showUpdateNotification();
+    QTest::qWait(50);
+    EXPECT_EQ(1u, host.shown.size()) << "the banner tells it instead";
+    EXPECT_EQ(2, host.banners);
+    EXPECT_FALSE(host.settings->icon().isNull());
+    EXPECT_NE(before.cacheKey(), host.settings->icon().cacheKey());
+}
+
+TEST_F(UpdateControllerTest, AFailedUnpackForgetsTheUpdateAndAReadyOneStartsIt)
+{
+    ASSERT_TRUE(datafile.writeConfig(storedOffer(true)));
+    host.updateAvailable = true;
+    const fs::path unpackFolder = cache / "updater";
+    fs::create_directories(unpackFolder / "update");
+    controller->updater().sigUnarchiveStatus()(Status::VerificationFailed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors->count() == 1; }, kWaitMs));
+    EXPECT_FALSE(fs::exists(unpackFolder));
+    bvUP::Config stored;
+    datafile.readConfig(stored);
+    EXPECT_FALSE(stored.isValid()) << "the next check starts afresh";
+    EXPECT_FALSE(host.updateAvailable);
+    EXPECT_TRUE(timer()->isActive());
+
+    controller->updater().sigUnarchiveStatus()(Status::Unpacked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started->count() == 1; }, kWaitMs));
+    EXPECT_FALSE(timer()->isActive());
+}
+
+TEST_F(UpdateControllerTest, ApplyingShowsTheCardAndUnpacksOnlyACompleteDownload)
+{
+    bvTest::LogCapture log;
+    controller->applyUpdate();
+    EXPECT_TRUE(log.contains("ui", "WARN", "Could not apply update: an update is not available."));
+    QTest::qWait(50);
+    EXPECT_TRUE(host.titles.isEmpty());
+
+    // A complete record whose package bytes are not there fails its unpack.
+    ASSERT_TRUE(datafile.writeConfig(storedOffer(true)));
+    controller->applyUpdate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors->count() == 1; }, kWaitMs));
+    EXPECT_EQ(QStringList{"Preparing update..."}, host.titles);
+    EXPECT_TRUE(log.contains("ui", "INFO", "Unarchiving update file..."));
+}
+
+// A check that asks for a download: the package comes from a server of the test.
+TEST_F(UpdateControllerTest, ADownloadAskedForIsAnnouncedWhenComplete)
+{
+    bvTest::HttpsServer::Options options;
+    options.authority = &ClientEnvironment::authority();
+    bvTest::HttpsServer server(options);
+    bvTest::HttpReply reply;
+    reply.body = "package bytes";
+    reply.latencyMs = 500;
+    server.setReply("/p.zip", reply);
+    bvUP::Config offer = storedOffer(false);
+    offer.setUrl(server.url("/p.zip"));
+    offer.setHash(bvUP::SHA1, bvCOR::Sha1(reply.body).str());
+    offer.setTotalSize(std::uint64_t(0));
+    ASSERT_TRUE(datafile.writeConfig(offer));
+
+    controller->startTimer();
+    timer()->stop();
+    checkReports(false, true, false);
+    QTest::qWait(200);
+    EXPECT_FALSE(timer()->isActive()) << "the download arms it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready->count() == 1; }, kWaitMs));
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(28800000, timer()->interval());
+    EXPECT_EQ(0, mustApply->count());
+    EXPECT_TRUE(controller->isUpdateDownloaded());
+}
+
+}  // namespace

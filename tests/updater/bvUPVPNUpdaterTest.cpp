@@ -1,0 +1,272 @@
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "components/core/bvAIAppInfo.h"
+#include "components/update_framework/bvUPConfig.h"
+#include "components/update_framework/bvUPDatafile.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "tests/updater/bvUPVPNTestPackage.h"
+#include "updater/bvUPVPNUpdater.h"
+
+namespace fs = boost::filesystem;
+using bvAPITest::ClientEnvironment;
+using bvAPITest::ScopedAPIHost;
+using bvTest::MockWebApi;
+
+namespace {
+
+typedef std::tuple<bool, bool, bool> CheckResult;  // updateDownloaded, needsDownload, mandatory
+
+MockWebApi::Reply offer(const std::string& version, int latencyMs = 0)
+{
+    MockWebApi::Reply reply = MockWebApi::success(R"({"url":"https://dl.example/p.zip","new_version":")" + version +
+                                                  R"(","hash_value":"DA39A3EE5E6B4B0D3255BFEF95601890AFD80709",)"
+                                                  R"("file_format":"zip","priority":"required"})");
+    reply.latencyMs = latencyMs;
+    return reply;
+}
+
+class VPNUpdater : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, cache.path());
+        bvUP::Datafile::ApplicationCache() = bvUP::Datafile(bvUP::Datafile::FileKind, cache.path());
+        updater.reset(new bvUP::VPN::Updater);
+        updater->sigUpdateCheckResult().connect([this](bool downloaded, bool needs, bool mandatory) {
+            std::lock_guard<std::mutex> guard(mutex);
+            results.emplace_back(downloaded, needs, mandatory);
+        });
+    }
+
+    void TearDown() override { updater.reset(); }
+
+    size_t resultCount()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        return results.size();
+    }
+
+    CheckResult result(size_t index)
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        return results.at(index);
+    }
+
+    MockWebApi mock{&ClientEnvironment::authority()};
+    ScopedAPIHost host{mock.host()};
+    bvTest::TempDir cache{"bvup-vpn-cache"};
+    fs::path unpackFolder = cache / "updater";
+    std::unique_ptr<bvUP::VPN::Updater> updater;
+    std::mutex mutex;
+    std::vector<CheckResult> results;
+};
+
+TEST_F(VPNUpdater, ReportsEachCheckOnceAndRemovesAnOldUnpackBeforeANewDownload)
+{
+    struct Row
+    {
+        const char* name;
+        MockWebApi::Reply reply;
+        bool storedComplete;  // a complete 3.9.666 download is stored first
+        CheckResult expected;
+        bool unpackKept;
+    };
+    const Row rows[] = {
+        {"no update", MockWebApi::apiError(1900, "No update"), false, CheckResult{false, false, false}, true},
+        {"a new package", offer("3.9.666"), false, CheckResult{false, true, true}, false},
+        {"the package already downloaded", offer("3.9.666"), true, CheckResult{true, false, true}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvUP::Config stored;
+        if (row.storedComplete) {
+            stored = bvUP::Config();
+            stored.setUrl("https://dl.example/p.zip");
+            stored.setNewVersion("3.9.666");
+            stored.setHash(bvUP::SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+            stored.setPriority(bvUP::Required);
+            stored.setSizes(10);
+        }
+        ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
+        fs::create_directories(unpackFolder / "update");
+        bvTest::writeFile(unpackFolder / "update" / "old", "x");
+        mock.setReply("/v2/update", row.reply);
+        const size_t before = resultCount();
+        updater->startUpdateCheck("3.9.665", "device-1");
+        ASSERT_TRUE(bvTest::waitUntil([&] { return resultCount() == before + 1; }));
+        EXPECT_EQ(row.expected, result(before));
+        EXPECT_EQ(row.unpackKept, fs::exists(unpackFolder / "update" / "old"));
+    }
+}
+
+TEST_F(VPNUpdater, RunsOneCheckAtATimeAndAnInterruptedCheckStillEnds)
+{
+    mock.setReply("/v2/update", offer("3.9.666", 3000));
+    updater->startUpdateCheck("3.9.665");
+    ASSERT_TRUE(bvTest::waitUntil([&] { return mock.calls().size() == 1; }));
+    updater->startUpdateCheck("3.9.665");
+    ASSERT_TRUE(bvTest::waitUntil([&] { return resultCount() == 1; }));
+    EXPECT_EQ(1u, mock.calls().size()) << "the second call started nothing";
+
+    mock.setReply("/v2/update", offer("3.9.667", 4000));
+    updater->startUpdateCheck("3.9.665");
+    ASSERT_TRUE(bvTest::waitUntil([&] { return mock.calls().size() == 2; }));
+    updater->cancelUpdateCheck();
+    ASSERT_TRUE(bvTest::waitUntil([&] { return resultCount() == 2; }));
+    EXPECT_EQ((CheckResult{false, false, false}), result(1));
+
+    mock.setReply("/v2/update", MockWebApi::apiError(1900, "No update"));
+    updater->startUpdateCheck("3.9.665");
+    ASSERT_TRUE(bvTest::waitUntil([&] { return resultCount() == 3; })) << "checking goes on";
+    EXPECT_EQ((CheckResult{false, false, false}), result(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(3u, resultCount()) << "no check reports twice";
+}
+
+// While an unpack writes below the unpack folder, a second unpack is refused
+// and a check that finds a new package leaves the folder alone.
+TEST_F(VPNUpdater, AnUnpackUnderWayIsNeitherDoubledNorSweptAway)
+{
+    const std::string zip = bvUPVPNTest::Package().zip();
+    bvUP::Config stored;
+    stored.setUrl("https://dl.example/p.zip");
+    stored.setNewVersion("3.9.600");
+    stored.setHash(bvUP::SHA1, bvUPVPNTest::sha1Hex(zip));
+    stored.setFileFormat(bvUP::ZIP);
+    stored.setSizes(zip.size());
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeData(zip));
+    const fs::path started = cache / "unzip-started";
+    const fs::path slowUnzip = cache / "slow-unzip";
+    bvTest::writeFile(slowUnzip, "#!/bin/sh\ntouch " + started.string() + "\nsleep 2\nexit 1\n");
+    ::chmod(slowUnzip.c_str(), 0755);
+    bvUP::VPN::UnpackSettings settings;
+    settings.unzipProgram = slowUnzip.string();
+    updater->setUnpackSettings(settings);
+    std::atomic<int> statuses{0};
+    updater->sigUnarchiveStatus().connect([&](bvUP::VPN::Signals::UnarchiveStatusTypes) { ++statuses; });
+
+    bvTest::LogCapture log;
+    updater->startUnarchive();
+    ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(started); }));
+    updater->startUnarchive();
+    EXPECT_TRUE(log.contains("vpn-updater", "WARN", "An update is being unpacked already."));
+
+    mock.setReply("/v2/update", offer("3.9.666"));
+    updater->startUpdateCheck("3.9.665");
+    ASSERT_TRUE(bvTest::waitUntil([&] { return resultCount() == 1; }));
+    EXPECT_EQ((CheckResult{false, true, true}), result(0));
+    EXPECT_TRUE(fs::exists(unpackFolder / "update-package.zip")) << "the unpack keeps its folder";
+
+    ASSERT_TRUE(bvTest::waitUntil([&] { return statuses == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(1, statuses) << "one unpack ran";
+}
+
+TEST_F(VPNUpdater, ACancelledUnpackStopsTheProgramAndReportsNothing)
+{
+    const std::string zip = bvUPVPNTest::Package().zip();
+    bvUP::Config stored;
+    stored.setUrl("https://dl.example/p.zip");
+    stored.setNewVersion("3.9.666");
+    stored.setHash(bvUP::SHA1, bvUPVPNTest::sha1Hex(zip));
+    stored.setFileFormat(bvUP::ZIP);
+    stored.setSizes(zip.size());
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeData(zip));
+    const fs::path pidFile = cache / "unzip-pid";
+    const fs::path hangingUnzip = cache / "hanging-unzip";
+    bvTest::writeFile(hangingUnzip, "#!/bin/sh\necho $$ > " + pidFile.string() + "\nexec sleep 60\n");
+    ::chmod(hangingUnzip.c_str(), 0755);
+    bvUP::VPN::UnpackSettings settings;
+    settings.unzipProgram = hangingUnzip.string();
+    updater->setUnpackSettings(settings);
+    std::atomic<int> statuses{0};
+    updater->sigUnarchiveStatus().connect([&](bvUP::VPN::Signals::UnarchiveStatusTypes) { ++statuses; });
+
+    updater->startUnarchive();
+    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(pidFile).empty(); }));
+    const pid_t pid = std::stoi(bvTest::readFile(pidFile));
+    const auto start = std::chrono::steady_clock::now();
+    updater->cancelUnarchive();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_NE(0, ::kill(pid, 0)) << "the unpack program is gone";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(0, statuses);
+}
+
+TEST_F(VPNUpdater, WritesTheInstallerParametersForTheUpdateMonitor)
+{
+    bvAI::AppInfo info = bvAI::AppInfo::Default();
+    bvFS::Path path;
+    ASSERT_TRUE(updater->saveInstallerConfigFile(path, 50123));
+    EXPECT_EQ(unpackFolder / "IPA", path);
+    std::string expected = "kInstallParameterOldVersion|3.9.665\n";
+    expected += "kInstallParameterUpdatePackage|" + (unpackFolder / "update").string() + "\n";
+    expected += "kInstallParameterRestartUIBinary|" + info.pathForKey(bvAI::kApplicationBinaryPath).string() + "\n";
+    expected += "kInstallParameterServiceBinary|" + info.pathForKey(bvAI::kServiceBinaryPath).string() + "\n";
+    for (const auto& entry : info.paths())
+        expected += entry.first + "|" + entry.second.string() + "\n";
+    expected += "kInstallParameterPortList|50123,\n";
+    EXPECT_EQ(expected, bvUPVPNTest::gunzip(path));
+    EXPECT_EQ(fs::owner_read | fs::owner_write, fs::status(path).permissions());
+    EXPECT_EQ(fs::owner_all, fs::status(unpackFolder).permissions());
+
+    bvUP::Config stored;
+    stored.setUrl("https://dl.example/p.zip");
+    stored.setNewVersion("3.9.666");
+    stored.setHash(bvUP::SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+    stored.setPassNewVersion(true);
+    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
+    ASSERT_TRUE(updater->saveInstallerConfigFile(path, 1));
+    EXPECT_NE(std::string::npos, bvUPVPNTest::gunzip(path).find(
+                                     "|3.9.665\nkInstallParameterNewVersion|3.9.666\nkInstallParameterUpdatePackage|"));
+
+    // A path that would add a parameter of its own is refused.
+    info.overridePath("kEvilPath", "/tmp/x\nkInstallParameterServiceBinary|/tmp/evil");
+    bvTest::LogCapture log;
+    EXPECT_FALSE(updater->saveInstallerConfigFile(path, 1));
+    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "Error saving installer parameter metafile."));
+    info.overridePath("kEvilPath", "");
+}
+
+TEST_F(VPNUpdater, AppliesByStartingTheUnpackedInstaller)
+{
+    EXPECT_TRUE(updater->cleanUp()) << "nothing unpacked yet";
+    bvTest::LogCapture log;
+    EXPECT_FALSE(updater->applyUpdateImpl());
+    const fs::path installerFolder = unpackFolder / "update" / "installer";
+    const std::string missing = "Installer binary dir does not exist: " + installerFolder.string();
+    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", missing)) << log.dump();
+    EXPECT_FALSE(log.containsText("Launching process")) << "nothing is started";
+
+    const fs::path installer = installerFolder / "BVUpdInstaller";
+    const fs::path marker = cache / "ran";
+    fs::create_directories(installer.parent_path());
+    bvTest::writeFile(installer, "#!/bin/sh\necho \"$(pwd)|$1\" > " + marker.string() + "\n");
+    ::chmod(installer.c_str(), 0755);
+    ASSERT_TRUE(updater->applyUpdateImpl());
+    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
+    EXPECT_EQ(installerFolder.string() + "|" + (unpackFolder / "IPA").string() + "\n", bvTest::readFile(marker));
+    EXPECT_EQ(std::string::npos, bvUPVPNTest::gunzip(unpackFolder / "IPA").find("kInstallParameterPortList"));
+
+    EXPECT_TRUE(updater->cleanUp());
+    EXPECT_FALSE(fs::exists(unpackFolder));
+}
+
+}  // namespace

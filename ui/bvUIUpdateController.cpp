@@ -1,0 +1,247 @@
+#include "ui/bvUIUpdateController.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <boost/enable_shared_from_this.hpp>
+#include <boost/make_shared.hpp>
+
+#include "account/bvACCVPNAccount.h"
+#include "components/core/bvAIAppInfo.h"
+#include "components/update_framework/bvUPConfig.h"
+#include "ui/bvUILogging.h"
+#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/bvUIUpdateControllerHost.h"
+#include "updater/bvUPVPNUpdater.h"
+
+namespace bvUI {
+
+namespace {
+
+const int kMillisecondsPerMinute = 60000;
+const int kCardOffsetY = 8;
+
+}  // namespace
+
+class UpdateController::Impl : public boost::enable_shared_from_this<UpdateController::Impl>
+{
+public:
+    Impl(UpdateController* owner, bvACC::VPN::Account* account, UpdateControllerHost* host)
+        : m_owner(owner), m_account(account), m_host(host), m_timer(new QTimer(owner))
+    {
+        m_timer->setSingleShot(true);
+        QObject::connect(m_timer, &QTimer::timeout, owner, &UpdateController::performUpdateCheck);
+    }
+
+    // After construction: the listeners hold the Impl weakly.
+    void connectUpdater();
+
+    void startTimer();
+    void performUpdateCheck();
+    void onCheckResult(bool updateDownloaded, bool needsDownload, bool mandatory);
+    void onDownloadFinished();
+    void onUnarchiveStatus(bvUP::VPN::Signals::UnarchiveStatusTypes status);
+    void applyUpdate();
+    void showUpdateNotification();
+    void showMustApplyUpdate();
+    void showCard(const QString& title, const QString& text, bool clearFirst, int priority);
+
+    UpdateController* m_owner;
+    bvACC::VPN::Account* m_account;
+    UpdateControllerHost* m_host;
+    MainThreadDispatcher m_dispatcher;
+    bool m_firstCheck = true;
+    int m_checkIntervalMinutes = 480;
+    QTimer* m_timer;
+    bvUP::VPN::Updater m_updater;
+};
+
+void UpdateController::Impl::connectUpdater()
+{
+    // Reports arrive on worker threads: they are copied and posted, no more.
+    // Posted work dies with the dispatcher, that is with this Impl.
+    const boost::weak_ptr<Impl> self = shared_from_this();
+    m_updater.sigUpdateCheckResult().connect([self](bool updateDownloaded, bool needsDownload, bool mandatory) {
+        if (const auto impl = self.lock()) {
+            Impl* raw = impl.get();
+            impl->m_dispatcher.post([raw, updateDownloaded, needsDownload, mandatory] {
+                raw->onCheckResult(updateDownloaded, needsDownload, mandatory);
+            });
+        }
+    });
+    m_updater.sigUnarchiveStatus().connect([self](bvUP::VPN::Signals::UnarchiveStatusTypes status) {
+        if (const auto impl = self.lock()) {
+            Impl* raw = impl.get();
+            impl->m_dispatcher.post([raw, status] { raw->onUnarchiveStatus(status); });
+        }
+    });
+    m_updater.sigDownloadFinished().connect([self] {
+        if (const auto impl = self.lock()) {
+            Impl* raw = impl.get();
+            impl->m_dispatcher.post([raw] { raw->onDownloadFinished(); });
+        }
+    });
+}
+
+void UpdateController::Impl::startTimer()
+{
+    if (m_timer->isActive())
+        return;
+    const int minutes = m_firstCheck ? 1 : m_checkIntervalMinutes;
+    qDebug().nospace() << "interval: " << minutes;
+    m_timer->setInterval(minutes * kMillisecondsPerMinute);
+    m_timer->start();
+    m_firstCheck = false;
+}
+
+void UpdateController::Impl::performUpdateCheck()
+{
+    BV_LOG_INFO(getLogger(), "Performing update check...");
+    const std::string deviceId = m_account ? m_account->device().id().toString() : std::string();
+    m_updater.startUpdateCheck(bvAI::AppInfo::Default().version(), deviceId);
+}
+
+void UpdateController::Impl::onCheckResult(bool updateDownloaded, bool needsDownload, bool mandatory)
+{
+    if (updateDownloaded) {
+        emit m_owner->updateReady();
+        if (mandatory)
+            emit m_owner->mustApplyUpdate();
+        startTimer();
+    } else if (needsDownload) {
+        BV_LOG_INFO(getLogger(), "Downloading update file...");
+        m_updater.config();  // reloads what the check stored
+        m_updater.startDownload();
+    } else {
+        startTimer();
+    }
+}
+
+void UpdateController::Impl::onDownloadFinished()
+{
+    m_updater.config();
+    if (m_updater.isUpdateDownloaded()) {
+        emit m_owner->updateReady();
+        if (m_updater.isMandatory())
+            emit m_owner->mustApplyUpdate();
+    }
+    startTimer();
+}
+
+void UpdateController::Impl::onUnarchiveStatus(bvUP::VPN::Signals::UnarchiveStatusTypes status)
+{
+    if (status == bvUP::VPN::Signals::Unpacked) {
+        m_timer->stop();
+        emit m_owner->updateStarted();
+        return;
+    }
+    BV_LOG_ERROR(getLogger(), "Update could not be unpacked (status " << static_cast<int>(status) << ").");
+    m_updater.cleanUp();
+    m_updater.resetAndSaveConfig();
+    m_host->setUpdateAvailable(false);
+    emit m_owner->updateError();
+    startTimer();
+}
+
+void UpdateController::Impl::applyUpdate()
+{
+    if (!m_updater.isUpdateDownloaded()) {
+        BV_LOG_WARN(getLogger(), "Could not apply update: an update is not available.");
+        return;
+    }
+    // The context is the class's meta-object name, spelled out for lupdate.
+    showCard(QCoreApplication::translate("bvUI::UpdateController", "Preparing update..."),
+             QCoreApplication::translate("bvUI::UpdateController", "Please wait while we prepare the new update."),
+             false, 1);
+    BV_LOG_INFO(getLogger(), "Unarchiving update file...");
+    m_updater.startUnarchive();
+}
+
+void UpdateController::Impl::showUpdateNotification()
+{
+    showCard(QCoreApplication::translate("bvUI::UpdateController", "New update available!"),
+             QCoreApplication::translate("bvUI::UpdateController",
+                                         "Please update to the latest version of Brevanto VPN."),
+             false, 1);
+    if (QWidget* window = m_host->mainWindow()) {
+        if (auto* settings = window->findChild<QPushButton*>("settings"))
+            settings->setIcon(QIcon(":/SettingsAlert.png"));
+    }
+    m_host->showUpdateAvailableBanner();
+    m_host->setUpdateAvailable(true);
+}
+
+void UpdateController::Impl::showMustApplyUpdate()
+{
+    QMessageBox box;
+    box.setText(QCoreApplication::translate("QObject",
+                                            "A critical update of the Brevanto VPN has been downloaded and must be "
+                                            "installed before continuing to use the Brevanto network."));
+    box.setWindowTitle(QCoreApplication::translate("QObject", "Update required"));
+    box.setIcon(QMessageBox::Critical);
+    box.setStandardButtons(QMessageBox::Apply | QMessageBox::Close);
+    box.setDefaultButton(QMessageBox::Apply);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (box.exec() == QMessageBox::Apply) {
+        m_host->hideMenuUpdate();
+        // After the box has gone: the unpack shows a card of its own.
+        m_dispatcher.post([this] { applyUpdate(); });
+        return;
+    }
+    emit m_owner->declinedMandatoryUpdate();
+}
+
+void UpdateController::Impl::showCard(const QString& title, const QString& text, bool clearFirst, int priority)
+{
+    // The dispatcher keeps the order of posted work behind whatever is pending.
+    m_dispatcher.post([this, title, text, clearFirst, priority] {
+        const QWidget* window = m_host->mainWindow();
+        if (window && window->isVisible())
+            return;  // the banner tells the same news
+        const int width = m_host->createCard(title, text, priority);
+        const QRect icon = m_host->statusIconGeometry();
+        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const int top = screen ? screen->geometry().top() : 0;
+        const QPoint topLeft(icon.left() + icon.width() / 2 - width / 2, top + icon.height() - kCardOffsetY);
+        m_host->showCard(topLeft, clearFirst, priority == 1 ? 3000 : 5000);
+    });
+}
+
+UpdateController::UpdateController(bvACC::VPN::Account* account, UpdateControllerHost* host)
+    : m_impl(boost::make_shared<Impl>(this, account, host))
+{
+    m_impl->connectUpdater();
+    // Queued: a ready update is announced, and a mandatory one insisted on,
+    // once the handler that found it has returned.
+    connect(this, &UpdateController::updateReady, this, &UpdateController::showUpdateNotification,
+            Qt::QueuedConnection);
+    connect(this, &UpdateController::mustApplyUpdate, this, &UpdateController::showMustApplyUpdate,
+            Qt::QueuedConnection);
+}
+
+UpdateController::~UpdateController() = default;
+
+void UpdateController::startTimer() { m_impl->startTimer(); }
+bool UpdateController::saveInstallerConfigFile(bvFS::Path& path, int port)
+{
+    return m_impl->m_updater.saveInstallerConfigFile(path, port);
+}
+bool UpdateController::isUpdateDownloaded() const { return m_impl->m_updater.isUpdateDownloaded(); }
+int UpdateController::checkInterval() const { return m_impl->m_checkIntervalMinutes; }
+void UpdateController::setCheckInterval(int minutes) { m_impl->m_checkIntervalMinutes = minutes; }
+bvUP::VPN::Updater& UpdateController::updater() { return m_impl->m_updater; }
+void UpdateController::showUpdateNotification() { m_impl->showUpdateNotification(); }
+void UpdateController::showMustApplyUpdate() { m_impl->showMustApplyUpdate(); }
+void UpdateController::applyUpdate() { m_impl->applyUpdate(); }
+void UpdateController::performUpdateCheck() { m_impl->performUpdateCheck(); }
+
+}  // namespace bvUI

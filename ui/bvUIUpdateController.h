@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <boost/shared_ptr.hpp>
+
+#include "components/filesystem/bvFSOperations.h"
+
+namespace bvACC {
+namespace VPN {
+class Account;
+}  // namespace VPN
+}  // namespace bvACC
+
+namespace bvUP {
+namespace VPN {
+class Updater;
+}  // namespace VPN
+}  // namespace bvUP
+
+namespace bvUI {
+
+class UpdateControllerHost;
+
+// The updater's face in the client: checks one minute after start and then
+// every checkInterval() minutes, downloads what the check offers, announces a
+// ready update (card, settings icon, banner), insists on a mandatory one, and
+// unpacks the update when it is to be applied. Lives on the GUI thread; the
+// updater's reports are posted there before anything is done with them.
+class UpdateController : public QObject
+{
+    Q_OBJECT
+public:
+    // Neither argument is owned; both must outlive the controller.
+    UpdateController(bvACC::VPN::Account* account, UpdateControllerHost* host);
+    ~UpdateController() override;
+
+    // Arms the check timer unless it is armed already.
+    void startTimer();
+    bool saveInstallerConfigFile(bvFS::Path& path, int port);
+    bool isUpdateDownloaded() const;
+    int checkInterval() const;
+    // In minutes; takes effect the next time the timer is armed.
+    void setCheckInterval(int minutes);
+    bvUP::VPN::Updater& updater();
+
+signals:
+    void updateReady();
+    void mustApplyUpdate();
+    void declinedMandatoryUpdate();
+    void updateError();
+    void updateStarted();
+
+public slots:
+    void showUpdateNotification();
+    void showMustApplyUpdate();
+    void applyUpdate();
+    void performUpdateCheck();
+
+public:
+    class Impl;
+
+private:
+    boost::shared_ptr<Impl> m_impl;
+};
+
+}  // namespace bvUI
