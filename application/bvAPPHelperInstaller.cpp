@@ -101,6 +101,34 @@ bool copyFile(const fs::path& from, const fs::path& to, std::string& failure)
     return true;
 }
 
+// The drop folder: root's, group-writable (setgid, so what members leave stays in
+// the group), closed to everyone else.
+bool makeDropFolder(const fs::path& folder, const std::string& groupName, std::string& failure)
+{
+    if (!makeFolder(folder.parent_path(), true, failure)) return false;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        failure = errnoText("cannot create", folder);
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        failure = folder.string() + " is not a folder";
+        return false;
+    }
+    std::vector<char> buffer(64 * 1024);
+    group entry {};
+    group* found = nullptr;
+    if (::getgrnam_r(groupName.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
+        failure = "no group " + groupName;
+        return false;
+    }
+    if (::lchown(folder.c_str(), 0, found->gr_gid) != 0 || ::chmod(folder.c_str(), 02770) != 0) {
+        failure = errnoText("cannot give to root and " + groupName, folder);
+        return false;
+    }
+    return true;
+}
+
 bool writeUnit(const fs::path& path, const std::string& text, std::string& failure)
 {
     if (bvFS::writeFileAtomically(path, text, 0644)) return true;
@@ -160,6 +188,8 @@ bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, co
     for (const std::string& name : data) {
         if (!copyFile(helperData / name, layout.dataFolder() / name, failure)) return false;
     }
+
+    if (!makeDropFolder(layout.dropFolder(), layout.socketGroup(), failure)) return false;
 
     if (!writeUnit(layout.serviceUnit(), layout.serviceUnitText(), failure) ||
         !writeUnit(layout.socketUnit(), layout.socketUnitText(), failure))

@@ -140,6 +140,11 @@ fs::path HelperLayout::cacheFolder() const
     return below("/var/cache") / (std::string("com.brevanto.") + code());
 }
 
+fs::path HelperLayout::dropFolder() const
+{
+    return cacheFolder() / "client";
+}
+
 fs::path HelperLayout::stateFolder() const
 {
     return below("/var/lib") / privilegedHelperName();
@@ -204,7 +209,8 @@ const std::vector<std::string>& HelperLayout::requiredDataFiles()
 
 const std::vector<std::string>& HelperLayout::optionalDataFiles()
 {
-    static const std::vector<std::string> files{"ca.crt", "cipherca.crt", "update-key.pem"};
+    // "ta.key": the tls-auth key the cipher settings of discovery name.
+    static const std::vector<std::string> files{"ca.crt", "cipherca.crt", "ta.key", "update-key.pem"};
     return files;
 }
 

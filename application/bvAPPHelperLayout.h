@@ -37,6 +37,8 @@ public:
     // built-in ones): the service unit points it there.
     boost::filesystem::path cacheFolder() const;
     boost::filesystem::path stateFolder() const;
+    // Where clients leave files for the helper: root's, writable by the socket group.
+    boost::filesystem::path dropFolder() const;
 
     static std::string socketUnitName();
     static std::string serviceUnitName();

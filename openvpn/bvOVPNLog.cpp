@@ -2,6 +2,8 @@
 
 #include <log4cxx/logger.h>
 
+#include "openvpn/bvOVPNLogText.h"
+
 namespace bvOVPN {
 
 namespace {
@@ -23,7 +25,7 @@ void log(const Model::Log::Line& line)
 {
     log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("<openvpn>");
     log4cxx::LevelPtr level = levelOf(line);
-    if (logger->isEnabledFor(level)) logger->forcedLog(level, line.message(), LOG4CXX_LOCATION);
+    if (logger->isEnabledFor(level)) logger->forcedLog(level, escapeForLog(line.message()), LOG4CXX_LOCATION);
 }
 
 }  // namespace bvOVPN

@@ -6,6 +6,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/make_shared.hpp>
 
+#include "openvpn/bvOVPNLogText.h"
 #include "openvpn/bvOVPNLogging.h"
 #include "openvpn/bvOVPNManagementInterfaceImpl.h"
 #include "openvpn/commands/bvOVPNCredential.h"
@@ -73,7 +74,19 @@ void ManagementInterface::Impl::start(const std::string& username, const std::st
     });
     try {
         m_lineServer.setListenAfterDisconnect(m_listenAfterDisconnect);
-        m_lineServer.start(m_listeningPort);
+        const boost::filesystem::path local = socketPath();
+        if (local.empty()) {
+            m_lineServer.setPeerCheck(bvIPC::LineServer::PeerCheck());
+            m_lineServer.start(m_listeningPort);
+        } else {
+            m_lineServer.setPeerCheck([this](const bvIPC::LineServer::PeerCredentials& peer) {
+                const pid_t expected = m_expectedPeer;
+                if (expected == 0) return bvIPC::LineServer::PeerVerdict::Undecided;
+                return peer.pid == expected ? bvIPC::LineServer::PeerVerdict::Accept
+                                            : bvIPC::LineServer::PeerVerdict::Refuse;
+            });
+            m_lineServer.startLocal(local);
+        }
         m_serverPort = m_lineServer.port();
         sigStarted(m_serverPort);
         ioService.restart();
@@ -92,6 +105,7 @@ void ManagementInterface::Impl::endSession()
     unregisterHandler("PASSWORD");
     m_lineServer.stop();
     m_serverPort = 0;
+    m_expectedPeer = 0;
     Lock lock(m_mutex);
     // A connection whose end went unheard (the server was stopped under it) must not
     // leave its commands waiting for a session that will never answer them.
@@ -125,6 +139,19 @@ void ManagementInterface::Impl::stop()
     }
 }
 
+void ManagementInterface::Impl::performStop()
+{
+    runOnIOThread([this] { m_lineServer.stop(); });
+    setState(Stopped);
+    sigStopped();
+}
+
+void ManagementInterface::Impl::setState(State state)
+{
+    Lock lock(m_mutex);
+    m_state = state;
+}
+
 unsigned short ManagementInterface::Impl::port() const
 {
     unsigned short listening = m_listeningPort;
@@ -134,6 +161,23 @@ unsigned short ManagementInterface::Impl::port() const
 void ManagementInterface::Impl::setListeningPort(unsigned short port)
 {
     m_listeningPort = port;
+}
+
+boost::filesystem::path ManagementInterface::Impl::socketPath() const
+{
+    Lock lock(m_socketPathMutex);
+    return m_socketPath;
+}
+
+void ManagementInterface::Impl::setSocketPath(const boost::filesystem::path& path)
+{
+    Lock lock(m_socketPathMutex);
+    m_socketPath = path;
+}
+
+void ManagementInterface::Impl::setExpectedPeer(pid_t pid)
+{
+    m_expectedPeer = pid;
 }
 
 bool ManagementInterface::Impl::getListenAfterDisconnect() const
@@ -295,11 +339,11 @@ void ManagementInterface::Impl::dispatchRealTimeCommand(const std::string& line)
 {
     size_t colon = line.find(':');
     if (colon == std::string::npos) {
-        BV_LOG_WARN(getLogger(), "Could not find ':' delimiter in OpenVPN real time message: " << line);
+        BV_LOG_WARN(getLogger(), "Could not find ':' delimiter in OpenVPN real time message: " << escapeForLog(line));
         return;
     }
     if (colon <= 1) {
-        BV_LOG_WARN(getLogger(), "No command name found in OpenVPN real time message: " << line);
+        BV_LOG_WARN(getLogger(), "No command name found in OpenVPN real time message: " << escapeForLog(line));
         return;
     }
     std::string name = line.substr(1, colon - 1);
@@ -310,7 +354,7 @@ void ManagementInterface::Impl::dispatchRealTimeCommand(const std::string& line)
         if (found != m_handlers.end()) handler = found->second;
     }
     if (!handler) {
-        BV_LOG_WARN(getLogger(), "Could not find handler for OpenVPN real time message: " << line);
+        BV_LOG_WARN(getLogger(), "Could not find handler for OpenVPN real time message: " << escapeForLog(line));
         return;
     }
     handler(line.substr(colon + 1));
@@ -322,7 +366,7 @@ void ManagementInterface::Impl::dispatchCommandOutput(const std::string& line)
     if (m_commandQueue.empty() || !m_activeCommand) {
         BV_LOG_WARN(getLogger(), "Received command output line from management console, but no active "
                                  "command.  line was '"
-                                     << line << "'");
+                                     << escapeForLog(line) << "'");
         return;
     }
     m_activeCommand->acceptLine(line);
@@ -347,12 +391,12 @@ void ManagementInterface::Impl::onStateReceived(const std::string& text)
     std::vector<std::string> fields;
     boost::algorithm::split(fields, text, [](char c) { return c == ','; });
     if (fields.size() <= 3) {
-        BV_LOG_WARN(getLogger(), "Unexpected state response: '" << text << "'");
+        BV_LOG_WARN(getLogger(), "Unexpected state response: '" << escapeForLog(text) << "'");
         return;
     }
     Model::State::Value value = Model::State::fromString(fields[1], fields[2]);
     if (value == Model::State::Unknown) {
-        BV_LOG_WARN(getLogger(), "Got back Unknown OpenVPN state from: '" << text << "'");
+        BV_LOG_WARN(getLogger(), "Got back Unknown OpenVPN state from: '" << escapeForLog(text) << "'");
         return;
     }
     sigOpenVPNState(value);
@@ -378,7 +422,7 @@ void ManagementInterface::Impl::onEchoReceived(const std::string& text)
 
 void ManagementInterface::Impl::onUnimplementedCommand(const std::string& name, const std::string& text)
 {
-    BV_LOG_WARN(getLogger(), "Unimplemented command '" << name << "' " << text);
+    BV_LOG_WARN(getLogger(), "Unimplemented command '" << name << "' " << escapeForLog(text));
 }
 
 void ManagementInterface::Impl::onPasswordReceived(const std::string& text, const std::string& username,
@@ -393,14 +437,14 @@ void ManagementInterface::Impl::onPasswordReceived(const std::string& text, cons
             BV_LOG_WARN(getLogger(), "Username requested from OpenVPN, but not provided");
             refused = true;
         } else if (wantsUsername && !Command::isSendableCredential(username)) {
-            BV_LOG_WARN(getLogger(), "Username requested from OpenVPN holds a line break; not sent");
+            BV_LOG_WARN(getLogger(), "Username requested from OpenVPN cannot be sent as one management line; not sent");
             refused = true;
         }
         if (wantsPassword && password.empty()) {
             BV_LOG_WARN(getLogger(), "Password requested from OpenVPN, but not provided");
             refused = true;
         } else if (wantsPassword && !Command::isSendableCredential(password)) {
-            BV_LOG_WARN(getLogger(), "Password requested from OpenVPN holds a line break; not sent");
+            BV_LOG_WARN(getLogger(), "Password requested from OpenVPN cannot be sent as one management line; not sent");
             refused = true;
         }
         if (refused) {
@@ -416,7 +460,7 @@ void ManagementInterface::Impl::onPasswordReceived(const std::string& text, cons
     } else if (startsWith(text, kAuthToken)) {
         BV_LOG_WARN(getLogger(), "Unknown contents for PASSWORD message: " << kAuthToken << "[...]");
     } else {
-        BV_LOG_WARN(getLogger(), "Unknown contents for PASSWORD message: " << text);
+        BV_LOG_WARN(getLogger(), "Unknown contents for PASSWORD message: " << escapeForLog(text));
     }
 }
 
@@ -440,6 +484,21 @@ unsigned short ManagementInterface::port() const
 void ManagementInterface::setListeningPort(unsigned short port)
 {
     m_impl->setListeningPort(port);
+}
+
+boost::filesystem::path ManagementInterface::socketPath() const
+{
+    return m_impl->socketPath();
+}
+
+void ManagementInterface::setSocketPath(const boost::filesystem::path& path)
+{
+    m_impl->setSocketPath(path);
+}
+
+void ManagementInterface::setExpectedPeer(pid_t pid)
+{
+    m_impl->setExpectedPeer(pid);
 }
 
 bool ManagementInterface::listenAfterDisconnect() const

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
+#include <boost/filesystem/path.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/signals2/signal.hpp>
 #include <boost/thread/future.hpp>
@@ -10,8 +13,10 @@
 
 namespace bvOVPN {
 
-// The helper's end of OpenVPN's management interface. The helper listens on a local
-// TCP port and OpenVPN, started with the management-client options, connects to it.
+// The helper's end of OpenVPN's management interface. The helper listens on a Unix
+// socket (or a loopback TCP port) and OpenVPN, started with the management-client
+// options, connects to it. On a Unix socket only the expected peer process is
+// served: the connection carries the VPN credentials.
 // Over that connection the interface raises OpenVPN's real-time messages as signals,
 // answers its credential query, writes management commands one at a time, and stops
 // OpenVPN with "signal SIGTERM" and "quit".
@@ -45,6 +50,13 @@ public:
     // The port set with setListeningPort, else the port the session listens on.
     unsigned short port() const;
     void setListeningPort(unsigned short port);
+    // Listen on a Unix socket at this path instead of a TCP port (empty: TCP).
+    boost::filesystem::path socketPath() const;
+    void setSocketPath(const boost::filesystem::path& path);
+    // The process that may connect on the Unix socket: the OpenVPN just launched.
+    // Until it is set a peer waits; every other process is refused. Cleared when a
+    // session ends.
+    void setExpectedPeer(pid_t pid);
     bool listenAfterDisconnect() const;
     void setListenAfterDisconnect(bool listen);
     State state() const;

@@ -28,8 +28,15 @@ public:
 
     void start(const std::string& username, const std::string& password);
     void stop();
+    // Ends the session at once, without a word to OpenVPN: the line server stops,
+    // the state becomes Stopped and sigStopped is raised on the caller's thread.
+    void performStop();
+    void setState(State state);
     unsigned short port() const;
     void setListeningPort(unsigned short port);
+    boost::filesystem::path socketPath() const;
+    void setSocketPath(const boost::filesystem::path& path);
+    void setExpectedPeer(pid_t pid);
     bool getListenAfterDisconnect() const;
     void setListenAfterDisconnect(bool listen);
     State getState() const;
@@ -89,6 +96,9 @@ private:
     std::atomic<unsigned short> m_listeningPort{0};
     std::atomic<unsigned short> m_serverPort{0};  // what the line server listens on
     std::atomic<bool> m_listenAfterDisconnect{true};
+    mutable boost::recursive_mutex m_socketPathMutex;
+    boost::filesystem::path m_socketPath;  // guarded by m_socketPathMutex
+    std::atomic<pid_t> m_expectedPeer{0};
     bvIPC::LineServer m_lineServer;
     std::map<std::string, Handler> m_handlers;
     mutable boost::recursive_mutex m_mutex;

@@ -31,6 +31,17 @@ std::string quoted(const boost::filesystem::path& path)
     return out.str();
 }
 
+// A value in double quotes as OpenVPN's configuration parser reads it back.
+std::string configQuoted(const boost::filesystem::path& path)
+{
+    std::string out = "\"";
+    for (const char c : path.native()) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
 }  // namespace
 
 class Options::Impl
@@ -46,6 +57,7 @@ public:
     boost::filesystem::path upScriptFile;
     boost::filesystem::path pluginDir;
     bvNET::Endpoint management;
+    boost::filesystem::path managementSocket;
     bool managementClient = false;
     bool managementQueryPassword = false;
     bool tlsExit = false;
@@ -61,6 +73,7 @@ public:
 
     std::vector<std::string> toArgumentList();
     void writeConfigFileWithRemotes();
+    bool hasUDPRemote() const;
 
 private:
     std::string addedText() const;
@@ -87,7 +100,9 @@ std::vector<std::string> Options::Impl::toArgumentList()
         bvIPC::append(args, "--writepid");
         bvIPC::append(args, pidFile);
     }
-    if (management.port() != 0) {
+    // A management socket goes into the configuration file instead: a command line
+    // is readable by every user in /proc and lands in the log.
+    if (managementSocket.empty() && management.port() != 0) {
         bvIPC::append(args, "--management");
         bvIPC::append(args, management.ip().toString());
         bvIPC::append(args, management.port());
@@ -110,6 +125,13 @@ std::vector<std::string> Options::Impl::toArgumentList()
     return args;
 }
 
+bool Options::Impl::hasUDPRemote() const
+{
+    for (const bvNET::Endpoint& remote : remotes)
+        if (remote.protocol() == bvNET::IPProtocol::UDP) return true;
+    return false;
+}
+
 std::string Options::Impl::addedText() const
 {
     std::ostringstream out;
@@ -123,6 +145,7 @@ std::string Options::Impl::addedText() const
     if (!downScriptFile.empty() || !upScriptFile.empty()) out << "script-security 2\n";
     if (!downScriptFile.empty()) out << "down " << quoted(downScriptFile) << "\n";
     if (!upScriptFile.empty()) out << "up " << quoted(upScriptFile) << "\n";
+    if (!managementSocket.empty()) out << "management " << configQuoted(managementSocket) << " unix\n";
 
     for (const bvNET::Endpoint& remote : remotes) {
         out << "\n" << "<connection>\n";
@@ -168,6 +191,7 @@ BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, downScriptFile, setDownScri
 BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, upScriptFile, setUpScriptFile, upScriptFile)
 BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, pluginDir, setPluginDir, pluginDir)
 BV_OPTIONS_ACCESSORS(const bvNET::Endpoint&, management, setManagement, management)
+BV_OPTIONS_ACCESSORS(const boost::filesystem::path&, managementSocket, setManagementSocket, managementSocket)
 BV_OPTIONS_ACCESSORS(bool, managementClient, setManagementClient, managementClient)
 BV_OPTIONS_ACCESSORS(bool, managementQueryPassword, setManagementQueryPassword, managementQueryPassword)
 BV_OPTIONS_ACCESSORS(bool, tlsExit, setTLSExit, tlsExit)
@@ -195,6 +219,11 @@ void Options::addRemotes(const std::vector<bvNET::Endpoint>& remotes)
 void Options::clearRemotes()
 {
     m_impl->remotes.clear();
+}
+
+bool Options::hasUDPRemote() const
+{
+    return m_impl->hasUDPRemote();
 }
 
 std::vector<std::string> Options::toArgumentList()

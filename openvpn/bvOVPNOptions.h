@@ -41,6 +41,11 @@ public:
 
     const bvNET::Endpoint& management() const;
     void setManagement(const bvNET::Endpoint& endpoint);
+    // A Unix socket for the management connection; when set it is used instead of
+    // the management endpoint, and named in the configuration file ("management
+    // "<path>" unix"), not on the command line.
+    const boost::filesystem::path& managementSocket() const;
+    void setManagementSocket(const boost::filesystem::path& path);
     bool managementClient() const;
     void setManagementClient(bool on);
     bool managementQueryPassword() const;
@@ -69,6 +74,8 @@ public:
     // Replaces the whole list.
     void addRemotes(const std::vector<bvNET::Endpoint>& remotes);
     void clearRemotes();
+    // Whether any remote uses UDP; false without remotes.
+    bool hasUDPRemote() const;
 
     // Writes the configuration file, then returns OpenVPN's arguments (without the
     // executable's own path).

@@ -16,6 +16,8 @@ PACKAGES=(
   libproxy1-plugin-webkit
   # client GUI
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5webkit5-dev
+  # the client's typeface ("Lucida Sans" falls back through fontconfig)
+  fonts-open-sans
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbusmock dbus
@@ -24,6 +26,8 @@ PACKAGES=(
   # asks for administrator rights when a client installs the helper
   pkexec
   nsd ldnsutils dns-root-data bind9-utils
+  # run.sh on a machine without a display: a virtual one and a tray for the client
+  xvfb trayer
 )
 
 missing=()

@@ -1,23 +1,67 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything.
+# Installs what is missing, builds everything, starts the lab (the service side
+# on this machine: web API, VPN servers, the installed helper) and launches the
+# client against it as the invoking user: on that user's display when there is
+# one, otherwise under Xvfb with a small tray host. The lab keeps running after
+# the client ends; `sudo ./scripts/lab.sh stop` stops it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+SOURCE=$(pwd)
 bash scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"
-echo
-echo "Built in $BUILD_DIR:"
-echo "  $BUILD_DIR/daemon/com.brevanto.TarrokService                the root helper service"
-echo "  $BUILD_DIR/targets/helper-install/brevanto-helper-install   its install tool"
-echo "To install the helper on a machine that runs systemd, as root:"
-echo "  $BUILD_DIR/targets/helper-install/brevanto-helper-install \\"
-echo "    --helper $BUILD_DIR/daemon/com.brevanto.TarrokService --data resources/helper"
-echo "This installs it below /usr/local, writes its socket and service units to"
-echo "/etc/systemd/system and enables and starts com.brevanto.TarrokService.socket;"
-echo "systemd then starts the helper when a client connects. Add yourself to the"
-echo "group brevanto (usermod -aG brevanto \$USER) to use the socket."
-echo "Without systemd, start the built helper by hand, as root:"
-echo "  systemd-socket-activate -l /run/com.brevanto.TarrokService.socket --fdname=MasterSocket \\"
-echo "    $BUILD_DIR/daemon/com.brevanto.TarrokService"
-echo "The graphical client is not built yet."
+BUILD=$(cd "$BUILD_DIR" && pwd)
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+$SUDO env BV_LAB_BUILD="$BUILD" "$SOURCE/scripts/lab.sh" start >/dev/null
+STATUS=$($SUDO "$SOURCE/scripts/lab.sh" status)
+echo "$STATUS"
+API_HOST=$(sed -n 's/^ *BV_API_HOST=//p' <<<"$STATUS")
+API_CA=$(sed -n 's/^ *BV_API_CA=//p' <<<"$STATUS")
+echo "Stop the lab with: sudo ./scripts/lab.sh stop"
+
+CLIENT=$BUILD/targets/client/BrevantoVPN
+if [ ! -x "$CLIENT" ]; then
+  echo
+  echo "The graphical client is not built yet ($CLIENT is missing); the lab keeps running."
+  exit 0
+fi
+
+# The client runs as the person who asked for it, in the helper's socket group.
+USER_NAME=${SUDO_USER:-$(id -un)}
+if [ "$USER_NAME" != root ] && ! id -nG "$USER_NAME" | tr ' ' '\n' | grep -qx brevanto; then
+  $SUDO usermod -aG brevanto "$USER_NAME"
+fi
+USER_HOME=$(getent passwd "$USER_NAME" | cut -d: -f6)
+# The command prefix that runs a program as that user with the client's settings;
+# it execs, so a background job's $! is the program itself.
+AS_USER=()
+[ -z "$SUDO" ] || AS_USER=("$SUDO")
+AS_USER+=(setpriv --reuid "$USER_NAME" --regid "$(id -g "$USER_NAME")" --init-groups
+         env -i HOME="$USER_HOME" USER="$USER_NAME" LOGNAME="$USER_NAME" PATH=/usr/bin:/bin
+         ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} ${XDG_RUNTIME_DIR:+XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"}
+         BV_API_HOST="$API_HOST" BV_API_CA="$API_CA")
+
+PIDS=()
+end_display() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap end_display EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  # No display: a virtual one of our own, with a tray for the client's icon.
+  number=99
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+  DISPLAY=:$number
+  "${AS_USER[@]}" Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+  "${AS_USER[@]}" DISPLAY="$DISPLAY" trayer --edge top --align right --widthtype request --height 24 \
+    >/dev/null 2>&1 &
+  PIDS+=($!)
+  echo "No display here: the client runs on the virtual display $DISPLAY (Xvfb) with trayer as its tray."
+fi
+echo "Starting the client as $USER_NAME; end it from its menu or with Ctrl-C."
+"${AS_USER[@]}" DISPLAY="$DISPLAY" "$CLIENT"

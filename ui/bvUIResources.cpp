@@ -6,6 +6,7 @@
 static void initClientResources()
 {
     Q_INIT_RESOURCE(ui);
+    Q_INIT_RESOURCE(translations);
 }
 
 namespace bvUI {

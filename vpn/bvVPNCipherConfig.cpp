@@ -40,11 +40,33 @@ std::vector<std::string> words(const std::string& line)
     return out;
 }
 
+std::string lowerCase(std::string word)
+{
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return word;
+}
+
+// "1.2" and later: older TLS versions are broken.
+bool isModernTLSVersion(const std::string& word)
+{
+    const std::size_t dot = word.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == word.size() || word.size() > 8) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (i != dot && (word[i] < '0' || word[i] > '9')) return false;
+    const int major = std::stoi(word.substr(0, dot));
+    const int minor = std::stoi(word.substr(dot + 1));
+    return major > 1 || (major == 1 && minor >= 2);
+}
+
 bool acceptable(const std::vector<std::string>& w)
 {
     const std::string& name = w[0];
-    if (name == "cipher" || name == "auth" || name == "tls-cipher" || name == "tls-version-min")
-        return w.size() == 2 && isCipherSettingWord(w[1]);
+    // No encryption or no authentication would turn the tunnel into plain text.
+    if (name == "cipher" || name == "auth")
+        return w.size() == 2 && isCipherSettingWord(w[1]) && lowerCase(w[1]) != "none";
+    if (name == "tls-version-min") return w.size() == 2 && isModernTLSVersion(w[1]);
+    if (name == "tls-cipher") return w.size() == 2 && isCipherSettingWord(w[1]);
     if (name == "tls-auth") return w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1");
     return false;
 }

@@ -33,6 +33,18 @@ struct HelperSettings
     std::string mutexName = kMutexName;
     // How long OpenVPN may take to reach the management connection.
     unsigned int managementConnectLimitMs = 30000;
+    // How long a whole connection attempt may take, management connection or not;
+    // past it OpenVPN is stopped and the attempt fails.
+    unsigned int attemptLimitMs = 90000;
+    // How long stop and cancel wait for OpenVPN to leave by itself before it is sent
+    // SIGTERM, and again before SIGKILL.
+    unsigned int stopLimitMs = 10000;
+    // The folder where client.up keeps the resolv.conf it replaced, and the file.
+    boost::filesystem::path dnsStateFolder = "/run/brevanto-vpn";
+    boost::filesystem::path resolvConf = "/etc/resolv.conf";
+    // The group allowed to reach the helper's socket: only its members (and root)
+    // may own a dropped cipher configuration.
+    std::string dropOwnerGroup = "brevanto";
 
     // /usr/sbin/openvpn, the installed data folder, and the folders below the
     // system cache folder of the process default application information
@@ -45,6 +57,8 @@ struct HelperSettings
     static const char* cipherFileName() { return "cipher.ovpn"; }
     static const char* upScriptName() { return "client.up"; }
     static const char* downScriptName() { return "client.down"; }
+    // The management socket, in the root-only connection folder.
+    static const char* managementSocketName() { return "management"; }
 };
 
 }  // namespace bvVPN

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include <boost/filesystem/path.hpp>
@@ -23,6 +26,16 @@ bool ensurePrivateFolder(const boost::filesystem::path& path, std::string& reaso
 // link, it must be a regular file of at most maxBytes.
 bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes, std::string& contents,
                        std::string& reason);
+
+// readUntrustedFile for a file a client dropped for the helper: it must also have a
+// single link (a hard link could make the helper read another user's file) and be
+// owned by root or by a member of `ownerGroup`.
+bool readDroppedFile(const boost::filesystem::path& path, std::size_t maxBytes, const std::string& ownerGroup,
+                     std::string& contents, std::string& reason);
+
+// Whether the user is `group`'s member (primary or supplementary); false when either
+// does not exist.
+bool isGroupMember(uid_t uid, const std::string& group);
 
 }  // namespace InstallData
 }  // namespace bvVPN

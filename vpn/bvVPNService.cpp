@@ -1,8 +1,5 @@
 #include "vpn/bvVPNService.h"
 
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +7,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <boost/algorithm/string/split.hpp>
 #include <boost/bind/bind.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/enable_shared_from_this.hpp>
@@ -24,14 +20,13 @@
 #include <boost/thread/thread.hpp>
 
 #include "components/core/bvAIAppInfo.h"
-#include "components/core/thread/bvCORAsyncTask.h"
-#include "components/filesystem/bvFSPrivateFile.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "components/os/bvOSKext.h"
 #include "openvpn/bvOVPNLog.h"
+#include "openvpn/bvOVPNLogText.h"
 #include "openvpn/bvOVPNManagementInterface.h"
-#include "openvpn/bvOVPNOptions.h"
-#include "vpn/bvVPNCipherConfig.h"
+#include "vpn/bvVPNConnectTask.h"
+#include "vpn/bvVPNDNSRestore.h"
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
@@ -46,8 +41,6 @@ using boost::placeholders::_2;
 inline constexpr const char* kTUNDriverPath = "kTUNDriverPath";
 
 namespace {
-
-using State = bvOVPN::Model::State;
 
 // The application information of the running connection; empty between connections.
 boost::shared_ptr<bvAI::AppInfo> localAppInfo;
@@ -72,9 +65,6 @@ boost::optional<bvAI::AppInfo> currentAppInfo()
     }
 }
 
-// A cipher file larger than this is not what the client's discovery writes.
-constexpr std::size_t kMaxCipherFileBytes = 16 * 1024;
-
 const char* const kUpdateErrorText = "Update process Failed. Unable to start installer binary.";
 
 std::string quotedPath(const boost::filesystem::path& path)
@@ -84,307 +74,12 @@ std::string quotedPath(const boost::filesystem::path& path)
     return out.str();
 }
 
-// True when the child has ended; it stays waitable for whoever collects its status.
-bool hasExited(int pid)
+// A server OpenVPN can be pointed at: a real address, a port, TCP or UDP.
+bool isConnectableRemote(const bvNET::Endpoint& remote)
 {
-    siginfo_t info {};
-    return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
-}
-
-// One connection attempt on a worker of the pool: writes the configuration,
-// starts OpenVPN and waits until it connected, ended, or was cancelled.
-class ConnectToVPNServerTask : public bvCOR::AsyncTask
-{
-public:
-    typedef boost::signals2::signal<void(const bvNET::Endpoint&)> ConnectedSignal;
-    typedef boost::signals2::signal<void()> NoConnectableServersSignal;
-
-    ConnectToVPNServerTask(const std::vector<bvNET::Endpoint>& remotes, bvOVPN::ManagementInterface& management,
-                           const HelperSettings& settings)
-        : m_remotes(remotes), m_management(management), m_settings(settings)
-    {
-    }
-
-    // Tracks the management interface's events for as long as the task exists.
-    void connectTo(bvOVPN::ManagementInterface& management)
-    {
-        typedef boost::weak_ptr<ConnectToVPNServerTask> Weak;
-        const Weak self = boost::static_pointer_cast<ConnectToVPNServerTask>(shared_from_this());
-        management.sigOpenVPNStateText().connect(
-            bvOVPN::ManagementInterface::StateTextSignal::slot_type(
-                &ConnectToVPNServerTask::onOpenVPNStateChanged, this, _1, _2)
-                .track(self));
-        management.sigClientDisconnected().connect(
-            bvOVPN::ManagementInterface::EventSignal::slot_type(&ConnectToVPNServerTask::onOpenVPNTerminated, this)
-                .track(self));
-        management.sigAuthFailed().connect(
-            bvOVPN::ManagementInterface::EventSignal::slot_type(&ConnectToVPNServerTask::onAuthFailed, this)
-                .track(self));
-        management.sigFatalError().connect(
-            bvOVPN::ManagementInterface::TextSignal::slot_type(&ConnectToVPNServerTask::onFatalError, this, _1)
-                .track(self));
-        management.sigClientConnected().connect(
-            bvOVPN::ManagementInterface::EventSignal::slot_type(&ConnectToVPNServerTask::onManagementReached, this)
-                .track(self));
-    }
-
-    void run() override;
-
-    // Called by the service while it holds its state mutex.
-    void cancel()
-    {
-        {
-            boost::lock_guard<boost::mutex> lock(m_mutex);
-            m_finished = true;
-            m_failed = true;
-        }
-        m_outcome.notify_all();
-    }
-
-    // Hands the OpenVPN process over to the service.
-    boost::shared_ptr<bvIPC::Process> takeProcess()
-    {
-        boost::lock_guard<boost::mutex> lock(m_mutex);
-        boost::shared_ptr<bvIPC::Process> process;
-        process.swap(m_process);
-        return process;
-    }
-
-    ConnectedSignal sigConnected;
-    NoConnectableServersSignal sigNoConnectableServers;
-
-private:
-    bool prepare(bvOVPN::Options& options, unsigned short port);
-    bool prepareCipherConfig(const boost::filesystem::path& merged);
-    void waitForOutcome(boost::unique_lock<boost::mutex>& lock);
-    void endUnreachedOpenVPN(boost::unique_lock<boost::mutex>& lock, const char* why);
-    bvNET::Endpoint reachedRemote(const std::string& stateText) const;
-
-    void onOpenVPNStateChanged(State::Value state, const std::string& text);
-    void onOpenVPNTerminated();
-    void onAuthFailed();
-    void onFatalError(const std::string& text);
-    void onManagementReached();
-
-    std::vector<bvNET::Endpoint> m_remotes;
-    bvOVPN::ManagementInterface& m_management;  // the service's; outlives the task's use
-    const HelperSettings m_settings;
-    boost::shared_ptr<bvIPC::Process> m_process;  // guarded by m_mutex
-    boost::mutex m_mutex;                          // guards the flags and the process
-    boost::condition_variable m_outcome;
-    bool m_finished = false;
-    bool m_failed = false;
-    bool m_connected = false;
-    bool m_managementReached = false;
-    boost::optional<bvNET::Endpoint> m_reached;
-};
-
-bool ConnectToVPNServerTask::prepareCipherConfig(const boost::filesystem::path& merged)
-{
-    ::unlink(merged.c_str());  // never merge a copy left from an earlier attempt
-    const boost::filesystem::path dropped = m_settings.dropFolder / HelperSettings::cipherFileName();
-    boost::system::error_code ec;
-    if (!boost::filesystem::exists(boost::filesystem::symlink_status(dropped, ec))) return true;
-
-    std::string text;
-    std::string reason;
-    if (!InstallData::readUntrustedFile(dropped, kMaxCipherFileBytes, text, reason)) {
-        BV_LOG_ERROR(getLogger(), "Cannot use the cipher configuration: " << reason);
-        return false;
-    }
-    std::string accepted;
-    std::string badLine;
-    if (!sanitizeCipherConfig(text, accepted, badLine)) {
-        BV_LOG_ERROR(getLogger(), "Refusing cipher configuration line: '" << badLine << "'");
-        return false;
-    }
-    if (!bvFS::writeFileAtomically(merged, accepted, 0600)) {
-        BV_LOG_ERROR(getLogger(), "Cannot write the cipher configuration to " << merged.native());
-        return false;
-    }
-    return true;
-}
-
-bool ConnectToVPNServerTask::prepare(bvOVPN::Options& options, unsigned short port)
-{
-    std::string reason;
-    const boost::filesystem::path& executable = m_settings.openVPNBinary;
-    if (!InstallData::isTrustedExecutable(executable, reason)) {
-        BV_LOG_ERROR(getLogger(), "Refusing to run OpenVPN: " << reason);
-        return false;
-    }
-    for (const char* script : {HelperSettings::upScriptName(), HelperSettings::downScriptName()}) {
-        if (!InstallData::isTrustedExecutable(m_settings.dataFolder / script, reason)) {
-            BV_LOG_ERROR(getLogger(), "Refusing to run OpenVPN's script: " << reason);
-            return false;
-        }
-    }
-    if (!InstallData::ensurePrivateFolder(m_settings.connectionFolder, reason)) {
-        BV_LOG_ERROR(getLogger(), "Cannot write the OpenVPN configuration: " << reason);
-        return false;
-    }
-    const boost::filesystem::path cipherConfig = m_settings.connectionFolder / HelperSettings::cipherFileName();
-    if (!prepareCipherConfig(cipherConfig)) return false;
-
-    options.setCWD(m_settings.dataFolder);
-    options.setTemplateConfigFile(m_settings.dataFolder / HelperSettings::templateFileName());
-    options.setConfigFile(m_settings.connectionFolder / HelperSettings::templateFileName());
-    options.setcipherConfigFile(cipherConfig);
-    options.setPluginDir(executable.parent_path());
-    options.setUpScriptFile(HelperSettings::upScriptName());
-    options.setDownScriptFile(HelperSettings::downScriptName());
-    options.setManagement(bvNET::Endpoint(bvNET::IPv4Address::LocalHost, port, bvNET::IPProtocol::TCP));
-    options.setManagementClient(true);
-    options.setManagementQueryPassword(true);
-    options.setSingleSession(true);
-    options.setHandshakeWindow(15);
-    options.setPing(10);
-    options.setPingRestart(15);
-    options.setConnectRetry(3);
-    options.setConnectTimeout(12);
-    options.setConnectRetryMax(2);
-    return true;
-}
-
-void ConnectToVPNServerTask::run()
-{
-    boost::unique_lock<boost::mutex> lock(m_mutex);
-    if (m_finished) {  // cancelled before a worker took the task
-        lock.unlock();
-        sigNoConnectableServers();
-        return;
-    }
-    const unsigned short port = m_management.port();
-
-    bvOVPN::Options options;
-    bool launched = false;
-    if (prepare(options, port)) {
-        BV_LOG_INFO(getLogger(), "Attempting to connect to " << m_remotes.front().toString());
-        options.addRemotes(m_remotes);
-        // Whatever configuration is in place now was written by this attempt, or
-        // there is none: OpenVPN never starts on an old file.
-        ::unlink(options.configFile().c_str());
-        const std::vector<std::string> arguments = options.toArgumentList();
-        struct stat st {};
-        if (::lstat(options.configFile().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            BV_LOG_ERROR(getLogger(), "Could not write the OpenVPN configuration " << options.configFile().native());
-        } else {
-            m_process = boost::make_shared<bvIPC::Process>(m_settings.openVPNBinary, arguments);
-            m_process->launch();
-            launched = m_process->id() != bvIPC::Process::kInvalidId;
-            if (!launched) m_process.reset();
-        }
-    }
-    if (!launched) {
-        m_failed = true;
-        m_finished = true;
-    }
-    waitForOutcome(lock);
-
-    const bool failed = m_failed;
-    const bool connected = m_connected;
-    const bvNET::Endpoint reached = m_reached ? *m_reached : m_remotes.front();
-    lock.unlock();
-
-    if (failed) {
-        m_remotes.clear();
-        sigNoConnectableServers();
-    } else if (connected) {
-        sigConnected(reached);
-    } else {
-        sigNoConnectableServers();
-    }
-}
-
-void ConnectToVPNServerTask::waitForOutcome(boost::unique_lock<boost::mutex>& lock)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_settings.managementConnectLimitMs);
-    while (!m_finished) {
-        // An interruption point of the worker: an interrupted pool ends the wait.
-        m_outcome.wait_for(lock, boost::chrono::milliseconds(100));
-        if (m_finished || m_managementReached || !m_process) continue;
-        if (hasExited(m_process->id()))
-            endUnreachedOpenVPN(lock, "OpenVPN ended before it reached the management interface.");
-        else if (std::chrono::steady_clock::now() >= limit)
-            endUnreachedOpenVPN(lock, "OpenVPN did not reach the management interface in time.");
-    }
-}
-
-void ConnectToVPNServerTask::endUnreachedOpenVPN(boost::unique_lock<boost::mutex>& lock, const char* why)
-{
-    BV_LOG_ERROR(getLogger(), why);
-    boost::shared_ptr<bvIPC::Process> process;
-    process.swap(m_process);
-    m_failed = true;
-    m_finished = true;
-    lock.unlock();
-    if (hasExited(process->id()))
-        BV_LOG_INFO(getLogger(), "OpenVPN disconnected with status " << process->wait());
-    else
-        process->terminate();
-    lock.lock();
-}
-
-bvNET::Endpoint ConnectToVPNServerTask::reachedRemote(const std::string& stateText) const
-{
-    // time,CONNECTED,SUCCESS,local address,remote address,remote port,...
-    std::vector<std::string> fields;
-    boost::algorithm::split(fields, stateText, [](char c) { return c == ','; });
-    if (fields.size() >= 6) {
-        for (const bvNET::Endpoint& remote : m_remotes) {
-            if (remote.ip().toString() == fields[4] && std::to_string(remote.port()) == fields[5]) return remote;
-        }
-    }
-    return m_remotes.front();
-}
-
-void ConnectToVPNServerTask::onOpenVPNStateChanged(State::Value state, const std::string& text)
-{
-    BV_LOG_INFO(getLogger(), "OpenVPN state: " << State::toString(state));
-    if (state != State::Connected) return;
-    {
-        boost::lock_guard<boost::mutex> lock(m_mutex);
-        m_reached = reachedRemote(text);
-        m_connected = true;
-        m_finished = true;
-    }
-    m_outcome.notify_all();
-}
-
-void ConnectToVPNServerTask::onOpenVPNTerminated()
-{
-    boost::shared_ptr<bvIPC::Process> process;
-    {
-        boost::lock_guard<boost::mutex> lock(m_mutex);
-        process.swap(m_process);
-    }
-    if (process)
-        BV_LOG_INFO(getLogger(), "OpenVPN disconnected with status " << process->wait());
-    else
-        BV_LOG_DEBUG(getLogger(), "OpenVPN's management connection ended; its process is not this attempt's.");
-    {
-        boost::lock_guard<boost::mutex> lock(m_mutex);
-        m_finished = true;
-    }
-    m_outcome.notify_all();
-}
-
-void ConnectToVPNServerTask::onAuthFailed()
-{
-    boost::lock_guard<boost::mutex> lock(m_mutex);
-    m_failed = true;
-}
-
-void ConnectToVPNServerTask::onFatalError(const std::string&)
-{
-    boost::lock_guard<boost::mutex> lock(m_mutex);
-    m_failed = true;
-}
-
-void ConnectToVPNServerTask::onManagementReached()
-{
-    boost::lock_guard<boost::mutex> lock(m_mutex);
-    m_managementReached = true;
+    const bool knownProtocol =
+        remote.protocol() == bvNET::IPProtocol::TCP || remote.protocol() == bvNET::IPProtocol::UDP;
+    return knownProtocol && remote.port() >= 1 && remote.port() <= 65535 && remote.ip().toString() != "0.0.0.0";
 }
 
 }  // namespace
@@ -403,6 +98,7 @@ public:
     void stop(unsigned int milliseconds);
     void stopAsync();
     void cancel();
+    void cancelAsync();
     void performUpdate(const boost::filesystem::path& installer, const boost::filesystem::path& configFile);
 
     bool isStarting() const { return m_state == Starting; }
@@ -430,9 +126,22 @@ public:
 private:
     bool startManagementInterface(const User& user);
     void startConnectingToVPN(const std::vector<bvNET::Endpoint>& remotes);
-    void runManagementInterface(bvOVPN::ManagementInterface management, const std::string& username,
+    void runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
+                                const std::string& username,
                                 const std::string& password);
     void failUpdate(const boost::filesystem::path& installer);
+    void refuseStart(const std::string& why);
+    // Cancels the attempt and the management session; OpenVPN is ended by signal
+    // past the stop limit. Does not wait.
+    void beginCancel();
+    // Asks the management interface to stop and makes sure OpenVPN ends: past the
+    // stop limit it is sent SIGTERM, then SIGKILL. Does not wait.
+    void requestStop();
+    void watchStop(const boost::shared_ptr<OpenVPNChild>& openVPN);
+    // Waits (bounded when milliseconds is not 0) until Stopped; false when over.
+    bool waitUntilStopped(boost::unique_lock<boost::recursive_mutex>& lock, unsigned int milliseconds);
+    // After the session: OpenVPN's end, its status, DNS left behind, the disconnect.
+    void finishOpenVPN();
 
     void onManagementInterfaceStarted(unsigned short port);
     void onManagementInterfaceReadyForCommands();
@@ -450,8 +159,9 @@ private:
     bool m_started = false;          // guarded by m_startMutex
     bool m_startFailed = false;      // guarded by m_startMutex
     bool m_startReported = false;    // guarded by m_startMutex; this session listened
+    unsigned int m_session = 0;      // guarded by m_startMutex; counts the sessions started
     boost::shared_ptr<ConnectToVPNServerTask> m_connectTask;
-    boost::shared_ptr<bvIPC::Process> m_openVPNProcess;
+    boost::shared_ptr<OpenVPNChild> m_openVPNProcess;
     boost::optional<boost::signals2::scoped_connection> m_stateConnection;
     boost::optional<boost::signals2::scoped_connection> m_disconnectConnection;
     std::atomic<State> m_state{Stopped};
@@ -480,8 +190,10 @@ void Service::Impl::initSignals()
         bvOVPN::ManagementInterface::EventSignal::slot_type(&Impl::onManagementInterfaceReadyForCommands, this)
             .track(self));
     m_management.sigLogMessage().connect(&bvOVPN::log);
-    m_management.sigFatalError().connect(
-        bvOVPN::ManagementInterface::TextSignal::slot_type([this](const std::string& text) { sigFatalError(text); }).track(self));
+    // OpenVPN's text only ever goes into the log: escaped, it cannot forge a line there.
+    m_management.sigFatalError().connect(bvOVPN::ManagementInterface::TextSignal::slot_type(
+                                             [this](const std::string& text) { sigFatalError(bvOVPN::escapeForLog(text)); })
+                                             .track(self));
     m_management.sigInfoMessage().connect(
         bvOVPN::ManagementInterface::TextSignal::slot_type([this](const std::string& text) { sigInfoMessage(text); }).track(self));
     m_management.sigAuthFailed().connect(
@@ -494,11 +206,23 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
     boost::unique_lock<boost::recursive_mutex> lock(m_stateMutex);
     if (!isStopped()) return;
     if (remotes.empty()) {
-        BV_LOG_ERROR(getLogger(), "VPNService: No VPN servers to connect to.");
-        sigDisconnected();
-        sigStopped();
+        refuseStart("VPNService: No VPN servers to connect to.");
         return;
     }
+    for (const bvNET::Endpoint& remote : remotes) {
+        if (!isConnectableRemote(remote)) {
+            refuseStart("VPNService: Refusing the VPN server " + bvOVPN::escapeForLog(remote.toString()) +
+                        " with protocol " + std::to_string(remote.protocol()) + ".");
+            return;
+        }
+    }
+    // The management socket lives there, out of every other user's reach.
+    std::string reason;
+    if (!InstallData::ensurePrivateFolder(m_settings.connectionFolder, reason)) {
+        refuseStart("VPNService: Cannot prepare the connection folder: " + reason);
+        return;
+    }
+    m_management.setSocketPath(m_settings.connectionFolder / HelperSettings::managementSocketName());
     setLocalAppInfo(info);
     m_state = Starting;
     if (!startManagementInterface(user)) {
@@ -511,13 +235,21 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
     startConnectingToVPN(remotes);
 }
 
+void Service::Impl::refuseStart(const std::string& why)
+{
+    BV_LOG_ERROR(getLogger(), why);
+    sigDisconnected();
+    sigStopped();
+}
+
 bool Service::Impl::startManagementInterface(const User& user)
 {
     boost::unique_lock<boost::mutex> lock(m_startMutex);
     m_startFailed = false;
     m_startReported = false;
+    ++m_session;
     m_managementThread = boost::make_shared<boost::thread>(&Impl::runManagementInterface, shared_from_this(),
-                                                           m_management, user.id().toString(),
+                                                           m_session, m_management, user.id().toString(),
                                                            user.password().toString());
     while (!m_started && !m_startFailed) m_startCondition.wait(lock);
     if (!m_startFailed) return true;
@@ -531,8 +263,8 @@ bool Service::Impl::startManagementInterface(const User& user)
     return false;
 }
 
-void Service::Impl::runManagementInterface(bvOVPN::ManagementInterface management, const std::string& username,
-                                           const std::string& password)
+void Service::Impl::runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
+                                           const std::string& username, const std::string& password)
 {
     bool failed = false;
     try {
@@ -543,7 +275,9 @@ void Service::Impl::runManagementInterface(bvOVPN::ManagementInterface managemen
     }
     {
         boost::lock_guard<boost::mutex> lock(m_startMutex);
-        if (!m_startReported) {  // it never listened: the waiting start fails
+        // It never listened: the waiting start fails. A session that ended while the
+        // next one was starting must not fail that one.
+        if (session == m_session && !m_startReported) {
             m_startFailed = true;
             m_startCondition.notify_all();
             return;
@@ -590,6 +324,9 @@ void Service::Impl::onManagementInterfaceReadyForCommands()
 void Service::Impl::onManagementInterfaceStopped()
 {
     BV_LOG_DEBUG(getLogger(), "Service::Impl::onManagementInterfaceStopped");
+    // The management thread runs no I/O any more: waiting for OpenVPN here holds up
+    // nothing that OpenVPN could be waiting for.
+    finishOpenVPN();
     boost::shared_ptr<boost::thread> thread;
     {
         boost::lock_guard<boost::mutex> lock(m_startMutex);
@@ -602,10 +339,35 @@ void Service::Impl::onManagementInterfaceStopped()
     {
         boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
         m_state = Stopped;
-        m_stateCondition.notify_one();
+        m_stateCondition.notify_all();
     }
     sigStopped();
     setLocalAppInfo(nullptr);
+}
+
+void Service::Impl::finishOpenVPN()
+{
+    boost::shared_ptr<OpenVPNChild> openVPN;
+    {
+        boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+        openVPN = m_openVPNProcess;
+    }
+    if (!openVPN) return;
+    const int limit = static_cast<int>(m_settings.stopLimitMs);
+    boost::optional<int> status = openVPN->reapWithin(limit);
+    if (!status) {
+        BV_LOG_WARN(getLogger(), "VPNService: OpenVPN left its management connection but did not end; stopping it.");
+        status = openVPN->stop(limit);
+    }
+    if (status)
+        BV_LOG_INFO(getLogger(), "OpenVPN disconnected with status " << *status);
+    else
+        BV_LOG_ERROR(getLogger(), "VPNService: OpenVPN did not end even after SIGKILL.");
+    restoreDNSLeftBehind(m_settings.dnsStateFolder, m_settings.resolvConf);
+    boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+    m_openVPNProcess.reset();
+    m_connectedEndpoint.reset();
+    sigDisconnected();
 }
 
 void Service::Impl::onNoConnectableServers(ConnectToVPNServerTask* from)
@@ -665,12 +427,42 @@ void Service::Impl::onOpenVPNStateChanged(bvOVPN::Model::State::Value state)
 
 void Service::Impl::onOpenVPNTerminated()
 {
-    boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
-    if (m_openVPNProcess)
-        BV_LOG_INFO(getLogger(), "OpenVPN disconnected with status " << m_openVPNProcess->wait());
-    m_openVPNProcess.reset();
-    m_connectedEndpoint.reset();
-    sigDisconnected();
+    // On the management thread: OpenVPN's end is awaited once the session is over.
+    BV_LOG_DEBUG(getLogger(), "VPNService: OpenVPN's management connection ended.");
+}
+
+void Service::Impl::requestStop()
+{
+    m_management.stop();
+    watchStop(m_openVPNProcess);
+}
+
+void Service::Impl::watchStop(const boost::shared_ptr<OpenVPNChild>& openVPN)
+{
+    if (!openVPN) return;
+    const int limit = static_cast<int>(m_settings.stopLimitMs);
+    // A thread of its own, so that neither the caller nor the management thread
+    // waits: OpenVPN that does not leave in time is ended by signal.
+    boost::thread([openVPN, limit] {
+        if (openVPN->reapWithin(limit)) return;
+        BV_LOG_WARN(getLogger(), "VPNService: OpenVPN did not stop within " << limit
+                                                                           << " milliseconds; sending SIGTERM.");
+        openVPN->stop(limit);
+    }).detach();
+}
+
+bool Service::Impl::waitUntilStopped(boost::unique_lock<boost::recursive_mutex>& lock, unsigned int milliseconds)
+{
+    if (milliseconds == 0) {
+        while (!isStopped()) m_stateCondition.wait(lock);
+        return true;
+    }
+    const boost::posix_time::ptime deadline =
+        boost::posix_time::microsec_clock::universal_time() + boost::posix_time::milliseconds(milliseconds);
+    while (!isStopped()) {
+        if (!m_stateCondition.timed_wait(lock, deadline) && !isStopped()) return false;
+    }
+    return true;
 }
 
 void Service::Impl::stop(unsigned int milliseconds)
@@ -679,22 +471,16 @@ void Service::Impl::stop(unsigned int milliseconds)
     if (!isStarted()) return;
     m_state = Stopping;
     BV_LOG_INFO(getLogger(), "VPNService: Requesting VPN Shutdown...");
-    const boost::posix_time::ptime deadline =
-        boost::posix_time::microsec_clock::universal_time() + boost::posix_time::milliseconds(milliseconds);
-    m_management.stop();
-    if (milliseconds == 0) {
-        while (!isStopped()) m_stateCondition.wait(lock);
-        BV_LOG_INFO(getLogger(), "VPNService: VPN Shutdown properly");
+    requestStop();
+    if (!waitUntilStopped(lock, milliseconds)) {
+        BV_LOG_WARN(getLogger(), "VPNService: VPN did not shutdown properly after "
+                                     << milliseconds << " milliseconds. We're probably going to crash now.");
         return;
     }
-    while (!isStopped()) {
-        if (!m_stateCondition.timed_wait(lock, deadline) && !isStopped()) {
-            BV_LOG_WARN(getLogger(), "VPNService: VPN did not shutdown properly after "
-                                         << milliseconds << " milliseconds. We're probably going to crash now.");
-            return;
-        }
-    }
-    BV_LOG_INFO(getLogger(), "VPNService: VPN Shutdown properly within " << milliseconds << " milliseconds.");
+    if (milliseconds == 0)
+        BV_LOG_INFO(getLogger(), "VPNService: VPN Shutdown properly");
+    else
+        BV_LOG_INFO(getLogger(), "VPNService: VPN Shutdown properly within " << milliseconds << " milliseconds.");
 }
 
 void Service::Impl::stopAsync()
@@ -702,7 +488,7 @@ void Service::Impl::stopAsync()
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
     if (!isStarted()) return;
     m_state = Stopping;
-    m_management.stop();
+    requestStop();
 }
 
 void Service::Impl::cancel()
@@ -714,19 +500,40 @@ void Service::Impl::cancel()
         stop(0);
         return;
     }
-    m_state = Cancelling;
+    const boost::shared_ptr<ConnectToVPNServerTask> task = m_connectTask;
+    if (isStarting()) {
+        BV_LOG_INFO(getLogger(), "VPNService: Requesting VPN Connection Cancellation...");
+        beginCancel();
+    }
+    waitUntilStopped(lock, 0);
+    m_connectTask.reset();
+    lock.unlock();
+    // An OpenVPN that never reached the management connection is still ours to end.
+    if (const boost::shared_ptr<OpenVPNChild> openVPN = task ? task->openVPN() : nullptr) {
+        if (!openVPN->reapWithin(0)) openVPN->stop(static_cast<int>(m_settings.stopLimitMs));
+    }
+    BV_LOG_INFO(getLogger(), "VPNService: VPN Connection Cancelled properly");
+}
+
+void Service::Impl::cancelAsync()
+{
+    boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+    if (isStarted()) {
+        stopAsync();
+        return;
+    }
+    if (!isStarting()) return;
     BV_LOG_INFO(getLogger(), "VPNService: Requesting VPN Connection Cancellation...");
+    beginCancel();
+}
+
+void Service::Impl::beginCancel()
+{
+    m_state = Cancelling;
     const boost::shared_ptr<ConnectToVPNServerTask> task = m_connectTask;
     if (task) task->cancel();
     m_management.stop();
-    while (!isStopped()) m_stateCondition.wait(lock);
-    if (task) {
-        m_openVPNProcess = task->takeProcess();
-        if (m_openVPNProcess && m_openVPNProcess->isRunning()) m_openVPNProcess->terminate();
-        m_openVPNProcess.reset();
-    }
-    m_connectTask.reset();
-    BV_LOG_INFO(getLogger(), "VPNService: VPN Connection Cancelled properly");
+    watchStop(task ? task->openVPN() : m_openVPNProcess);
 }
 
 void Service::Impl::performUpdate(const boost::filesystem::path& installer, const boost::filesystem::path& configFile)
@@ -819,6 +626,11 @@ void Service::stopAsync()
 void Service::cancel()
 {
     m_impl->cancel();
+}
+
+void Service::cancelAsync()
+{
+    m_impl->cancelAsync();
 }
 
 void Service::performUpdate(const boost::filesystem::path& installerBinary,

@@ -41,8 +41,12 @@ public:
     void stop();
     void stop(unsigned int milliseconds);
     void stopAsync();
-    // Cancels a connection attempt, or stops a started connection.
+    // Cancels a connection attempt, or stops a started connection, and waits until
+    // stopped.
     void cancel();
+    // The same without waiting: sigStopped tells when it is over. OpenVPN that does
+    // not leave within the stop limit is ended by signal either way.
+    void cancelAsync();
     // Starts the update installer with its configuration file once its signature
     // verifies; does not wait for it.
     void performUpdate(const boost::filesystem::path& installerBinary,

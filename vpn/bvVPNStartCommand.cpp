@@ -62,14 +62,16 @@ void StartCommand::doPerform(bvIPC::Responder& responder)
     service->start(m_user, m_remotes, info);
 }
 
+// Neither waits for OpenVPN: the helper keeps serving its other clients meanwhile,
+// and every client hears "stopped" when it is over.
 void StopCommand::doPerform(bvIPC::Responder& responder)
 {
-    if (Service* service = responder.interfaces().getInterface<Service>()) service->stop();
+    if (Service* service = responder.interfaces().getInterface<Service>()) service->stopAsync();
 }
 
 void CancelCommand::doPerform(bvIPC::Responder& responder)
 {
-    if (Service* service = responder.interfaces().getInterface<Service>()) service->cancel();
+    if (Service* service = responder.interfaces().getInterface<Service>()) service->cancelAsync();
 }
 
 }  // namespace bvVPN

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <set>
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/join.hpp>
@@ -19,6 +20,7 @@ namespace {
 
 const std::string kProductionHost = "api.brevanto.com";
 const std::string kStagingHost = "api-staging.brevanto.com";
+const char* const kAPIHostSetting = "BV_API_HOST";
 
 // No digit or "." combined with this key gives a line feed, so a scrambled
 // address never splits its own line.
@@ -53,6 +55,24 @@ std::string cacheFilePath(const std::string& name)
 {
     const boost::filesystem::path& folder = bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationCachePath);
     return folder.string() + "/" + name;
+}
+
+// A host name or address with an optional port: nothing that could end the
+// URL's authority or the "Host" header line the value also goes into.
+bool isPlainHost(const std::string& host)
+{
+    return !host.empty() && host.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                   "0123456789.-:[]") == std::string::npos;
+}
+
+// defaultAPIHost hands out references: each distinct setting is kept for the
+// whole run, so a reference stays valid when the environment changes.
+const std::string& keptHost(const std::string& host)
+{
+    static std::mutex mutex;
+    static std::set<std::string> hosts;
+    std::lock_guard<std::mutex> lock(mutex);
+    return *hosts.insert(host).first;
 }
 
 }  // namespace
@@ -121,6 +141,9 @@ EndpointPtr apiEndpoint(int version)
 
 const std::string& defaultAPIHost()
 {
+    const char* own = std::getenv(kAPIHostSetting);
+    if (own && isPlainHost(own))
+        return keptHost(own);
     return std::getenv("BV_STAGING") ? kStagingHost : kProductionHost;
 }
 

@@ -32,8 +32,10 @@ private:
 // "https://<current API host>/v<version>"; an empty current host becomes the default first.
 EndpointPtr apiEndpoint(int version);
 
-// The staging host while BV_STAGING is set (to anything, even ""), else the
-// production host; the environment is read at each call.
+// The host BV_API_HOST names ("name" or "address[:port]", for a service of the
+// user's own choosing) when set to such a value; else the staging host while
+// BV_STAGING is set (to anything, even ""), else the production host. The
+// environment is read at each call.
 const std::string& defaultAPIHost();
 // The current API host (a name or "address[:port]"); empty before its first use.
 std::string apiHost();

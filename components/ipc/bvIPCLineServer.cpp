@@ -1,9 +1,18 @@
 #include "components/ipc/bvIPCLineServer.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <deque>
 #include <functional>
 
+#include <boost/asio/generic/stream_protocol.hpp>
+#include <boost/asio/basic_socket_acceptor.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/local/stream_protocol.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/streambuf.hpp>
@@ -20,8 +29,25 @@ namespace bvIPC {
 namespace {
 
 using boost::asio::ip::tcp;
+using Protocol = boost::asio::generic::stream_protocol;
+using PeerCredentials = LineServer::PeerCredentials;
+using PeerVerdict = LineServer::PeerVerdict;
 
 typedef std::function<void(const std::string&)> LineHandler;
+
+constexpr int kPeerRecheckMs = 10;
+
+bool readPeerCredentials(int fd, PeerCredentials& peer)
+{
+    ucred credentials {};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
+        return false;
+    peer.pid = credentials.pid;
+    peer.uid = credentials.uid;
+    peer.gid = credentials.gid;
+    return true;
+}
 
 const char kLineEnd[] = "\r\n";
 const size_t kLineEndSize = 2;
@@ -39,12 +65,20 @@ class Session : public boost::enable_shared_from_this<Session>
 {
 public:
     Session(boost::asio::io_context& ioService, const boost::weak_ptr<LineHandler>& lineHandler)
-        : m_ioService(ioService), m_lineHandler(lineHandler), m_socket(ioService)
+        : m_ioService(ioService), m_lineHandler(lineHandler), m_socket(ioService),
+          m_buffer(LineServer::kMaxLineBytes + kLineEndSize)
     {
     }
 
     boost::signals2::signal<void()>& sigDisconnected() { return m_sigDisconnected; }
-    tcp::socket& socket() { return m_socket; }
+    Protocol::socket& socket() { return m_socket; }
+
+    // Closes a connection that was never started: nothing was or will be written.
+    void refuse()
+    {
+        boost::system::error_code ignored;
+        m_socket.close(ignored);
+    }
 
     // Called once the client is accepted: lines can go out from now on.
     void start()
@@ -77,6 +111,21 @@ private:
 
     void onReadLineCompleted(const boost::system::error_code& error)
     {
+        if (error == boost::asio::error::not_found) {
+            // The buffer is full and holds no line end: a peer that floods without
+            // ending its lines is dropped before it can make us grow without bound.
+            BV_LOG_ERROR(getLogger(), "Dropping the connection: a line longer than " << LineServer::kMaxLineBytes
+                                                                                   << " bytes.");
+            disconnect();
+            return;
+        }
+        if (error == boost::asio::error::connection_reset) {
+            // A peer that leaves with data unread resets rather than closes: OpenVPN
+            // does so when told to quit while already on its way out.
+            BV_LOG_DEBUG(getLogger(), "Session::onReadLineCompleted: the peer reset the connection.");
+            disconnect();
+            return;
+        }
         if (error) {
             if (error != boost::asio::error::eof)
                 BV_LOG_WARN(getLogger(), "Session::onReadLineCompleted encountered error: " << error.message());
@@ -141,8 +190,8 @@ private:
 
     boost::asio::io_context& m_ioService;
     boost::weak_ptr<LineHandler> m_lineHandler;
-    tcp::socket m_socket;
-    boost::asio::streambuf m_buffer;
+    Protocol::socket m_socket;
+    boost::asio::streambuf m_buffer;  // bounded: one line and its end
     std::deque<std::string> m_writeQueue;  // the head is being written
     bool m_connected = false;
     boost::signals2::signal<void()> m_sigDisconnected;
@@ -152,16 +201,26 @@ private:
 class Server : public boost::enable_shared_from_this<Server>
 {
 public:
-    Server(boost::asio::io_context& ioService, const tcp::endpoint& endpoint,
-           const boost::weak_ptr<LineHandler>& lineHandler)
-        : m_ioService(ioService), m_acceptor(ioService, endpoint, true), m_lineHandler(lineHandler)
+    Server(boost::asio::io_context& ioService, const Protocol::endpoint& endpoint,
+           const boost::weak_ptr<LineHandler>& lineHandler, const LineServer::PeerCheck& peerCheck)
+        : m_ioService(ioService), m_acceptor(ioService), m_lineHandler(lineHandler), m_peerCheck(peerCheck),
+          m_recheck(ioService)
     {
+        m_acceptor.open(endpoint.protocol());
+        if (endpoint.protocol().family() == AF_INET) m_acceptor.set_option(boost::asio::socket_base::reuse_address(true));
+        m_acceptor.bind(endpoint);
+        m_acceptor.listen();
     }
 
     boost::signals2::signal<void()>& sigConnected() { return m_sigConnected; }
     boost::signals2::signal<void()>& sigDisconnected() { return m_sigDisconnected; }
 
-    unsigned short port() const { return m_acceptor.local_endpoint().port(); }
+    unsigned short port() const
+    {
+        const Protocol::endpoint local = m_acceptor.local_endpoint();
+        if (local.protocol().family() != AF_INET) return 0;
+        return ntohs(reinterpret_cast<const sockaddr_in*>(local.data())->sin_port);
+    }
 
     // Replaces the current session by a new one and accepts a single client into it.
     void startSession()
@@ -187,6 +246,7 @@ public:
     {
         boost::system::error_code ignored;
         m_acceptor.close(ignored);
+        m_recheck.cancel();
     }
 
 private:
@@ -196,6 +256,41 @@ private:
             BV_LOG_WARN(getLogger(), "Server::onAccept: " << error.message());
             return;
         }
+        if (!m_peerCheck) {
+            serveSession();
+            return;
+        }
+        m_undecidedSince = std::chrono::steady_clock::now();
+        checkPeer();
+    }
+
+    void checkPeer()
+    {
+        PeerCredentials peer;
+        PeerVerdict verdict = PeerVerdict::Refuse;
+        if (readPeerCredentials(m_session->socket().native_handle(), peer)) verdict = m_peerCheck(peer);
+        if (verdict == PeerVerdict::Undecided &&
+            std::chrono::steady_clock::now() - m_undecidedSince <
+                std::chrono::milliseconds(LineServer::kUndecidedPeerLimitMs)) {
+            m_recheck.expires_after(std::chrono::milliseconds(kPeerRecheckMs));
+            m_recheck.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+                if (!error) self->checkPeer();
+            });
+            return;
+        }
+        if (verdict == PeerVerdict::Accept) {
+            serveSession();
+            return;
+        }
+        // Another peer does not take the place of the expected one: it is closed
+        // before anything is written, and the expected one is still awaited.
+        BV_LOG_WARN(getLogger(), "Refused a connection from pid " << peer.pid << " uid " << peer.uid << ".");
+        m_session->refuse();
+        if (m_acceptor.is_open()) startSession();
+    }
+
+    void serveSession()
+    {
         m_sigConnected();
         m_session->start();
     }
@@ -208,8 +303,11 @@ private:
     }
 
     boost::asio::io_context& m_ioService;
-    tcp::acceptor m_acceptor;
+    boost::asio::basic_socket_acceptor<Protocol> m_acceptor;
     boost::weak_ptr<LineHandler> m_lineHandler;
+    LineServer::PeerCheck m_peerCheck;
+    boost::asio::steady_timer m_recheck;
+    std::chrono::steady_clock::time_point m_undecidedSince;
     boost::shared_ptr<Session> m_session;
     boost::signals2::signal<void()> m_sigConnected;
     boost::signals2::signal<void()> m_sigDisconnected;
@@ -231,14 +329,20 @@ public:
         if (m_server)
             return;
         const tcp::endpoint endpoint(boost::asio::ip::address_v4::loopback(), port);
-        boost::shared_ptr<Server> server = boost::make_shared<Server>(m_ioService, endpoint, m_lineHandler);
-        server->startSession();
-        server->sigConnected().connect(
-            ClientSignal::slot_type(&Impl::onClientConnected, this).track(shared_from_this()));
-        server->sigDisconnected().connect(
-            ClientSignal::slot_type(&Impl::onClientDisconnected, this).track(shared_from_this()));
-        m_server = server;
-        BV_LOG_INFO(getLogger(), "Listening on port " << server->port());
+        listen(Protocol::endpoint(endpoint));
+        BV_LOG_INFO(getLogger(), "Listening on port " << m_server->port());
+    }
+
+    void startLocal(const boost::filesystem::path& socketPath)
+    {
+        if (m_server)
+            return;
+        ::unlink(socketPath.c_str());
+        listen(Protocol::endpoint(boost::asio::local::stream_protocol::endpoint(socketPath.native())));
+        // The folder it lies in keeps others out; the peer check decides who is served.
+        ::chmod(socketPath.c_str(), 0600);
+        m_socketPath = socketPath;
+        BV_LOG_INFO(getLogger(), "Listening on a local socket");
     }
 
     void stop()
@@ -247,6 +351,8 @@ public:
             return;
         m_server->close();
         m_server.reset();
+        if (!m_socketPath.empty()) ::unlink(m_socketPath.c_str());
+        m_socketPath.clear();
     }
 
     unsigned short port() const { return m_server ? m_server->port() : 0; }
@@ -261,8 +367,20 @@ public:
     ClientSignal sigClientDisconnected;
     LineSignal sigLineRead;
     bool listenAfterDisconnect = false;
+    LineServer::PeerCheck peerCheck;
 
 private:
+    void listen(const Protocol::endpoint& endpoint)
+    {
+        boost::shared_ptr<Server> server = boost::make_shared<Server>(m_ioService, endpoint, m_lineHandler, peerCheck);
+        server->startSession();
+        server->sigConnected().connect(
+            ClientSignal::slot_type(&Impl::onClientConnected, this).track(shared_from_this()));
+        server->sigDisconnected().connect(
+            ClientSignal::slot_type(&Impl::onClientDisconnected, this).track(shared_from_this()));
+        m_server = server;
+    }
+
     void onClientConnected() { sigClientConnected(); }
 
     void onClientDisconnected()
@@ -276,6 +394,7 @@ private:
     boost::asio::io_context& m_ioService;
     boost::shared_ptr<LineHandler> m_lineHandler;  // sessions hold it weakly
     boost::shared_ptr<Server> m_server;
+    boost::filesystem::path m_socketPath;  // removed again by stop
 };
 
 LineServer::LineServer(boost::asio::io_context& ioService) : m_impl(boost::make_shared<Impl>(ioService)) {}
@@ -288,6 +407,16 @@ LineServer::~LineServer()
 void LineServer::start(unsigned short port)
 {
     m_impl->start(port);
+}
+
+void LineServer::startLocal(const boost::filesystem::path& socketPath)
+{
+    m_impl->startLocal(socketPath);
+}
+
+void LineServer::setPeerCheck(const PeerCheck& check)
+{
+    m_impl->peerCheck = check;
 }
 
 void LineServer::stop()

@@ -1,5 +1,6 @@
 #include "openvpn/commands/bvOVPNBaseCommand.h"
 
+#include "openvpn/bvOVPNLogText.h"
 #include "openvpn/bvOVPNLogging.h"
 
 namespace bvOVPN {
@@ -45,7 +46,8 @@ void BaseCommand::setComplete()
 
 void BaseCommand::setError(const std::string& message)
 {
-    BV_LOG_WARN(getLogger(), "'" << loggedCommand() << "' had error '" << message << "'");
+    BV_LOG_WARN(getLogger(), "'" << loggedCommand() << "' had error '"
+                                 << (carriesSecret() ? std::string("[...]") : escapeForLog(message)) << "'");
     onError(message);
     // Error is set before onComplete so that a completion handler can tell failure apart.
     m_complete = true;
@@ -65,6 +67,11 @@ void BaseCommand::cancel()
 std::string BaseCommand::onLoggedCommand() const
 {
     return onCommand();
+}
+
+bool BaseCommand::carriesSecret() const
+{
+    return false;
 }
 
 void BaseCommand::onError(const std::string&) {}

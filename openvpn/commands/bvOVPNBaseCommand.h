@@ -33,6 +33,9 @@ protected:
     virtual void onAcceptLine(const std::string& line) = 0;
     virtual std::string onCommand() const = 0;
     virtual std::string onLoggedCommand() const;
+    // True for a command that carries a credential: OpenVPN's error reply to it is
+    // not logged either, in case it echoes what was sent.
+    virtual bool carriesSecret() const;
     virtual void onError(const std::string& message);
     virtual void onComplete();
     virtual void onCancelled();

@@ -1,5 +1,7 @@
 #include "openvpn/commands/bvOVPNCredential.h"
 
+#include "openvpn/bvOVPNLogText.h"
+
 namespace bvOVPN {
 namespace Command {
 
@@ -23,7 +25,9 @@ bool needsQuotes(const std::string& value)
 
 bool isSendableCredential(const std::string& value)
 {
-    return value.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+    // "username 'Auth' " and "password 'Auth' " are as long as each other.
+    static const std::size_t kPrefixBytes = std::string("password 'Auth' ").size();
+    return isPrintableUtf8(value) && kPrefixBytes + quoteCredential(value).size() + 2 <= kMaxManagementLineBytes;
 }
 
 std::string quoteCredential(const std::string& value)

@@ -15,5 +15,10 @@ std::string Password::onLoggedCommand() const
     return "password 'Auth' [...]";
 }
 
+bool Password::carriesSecret() const
+{
+    return true;
+}
+
 }  // namespace Command
 }  // namespace bvOVPN

@@ -15,6 +15,7 @@ public:
 protected:
     std::string onCommand() const override;
     std::string onLoggedCommand() const override;
+    bool carriesSecret() const override;
 
 private:
     std::string m_password;

@@ -10,5 +10,15 @@ std::string Username::onCommand() const
     return "username 'Auth' " + quoteCredential(m_username);
 }
 
+std::string Username::onLoggedCommand() const
+{
+    return "username 'Auth' [...]";
+}
+
+bool Username::carriesSecret() const
+{
+    return true;
+}
+
 }  // namespace Command
 }  // namespace bvOVPN

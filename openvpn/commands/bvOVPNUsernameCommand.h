@@ -5,7 +5,8 @@
 namespace bvOVPN {
 namespace Command {
 
-// Answers OpenVPN's credential query with the user name.
+// Answers OpenVPN's credential query with the user name, which is kept out of the
+// log like the password.
 class Username : public SingleLineCommand
 {
 public:
@@ -13,6 +14,8 @@ public:
 
 protected:
     std::string onCommand() const override;
+    std::string onLoggedCommand() const override;
+    bool carriesSecret() const override;
 
 private:
     std::string m_username;

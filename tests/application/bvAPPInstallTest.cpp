@@ -319,6 +319,18 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
     }
     EXPECT_EQ(bvTest::readFile(BV_TEST_HELPER), bvTest::readFile(l.helperBinary()));
     EXPECT_EQ(bvTest::readFile(fs::path(BV_TEST_HELPER_DATA) / "client.up"), bvTest::readFile(data / "client.up"));
+    {
+        // Members of the group leave their files there; nobody else gets in.
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat(l.dropFolder().c_str(), &st));
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(0u, st.st_uid);
+        const struct group* g = ::getgrnam(group.name().c_str());
+        ASSERT_NE(nullptr, g);
+        EXPECT_EQ(g->gr_gid, st.st_gid);
+        EXPECT_EQ(02770u, st.st_mode & 07777);
+        EXPECT_EQ(0u, l.dropFolder().string().rfind(dir.path().string() + "/", 0)) << l.dropFolder();
+    }
 
     EXPECT_EQ((dir / "run/com.brevanto.TarrokService.socket").string(), unitSetting(l.socketUnit(), "ListenStream"));
     EXPECT_EQ("MasterSocket", unitSetting(l.socketUnit(), "FileDescriptorName"));

@@ -1,6 +1,7 @@
 // Stands in for OpenVPN when the helper's handling of a fatal error is tested:
 // connects to the management channel named by "--management <address> <port>"
-// (or "--management <path> unix"), announces itself, reports
+// on the command line, or by a "management <path> unix" line of the file that
+// "--config" names (where the helper puts it), announces itself, reports
 // ">FATAL:<the text of BV_STANDIN_FATAL, or a default>" and ends as OpenVPN
 // does after a fatal error, once the helper has closed the channel or after 5 s.
 #include <arpa/inet.h>
@@ -12,6 +13,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -35,6 +39,22 @@ int connectTo(const std::string& address, const std::string& portOrUnix)
     return ::connect(fd, reinterpret_cast<sockaddr*>(&in), sizeof(in)) == 0 ? fd : -1;
 }
 
+// The "management <path> unix" line of a configuration file, the path unquoted.
+int connectFromConfig(const std::string& file)
+{
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string keyword, path, kind;
+        words >> keyword;
+        if (keyword != "management") continue;
+        if (!(words >> std::quoted(path) >> kind)) continue;
+        return connectTo(path, kind);
+    }
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -42,6 +62,9 @@ int main(int argc, char** argv)
     int fd = -1;
     for (int i = 1; i + 2 < argc; ++i) {
         if (std::strcmp(argv[i], "--management") == 0) fd = connectTo(argv[i + 1], argv[i + 2]);
+    }
+    for (int i = 1; fd < 0 && i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--config") == 0) fd = connectFromConfig(argv[i + 1]);
     }
     if (fd < 0) return 2;
     const std::string lines = ">INFO:OpenVPN Management Interface Version 3 -- type 'help' for more info\r\n"

@@ -1,6 +1,8 @@
 // The helper on the road: a real OpenVPN server in one network namespace, the
 // helper (started by socket activation) in another with private mounts, and test
 // clients on its socket. Needs root and /dev/net/tun.
+#include <signal.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNStartCommand.h"
@@ -150,6 +153,66 @@ TEST_F(HelperRoad, EveryClientHearsOfTheTunnelAndTheLastOneLeavingStopsIt)
     ASSERT_NE(std::string::npos, terminating) << log;
     EXPECT_LT(terminating, finished);
     EXPECT_LT(finished, ending);
+}
+
+TEST_F(HelperRoad, AStopOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreServed)
+{
+    Client first(tree.socket);
+    Client second(tree.socket);
+    first.send(startTo(kServer));
+    for (Client* client : {&first, &second}) ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(*client)) << diagnosis();
+    const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
+    ASSERT_EQ(1u, openvpn.size()) << diagnosis();
+    ::kill(openvpn.front(), SIGSTOP);  // wedged: it reads no command and ends on no SIGTERM
+
+    second.send(bvVPN::StopCommand());
+    // The stop takes its time; the other client is answered meanwhile.
+    first.send(bvAPP::RestoreStateCommand());
+    const boost::shared_ptr<bvIPC::Command> reply = first.receive(5000);
+    ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(reply)) << diagnosis();
+
+    for (Client* client : {&first, &second}) {
+        std::vector<std::int32_t> types;
+        while (types.size() < 5 && (types.empty() || types.back() != Notification::Stopped)) {
+            const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
+            ASSERT_TRUE(state) << diagnosis();
+            types.push_back(state->type());
+        }
+        EXPECT_EQ((std::vector<std::int32_t>{Notification::Disconnected, Notification::Stopped}), types)
+            << diagnosis();
+    }
+    EXPECT_TRUE(helper->waitForLog("milliseconds; sending SIGTERM.", 0)) << diagnosis();
+    EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status 137", 0)) << diagnosis();
+    EXPECT_EQ("nameserver 198.18.255.1\n", bvTest::readFile(dir / "resolv.conf"));
+    first.close();
+    second.close();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
+}
+
+TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreServed)
+{
+    Client first(tree.socket);
+    Client second(tree.socket);
+    first.send(startTo(kDeadServer));
+    ASSERT_TRUE(helper->waitForLog("OpenVPN state: ", kConnectMs)) << diagnosis();
+    const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
+    ASSERT_EQ(1u, openvpn.size()) << diagnosis();
+    ::kill(openvpn.front(), SIGSTOP);
+
+    second.send(bvVPN::CancelCommand());
+    first.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(first.receive(5000))) << diagnosis();
+    for (Client* client : {&first, &second}) {
+        const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
+        ASSERT_TRUE(state) << diagnosis();
+        EXPECT_EQ(Notification::Stopped, state->type()) << diagnosis();
+    }
+    EXPECT_TRUE(helper->waitForLog("milliseconds; sending SIGTERM.", 0)) << diagnosis();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty(); }))
+        << diagnosis();
+    first.close();
+    second.close();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
 }
 
 TEST_F(HelperRoad, TheLastClientLeavingWhileConnectingCancelsTheAttempt)

@@ -1,11 +1,15 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "openvpn/bvOVPNManagementInterface.h"
+#include "openvpn/bvOVPNManagementInterfaceImpl.h"
+#include "tests/support/bvTestTempDir.h"
 #include "tests/openvpn/bvOVPNTestPeer.h"
 #include "tests/openvpn/bvOVPNTestSession.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -128,8 +132,14 @@ TEST(ManagementInterface, CredentialThatCannotBeGivenFailsTheAttempt)
         {"", "pw", "username/password", "Username requested from OpenVPN, but not provided"},
         {"", "", "password", "Password requested from OpenVPN, but not provided"},
         {"device-1", "pass\r\nsignal SIGTERM", "username/password",
-         "Password requested from OpenVPN holds a line break; not sent"},
-        {"dev\nice", "pw", "username/password", "Username requested from OpenVPN holds a line break; not sent"},
+         "Password requested from OpenVPN cannot be sent as one management line; not sent"},
+        {"dev\nice", "pw", "username/password",
+         "Username requested from OpenVPN cannot be sent as one management line; not sent"},
+        // Past OpenVPN's 1,024-byte line buffer the tail would be read as a command.
+        {"device-1", std::string(1100, 'p'), "username/password",
+         "Password requested from OpenVPN cannot be sent as one management line; not sent"},
+        {"device-1", "pw\x1b[1A", "username/password",
+         "Password requested from OpenVPN cannot be sent as one management line; not sent"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.warning);
@@ -152,6 +162,7 @@ TEST(ManagementInterface, CredentialThatCannotBeGivenFailsTheAttempt)
         EXPECT_EQ(1u, session.events.count("authFailed")) << session.events.dump();
         EXPECT_EQ(1u, session.events.count("stopped"));
         EXPECT_TRUE(log.contains("openvpn", "WARN", c.warning)) << log.dump();
+        if (!c.password.empty()) EXPECT_FALSE(log.containsText(c.password)) << log.dump();
     }
 }
 
@@ -389,4 +400,80 @@ TEST(ManagementInterface, WithoutListeningAfterDisconnectTheSessionEndsWhenOpenV
         << log.dump();
     // The stored setting stays for the next session.
     EXPECT_FALSE(session.interface.listenAfterDisconnect());
+}
+
+namespace {
+
+// Connects to the interface's Unix socket and returns what the interface wrote
+// after `line` was sent, until it closed or 2 s passed.
+std::string exchangeOnSocket(const boost::filesystem::path& path, const std::string& line, bool& closed)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    closed = false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        closed = true;
+        return "";
+    }
+    (void)!::write(fd, line.data(), line.size());
+    std::string received;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p {fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char buffer[512];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            closed = true;
+            break;
+        }
+        received.append(buffer, static_cast<std::size_t>(n));
+        if (received.find("\r\n") != std::string::npos) break;
+    }
+    ::close(fd);
+    return received;
+}
+
+}  // namespace
+
+TEST(ManagementInterface, OnAUnixSocketOnlyTheExpectedProcessIsAnswered)
+{
+    bvTest::TempDir dir;
+    const boost::filesystem::path socket = dir / "management";
+    Session session("device-1", "pw");
+    session.interface.setSocketPath(socket);
+    session.interface.setExpectedPeer(1);  // some other process: not this test
+    session.start();
+    ASSERT_TRUE(session.events.waitFor("started"));
+    EXPECT_EQ(0, session.interface.port());
+
+    bool closed = false;
+    const std::string query = ">PASSWORD:Need 'Auth' username/password\r\n";
+    EXPECT_EQ("", exchangeOnSocket(socket, query, closed));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(0u, session.events.count("clientConnected"));
+
+    session.interface.setExpectedPeer(::getpid());
+    EXPECT_EQ("state on\r\n", exchangeOnSocket(socket, query, closed));
+    EXPECT_EQ(1u, session.events.count("clientConnected"));
+    session.interface.stop();
+    ASSERT_TRUE(session.waitEnded());
+}
+
+TEST(ManagementInterface, PerformStopEndsWithoutAWordToOpenVPNAndSetStateSetsTheState)
+{
+    ManagementInterface::Impl impl;
+    int stopped = 0;
+    impl.sigStopped.connect([&] { ++stopped; });
+    impl.setState(ManagementInterface::ClientConnected);
+    EXPECT_EQ(ManagementInterface::ClientConnected, impl.getState());
+    impl.performStop();
+    EXPECT_EQ(ManagementInterface::Stopped, impl.getState());
+    EXPECT_EQ(1, stopped);
+    // A stopped interface takes a session again.
+    impl.setState(ManagementInterface::Listening);
+    EXPECT_EQ(ManagementInterface::Listening, impl.getState());
 }

@@ -102,6 +102,48 @@ TEST(OptionsTest, OptionalArgumentsKeepTheirOrderWhateverTheSetterOrder)
     EXPECT_EQ(std::find(args.begin(), args.end(), "--management"), args.end());
 }
 
+TEST(OptionsTest, AManagementSocketIsNamedInTheConfigurationOnly)
+{
+    bvTest::TempDir dir;
+    bvOVPN::Options o;
+    o.setConfigFile(dir / "client.ovpn");
+    o.setManagement(Endpoint(IPv4Address::LocalHost, 5000, IPProtocol::TCP));
+    o.setManagementSocket("/var/cache/x/conn\"ection/management");
+    o.setManagementClient(true);
+    o.setUpScriptFile("client.up");
+    o.addRemotes({kUdp});
+    // Nothing of it on the command line, which every user can read.
+    const std::vector<std::string> expected = {"--config", (dir / "client.ovpn").native(), "--management-client"};
+    EXPECT_EQ(o.toArgumentList(), expected);
+    EXPECT_EQ(bvTest::readFile(dir / "client.ovpn"),
+              "\nca ca.crt\n"
+              "script-security 2\n"
+              "up \"client.up\"\n"
+              "management \"/var/cache/x/conn\\\"ection/management\" unix\n"
+              "\n<connection>\nremote 192.0.2.10\nport 443\nproto udp\n</connection>\n");
+}
+
+TEST(OptionsTest, HasUDPRemoteLooksAtEveryRemote)
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<Endpoint> remotes;
+        bool expected;
+    };
+    const Row rows[] = {
+        {"no remotes", {}, false},
+        {"only TCP", {kTcp, kTcp}, false},
+        {"UDP last", {kTcp, kUdp}, true},
+        {"UDP first", {kUdp, kTcp}, true},
+    };
+    for (const Row& row : rows) {
+        bvOVPN::Options o;
+        o.addRemotes(row.remotes);
+        EXPECT_EQ(o.hasUDPRemote(), row.expected) << row.name;
+    }
+}
+
 TEST(OptionsTest, ConfigurationForUdpThenTcpMatchesByteForByte)
 {
     bvTest::TempDir dir;

@@ -31,6 +31,14 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         {"auth SHA256;touch\n", false, "auth SHA256;touch"},
         {"# a comment\n", false, "# a comment"},
         {"<ca>\n", false, "<ca>"},
+        {"cipher none\n", false, "cipher none"},
+        {"cipher NONE\n", false, "cipher NONE"},
+        {"auth none\n", false, "auth none"},
+        {"tls-version-min 1.1\n", false, "tls-version-min 1.1"},
+        {"tls-version-min 1.0\n", false, "tls-version-min 1.0"},
+        {"tls-version-min 1\n", false, "tls-version-min 1"},
+        {"tls-version-min 1.2.\n", false, "tls-version-min 1.2."},
+        {"tls-version-min 1.3\ncipher none-of-these\n", true, "tls-version-min 1.3\ncipher none-of-these\n"},
     };
     for (const Case& c : cases) {
         std::string merged = "stale";

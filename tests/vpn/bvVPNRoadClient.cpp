@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -116,13 +117,19 @@ int main(int argc, char** argv)
         boost::filesystem::path file;
         ~RemoveLock() { ::unlink(file.c_str()); }
     } removeLock{bvVPN::DaemonLock::fileFor(settings.lockFolder, settings.mutexName)};
-    bvVPN::Service service(settings);
-    service.sigConnected().connect([](const bvNET::Endpoint& e) { emit("EV connected " + e.toString()); });
-    service.sigDisconnected().connect([] { emit("EV disconnected"); });
-    service.sigReconnecting().connect([] { emit("EV reconnecting"); });
-    service.sigStopped().connect([] { emit("EV stopped"); });
-    service.sigAuthFailed().connect([] { emit("EV authfailed"); });
-    service.sigFatalError().connect([](const std::string& text) { emit("EV fatal " + text); });
+    std::unique_ptr<bvVPN::Service> service;
+    // "settings <attempt limit ms> <stop limit ms>" makes a new service with them.
+    const auto makeService = [&] {
+        service.reset();
+        service = std::make_unique<bvVPN::Service>(settings);
+        service->sigConnected().connect([](const bvNET::Endpoint& e) { emit("EV connected " + e.toString()); });
+        service->sigDisconnected().connect([] { emit("EV disconnected"); });
+        service->sigReconnecting().connect([] { emit("EV reconnecting"); });
+        service->sigStopped().connect([] { emit("EV stopped"); });
+        service->sigAuthFailed().connect([] { emit("EV authfailed"); });
+        service->sigFatalError().connect([](const std::string& text) { emit("EV fatal " + text); });
+    };
+    makeService();
     emit("EV ready");
 
     std::string line;
@@ -135,17 +142,20 @@ int main(int argc, char** argv)
             in >> user >> password;
             std::vector<bvNET::Endpoint> remotes;
             while (in >> endpoint) remotes.push_back(parseEndpoint(endpoint));
-            service.start(bvVPN::User(bvVPN::User::UserID(user), bvVPN::User::Password(password)), remotes,
-                          boost::make_shared<bvAI::AppInfo>(info));
+            service->start(bvVPN::User(bvVPN::User::UserID(user), bvVPN::User::Password(password)), remotes,
+                           boost::make_shared<bvAI::AppInfo>(info));
         } else if (command == "stop") {
-            service.stop();
+            service->stop();
         } else if (command == "cancel") {
-            service.cancel();
+            service->cancel();
+        } else if (command == "settings") {
+            in >> settings.attemptLimitMs >> settings.stopLimitMs;
+            makeService();
         }
         emit("EV returned " + command);
     }
     // Input closed: leave nothing running behind.
-    service.cancel();
+    service->cancel();
     emit("EV exit");
     return 0;
 }

@@ -2,6 +2,7 @@
 // service in another, joined by a veth pair. Needs root and /dev/net/tun.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -148,6 +149,9 @@ TEST_F(RoadTest, ConnectsThroughTheSecondServerCarriesTrafficAndStopsCleanly)
     EXPECT_LT(disconnected, stopped);
     EXPECT_EQ(net->clientLinks().find("tun"), std::string::npos) << net->clientLinks();
     EXPECT_EQ(bvTest::readFile(resolvConf()), kOriginalResolvConf);
+    // OpenVPN leaving as told is no cause for alarm.
+    EXPECT_LT(child().waitForLine("LOG WARN ipc", 0, mark), 0) << diagnosis();
+    EXPECT_LT(child().waitForLine("LOG WARN vpn", 0, mark), 0) << diagnosis();
 }
 
 TEST_F(RoadTest, WrongPasswordEndsInAuthenticationFailureAndStopped)
@@ -180,9 +184,10 @@ TEST_F(RoadTest, CancelWhileStartingReportsOnlyStopped)
     EXPECT_EQ(service->openVPNPid(), -1);
 }
 
-TEST_F(RoadTest, OpenVPNKilledWhileConnectedIsADisconnect)
+TEST_F(RoadTest, OpenVPNKilledWhileConnectedIsADisconnectAndTheDNSIsRestored)
 {
     ASSERT_GE(connect(), 0);
+    ASSERT_NE(bvTest::readFile(resolvConf()), kOriginalResolvConf);
     const pid_t openvpn = service->openVPNPid();
     ASSERT_GT(openvpn, 0);
     const std::size_t mark = child().lines().size();
@@ -192,6 +197,9 @@ TEST_F(RoadTest, OpenVPNKilledWhileConnectedIsADisconnect)
     const int stopped = expectLine("EV stopped", kEventMs, mark);
     EXPECT_LT(status, disconnected);
     EXPECT_LT(disconnected, stopped);
+    // The down script never ran: the helper put the resolver back itself.
+    expectLine("Restored the DNS settings", 0, mark);
+    EXPECT_EQ(bvTest::readFile(resolvConf()), kOriginalResolvConf);
     // Stopped again: a new start connects.
     ASSERT_GE(connect(), 0);
 }
@@ -206,6 +214,10 @@ TEST_F(RoadTest, CipherFileIsMergedOnlyWhenEveryLineIsAllowed)
     };
     const Case cases[] = {
         {"up /bin/sh\n", false, "Refusing cipher configuration line: 'up /bin/sh'"},
+        {"cipher none\n", false, "Refusing cipher configuration line: 'cipher none'"},
+        // A line that would forge a log line of its own shows escaped.
+        {"auth SHA256\rLOG ERROR vpn forged\n", false,
+         "Refusing cipher configuration line: 'auth SHA256\\x0dLOG ERROR vpn forged'"},
         {"cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n", true, "OpenVPN state: Connected"},
     };
     for (const Case& c : cases) {
@@ -225,6 +237,69 @@ TEST_F(RoadTest, CipherFileIsMergedOnlyWhenEveryLineIsAllowed)
             EXPECT_EQ(service->openVPNPid(), -1);
         }
     }
+}
+
+TEST_F(RoadTest, LocalIntrudersReceiveNothingAndOpenVPNStillConnects)
+{
+    const std::string socketPath = (dir / "connection" / "management").native();
+    // One intruder as another user, one as root in a process of its own; both race
+    // every new listener for the whole attempt, closing some connections at once
+    // and holding others silently.
+    const boost::filesystem::path userReport = dir / "intruder-user.out";
+    const boost::filesystem::path rootReport = dir / "intruder-root.out";
+    bvVPNRoad::Child user({"/usr/sbin/ip", "netns", "exec", net->clientNs(), "/usr/bin/setpriv", "--reuid=65534",
+                           "--regid=65534", "--clear-groups", "--", BV_ROAD_INTRUDER, socketPath, "12000"},
+                          userReport);
+    bvVPNRoad::Child root({"/usr/sbin/ip", "netns", "exec", net->clientNs(), BV_ROAD_INTRUDER, socketPath, "12000"},
+                          rootReport);
+    const std::size_t mark = child().lines().size();
+    const int connected = connect();
+    ASSERT_GE(connected, 0);
+    EXPECT_TRUE(tcpCrossesTunnel(*net)) << diagnosis();
+    user.finish(30000);
+    root.finish(30000);
+    const std::string userSaw = bvTest::readFile(userReport);
+    const std::string rootSaw = bvTest::readFile(rootReport);
+    EXPECT_EQ(userSaw.compare(0, 8, "bytes 0 "), 0) << userSaw;
+    EXPECT_EQ(rootSaw.compare(0, 8, "bytes 0 "), 0) << rootSaw;
+    EXPECT_NE(userSaw.find(" unix 0 "), std::string::npos) << "another user reached the socket: " << userSaw;
+    EXPECT_EQ(rootSaw.find(" unix 0 "), std::string::npos) << "root never reached the socket: " << rootSaw;
+    expectLine("Refused a connection from pid ", 0, mark);
+    const int named = child().waitForLine(socketPath, 0, mark);
+    EXPECT_LT(named, 0) << "the socket is named in the log: " << (named >= 0 ? child().lines()[named] : "");
+}
+
+TEST_F(RoadTest, ADeadServerEndsTheAttemptAtItsDeadline)
+{
+    child().send("settings 4000 1000");
+    ASSERT_GE(expectLine("EV returned settings"), 0);
+    const std::size_t mark = child().lines().size();
+    child().send(std::string("start ") + kUser + " " + kPassword + " " + kDeadEndpoint);
+    expectLine("The connection attempt did not succeed within 4000 milliseconds.", kEventMs, mark);
+    const int disconnected = expectLine("EV disconnected", kEventMs, mark);
+    const int stopped = expectLine("EV stopped", kEventMs, mark);
+    EXPECT_LT(disconnected, stopped);
+    EXPECT_EQ(service->openVPNPid(), -1);
+}
+
+TEST_F(RoadTest, StopEndsAnOpenVPNThatNoLongerAnswers)
+{
+    child().send("settings 90000 1000");
+    ASSERT_GE(expectLine("EV returned settings"), 0);
+    ASSERT_GE(connect(), 0);
+    const pid_t openvpn = service->openVPNPid();
+    ASSERT_GT(openvpn, 0);
+    ::kill(openvpn, SIGSTOP);  // wedged: reads no command, ends on no SIGTERM
+    const std::size_t mark = child().lines().size();
+    child().send("stop");
+    expectLine("did not stop within 1000 milliseconds; sending SIGTERM.", kEventMs, mark);
+    expectLine("OpenVPN disconnected with status 137", kEventMs, mark);
+    const int disconnected = expectLine("EV disconnected", kEventMs, mark);
+    const int stopped = expectLine("EV stopped", kEventMs, mark);
+    expectLine("EV returned stop", kEventMs, mark);
+    EXPECT_LT(disconnected, stopped);
+    EXPECT_EQ(service->openVPNPid(), -1);
+    EXPECT_EQ(bvTest::readFile(resolvConf()), kOriginalResolvConf);
 }
 
 }  // namespace

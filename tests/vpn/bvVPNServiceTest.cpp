@@ -14,6 +14,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNService.h"
@@ -108,16 +109,22 @@ TEST_F(ServiceTest, AnAttemptThatCannotReachTheManagementInterfaceEnds)
         const char* body;
         mode_t mode;
         const char* errorLine;
+        unsigned int attemptLimitMs;
     };
     const Case cases[] = {
-        {"exits at once", "exit 3", 0755, "OpenVPN ended before it reached the management interface."},
-        {"never connects", "exec sleep 30", 0755, "OpenVPN did not reach the management interface in time."},
-        {"group-writable", "exit 0", 0775, "Refusing to run OpenVPN: "},
+        {"exits at once", "exit 3", 0755, "OpenVPN ended before it reached the management interface.", 90000},
+        {"never connects", "exec sleep 30", 0755, "OpenVPN did not reach the management interface in time.", 90000},
+        {"group-writable", "exit 0", 0775, "Refusing to run OpenVPN: ", 90000},
+        // Past the whole attempt's limit, even one that ignores SIGTERM is ended.
+        {"stubborn", "trap '' TERM; while :; do sleep 1; done", 0755,
+         "The connection attempt did not succeed within 1000 milliseconds.", 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.openVPNBinary = dir / c.name;
-        settings.managementConnectLimitMs = 1500;
+        settings.managementConnectLimitMs = c.attemptLimitMs == 90000 ? 1500 : 60000;
+        settings.attemptLimitMs = c.attemptLimitMs;
+        settings.stopLimitMs = 500;
         writeProgram(settings.openVPNBinary, c.body, c.mode);
         bvTest::LogCapture log;
         bvVPN::Service service(settings);
@@ -129,6 +136,54 @@ TEST_F(ServiceTest, AnAttemptThatCannotReachTheManagementInterfaceEnds)
         EXPECT_TRUE(log.contains("vpn", "INFO", "No connectable VPN servers!"));
         EXPECT_FALSE(service.isStarting());
         EXPECT_TRUE(bvVPNRoad::childrenNamed(::getpid(), "sleep").empty());
+    }
+}
+
+TEST_F(ServiceTest, CancelEndsAnOpenVPNThatIgnoresSIGTERM)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: OpenVPN must be a root-owned executable";
+    settings.openVPNBinary = dir / "stubborn";
+    settings.stopLimitMs = 300;
+    writeProgram(settings.openVPNBinary, "trap '' TERM; while :; do sleep 1; done", 0755);
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    Events events(service);
+    service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+    ASSERT_TRUE(bvTest::waitUntil([] { return !bvVPNRoad::childrenNamed(::getpid(), "stubborn").empty(); }))
+        << log.dump();
+    service.cancel();
+    EXPECT_EQ(events.all(), (std::vector<std::string>{"stopped"}));
+    EXPECT_TRUE(log.contains("vpn", "INFO", "VPNService: VPN Connection Cancelled properly")) << log.dump();
+    EXPECT_TRUE(bvVPNRoad::childrenNamed(::getpid(), "stubborn").empty());
+}
+
+TEST_F(ServiceTest, ServersNoOpenVPNCouldReachAreRefusedAtStart)
+{
+    using bvNET::IPv4Address;
+    namespace IPProtocol = bvNET::IPProtocol;
+    struct Row
+    {
+        const char* name;
+        Endpoint remote;
+    };
+    const Row rows[] = {
+        {"port -1", Endpoint(IPv4Address(198, 18, 0, 1), -1, IPProtocol::UDP)},
+        {"port 0", Endpoint(IPv4Address(198, 18, 0, 1), 0, IPProtocol::UDP)},
+        {"port 70000", Endpoint(IPv4Address(198, 18, 0, 1), 70000, IPProtocol::TCP)},
+        {"address 0.0.0.0", Endpoint(IPv4Address(0, 0, 0, 0), 1194, IPProtocol::UDP)},
+        {"protocol ICMP", Endpoint(IPv4Address(198, 18, 0, 1), 1194, static_cast<IPProtocol::Code>(1))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::LogCapture log;
+        bvVPN::Service service(settings);
+        Events events(service);
+        // A good server first: one bad entry refuses the whole start.
+        service.start(kUser, {kRemote, row.remote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        EXPECT_EQ(events.all(), (std::vector<std::string>{"disconnected", "stopped"}));
+        EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: Refusing the VPN server ")) << log.dump();
+        EXPECT_FALSE(log.containsText("onManagementInterfaceStarted"));
+        EXPECT_FALSE(service.isStarting());
     }
 }
 

@@ -92,6 +92,52 @@ TEST(APIEndpoint, SetAndResetTheCurrentHost)
     EXPECT_EQ(kProduction, bvAPI::apiHost());
 }
 
+TEST(APIEndpoint, OwnHostSettingReplacesTheBuiltInHostsWhenPlain)
+{
+    struct Row
+    {
+        const char* setting;  // BV_API_HOST; null: unset
+        const char* staging;  // BV_STAGING; null: unset
+        const char* host;
+    };
+    const Row rows[] = {
+        {"198.18.200.3", nullptr, "198.18.200.3"},
+        {"lab.example.test:8443", nullptr, "lab.example.test:8443"},
+        {"[fd00::1]:443", nullptr, "[fd00::1]:443"},
+        {"198.18.200.3", "", "198.18.200.3"},
+        {nullptr, nullptr, kProduction},
+        {"", "", kStaging},
+        // Anything that could end the URL's authority or the Host header line.
+        {"evil.test/path", nullptr, kProduction},
+        {"evil.test\r\nX-Injected: 1", nullptr, kProduction},
+        {"user@evil.test", nullptr, kProduction},
+        {"two words", nullptr, kProduction},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("BV_API_HOST=") + (row.setting ? row.setting : "(unset)") +
+                     " BV_STAGING=" + (row.staging ? row.staging : "(unset)"));
+        ScopedEnvironment own("BV_API_HOST", row.setting);
+        ScopedEnvironment staging("BV_STAGING", row.staging);
+        ScopedAPIHost host("");
+        EXPECT_EQ(row.host, bvAPI::defaultAPIHost());
+        EXPECT_EQ(std::string("https://") + row.host + "/v2", bvAPI::apiEndpoint(2)->toString());
+        // Going back to the default (tunnel up, network lost) keeps the user's host.
+        bvAPI::setAPIHost("10.20.30.40");
+        bvAPI::resetAPIHost();
+        EXPECT_EQ(row.host, bvAPI::apiHost());
+    }
+}
+
+TEST(APIEndpoint, DefaultHostReferenceOutlivesAChangedSetting)
+{
+    ScopedEnvironment staging("BV_STAGING", nullptr);
+    ScopedEnvironment own("BV_API_HOST", "first.example.test");
+    const std::string& first = bvAPI::defaultAPIHost();
+    ::setenv("BV_API_HOST", "second.example.test", 1);  // restored with `own`
+    EXPECT_EQ("second.example.test", bvAPI::defaultAPIHost());
+    EXPECT_EQ("first.example.test", first);
+}
+
 TEST(APIEndpoint, LocaleDefaultsToEnglish)
 {
     EXPECT_EQ("en", bvAPI::clientLocale());

@@ -265,7 +265,9 @@ TEST_F(LineServerTest, AResetConnectionRaisesTheDisconnect)
     ASSERT_EQ("connected", nextEvent());
     client.reset();
     EXPECT_EQ("disconnected", nextEvent());
-    EXPECT_TRUE(log.contains("ipc", "WARN", "Session::onReadLineCompleted encountered error: ")) << log.dump();
+    // An ordinary way for a peer to leave: no warning.
+    EXPECT_TRUE(log.contains("ipc", "DEBUG", "the peer reset the connection")) << log.dump();
+    EXPECT_TRUE(log.find("", "ipc", "WARN").empty()) << log.dump();
 
     TestSocket next;  // the server goes on serving the next client
     ASSERT_TRUE(next.connect("127.0.0.1", p));

@@ -97,10 +97,38 @@ TEST(ManagementCommand, CredentialsAreQuotedOnlyWhereOpenVPNWouldReadThemDiffere
         EXPECT_EQ(std::string("username 'Auth' ") + c.second, Username(c.first).command()) << c.first;
         EXPECT_EQ(std::string("password 'Auth' ") + c.second, Password(c.first).command()) << c.first;
     }
-    EXPECT_TRUE(isSendableCredential("a b\t\"\\"));
-    for (const std::string& bad :
-         std::vector<std::string>{"a\rb", "a\nb", std::string("a\0b", 3), "trailing\r\n"})
-        EXPECT_FALSE(isSendableCredential(bad));
+}
+
+TEST(ManagementCommand, OnlyPrintableCredentialsThatFitOneManagementLineAreSendable)
+{
+    // "password 'Auth' " (16 bytes), the value as quoted, CR LF: at most 1024 bytes.
+    struct Row
+    {
+        const char* name;
+        std::string value;
+        bool sendable;
+    };
+    const Row rows[] = {
+        {"blank, quote and backslash", "a b\"\\", true},
+        {"letters of other scripts", "p\xc3\xa4ss \xe2\x82\xac \xf0\x9f\x94\x91", true},
+        {"longest plain value", std::string(1006, 'x'), true},
+        {"one byte too long", std::string(1007, 'x'), false},
+        {"longest quoted value", "a " + std::string(1002, 'x'), true},
+        {"quoted one byte too long", "a " + std::string(1003, 'x'), false},
+        {"1,100 bytes", std::string(1100, 'p'), false},
+        {"CR", "a\rb", false},
+        {"LF", "a\nb", false},
+        {"NUL", std::string("a\0b", 3), false},
+        {"tab", "a\tb", false},
+        {"escape", "a\x1b[2Jb", false},
+        {"DEL", "a\x7f", false},
+        {"C1 control", "a\xc2\x85" "b", false},
+        {"not UTF-8", "a\xff", false},
+        {"overlong slash", "a\xc0\xaf", false},
+        {"cut sequence", "a\xe2\x82", false},
+        {"surrogate", "a\xed\xa0\x80", false},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.sendable, isSendableCredential(row.value)) << row.name;
 }
 
 TEST(ManagementCommand, SingleLineCommandsTakeOnlySuccessOrErrorAsTheirReply)
@@ -137,22 +165,29 @@ TEST(ManagementCommand, ErrorReplyIsLoggedWithTheCommandLine)
     EXPECT_TRUE(log.contains("openvpn", "WARN", "'log off' had error 'no way'")) << log.dump();
 }
 
-TEST(ManagementCommand, FailedPasswordIsLoggedMaskedAndUsernameInFull)
+TEST(ManagementCommand, FailedCredentialsAreLoggedWithoutTheirBytesOrTheReply)
 {
     bvTest::LogCapture log;
     Password password("hunter2 secret");
-    password.acceptLine("ERROR: password not needed");
+    password.acceptLine("ERROR: password hunter2 secret not needed");
     EXPECT_TRUE(password.isComplete());
     EXPECT_TRUE(password.hasError());
-    EXPECT_TRUE(log.contains("openvpn", "WARN",
-                             "'password 'Auth' [...]' had error 'password not needed'"))
-        << log.dump();
-    EXPECT_FALSE(log.containsText("hunter2"));
+    EXPECT_TRUE(log.contains("openvpn", "WARN", "'password 'Auth' [...]' had error '[...]'")) << log.dump();
 
     Username username("device-1");
-    username.acceptLine("ERROR: username not needed");
-    EXPECT_TRUE(log.contains("openvpn", "WARN",
-                             "'username 'Auth' device-1' had error 'username not needed'"));
+    username.acceptLine("ERROR: username device-1 not needed");
+    EXPECT_TRUE(log.contains("openvpn", "WARN", "'username 'Auth' [...]' had error '[...]'")) << log.dump();
+    EXPECT_FALSE(log.containsText("hunter2"));
+    EXPECT_FALSE(log.containsText("device-1"));
+}
+
+TEST(ManagementCommand, AnErrorReplyCannotForgeALogLine)
+{
+    bvTest::LogCapture log;
+    EnableLogging command(true);
+    command.acceptLine("ERROR: no\r\nFATAL forged line\x1b[2K");
+    EXPECT_TRUE(log.contains("openvpn", "WARN", "'log on' had error 'no\\x0d\\x0aFATAL forged line\\x1b[2K'"))
+        << log.dump();
 }
 
 TEST(ManagementCommand, VersionRepliesParse)

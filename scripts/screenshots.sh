@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds and runs the screenshot program: every window and page of the client,
+# rendered offscreen, lands in <build>/screenshots/<window>-<page>.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$BUILD_DIR" --target bvscreenshots -j "${JOBS:-4}"
+rm -rf "$BUILD_DIR/screenshots"
+QT_QPA_PLATFORM=offscreen "$BUILD_DIR/targets/screenshots/bvscreenshots" "$BUILD_DIR/screenshots"
+echo "Screenshots in $BUILD_DIR/screenshots:"
+ls "$BUILD_DIR/screenshots"

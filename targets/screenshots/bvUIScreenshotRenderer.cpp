@@ -1,0 +1,91 @@
+#include "targets/screenshots/bvUIScreenshotRenderer.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTranslator>
+
+namespace bvUI {
+
+namespace {
+
+// A page shows when every stacked widget between it and the window shows the
+// branch that holds it.
+void bringForward(QWidget* page)
+{
+    for (QWidget* widget = page; widget->parentWidget(); widget = widget->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget()))
+            stack->setCurrentWidget(widget);
+    }
+}
+
+std::unique_ptr<QWidget> showWindow(const ScreenshotWindow& window)
+{
+    std::unique_ptr<QWidget> widget = window.build();
+    widget->show();
+    QApplication::processEvents();
+    return widget;
+}
+
+}  // namespace
+
+ScreenshotRenderer::ScreenshotRenderer(const QDir& folder) : m_folder(folder) {}
+
+bool ScreenshotRenderer::renderPages(const ScreenshotWindow& window)
+{
+    std::unique_ptr<QWidget> widget = showWindow(window);
+    const auto stacks = widget->findChildren<QStackedWidget*>();
+    if (stacks.isEmpty())
+        return save(widget.get(), widget.get(), window.name + ".png");
+    bool saved = true;
+    for (QStackedWidget* stack : stacks) {
+        for (int index = 0; index < stack->count(); ++index) {
+            QWidget* page = stack->widget(index);
+            saved = save(widget.get(), page, window.name + "-" + page->objectName() + ".png") && saved;
+        }
+    }
+    return saved;
+}
+
+bool ScreenshotRenderer::renderRightToLeftPages(const ScreenshotWindow& window, const QString& language)
+{
+    QTranslator translator;
+    if (!translator.load(":/" + language + ".qm")) {
+        std::fprintf(stderr, "no catalogue for %s\n", qPrintable(language));
+        return false;
+    }
+    QApplication::installTranslator(&translator);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    bool saved = true;
+    {
+        std::unique_ptr<QWidget> widget = showWindow(window);
+        for (const QString& name : window.rightToLeftPages) {
+            auto* page = widget->findChild<QWidget*>(name);
+            if (!page) {
+                std::fprintf(stderr, "%s has no page %s\n", qPrintable(window.name), qPrintable(name));
+                saved = false;
+                continue;
+            }
+            saved = save(widget.get(), page, window.name + "-" + name + "-" + language + ".png") && saved;
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QApplication::removeTranslator(&translator);
+    return saved;
+}
+
+bool ScreenshotRenderer::save(QWidget* window, QWidget* page, const QString& fileName)
+{
+    bringForward(page);
+    QApplication::processEvents();
+    const QString path = m_folder.filePath(fileName);
+    if (!window->grab().save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bvUI

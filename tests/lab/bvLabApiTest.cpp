@@ -1,0 +1,237 @@
+// The lab's web API on loopback, answering the client's own calls: every call
+// the client makes must get a reply the client accepts, and accounts, devices and
+// sessions must behave as the service's do.
+#include <functional>
+#include <memory>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "account/api/bvACCAutoLoginToken.h"
+#include "account/api/bvACCBandwidthRequest.h"
+#include "account/api/bvACCDeviceGeneratePasswordRequest.h"
+#include "account/api/bvACCDeviceLoginRequest.h"
+#include "account/api/bvACCDeviceRegistrationRequest.h"
+#include "account/api/bvACCEmailRequest.h"
+#include "account/api/bvACCFeatureCounter.h"
+#include "account/api/bvACCFeatureRequest.h"
+#include "account/api/bvACCFeatureToggle.h"
+#include "account/api/bvACCGeoRequest.h"
+#include "account/api/bvACCReferralLink.h"
+#include "account/api/bvACCRequestDownloadLinkEmail.h"
+#include "account/api/bvACCRewardComplete.h"
+#include "account/api/bvACCSMSDownloadLinks.h"
+#include "account/api/bvACCSubscriberLoginRequest.h"
+#include "account/api/bvACCSubscriberRegisterRequest.h"
+#include "account/api/bvACCSubscriberRewardsRequest.h"
+#include "account/api/bvACCTorrentRequest.h"
+#include "account/api/bvACCUpdateSubscriber.h"
+#include "components/core/bvAIAppInfo.h"
+#include "components/core/bvCORSha1.h"
+#include "components/discovery/bvDISCRequest.h"
+#include "components/geo/api/bvGEORequest.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/fixtures/bvTestHttpsServer.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+
+namespace {
+
+using namespace bvACC;
+
+const char* const kDemoEmail = "demo@lab.example.test";
+const char* const kDemoPassword = "demo-password-1";
+const int kInvalidSession = 20;
+
+// The lab's API program with a state folder of the test's own.
+class LabApiProcess
+{
+public:
+    explicit LabApiProcess(const bvTest::TempDir& dir)
+    {
+        const bvTest::CertificateAuthority::Issued certificate =
+            bvAPITest::ClientEnvironment::authority().issueServerCertificate("lab-api");
+        bvTest::writeFile(dir / "demo-password", std::string(kDemoPassword) + "\n");
+        m_process.reset(new bvTest::FixtureProcess({"/usr/bin/python3", BV_LAB_API, "--state", dir.path().string(),
+                                                    "--address", "127.0.0.1", "--port", "0", "--cert",
+                                                    certificate.certificateFile, "--key", certificate.keyFile,
+                                                    "--vpn-address", "198.18.200.2", "--demo-email", kDemoEmail,
+                                                    "--demo-password-file", (dir / "demo-password").string()}));
+        m_host.reset(new bvAPITest::ScopedAPIHost("127.0.0.1:" + std::to_string(bvTest::readPortLine(*m_process))));
+    }
+
+private:
+    std::unique_ptr<bvTest::FixtureProcess> m_process;
+    std::unique_ptr<bvAPITest::ScopedAPIHost> m_host;
+};
+
+class LabApi : public ::testing::Test
+{
+protected:
+    // Discovery leaves its cipher settings in the drop folder below the system
+    // cache folder: a folder of the test's own.
+    void SetUp() override
+    {
+        m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);
+        bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, systemCache.path());
+        boost::filesystem::create_directory(systemCache / "client");
+    }
+    void TearDown() override { bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_oldSystemCache); }
+
+    // The demo account's session token; empty when sign-in failed.
+    APIToken signIn(const std::string& password = kDemoPassword)
+    {
+        SubscriberLoginRequest login{Subscriber(SubscriberID(kDemoEmail), SubscriberPassword(password))};
+        login.perform();
+        return login.request().status() == bvAPI::kStatusSuccess ? login.apiToken() : APIToken();
+    }
+
+    Device registerDevice(const APIToken& session)
+    {
+        DeviceRegistrationRequest registration(session, "lab api test");
+        registration.perform();
+        EXPECT_EQ(bvAPI::kStatusSuccess, registration.request().status());
+        return Device(registration.deviceID(), registration.password());
+    }
+
+    bool deviceSignsIn(const Device& device)
+    {
+        DeviceLoginRequest login(APIToken(), device);
+        login.perform();
+        return login.isLoggedIn();
+    }
+
+    // The OpenVPN servers' store: "<device id> <sha256 of the password>" lines.
+    std::string credentialsLineOf(const Device& device)
+    {
+        const std::string store = bvTest::readFile(dir / "vpn-credentials");
+        const size_t at = store.find(device.id().toString() + " ");
+        return at == std::string::npos ? "" : store.substr(at, store.find('\n', at) - at);
+    }
+
+    bvTest::TempDir dir{"bvlab-api"};
+    bvTest::TempDir systemCache{"bvlab-syscache"};
+    bvTest::LogCapture log;
+    std::unique_ptr<LabApiProcess> api{new LabApiProcess(dir)};
+
+private:
+    boost::filesystem::path m_oldSystemCache;
+};
+
+TEST_F(LabApi, SignInChecksThePasswordAndDevicesGetCredentialsTheServersCheck)
+{
+    EXPECT_EQ("", signIn("wrong").toString());
+    const APIToken session = signIn();
+    ASSERT_NE("", session.toString());
+
+    const Device device = registerDevice(session);
+    ASSERT_NE("", device.id().toString());
+    const std::string line = credentialsLineOf(device);
+    ASSERT_NE("", line);
+    EXPECT_EQ(std::string::npos, line.find(device.password().toString())) << "the store keeps no password";
+    EXPECT_TRUE(deviceSignsIn(device));
+    EXPECT_FALSE(deviceSignsIn(Device(device.id(), Password("not-it"))));
+
+    DeviceGeneratePasswordRequest renew(session, device.id());
+    renew.perform();
+    ASSERT_EQ(bvAPI::kStatusSuccess, renew.request().status());
+    const Device renewed(device.id(), renew.password());
+    EXPECT_NE(device.password().toString(), renewed.password().toString());
+    EXPECT_FALSE(deviceSignsIn(device));
+    EXPECT_TRUE(deviceSignsIn(renewed));
+    EXPECT_NE(line, credentialsLineOf(renewed));
+}
+
+TEST_F(LabApi, ANewAccountCanSignInAndAnExistingOneCannotBeTakenOver)
+{
+    const Subscriber fresh(SubscriberID("new@lab.example.test"), SubscriberPassword("fresh-password"));
+    SubscriberRegisterRequest create(fresh, "New", "");
+    create.perform();
+    EXPECT_EQ(bvAPI::kStatusSuccess, create.request().status());
+    SubscriberLoginRequest login(fresh);
+    login.perform();
+    EXPECT_EQ(bvAPI::kStatusSuccess, login.request().status());
+
+    SubscriberRegisterRequest takeOver(Subscriber(SubscriberID(kDemoEmail), SubscriberPassword("mine now")), "", "");
+    takeOver.perform();
+    EXPECT_EQ(bvAPI::kStatusAPIError, takeOver.request().status());
+    EXPECT_NE("", signIn().toString()) << "the demo password still holds";
+}
+
+TEST_F(LabApi, EveryCallTheClientMakesIsAnsweredAndAccountCallsNeedASession)
+{
+    const APIToken session = signIn();
+    ASSERT_NE("", session.toString());
+    const Device device = registerDevice(session);
+
+    struct Row
+    {
+        const char* name;
+        bool needsSession;
+        std::function<const bvAPI::Request&(const APIToken&)> call;
+    };
+    // Each call runs once and hands back its request, which outlives it in `calls`.
+    std::vector<std::shared_ptr<void>> calls;
+    auto run = [&calls](auto call) -> const bvAPI::Request& {
+        auto held = std::make_shared<decltype(call)>(call);
+        calls.push_back(held);
+        held->perform();
+        return held->request();
+    };
+    const DeviceID id = device.id();
+    const Row rows[] = {
+        {"subscriber_usage", true, [&](const APIToken& t) -> const bvAPI::Request& { return run(BandwidthRequest(t, id)); }},
+        {"subscriber_features", true, [&](const APIToken& t) -> const bvAPI::Request& { return run(FeatureRequest(t, id)); }},
+        {"feature_configure", true,
+         [&](const APIToken& t) -> const bvAPI::Request& { return run(FeatureToggle(t, id, "malware_blocking", "true")); }},
+        {"feature_counters", true,
+         [&](const APIToken& t) -> const bvAPI::Request& { return run(FeatureCounter(t, id, 1700000000, 1700086400)); }},
+        {"geo_lookup", true, [&](const APIToken& t) -> const bvAPI::Request& { return run(GeoRequest(t)); }},
+        {"subscriber_rewards", true, [&](const APIToken& t) -> const bvAPI::Request& { return run(SubscriberRewardsRequest(t)); }},
+        {"subscriber_reward_completed", true,
+         [&](const APIToken& t) -> const bvAPI::Request& { return run(RewardComplete(t, "reward-1")); }},
+        {"request_confirmation_email", true, [&](const APIToken& t) -> const bvAPI::Request& { return run(EmailRequest(t)); }},
+        {"subscriber_referral_link", true,
+         [&](const APIToken& t) -> const bvAPI::Request& { return run(ReferralLink(t, device)); }},
+        {"get_auto_login_token", true, [&](const APIToken& t) -> const bvAPI::Request& { return run(AutoLoginToken(t)); }},
+        {"send_sms", true, [&](const APIToken& t) -> const bvAPI::Request& { return run(SMSDownloadLinks(t, "+15550100")); }},
+        {"request_download_link_email", true,
+         [&](const APIToken& t) -> const bvAPI::Request& { return run(RequestDownloadLinkEmail(t, "bv0212", kDemoEmail)); }},
+        {"update_subscriber", true,
+         [&](const APIToken& t) -> const bvAPI::Request& { return run(UpdateSubscriber(t, "Demo", "", "")); }},
+        {"torrent_client_list", true, [&](const APIToken& t) -> const bvAPI::Request& { return run(TorrentRequest(t)); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(bvAPI::kStatusSuccess, row.call(session).status()) << log.dump();
+        const bvAPI::Request& without = row.call(APIToken());
+        EXPECT_EQ(bvAPI::kStatusAPIError, without.status());
+        ASSERT_FALSE(without.errors().empty());
+        EXPECT_EQ(kInvalidSession, without.errors().front().code());
+    }
+
+    bvGEO::Request regions("en", bvCOR::Sha1(id.toString()));
+    regions.perform();
+    EXPECT_EQ(bvAPI::kStatusSuccess, regions.request().status());
+    EXPECT_FALSE(regions.regions().empty());
+    bvDISC::Request discovery{bvCOR::Sha1(id.toString())};
+    discovery(nullptr, nullptr);
+    EXPECT_EQ(bvAPI::kStatusSuccess, discovery.request().status()) << log.dump();
+    EXPECT_TRUE(boost::filesystem::exists(systemCache / "client" / "cipher.ovpn"));
+    ASSERT_EQ(2u, discovery.servers().size()) << "UDP and TCP of the lab's server";
+}
+
+TEST_F(LabApi, SessionsAndDevicesOutliveARestart)
+{
+    const APIToken session = signIn();
+    const Device device = registerDevice(session);
+    api.reset();
+    api.reset(new LabApiProcess(dir));
+    EXPECT_TRUE(deviceSignsIn(device));
+    BandwidthRequest usage(session, device.id());
+    usage.perform();
+    EXPECT_EQ(bvAPI::kStatusSuccess, usage.request().status());
+}
+
+}  // namespace

@@ -1,0 +1,399 @@
+// The lab as a person uses it: started and stopped by its script, the client's
+// own web-API calls pointed at it only through the user settings BV_API_HOST and
+// BV_API_CA, and the real helper, installed and socket-activated by the lab,
+// carrying a TCP connection to the lab's namespace. Needs root, /dev/net/tun and
+// network namespaces.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <utility>
+#include <sstream>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "account/api/bvACCDeviceLoginRequest.h"
+#include "account/api/bvACCDeviceRegistrationRequest.h"
+#include "account/api/bvACCSubscriberLoginRequest.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "components/api/bvAPIClientIdentity.h"
+#include "components/api/bvAPIEndpoint.h"
+#include "components/api/bvAPIRootCertificate.h"
+#include "components/core/bvAIAppInfo.h"
+#include "components/core/bvCORSha1.h"
+#include "components/discovery/bvDISCRequest.h"
+#include "components/net/http/bvNETCertificateManager.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestEnvironment.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "tests/vpn/bvVPNRoadSupport.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNStartCommand.h"
+#include "vpn/bvVPNStartedNotificationCommand.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+
+// Apart from a lab a developer keeps running (bvlab, 198.18.200.0/29) and from
+// the other tests' namespaces (bvs*, bvc*, bvn*).
+const char* const kLabName = "bvlabt";
+const char* const kLabOctet = "201";
+const char* const kUdpTunnelAddress = "198.19.201.1";  // the servers' own tunnel addresses
+const char* const kTcpTunnelAddress = "198.19.201.129";
+const int kScriptMs = 180000;
+const int kConnectMs = 60000;
+
+std::string runLab(const std::string& command, const std::map<std::string, std::string>& environment,
+                   int* status = nullptr)
+{
+    std::vector<std::string> argv{"/usr/bin/env"};
+    for (const auto& variable : environment) argv.push_back(variable.first + "=" + variable.second);
+    argv.insert(argv.end(), {"/bin/bash", "-c", std::string(BV_LAB_SCRIPT) + " " + command + " 2>&1"});
+    std::string output;
+    const int rc = bvVPNRoad::run(argv, kScriptMs, &output);
+    if (status) *status = rc;
+    return output;
+}
+
+// The value after "<key>" on a line of the status text, "" when none.
+std::string statusValue(const std::string& status, const std::string& key)
+{
+    std::istringstream lines(status);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t at = line.find(key);
+        if (at != std::string::npos) return line.substr(at + key.size());
+    }
+    return "";
+}
+
+// The processes whose command line mentions `text`.
+std::vector<std::string> processesMentioning(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos || std::stoi(pid) == ::getpid()) continue;
+        std::ifstream file((entry.path() / "cmdline").string(), std::ios::binary);
+        std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (char& c : cmdline)
+            if (c == '\0') c = ' ';
+        if (cmdline.find(text) != std::string::npos) found.push_back(pid + ": " + cmdline);
+    }
+    return found;
+}
+
+std::set<std::string> tunDevices()
+{
+    std::string out;
+    bvVPNRoad::run({"/usr/sbin/ip", "-o", "link", "show", "type", "tun"}, 5000, &out);
+    std::set<std::string> names;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t colon = line.find(": ");
+        if (colon != std::string::npos) names.insert(line.substr(colon + 2, line.find(':', colon + 2) - colon - 2));
+    }
+    return names;
+}
+
+// A file descriptor closed with its scope.
+struct Descriptor
+{
+    explicit Descriptor(int value) : fd(value) {}
+    ~Descriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    int fd;
+};
+
+// Sends a few bytes from this machine to a listener in the lab's namespace at
+// `address` (reached only through the tunnel); "" when they arrived, else what failed.
+std::string echoThroughTunnel(const char* address)
+{
+    Descriptor listener(-1);
+    bvVPNRoad::NetworkPair::inNamespace(kLabName, [&] {
+        listener.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        if (::bind(listener.fd, reinterpret_cast<sockaddr*>(&any), sizeof any) != 0 || ::listen(listener.fd, 1) != 0)
+            ::close(std::exchange(listener.fd, -1));
+    });
+    if (listener.fd < 0) return "no listener in the lab's namespace";
+    sockaddr_in target{};
+    socklen_t length = sizeof target;
+    ::getsockname(listener.fd, reinterpret_cast<sockaddr*>(&target), &length);
+    ::inet_pton(AF_INET, address, &target.sin_addr);
+    Descriptor connection(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const timeval limit{10, 0};
+    ::setsockopt(connection.fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (::connect(connection.fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0)
+        return std::string("cannot connect to ") + address;
+    Descriptor accepted(::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC));
+    ::setsockopt(accepted.fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (::write(connection.fd, "hello", 5) != 5) return "cannot send";
+    char received[8] = {};
+    if (::read(accepted.fd, received, sizeof received - 1) != 5 || std::string(received) != "hello")
+        return std::string("received '") + received + "'";
+    return "";
+}
+
+template <typename T>
+boost::shared_ptr<T> receiveAs(bvDMNTest::Client& client, int timeoutMs)
+{
+    for (int i = 0; i < 10; ++i) {
+        const boost::shared_ptr<bvIPC::Command> command = client.receive(timeoutMs);
+        if (!command) return nullptr;
+        if (const auto wanted = boost::dynamic_pointer_cast<T>(command)) return wanted;
+    }
+    return nullptr;
+}
+
+// Labs of parallel test processes would share the name and addresses: one at a time.
+class LabLock
+{
+public:
+    // On the lab's script, which always exists: no lock file is left behind.
+    LabLock() : m_fd(::open(BV_LAB_SCRIPT, O_RDONLY | O_CLOEXEC))
+    {
+        m_locked = m_fd >= 0 && bvTest::waitUntil([this] { return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }, 240000);
+    }
+    ~LabLock()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    int m_fd;
+    bool m_locked = false;
+};
+
+class Lab : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string why = bvVPNRoad::whyUnavailable();
+        if (why.empty() && ::access("/usr/bin/systemd-socket-activate", X_OK) != 0)
+            why = "needs /usr/bin/systemd-socket-activate";
+        if (why.empty() && bvVPNRoad::run({"/usr/bin/unshare", "--net", "--mount", "/bin/true"}, 10000) != 0)
+            why = "needs network and mount namespaces";
+        if (!why.empty()) GTEST_SKIP() << "Lab test skipped: " << why;
+        ASSERT_TRUE(lock.locked()) << "another lab test held the lock for 4 minutes";
+        environment = {{"BV_LAB_NAME", kLabName},
+                       {"BV_LAB_OCTET", kLabOctet},
+                       {"BV_LAB_STATE", (dir / "state").string()},
+                       {"BV_LAB_RUN", (dir / "run").string()},
+                       {"BV_LAB_INSTALL_ROOT", (dir / "root").string()},
+                       {"BV_LAB_BUILD", BV_BUILD_DIR},
+                       {"BV_LAB_HELPER_MUTEX", helperMutex.name()}};
+        runLab("stop", environment);  // a namespace a crashed run of this test left
+    }
+
+    void TearDown() override
+    {
+        if (!environment.empty()) runLab("stop", environment);
+    }
+
+    std::string start()
+    {
+        int status = -1;
+        const std::string output = runLab("start", environment, &status);
+        EXPECT_EQ(0, status) << output << diagnosis();
+        return output;
+    }
+
+    void expectNothingLeft()
+    {
+        EXPECT_FALSE(fs::exists(dir / "run"));
+        EXPECT_FALSE(fs::exists(std::string("/run/netns/") + kLabName));
+        EXPECT_NE(0, bvVPNRoad::run({"/usr/sbin/ip", "link", "show", std::string(kLabName) + "0"}, 5000));
+        EXPECT_FALSE(fs::exists(dir / "root" / "run" / "com.brevanto.TarrokService.socket"));
+        EXPECT_EQ(std::vector<std::string>(), processesMentioning(dir.path().string()));
+    }
+
+    std::string diagnosis() const
+    {
+        std::string text;
+        for (const char* log : {"api.log", "openvpn-udp.log", "openvpn-tcp.log", "install.log", "helper.log"})
+            text += std::string("--- ") + log + ":\n" + bvTest::readFile(dir / "state" / log);
+        text += "--- helper's own log:\n" +
+                bvTest::readFile(dir / "root/var/cache/com.brevanto.bv0212/com.brevanto.TarrokService.log");
+        return text;
+    }
+
+    LabLock lock;
+    bvTest::TempDir dir{"bvlab"};
+    bvDMNTest::TestMutexName helperMutex;
+    std::map<std::string, std::string> environment;
+};
+
+// The client side of the calls: what the client sets up at start, with the
+// lab's host and authority given only as user settings.
+class ClientSide
+{
+public:
+    ClientSide(const std::string& status, const fs::path& folder)
+        : m_host("BV_API_HOST", statusValue(status, "BV_API_HOST=")),
+          m_authority("BV_API_CA", statusValue(status, "BV_API_CA=")),
+          m_staging("BV_STAGING", nullptr)
+    {
+        curl_global_init(CURL_GLOBAL_ALL);
+        bvAI::AppInfo info("bv0212", "Brevanto VPN", BV_VERSION);
+        info.overridePath(bvAI::kApplicationCachePath, folder / "cache");
+        // Where the installed helper looks for the cipher settings discovery leaves.
+        info.overridePath(bvAI::kLocalSystemCachePath, folder / "root/var/cache/com.brevanto.bv0212");
+        bvAPI::ClientIdentity::builtIn().applyTo(info);
+        bvAI::AppInfo::setDefault(info);
+        bvAPI::setAPIHost("");
+        bvNET::CertificateManager::instance().addCertificate(
+            bvAPI::rootCertificateName(), bvAPI::rootCertificateFile(folder / "resources", folder / "certs").string());
+    }
+    ~ClientSide() { curl_global_cleanup(); }
+
+private:
+    bvTest::ScopedEnvironment m_host;
+    bvTest::ScopedEnvironment m_authority;
+    bvTest::ScopedEnvironment m_staging;
+};
+
+TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNothing)
+{
+    start();
+    int status = -1;
+    const std::string again = runLab("start", environment, &status);
+    EXPECT_EQ(0, status) << again;
+    EXPECT_NE(std::string::npos, again.find("already running")) << again;
+
+    const std::string text = runLab("status", environment, &status);
+    ASSERT_EQ(0, status) << text << diagnosis();
+    EXPECT_EQ("198.18.201.3", statusValue(text, "BV_API_HOST="));
+    const std::string email = statusValue(text, "e-mail:   ");
+    const std::string password = statusValue(text, "password: ");
+    ASSERT_EQ("demo@lab.brevanto.test", email) << text;
+    ASSERT_GE(password.size(), 12u) << text;
+
+    struct stat state {};
+    ASSERT_EQ(0, ::stat((dir / "state").c_str(), &state));
+    EXPECT_EQ(0700u, state.st_mode & 07777) << "the state folder holds the lab's keys";
+
+    ClientSide client(text, dir.path());
+    bvACC::SubscriberLoginRequest login{
+        bvACC::Subscriber(bvACC::SubscriberID(email), bvACC::SubscriberPassword(password))};
+    login.perform();
+    ASSERT_EQ(bvAPI::kStatusSuccess, login.request().status()) << login.networkCode() << diagnosis();
+
+    bvACC::DeviceRegistrationRequest registration(login.apiToken(), "lab test");
+    registration.perform();
+    ASSERT_EQ(bvAPI::kStatusSuccess, registration.request().status()) << diagnosis();
+    const bvACC::Device device(registration.deviceID(), registration.password());
+    bvACC::DeviceLoginRequest deviceLogin(registration.apiToken(), device);
+    deviceLogin.perform();
+    EXPECT_TRUE(deviceLogin.isLoggedIn());
+    bvACC::DeviceLoginRequest wrongPassword(registration.apiToken(),
+                                            bvACC::Device(device.id(), bvACC::Password("not-it")));
+    wrongPassword.perform();
+    EXPECT_FALSE(wrongPassword.isLoggedIn());
+
+    bvDISC::Request discovery{bvCOR::Sha1(device.id().toString())};
+    discovery(nullptr, nullptr);
+    ASSERT_EQ(bvAPI::kStatusSuccess, discovery.request().status()) << diagnosis();
+    ASSERT_FALSE(discovery.servers().empty());
+
+    const std::set<std::string> tunsBefore = tunDevices();
+    bvDMNTest::Client helper(dir / "root" / "run" / "com.brevanto.TarrokService.socket");
+    helper.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
+    bvVPN::StartCommand startCommand;
+    for (const bvDISC::ServerPtr& server : discovery.servers()) startCommand.addRemoteServer(server->endpoint());
+    startCommand.setCredentials(bvVPN::User(bvVPN::User::UserID(device.id().toString()),
+                                            bvVPN::User::Password(device.password().toString())));
+    helper.send(startCommand);
+    const auto started = receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs);
+    ASSERT_TRUE(started) << diagnosis();
+    EXPECT_EQ(discovery.servers().front()->endpoint(), started->endpoint());
+    std::set<std::string> tunsOfTheTunnel;
+    for (const std::string& name : tunDevices())
+        if (!tunsBefore.count(name)) tunsOfTheTunnel.insert(name);
+    EXPECT_EQ(1u, tunsOfTheTunnel.size());
+
+    EXPECT_EQ("", echoThroughTunnel(kUdpTunnelAddress)) << diagnosis();
+
+    // The TCP server alone, after the tunnel was stopped.
+    helper.send(bvVPN::StopCommand());
+    bool stopped = false;
+    for (int i = 0; i < 10 && !stopped; ++i) {
+        const auto state = receiveAs<bvVPN::ConnectionStateNotificationCommand>(helper, kConnectMs);
+        ASSERT_TRUE(state) << diagnosis();
+        stopped = state->type() == bvVPN::ConnectionStateNotificationCommand::Stopped;
+    }
+    ASSERT_TRUE(stopped) << diagnosis();
+    bvVPN::StartCommand overTcp;
+    for (const bvDISC::ServerPtr& server : discovery.servers())
+        if (server->endpoint().protocol() == bvNET::IPProtocol::TCP) overTcp.addRemoteServer(server->endpoint());
+    overTcp.setCredentials(startCommand.user());
+    helper.send(overTcp);
+    const auto startedOverTcp = receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs);
+    ASSERT_TRUE(startedOverTcp) << diagnosis();
+    EXPECT_EQ(443, startedOverTcp->endpoint().port());
+    EXPECT_EQ("", echoThroughTunnel(kTcpTunnelAddress)) << diagnosis();
+
+    const std::string stoppedLab = runLab("stop", environment, &status);
+    EXPECT_EQ(0, status) << stoppedLab;
+    expectNothingLeft();
+    for (const std::string& name : tunsOfTheTunnel) EXPECT_EQ(0u, tunDevices().count(name)) << name;
+    const std::string second = runLab("stop", environment, &status);
+    EXPECT_EQ(0, status) << "a second stop: " << second;
+    expectNothingLeft();
+}
+
+TEST_F(Lab, StartCleansUpWhatAKilledRunLeft)
+{
+    start();
+    const std::string authority = bvTest::readFile(dir / "run" / "api-ca.pem");
+    const std::string demoPassword = statusValue(runLab("status", environment), "password: ");
+    ASSERT_NE("", authority);
+    // The lab's processes die without a word; namespace, link and socket stay.
+    for (const char* name : {"api.pid", "openvpn-udp.pid", "openvpn-tcp.pid", "helper.pid"}) {
+        const std::string pid = bvTest::readFile(dir / "run" / name);
+        ASSERT_FALSE(pid.empty()) << name;
+        ::kill(std::stoi(pid), SIGKILL);
+    }
+    int status = -1;
+    EXPECT_TRUE(bvTest::waitUntil([&] {
+        runLab("status", environment, &status);
+        return status != 0;
+    }, 10000)) << "status still reports a running lab";
+
+    start();
+    const std::string text = runLab("status", environment, &status);
+    EXPECT_EQ(0, status) << text << diagnosis();
+    // The authority and the demo account of the first start are kept.
+    EXPECT_EQ(authority, bvTest::readFile(dir / "run" / "api-ca.pem"));
+    EXPECT_EQ(demoPassword, statusValue(text, "password: "));
+    bvDMNTest::Client helper(dir / "root" / "run" / "com.brevanto.TarrokService.socket");
+    helper.send(bvAPP::RestoreStateCommand());
+    EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
+    helper.close();
+
+    runLab("stop", environment, &status);
+    EXPECT_EQ(0, status);
+    expectNothingLeft();
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The form as setupUi leaves it: the window itself, the pages shown first, the
+// default buttons, the keyboard focus chain and where clicks land.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "ui_bvUIMainMenu.h"
+
+namespace {
+
+class MainMenuForm : public ::testing::Test
+{
+protected:
+    void SetUp() override { form.setupUi(&window); }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        auto* found = window.findChild<T*>(name);
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+
+    QWidget window;
+    Ui::bvUIMainMenu form;
+};
+
+TEST_F(MainMenuForm, NamesSizesAndStylesABareWindow)
+{
+    EXPECT_EQ("bvUIMainMenu", window.objectName());
+    EXPECT_EQ(QSize(346, 479), window.size());
+    EXPECT_EQ("QWidget#bvUIMainMenu { background: transparent; }", window.styleSheet());
+    EXPECT_EQ(Qt::NonModal, window.windowModality());
+    EXPECT_EQ("Form", window.windowTitle());
+}
+
+TEST(MainMenuFormNaming, KeepsTheNameOfANamedWindow)
+{
+    QWidget window;
+    window.setObjectName("alreadyNamed");
+    Ui::bvUIMainMenu form;
+    form.setupUi(&window);
+    EXPECT_EQ("alreadyNamed", window.objectName());
+    EXPECT_EQ(QSize(346, 479), window.size());
+}
+
+TEST_F(MainMenuForm, ShowsTheStartPagesOfEveryStack)
+{
+    struct Row
+    {
+        QStackedWidget* stack;
+        QWidget* current;
+    };
+    const Row rows[] = {
+        {form.stackedWidget, form.connectingToAPIProxy},
+        {form.plan_menus, form.free_plans},
+        {form.paid_stackedWidget, form.torrent_without_region},
+        {form.free_stackedWidget, form.free_ostrel_over_bandwidth_page},
+        {form.free_reward_stackedWidget, form.free_reward_add_device_v3},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.current, row.stack->currentWidget()) << row.stack->objectName().toStdString();
+    EXPECT_EQ(0, form.free_reward_list->count());
+    EXPECT_EQ(-1, form.free_reward_list->currentRow());
+}
+
+TEST_F(MainMenuForm, MakesOnlyTheThreeFormButtonsDefault)
+{
+    QStringList defaults;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            defaults << button->objectName();
+    }
+    defaults.sort();
+    EXPECT_EQ(QStringList({"login_signin_btn", "register_signup_btn", "torrent_button_exit_region"}), defaults);
+    EXPECT_FALSE(form.settings->autoDefault());
+}
+
+TEST_F(MainMenuForm, HidesAndDisablesNothingAndLeavesTheMapPagesEmpty)
+{
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        // A stacked widget hides its other pages, a scroll area its unneeded bars.
+        if (qobject_cast<QStackedWidget*>(widget->parentWidget()) || widget->objectName().startsWith("qt_"))
+            continue;
+        EXPECT_FALSE(widget->isHidden()) << widget->objectName().toStdString();
+        EXPECT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
+    }
+    EXPECT_TRUE(form.free_map_page->children().isEmpty());
+    EXPECT_TRUE(form.paid_map_page->children().isEmpty());
+}
+
+TEST_F(MainMenuForm, TabWalksFromSettingsThroughTheSignInAndWelcomeWidgets)
+{
+    const QStringList expected = {"email_edit",  "password_edit", "login_signin_btn",      "registerButton", "forgot_btn",
+                                  "loginButton", "closeButton",   "thirdparty_pushbutton", "signup_btn"};
+    QStringList walked;
+    QWidget* widget = form.settings;
+    for (int step = 0; step < expected.size(); ++step) {
+        widget = widget->nextInFocusChain();
+        walked << widget->objectName();
+    }
+    EXPECT_EQ(expected, walked);
+}
+
+TEST_F(MainMenuForm, PasswordEditsMaskAndFieldsShowTheTextCursor)
+{
+    for (const QLineEdit* edit : {form.password_edit, form.register_password1_edit, form.register_password2_edit})
+        EXPECT_EQ(QLineEdit::Password, edit->echoMode()) << edit->objectName().toStdString();
+    EXPECT_EQ(QLineEdit::Normal, form.email_edit->echoMode());
+    EXPECT_EQ(Qt::IBeamCursor, form.email_edit->cursor().shape());
+    EXPECT_EQ(Qt::IBeamCursor, form.password_edit->cursor().shape());
+}
+
+// Clicks go through the window system into the shown window, so the widget that
+// receives them is the one the stacking order puts on top.
+TEST_F(MainMenuForm, ClicksOnCoveredWidgetsReachTheButtonsAboveThem)
+{
+    const QPoint centre(-1, -1);
+    struct Row
+    {
+        QWidget* page;
+        QWidget* beneath;
+        QPoint at;  // in the covered widget; its centre unless given
+        QAbstractButton* receiver;
+    };
+    // The banner's right end: the status overlay, topmost on the home page, covers
+    // the rest of it until the window hides the overlay.
+    const Row rows[] = {
+        {form.menuPage, form.menu_vpn_status_off, centre, form.menu_vpn_btn},
+        {form.menuPage, form.menu_vpn_status_on, centre, form.menu_vpn_btn},
+        {form.menuPage, form.notification_header_text, QPoint(267, 8), form.notification_button},
+        {form.menuPage, form.notification_details_text, QPoint(267, 9), form.notification_button},
+        {form.menuPage, form.ad_tracker_text, centre, form.map_page_adtracker_upgrade},
+        {form.loginPage, form.login_signup_label, centre, form.signup_btn},
+        {form.registerPage, form.register_terms_label, centre, form.register_terms_btn},
+        {form.registerPage, form.register_signin_label, centre, form.register_signin_btn},
+        {form.aboutPage, form.thirdparty_label, centre, form.thirdparty_pushbutton},
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.beneath->objectName().toStdString());
+        form.stackedWidget->setCurrentWidget(row.page);
+        const QPoint point = row.beneath->mapTo(&window, row.at == centre ? row.beneath->rect().center() : row.at);
+        ASSERT_TRUE(row.beneath->rect().contains(row.beneath->mapFrom(&window, point)));
+        ASSERT_TRUE(row.receiver->rect().contains(row.receiver->mapFrom(&window, point)));
+        QSignalSpy clicked(row.receiver, &QAbstractButton::clicked);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+        EXPECT_EQ(1, clicked.count());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,370 @@
+#!/usr/bin/env bash
+# The service side of Brevanto VPN on this machine, for trying the client and for
+# tests: a network namespace joined to the machine by a veth pair, holding real
+# OpenVPN servers (UDP and TCP) that check the devices the lab's web API
+# registered, and that web API itself over HTTPS with the lab's own authority;
+# plus the helper, installed with the install tool and started by socket
+# activation where systemd does not run it. Nothing leaves loopback and the
+# namespace. Run as root:  lab.sh start | stop | status
+#
+# Settings (environment), for running more than one lab or one of a test's own:
+#   BV_LAB_NAME          namespace and link prefix (default bvlab)
+#   BV_LAB_OCTET         third octet of its addresses, 198.18.<n>.0/29 and the
+#                        tunnels' 198.19.<n>.0/24 (default 200)
+#   BV_LAB_STATE         private state folder: PKI, accounts, devices (default /var/lib/brevanto-lab)
+#   BV_LAB_RUN           run-time folder: process ids, the public CA (default /run/brevanto-lab)
+#   BV_LAB_INSTALL_ROOT  where the install tool puts the helper (default /)
+#   BV_LAB_BUILD         the build folder with the helper and its install tool (default build/)
+#   BV_LAB_HELPER_MUTEX  a mutex name of its own for the helper (default: the helper's)
+set -euo pipefail
+
+SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+NAME=${BV_LAB_NAME:-bvlab}
+OCTET=${BV_LAB_OCTET:-200}
+STATE=${BV_LAB_STATE:-/var/lib/brevanto-lab}
+RUN=${BV_LAB_RUN:-/run/brevanto-lab}
+INSTALL_ROOT=${BV_LAB_INSTALL_ROOT:-/}
+BUILD=${BV_LAB_BUILD:-$SOURCE/build}
+HELPER_MUTEX=${BV_LAB_HELPER_MUTEX:-}
+
+IP=/usr/sbin/ip
+OPENVPN=/usr/sbin/openvpn
+PYTHON=/usr/bin/python3
+DEMO_EMAIL=demo@lab.brevanto.test
+
+fail() { echo "lab: $*" >&2; exit 1; }
+
+# Names and paths end up in commands, configuration files and scripts: plain ones only.
+[[ $NAME =~ ^[a-z][a-z0-9]{0,10}$ ]] || fail "BV_LAB_NAME must be 1-11 lower-case letters and digits"
+if ! [[ $OCTET =~ ^[0-9]{1,3}$ ]] || [ "$OCTET" -gt 255 ]; then fail "BV_LAB_OCTET must be 0-255"; fi
+for folder in "$STATE" "$RUN" "$INSTALL_ROOT" "$BUILD"; do
+  [[ $folder =~ ^/[A-Za-z0-9/._+-]*$ ]] || fail "not a plain absolute path: $folder"
+done
+[[ $HELPER_MUTEX =~ ^[A-Za-z0-9._-]*$ ]] || fail "BV_LAB_HELPER_MUTEX must be a plain name"
+
+HOST_LINK=${NAME}0
+NS_LINK=${NAME}1
+HOST_ADDRESS=198.18.$OCTET.1
+VPN_ADDRESS=198.18.$OCTET.2
+API_ADDRESS=198.18.$OCTET.3
+UDP_TUNNEL=198.19.$OCTET.0      # 198.19.<n>.1 is the UDP server's tunnel address
+TCP_TUNNEL=198.19.$OCTET.128    # 198.19.<n>.129 the TCP server's
+PUSHED_DNS=198.19.$OCTET.1
+HELPER_NAME=com.brevanto.TarrokService
+INSTALL_TOOL=$BUILD/targets/helper-install/brevanto-helper-install
+HELPER=$BUILD/daemon/$HELPER_NAME
+UNIT_FOLDER=${INSTALL_ROOT%/}/etc/systemd/system
+
+systemd_runs() { [ -d /run/systemd/system ]; }
+# systemd runs the installed helper only when it was installed on this system's root.
+systemd_runs_helper() { [ "$INSTALL_ROOT" = / ] && systemd_runs; }
+
+unit_value() {  # unit_value FILE KEY: the values of its KEY= lines
+  sed -n "s/^$2=//p" "$1"
+}
+
+socket_path() { unit_value "$UNIT_FOLDER/$HELPER_NAME.socket" ListenStream; }
+
+# A process that was killed but not yet reaped (a zombie) no longer runs.
+running() {
+  local state
+  state=$(sed -E 's/^.*\) (.).*$/\1/' "/proc/$1/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
+}
+
+alive() { [ -f "$1" ] && running "$(cat "$1")"; }
+
+is_running() {
+  [ -e "/run/netns/$NAME" ] || return 1
+  local pid
+  for pid in "$RUN"/openvpn-udp.pid "$RUN"/openvpn-tcp.pid "$RUN"/api.pid; do alive "$pid" || return 1; done
+  systemd_runs_helper || alive "$RUN/helper.pid"
+}
+
+# --- state: PKI, demo account, server and helper files -----------------------------
+
+make_pki() {
+  local pki=$STATE/pki
+  [ -f "$pki/ready" ] && return
+  rm -rf "$pki"
+  mkdir -p "$pki"
+  local ec=(-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes)
+  openssl req -x509 "${ec[@]}" -keyout "$pki/ca.key" -out "$pki/ca.crt" -days 3650 \
+    -subj "/CN=Brevanto Lab CA" -addext "basicConstraints=critical,CA:TRUE" \
+    -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+  openssl req "${ec[@]}" -keyout "$pki/vpn.key" -out "$pki/vpn.csr" -subj "/CN=Brevanto Lab VPN" 2>/dev/null
+  printf 'basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyAgreement\nextendedKeyUsage=serverAuth\n' \
+    > "$pki/vpn.ext"
+  openssl x509 -req -in "$pki/vpn.csr" -CA "$pki/ca.crt" -CAkey "$pki/ca.key" -CAcreateserial \
+    -days 3650 -extfile "$pki/vpn.ext" -out "$pki/vpn.crt" 2>/dev/null
+  "$OPENVPN" --genkey secret "$pki/ta.key" >/dev/null
+  touch "$pki/ready"
+}
+
+# The API's certificate names its address, which follows BV_LAB_OCTET: made at each start.
+issue_api_certificate() {
+  local pki=$STATE/pki
+  openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout "$pki/api.key" \
+    -out "$pki/api.csr" -subj "/CN=$API_ADDRESS" 2>/dev/null
+  printf 'subjectAltName=IP:%s\nbasicConstraints=critical,CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n' \
+    "$API_ADDRESS" > "$pki/api.ext"
+  openssl x509 -req -in "$pki/api.csr" -CA "$pki/ca.crt" -CAkey "$pki/ca.key" -CAcreateserial \
+    -days 825 -extfile "$pki/api.ext" -out "$pki/api.crt" 2>/dev/null
+}
+
+make_demo_account() {
+  [ -f "$STATE/demo-password" ] && return
+  local password
+  password=$(openssl rand -base64 15 | tr -d '/+=\n')
+  printf '%s\n' "$password" > "$STATE/demo-password"
+}
+
+write_server_files() {
+  cat > "$STATE/auth.sh" <<EOF
+#!/bin/sh
+# OpenVPN's check of a device's credentials against the store the lab's API writes.
+set -u
+user=\$(sed -n 1p "\$1")
+password=\$(sed -n 2p "\$1")
+[ -n "\$user" ] && [ -n "\$password" ] || exit 1
+hash=\$(printf '%s' "\$password" | sha256sum | cut -d' ' -f1)
+exec grep -Fxq -- "\$user \$hash" "$STATE/vpn-credentials"
+EOF
+  chmod 0700 "$STATE/auth.sh"
+  local proto port network mode
+  for proto in udp tcp; do
+    port=1194 network=$UDP_TUNNEL mode=udp
+    [ $proto = tcp ] && port=443 network=$TCP_TUNNEL mode=tcp-server
+    cat > "$STATE/server-$proto.conf" <<EOF
+dev tun
+proto $mode
+port $port
+local $VPN_ADDRESS
+topology subnet
+server $network 255.255.255.128
+push "dhcp-option DNS $PUSHED_DNS"
+ca pki/ca.crt
+cert pki/vpn.crt
+key pki/vpn.key
+dh none
+tls-auth pki/ta.key 0
+data-ciphers AES-256-GCM:AES-128-GCM:CHACHA20-POLY1305
+auth SHA256
+tls-version-min 1.2
+verify-client-cert none
+username-as-common-name
+duplicate-cn
+script-security 2
+auth-user-pass-verify $STATE/auth.sh via-file
+keepalive 10 60
+verb 3
+EOF
+  done
+}
+
+# What the install tool puts in place: the repository's template and scripts
+# with the lab's authority and tls-auth key.
+write_helper_data() {
+  local data=$STATE/helper-data
+  rm -rf "$data"
+  mkdir -p "$data"
+  cp "$SOURCE"/resources/helper/{client.ovpn,client.up,client.down} "$data/"
+  cp "$STATE/pki/ca.crt" "$data/ca.crt"
+  cp "$STATE/pki/ca.crt" "$data/cipherca.crt"
+  cp "$STATE/pki/ta.key" "$data/ta.key"
+}
+
+# --- processes -------------------------------------------------------------------
+
+wait_for() {  # wait_for SECONDS COMMAND...: true once COMMAND succeeds
+  local limit=$(($1 * 10)) i
+  shift
+  for ((i = 0; i < limit; i++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+start_network() {
+  "$IP" netns add "$NAME"
+  "$IP" link add "$HOST_LINK" type veth peer name "$NS_LINK" netns "$NAME"
+  "$IP" addr add "$HOST_ADDRESS/29" dev "$HOST_LINK"
+  "$IP" link set "$HOST_LINK" up
+  "$IP" -n "$NAME" addr add "$VPN_ADDRESS/29" dev "$NS_LINK"
+  "$IP" -n "$NAME" addr add "$API_ADDRESS/29" dev "$NS_LINK"
+  "$IP" -n "$NAME" link set lo up
+  "$IP" -n "$NAME" link set "$NS_LINK" up
+}
+
+start_servers() {
+  local proto
+  for proto in udp tcp; do
+    : > "$STATE/openvpn-$proto.log"
+    "$IP" netns exec "$NAME" "$OPENVPN" --daemon "bvlab-$proto" --cd "$STATE" --config "server-$proto.conf" \
+      --writepid "$RUN/openvpn-$proto.pid" --log "$STATE/openvpn-$proto.log"
+  done
+  for proto in udp tcp; do
+    wait_for 20 grep -q "Initialization Sequence Completed" "$STATE/openvpn-$proto.log" \
+      || fail "the $proto OpenVPN server did not come up; see $STATE/openvpn-$proto.log"
+  done
+}
+
+start_api() {
+  setsid "$IP" netns exec "$NAME" "$PYTHON" "$SOURCE/tools/lab/lab_api.py" --state "$STATE" \
+    --address "$API_ADDRESS" --port 443 --cert "$STATE/pki/api.crt" --key "$STATE/pki/api.key" \
+    --vpn-address "$VPN_ADDRESS" --demo-email "$DEMO_EMAIL" --demo-password-file "$STATE/demo-password" \
+    </dev/null >"$STATE/api.log" 2>&1 &
+  echo $! > "$RUN/api.pid"
+  wait_for 20 grep -q '^PORT ' "$STATE/api.log" || fail "the web API did not come up; see $STATE/api.log"
+}
+
+install_helper() {
+  if [ ! -x "$INSTALL_TOOL" ] || [ ! -x "$HELPER" ]; then
+    fail "build the helper and its install tool first (missing in $BUILD)"
+  fi
+  "$INSTALL_TOOL" --helper "$HELPER" --data "$STATE/helper-data" --root "$INSTALL_ROOT" > "$STATE/install.log" 2>&1 \
+    || fail "installing the helper failed; see $STATE/install.log"
+}
+
+# The folder the client leaves the cipher settings of discovery in, for the
+# helper to read: the helper's cache folder's "client", writable by the socket group.
+make_drop_folder() {
+  local cache group
+  cache=$(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" Environment | sed -n 's/^BREVANTO_HELPER_CACHE_DIR=//p')
+  group=$(unit_value "$UNIT_FOLDER/$HELPER_NAME.socket" SocketGroup)
+  install -d -m 0755 "${cache:-/var/cache/com.brevanto.bv0212}"
+  install -d -m 1770 -g "$group" "${cache:-/var/cache/com.brevanto.bv0212}/client"
+}
+
+# Without systemd, socket activation as its units describe it: the socket path,
+# its group, the helper and its environment; again each time the helper ends
+# (it ends when its last client leaves). In a mount namespace of its own whose
+# /etc/resolv.conf is the lab's file, so the DNS server the lab pushes (which
+# answers nothing) never replaces the machine's. The supervisor leads a session
+# of its own, which stop uses to find everything below it.
+start_helper() {
+  local socket group executable variable
+  socket=$(socket_path)
+  group=$(unit_value "$UNIT_FOLDER/$HELPER_NAME.socket" SocketGroup)
+  executable=$(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" ExecStart)
+  local activate=(/usr/bin/systemd-socket-activate "--listen=$socket" --fdname=MasterSocket
+                  --setenv=PATH=/usr/sbin:/usr/bin:/sbin:/bin)
+  while read -r variable; do
+    [ -n "$variable" ] && activate+=("--setenv=$variable")
+  done < <(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" Environment)
+  [ -z "$HELPER_MUTEX" ] || activate+=("--setenv=BREVANTO_HELPER_MUTEX_NAME=$HELPER_MUTEX")
+  activate+=("$executable")
+
+  grep -v '^nameserver' /etc/resolv.conf > "$STATE/resolv.conf" 2>/dev/null || true
+  mkdir -p "$(dirname "$socket")"
+  # shellcheck disable=SC2016
+  setsid /usr/bin/unshare --mount --propagation private /bin/bash -c '
+    resolv=$1 socket=$2 group=$3 stop=$4
+    shift 4
+    mount --bind "$resolv" /etc/resolv.conf || exit 1
+    trap "kill \$child 2>/dev/null; exit 0" TERM
+    while [ ! -e "$stop" ]; do
+      rm -f "$socket"
+      "$@" &
+      child=$!
+      for i in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+      chgrp "$group" "$socket" 2>/dev/null && chmod 0660 "$socket"
+      wait $child
+      sleep 0.2
+    done' lab-helper "$STATE/resolv.conf" "$socket" "$group" "$RUN/stopping" "${activate[@]}" \
+    </dev/null >>"$STATE/helper.log" 2>&1 &
+  echo $! > "$RUN/helper.pid"
+  wait_for 10 test -S "$socket" || fail "the helper's socket did not appear; see $STATE/helper.log"
+}
+
+end_processes() {  # end_processes PID...: TERM, then KILL what is left after 5 s
+  [ $# -gt 0 ] || return 0
+  kill -TERM "$@" 2>/dev/null || true
+  local pid
+  for pid in "$@"; do
+    wait_for 5 eval "! running $pid" || kill -KILL "$pid" 2>/dev/null || true
+  done
+}
+
+# --- commands --------------------------------------------------------------------
+
+stop() {
+  mkdir -p "$RUN"
+  touch "$RUN/stopping"
+  if [ -f "$RUN/helper.pid" ]; then
+    # The helper and its OpenVPN share the supervisor's session: found by it even
+    # when the supervisor itself was killed.
+    # shellcheck disable=SC2046
+    end_processes $(ps -o pid= -s "$(cat "$RUN/helper.pid")" 2>/dev/null)
+  fi
+  local pid
+  for pid in "$RUN"/openvpn-udp.pid "$RUN"/openvpn-tcp.pid "$RUN"/api.pid; do
+    if alive "$pid"; then end_processes "$(cat "$pid")"; fi
+  done
+  if [ -e "/run/netns/$NAME" ]; then
+    # shellcheck disable=SC2046
+    end_processes $("$IP" netns pids "$NAME" 2>/dev/null)
+    "$IP" netns del "$NAME" 2>/dev/null || true
+  fi
+  "$IP" link del "$HOST_LINK" 2>/dev/null || true
+  if [ -f "$UNIT_FOLDER/$HELPER_NAME.socket" ] && ! systemd_runs_helper; then
+    rm -f "$(socket_path)"
+  fi
+  rm -rf "$RUN"
+}
+
+start() {
+  if is_running; then
+    echo "The lab is already running."
+    status
+    return
+  fi
+  stop  # whatever a killed earlier run left
+  umask 077
+  mkdir -p "$STATE" "$RUN"
+  chmod 0700 "$STATE"
+  chmod 0755 "$RUN"
+  make_pki
+  issue_api_certificate
+  make_demo_account
+  write_server_files
+  write_helper_data
+  install -m 0644 "$STATE/pki/ca.crt" "$RUN/api-ca.pem"
+  # A step that fails leaves nothing behind.
+  trap 'echo "lab: start failed, cleaning up" >&2; stop >/dev/null 2>&1' EXIT
+  start_network
+  start_servers
+  start_api
+  install_helper
+  make_drop_folder
+  systemd_runs_helper || start_helper
+  trap - EXIT
+  status
+}
+
+status() {
+  if ! is_running; then
+    echo "The lab is not running."
+    return 3
+  fi
+  cat <<EOF
+The lab is running.
+  namespace:     $NAME ($HOST_LINK $HOST_ADDRESS on this machine, $NS_LINK in the namespace)
+  VPN servers:   $VPN_ADDRESS UDP 1194 and TCP 443, pushing DNS $PUSHED_DNS
+  web API:       https://$API_ADDRESS
+  helper socket: $(socket_path)
+Point the client at it (any user may read the CA file):
+  BV_API_HOST=$API_ADDRESS
+  BV_API_CA=$RUN/api-ca.pem
+Demo account:
+  e-mail:   $DEMO_EMAIL
+  password: $(cat "$STATE/demo-password")
+EOF
+}
+
+case "${1:-}" in
+  start|stop|status) [ "$(id -u)" -eq 0 ] || fail "run as root" ;;
+  *) echo "usage: $0 start|stop|status" >&2; exit 2 ;;
+esac
+case "$1" in
+  start) start ;;
+  stop) stop; echo "The lab is stopped." ;;
+  status) status ;;
+esac

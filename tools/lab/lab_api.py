@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""The lab's web API: the service's HTTPS API for one machine, on the test
+fixtures' server engine (tests/fixtures/https_server.py).
+
+Accounts, devices and sessions are real within the lab: sign-in checks the
+demo account (--demo-email, its password in --demo-password-file) or one
+registered here, device registration and new device
+passwords are written to the credentials store the lab's OpenVPN servers check
+("vpn-credentials": one "<device id> <sha256 of the password>" line per device),
+and every session token issued stays valid, also across restarts. The remaining
+calls answer with fixed plausible data. Everything lives in --state (0700).
+
+Prints "PORT <n>" once listening (--port 0: a free port).
+"""
+import argparse
+import hashlib
+import json
+import os
+import re
+import secrets
+import sys
+import threading
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
+import https_server  # noqa: E402
+
+SESSION_COOKIE = "api_session"
+INVALID_SESSION = 20
+INVALID_LOGIN = 1001
+ACCOUNT_EXISTS = 1002
+UNKNOWN_DEVICE = 1003
+
+state_lock = threading.Lock()
+options = None
+
+
+def envelope(data=None, code=0, message="OK"):
+    body = {"return_code": {str(code): message}}
+    if data is not None:
+        body["data"] = data
+    return json.dumps(body).encode()
+
+
+def sha1(text):
+    """Lower-case hexadecimal; the client sends digests in upper case."""
+    return hashlib.sha1(text.encode()).hexdigest()
+
+
+def sha256(text):
+    return hashlib.sha256(text.encode()).hexdigest()
+
+
+def state_path(name):
+    return os.path.join(options.state, name)
+
+
+def load(name, default):
+    try:
+        with open(state_path(name)) as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return default
+
+
+def store(name, text):
+    """Written beside and renamed into place, readable by root only."""
+    temporary = state_path(name + ".new")
+    fd = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(fd, "w") as f:
+        f.write(text)
+    os.replace(temporary, state_path(name))
+
+
+def save(name, value):
+    store(name, json.dumps(value, indent=1, sort_keys=True))
+
+
+def write_credentials(devices):
+    store("vpn-credentials", "".join("%s %s\n" % (d, v["password_sha256"]) for d, v in sorted(devices.items())))
+
+
+def new_session(subscriber):
+    sessions = load("sessions.json", {})
+    token = secrets.token_hex(16)
+    sessions[token] = subscriber
+    save("sessions.json", sessions)
+    return token
+
+
+def new_device_password(devices, device_id):
+    password = secrets.token_urlsafe(18)
+    devices[device_id]["password_sha256"] = sha256(password)
+    save("devices.json", devices)
+    write_credentials(devices)
+    return password
+
+
+def subscriber_of(login, digest):
+    accounts = load("accounts.json", {})
+    account = accounts.get(login)
+    if account and secrets.compare_digest(account["password_sha1"].lower(), digest.lower()):
+        return login
+    return None
+
+
+def device_by_digest(devices, digest):
+    for device_id, device in devices.items():
+        if device["id_sha1"] == digest.lower():
+            return device_id
+    return None
+
+
+def region_code(text):
+    """The country of a region text ("\"US\",\"\",\"\",\"United States\"")."""
+    match = re.match(r'^"([A-Z]{2})"', text or "")
+    return match.group(1) if match else "US"
+
+
+def fixed_data(path, form, client_ip):
+    """Data of the calls that only need a plausible answer."""
+    now = int(time.time())
+    return {
+        "/v2/subscriber_usage": {
+            "cycle_start": time.strftime("%Y-%m-01"), "cycle_end": time.strftime("%Y-%m-28"),
+            "cycle_up": 0, "cycle_down": 0, "lifetime_up": 0, "lifetime_down": 0,
+            "plan_summary": {"plan_name": "Lab", "data_limit": 0, "data_limit_unit": "MB"},
+            "subscriber_usage_refresh": 300},
+        "/v2/subscriber_features": {"features": [
+            {"feature_id": "malware_blocking", "description": "Malware blocking", "on": False}]},
+        "/v2/feature_configure": {"feature": {
+            "feature_id": form.get("feature_id", ""), "description": "Malware blocking",
+            "on": form.get("on") == "true"}},
+        "/v2/feature_counters": {"usage": [{"total_bytes": 0}], "ad_tracker_blocking": [{"blocked": 0}]},
+        "/v2/geo_lookup": {"geo": {
+            "country_code": "US", "country_name": "United States", "continent_code": "NA",
+            "region_name": "Lab", "city_name": "Lab", "latitude": 0.0, "longitude": 0.0, "ip": client_ip}},
+        "/v3/subscriber_rewards": {"rewards": [{
+            "code": "lab-invite", "menu_title": "Invite a friend", "menu_subtitle": "More data for both",
+            "reward_title": "Invite a friend", "reward_description": "A reward of the lab.", "icon": "",
+            "renewable": False, "reusable": False, "completed": False}]},
+        "/v2/subscriber_reward_completed": {"completed": True},
+        "/v2/request_confirmation_email": {"sent": True},
+        "/v2/subscriber_referral_link": {
+            "referral_link": "https://%s/r/lab" % options.public_host,
+            "referral_email_template": "Try the lab: https://%s/r/lab" % options.public_host},
+        "/v2/get_auto_login_token": {"auto_login_token": secrets.token_hex(8), "expiry": now + 3600},
+        "/v2/send_sms": {"sent": True},
+        "/v2/request_download_link_email": {"sent": True},
+        "/v2/update_subscriber": {"updated": True},
+        "/v2/torrent_client_list": {"list_refresh": 86400, "clients": {"bv0212": {"exe_name": []}}},
+    }.get(path)
+
+
+class LabHandler(https_server.Handler):
+    def handle_any(self):
+        path = self.path.split("?")[0]
+        if not (path.startswith("/v2/") or path.startswith("/v3/")):
+            return super().handle_any()  # "/version" and anything else: the scripted replies
+        body = self.read_body()
+        form = self.form(body)
+        with state_lock:
+            status, data, session = self.answer_call(path, form)
+        headers = [["Content-Type", "application/json"]]
+        if session:
+            headers.append(["Set-Cookie", "%s=%s; Path=/; Secure; HttpOnly" % (SESSION_COOKIE, session)])
+        self.answer({"status": status, "headers": headers, "body_hex": data.hex()})
+
+    do_GET = do_POST = do_HEAD = do_PUT = do_DELETE = do_PATCH = do_OPTIONS = handle_any
+
+    def form(self, body):
+        content_type = self.headers.get("Content-Type", "")
+        parts = https_server.multipart_parts(content_type, body)
+        if parts:
+            return {name: bytes.fromhex(value).decode("utf-8", "replace") for name, value in parts}
+        return dict(urllib.parse.parse_qsl(body.decode("utf-8", "replace")))
+
+    def session_subscriber(self):
+        token = self.presented_session(SESSION_COOKIE)
+        return load("sessions.json", {}).get(token) if token else None
+
+    def answer_call(self, path, form):
+        """(HTTP status, JSON body, session token to set or None)."""
+        subscriber = self.session_subscriber()
+        if path == "/v2/geo_list":
+            return 200, envelope({"geos": [{"country_code": "US", "country": "United States"},
+                                           {"country_code": "DE", "country": "Germany"}]}), None
+        if path == "/v2/discover.json":
+            return 200, envelope(self.discovery(form)), None
+        if path == "/v2/subscriber_login":
+            found = subscriber_of(form.get("login", ""), form.get("password", ""))
+            if not found:
+                return 200, envelope(code=INVALID_LOGIN, message="Invalid e-mail or password"), None
+            return 200, envelope({}), new_session(found)
+        if path == "/v2/register_subscriber":
+            login = form.get("email", "")
+            accounts = load("accounts.json", {})
+            if not login or not form.get("password") or login in accounts:
+                return 200, envelope(code=ACCOUNT_EXISTS, message="This e-mail cannot be registered"), None
+            accounts[login] = {"password_sha1": form["password"].lower()}
+            save("accounts.json", accounts)
+            return 200, envelope({}), new_session(login)
+        if path == "/v2/device_login":
+            devices = load("devices.json", {})
+            device_id = device_by_digest(devices, form.get("device_id", ""))
+            if not device_id or not secrets.compare_digest(
+                    devices[device_id]["password_sha256"], sha256(form.get("password", ""))):
+                return 200, envelope(code=UNKNOWN_DEVICE, message="Unknown device"), None
+            return 200, envelope({}), new_session(devices[device_id]["subscriber"])
+        # Every other call is made on behalf of a signed-in subscriber.
+        if not subscriber:
+            return 200, envelope(code=INVALID_SESSION, message="Invalid session"), None
+        if path == "/v2/register_device":
+            devices = load("devices.json", {})
+            device_id = "lab-" + secrets.token_hex(8)
+            devices[device_id] = {"subscriber": subscriber, "id_sha1": sha1(device_id),
+                                  "name": form.get("device_name", "")}
+            password = new_device_password(devices, device_id)
+            return 200, envelope({"device_id": device_id, "device_password": password}), new_session(subscriber)
+        if path == "/v2/device_generate_password":
+            devices = load("devices.json", {})
+            device_id = device_by_digest(devices, form.get("device_id", ""))
+            if not device_id or devices[device_id]["subscriber"] != subscriber:
+                return 200, envelope(code=UNKNOWN_DEVICE, message="Unknown device"), None
+            password = new_device_password(devices, device_id)
+            return 200, envelope({"device_password": password}), new_session(subscriber)
+        data = fixed_data(path, form, self.client_address[0])
+        if data is None:
+            return 404, envelope(code=404, message="No such call"), None
+        return 200, envelope(data), new_session(subscriber)
+
+    def discovery(self, form):
+        now = int(time.time())
+        country = region_code(form.get("requested_geo"))
+        return {
+            "current_time": now,
+            "requester_geo": {"country_code": region_code(form.get("source_geo")), "state_code": ""},
+            "ips": [{"ip": options.vpn_address, "ports": [options.tcp_port], "udp_ports": [options.udp_port],
+                     "geo": {"country_code": country, "state_code": ""}, "expiry_time": now + 86400}],
+            # What the lab's servers run with; the helper accepts exactly these lines.
+            "config": {"openvpn": {"cipher": "AES-256-GCM", "auth": "SHA256",
+                                   "tls-cipher": "TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384",
+                                   "tls-version-min": "1.2"}},
+        }
+
+
+def main():
+    global options
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--state", required=True)
+    parser.add_argument("--address", required=True)
+    parser.add_argument("--port", type=int, default=443)
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    parser.add_argument("--vpn-address", required=True)
+    parser.add_argument("--udp-port", type=int, default=1194)
+    parser.add_argument("--tcp-port", type=int, default=443)
+    parser.add_argument("--demo-email", required=True)
+    parser.add_argument("--demo-password-file", required=True)
+    options = parser.parse_args()
+    options.public_host = options.address
+    os.umask(0o077)
+    with open(options.demo_password_file) as f:
+        demo_password = f.readline().rstrip("\n")
+    with state_lock:
+        accounts = load("accounts.json", {})
+        accounts[options.demo_email] = {"password_sha1": sha1(demo_password)}
+        save("accounts.json", accounts)
+        write_credentials(load("devices.json", {}))
+    server = https_server.start_server(options.address, options.port, options.cert, options.key, handler=LabHandler)
+    print("PORT %d" % server.server_address[1], flush=True)
+    threading.Event().wait()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include <boost/optional.hpp>
+#include <boost/shared_ptr.hpp>
+#include <boost/signals2/signal.hpp>
+#include <boost/thread/condition_variable.hpp>
+#include <boost/thread/mutex.hpp>
+
+#include "components/core/thread/bvCORAsyncTask.h"
+#include "components/net/bvNETIPAddress.h"
+#include "openvpn/bvOVPNManagementInterface.h"
+#include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNOpenVPNChild.h"
+
+namespace bvOVPN {
+class Options;
+}
+
+namespace bvVPN {
+
+// One connection attempt on a worker of the pool: writes the configuration, starts
+// OpenVPN, tells the management interface which process may connect, and waits
+// until OpenVPN connected, ended, or the attempt was cancelled or ran out of time.
+// The management interface's handlers only set flags: OpenVPN is waited for on the
+// worker, never on the management thread.
+class ConnectToVPNServerTask : public bvCOR::AsyncTask
+{
+public:
+    typedef boost::signals2::signal<void(const bvNET::Endpoint&)> ConnectedSignal;
+    typedef boost::signals2::signal<void()> NoConnectableServersSignal;
+
+    ConnectToVPNServerTask(const std::vector<bvNET::Endpoint>& remotes, bvOVPN::ManagementInterface& management,
+                           const HelperSettings& settings);
+
+    // Tracks the management interface's events for as long as the task exists.
+    void connectTo(bvOVPN::ManagementInterface& management);
+
+    void run() override;
+
+    // Ends the wait; the attempt reports no connectable servers.
+    void cancel();
+    // The OpenVPN process, also while the task still waits; empty before the launch
+    // and once the task has reaped it.
+    boost::shared_ptr<OpenVPNChild> openVPN();
+    // Hands the OpenVPN process over to the service.
+    boost::shared_ptr<OpenVPNChild> takeProcess();
+
+    ConnectedSignal sigConnected;
+    NoConnectableServersSignal sigNoConnectableServers;
+
+private:
+    bool prepare(bvOVPN::Options& options);
+    bool prepareCipherConfig(const boost::filesystem::path& merged);
+    void waitForOutcome(boost::unique_lock<boost::mutex>& lock);
+    // Stops OpenVPN (when it still runs), logs its status and ends the attempt.
+    void endOpenVPN(boost::unique_lock<boost::mutex>& lock, bool failed);
+    bvNET::Endpoint reachedRemote(const std::string& stateText) const;
+
+    void onOpenVPNStateChanged(bvOVPN::Model::State::Value state, const std::string& text);
+    void onOpenVPNTerminated();
+    void onAuthFailed();
+    void onFatalError(const std::string& text);
+    void onManagementReached();
+
+    std::vector<bvNET::Endpoint> m_remotes;
+    bvOVPN::ManagementInterface& m_management;  // the service's; outlives the task's use
+    const HelperSettings m_settings;
+    boost::shared_ptr<OpenVPNChild> m_process;  // guarded by m_mutex
+    boost::mutex m_mutex;                       // guards the flags and the process
+    boost::condition_variable m_outcome;
+    bool m_finished = false;
+    bool m_failed = false;
+    bool m_connected = false;
+    bool m_managementReached = false;
+    bool m_managementEnded = false;
+    boost::optional<bvNET::Endpoint> m_reached;
+};
+
+}  // namespace bvVPN
