@@ -152,6 +152,7 @@ TEST_F(OnboardingDialogTest, ApiRequestsOfThePageCarryTheClientHeaders)
 {
     serveOnboarding(true);
     const bvAI::AppInfo info = bvAI::AppInfo::Default();
+    ASSERT_FALSE(info.productId().first.empty());
     struct Row
     {
         const char* name;
@@ -171,6 +172,7 @@ TEST_F(OnboardingDialogTest, ApiRequestsOfThePageCarryTheClientHeaders)
             {"BV-Operating-System", info.osVersionString()},
             {"BV-Platform-ID", info.platformString()},
             {"BV-Client-Locale", "de"},
+            {info.productId().first, info.productId().second},
         };
         for (const auto& header : expected)
             EXPECT_EQ(calls[0].header(header.first), std::vector<std::string>{header.second})
