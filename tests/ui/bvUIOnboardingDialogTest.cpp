@@ -109,6 +109,10 @@ TEST_F(OnboardingDialogTest, WindowIsFixedAndTitled)
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
     EXPECT_TRUE(dialog.isIdle());
     EXPECT_FALSE(dialog.isVisible());
+
+    QWidget owner;
+    bvUI::OnboardingDialog owned(&accounts, nullptr, &owner);
+    EXPECT_EQ(owned.parentWidget(), nullptr);
 }
 
 TEST_F(OnboardingDialogTest, StartUrlFollowsTheSwitches)
