@@ -1,5 +1,6 @@
 #include "targets/screenshots/bvUIScreenshotWindows.h"
 
+#include "targets/screenshots/bvUIScreenshotWebDialogs.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
@@ -21,6 +22,9 @@ std::vector<ScreenshotWindow> screenshotWindows()
 {
     return {
         {"mainmenu", buildMainMenuForm, {"welcomePage"}},
+        {"onboarding", buildOnboardingDialogOnLandingPage, {}},
+        {"sociallogin", buildSocialSignInDialogLoading, {}},
+        {"webpage", buildWebPageDialog, {}},
     };
 }
 
