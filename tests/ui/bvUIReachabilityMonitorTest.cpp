@@ -313,7 +313,12 @@ TEST(ReachabilityMonitorMetaObject, StringConnectionsToEverySignalAndSlot)
           {M::Slot, "startUnblockNetworkTest()"},
           {M::Slot, "cancelUnblockNetworkTest()"}},
          {}},
-        {"bvUI::InternetConnectionMonitor", [] { return new bvUI::InternetConnectionMonitor(true); },
+        // Its probe would start from the system's first report: it tests nothing here.
+        {"bvUI::InternetConnectionMonitor",
+         [] {
+             return new bvUI::InternetConnectionMonitor(
+                 true, [] { return boost::make_shared<UntestedNetworkTest>(); });
+         },
          {{M::Signal, "connectionAvailable()"},
           {M::Signal, "connectionHotspotDetected()"},
           {M::Signal, "connectionHTTPProxyDetected()"},
