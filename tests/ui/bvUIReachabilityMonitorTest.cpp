@@ -65,6 +65,8 @@ protected:
             return task;
         };
         factory.unblockTest = [this]() -> boost::shared_ptr<bvDISC::UnblockTask> {
+            if (slowUnblockTestMs > 0)
+                return boost::make_shared<SlowToEndUnblockTest>(slowUnblockTestMs);
             return boost::make_shared<LoopbackUnblockTest>(currentAPIAddress, alternativeAPIAddresses);
         };
         monitor.reset(new bvUI::ReachabilityMonitor(true, factory));
@@ -97,6 +99,7 @@ protected:
     bvNET::ProxyConfigPtr probeProxy;
     bool gateProbes = false;
     bool untestedProbes = false;
+    int slowUnblockTestMs = 0;
     boost::shared_ptr<GatedNetworkTest> gate;
     std::unique_ptr<bvUI::ReachabilityMonitor> monitor;
     std::unique_ptr<SignalLog> signalLog;
@@ -270,6 +273,65 @@ TEST_F(ReachabilityMonitorTest, CancelEndsAStalledUnblockTestForGood)
     EXPECT_EQ(1u, api.calls().size());
     EXPECT_EQ(hostBefore, bvAPI::apiHost());
     EXPECT_TRUE(monitor->isConnectionAvailable());
+    // The monitor holds no test any more: a new one starts afresh.
+    log.clear();
+    monitor->startUnblockNetworkTest();
+    EXPECT_EQ(0u, log.count("ui", "INFO", "Unblock test already started...")) << log.dump();
+}
+
+// A test that takes its time to end must not hold the GUI thread: the cancel
+// returns, and the late end of the test changes nothing.
+TEST_F(ReachabilityMonitorTest, CancelDoesNotWaitOutATestThatIsSlowToEnd)
+{
+    slowUnblockTestMs = 4000;
+    makeMonitor();
+    monitor->startUnblockNetworkTest();
+    QTest::qWait(100);  // let a worker take it up
+
+    const auto start = std::chrono::steady_clock::now();
+    monitor->cancelUnblockNetworkTest();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(1, signalLog->count("connectionAvailable"));
+
+    ASSERT_TRUE(log.waitFor("ui", "INFO", "Unblock API testing complete.", kWaitMs)) << log.dump();
+    QTest::qWait(200);
+    EXPECT_EQ(1, signalLog->count("connectionAvailable"));
+    EXPECT_TRUE(monitor->isConnectionAvailable());
+}
+
+// The probe is interrupted when every running task is cancelled (the tunnel has
+// come up): it starts again, unless the monitor has been stopped.
+TEST_F(ReachabilityMonitorTest, AnInterruptedProbeStartsAgainUnlessStopped)
+{
+    struct Row
+    {
+        const char* name;
+        bool stopFirst;
+        size_t probesStarted;
+    };
+    const Row rows[] = {{"running", false, 2u}, {"stopped", true, 1u}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        gateProbes = true;
+        makeMonitor();
+        log.clear();
+        monitor->startNetworkTest();
+        const boost::shared_ptr<GatedNetworkTest> first = gate;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first->started(); }, kWaitMs));
+        if (row.stopFirst)
+            monitor->stopMonitoring();
+        first->interrupt();
+        first->join();
+        ASSERT_TRUE(log.waitFor("ui", "INFO", "Network Testing Interrupted.", kWaitMs)) << log.dump();
+        QTest::qWait(100);  // the restart, if any, is posted here
+        EXPECT_EQ(row.probesStarted, log.count("ui", "INFO", "Connection Monitor: Initiating NCSI Test"))
+            << log.dump();
+        if (gate != first) {
+            gate->interrupt();
+            gate->join();
+        }
+        monitor.reset();
+    }
 }
 
 TEST_F(ReachabilityMonitorTest, StopEndsTheUnblockTestAndCountsTheConnectionAvailable)

@@ -52,8 +52,10 @@ class GatedNetworkTest : public bvNET::NCSITask
 {
 public:
     void open() { m_open = true; }
+    bool started() const { return m_started; }
     void run() override
     {
+        m_started = true;
         while (!m_open)
             boost::this_thread::sleep_for(boost::chrono::milliseconds(5));
         bvNET::NCSITask::run();
@@ -61,6 +63,7 @@ public:
 
 private:
     std::atomic<bool> m_open{false};
+    std::atomic<bool> m_started{false};
 };
 
 // A probe that ends without testing anything: its result stays "not tested".
@@ -93,6 +96,22 @@ public:
 private:
     std::string m_current;
     std::vector<std::string> m_alternatives;
+};
+
+// An unblock test that does not heed an interrupt for a while, as one caught in
+// a blocking name lookup does.
+class SlowToEndUnblockTest : public bvDISC::UnblockTask
+{
+public:
+    explicit SlowToEndUnblockTest(int milliseconds) : m_milliseconds(milliseconds) {}
+    void run() override
+    {
+        boost::this_thread::disable_interruption deaf;
+        boost::this_thread::sleep_for(boost::chrono::milliseconds(m_milliseconds));
+    }
+
+private:
+    int m_milliseconds;
 };
 
 // Counts every signal of an object, by name.
