@@ -110,9 +110,8 @@ TEST(InternetConnectionMonitor, ClassifiesTheProbeAndChecksTheWebApiItself)
             EXPECT_TRUE(timers[0]->isActive());
             EXPECT_EQ(5000, timers[0]->interval());
         }
-        if (std::string(row.signal) == "connectionAvailable" || row.apiHost == kRefusingAddress) {
-            EXPECT_TRUE(log.contains("ui", "INFO", "NCSI test passed OK.")) << log.dump();
-        }
+        const bool passed = std::string(row.name).compare(0, 6, "passed") == 0;
+        EXPECT_EQ(passed, log.contains("ui", "INFO", "NCSI test passed OK.")) << log.dump();
     }
     proxy.clearCredentials();
     bvAPI::setAPIHost(savedHost);
