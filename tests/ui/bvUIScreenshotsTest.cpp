@@ -41,11 +41,15 @@ TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
 
     const QDir written(QString::fromStdString(folder.path().string()));
     std::set<std::string> files;
-    for (const QString& name : written.entryList(QDir::Files)) {
+    for (const QString& name : written.entryList({"mainmenu-*"}, QDir::Files)) {
         files.insert(name.toStdString());
         EXPECT_EQ(QSize(346, 479), QImage(written.filePath(name)).size()) << name.toStdString();
     }
     EXPECT_EQ(expected, files);
+    // The window itself, one height step smaller than its form, with the map at both zooms.
+    for (const char* name : {"mainwindow-zoom3-free_map_page.png", "mainwindow-zoom5-free_map_page.png",
+                             "mainwindow-zoom5-welcomePage-arabic.png"})
+        EXPECT_EQ(QSize(346, 467), QImage(written.filePath(name)).size()) << name;
     EXPECT_NE(QImage(written.filePath("mainmenu-welcomePage.png")),
               QImage(written.filePath("mainmenu-welcomePage-arabic.png")));
 }
