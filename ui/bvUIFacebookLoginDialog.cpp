@@ -1,5 +1,6 @@
 #include "ui/bvUIFacebookLoginDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,7 +30,8 @@ const char* const kLoginSuccessPath = "/connect/login_success.html";
 
 FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Authenticate with Facebook"));
+    // Translated under the class's meta-object name, which lupdate cannot see from here.
+    setWindowTitle(QCoreApplication::translate("bvUI::FacebookLoginDialog", "Authenticate with Facebook"));
     resize(kWidth, kHeight);
     setFixedSize(size());
 
@@ -46,7 +48,7 @@ FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
     m_loadingRow = new QWidget(container);
     auto* rowLayout = new QHBoxLayout(m_loadingRow);
     rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->addWidget(new QLabel(tr("Loading Page:"), m_loadingRow));
+    rowLayout->addWidget(new QLabel(QCoreApplication::translate("bvUI::FacebookLoginDialog", "Loading Page:"), m_loadingRow));
     m_progressBar = new QProgressBar(m_loadingRow);
     m_progressBar->setRange(0, 100);
     rowLayout->addWidget(m_progressBar);

@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QNetworkCookie>
 #include <QNetworkReply>
@@ -26,6 +27,12 @@ namespace {
 const int kWidth = 973;
 const int kHeight = 578;
 
+// The context is the class's meta-object name, also where lupdate cannot see the class.
+QString windowTitleText()
+{
+    return QCoreApplication::translate("bvUI::OnboardingDialog", "Brevanto: Online Privacy and Data Protection");
+}
+
 QString queryItem(const QUrl& url, const QString& name)
 {
     return QUrlQuery(url).queryItemValue(name, QUrl::FullyDecoded);
@@ -37,7 +44,7 @@ OnboardingDialog::OnboardingDialog(bvACC::VPN::AccountsContainer* accounts, bvAC
                                    QWidget* /*parent: always a top-level window*/)
     : QDialog(nullptr), m_accounts(accounts), m_account(account), m_networkAccessManager(this)
 {
-    setWindowTitle(tr("Brevanto: Online Privacy and Data Protection"));
+    setWindowTitle(windowTitleText());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(kWidth, kHeight);
     setFixedSize(size());
@@ -106,7 +113,7 @@ bool OnboardingDialog::isIdle() const
 void OnboardingDialog::resetState()
 {
     m_webView->stop();
-    setWindowTitle(tr("Brevanto: Online Privacy and Data Protection"));
+    setWindowTitle(windowTitleText());
     m_state = Idle;
 
     QString urlTemplate;

@@ -8,6 +8,7 @@
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUISlippyMap.h"
+#include "targets/screenshots/bvUIScreenshotWebDialogs.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
@@ -55,6 +56,9 @@ std::vector<ScreenshotWindow> screenshotWindows()
         {"mainmenu", buildMainMenuForm, {"welcomePage"}},
         {"mainwindow-zoom3", [] { return buildMainMenu(3); }, {}},
         {"mainwindow-zoom5", [] { return buildMainMenu(5); }, {"welcomePage"}},
+        {"onboarding", buildOnboardingDialogOnLandingPage, {}},
+        {"sociallogin", buildSocialSignInDialogLoading, {}},
+        {"webpage", buildWebPageDialog, {}},
     };
 }
 
