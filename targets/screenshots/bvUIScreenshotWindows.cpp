@@ -8,6 +8,7 @@
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUISlippyMap.h"
+#include "targets/screenshots/bvUIScreenshotPopups.h"
 #include "targets/screenshots/bvUIScreenshotWebDialogs.h"
 #include "ui_bvUIMainMenu.h"
 
@@ -52,7 +53,7 @@ std::unique_ptr<QWidget> buildMainMenu(int zoom)
 
 std::vector<ScreenshotWindow> screenshotWindows()
 {
-    return {
+    std::vector<ScreenshotWindow> windows = {
         {"mainmenu", buildMainMenuForm, {"welcomePage"}},
         {"mainwindow-zoom3", [] { return buildMainMenu(3); }, {}},
         {"mainwindow-zoom5", [] { return buildMainMenu(5); }, {"welcomePage"}},
@@ -60,6 +61,9 @@ std::vector<ScreenshotWindow> screenshotWindows()
         {"sociallogin", buildSocialSignInDialogLoading, {}},
         {"webpage", buildWebPageDialog, {}},
     };
+    for (ScreenshotWindow& popup : popupScreenshotWindows())
+        windows.push_back(std::move(popup));
+    return windows;
 }
 
 }  // namespace bvUI
