@@ -1,8 +1,8 @@
 #include "ui/bvUIAppletDialog.h"
 
 #include <QMouseEvent>
-#include <QShortcut>
 
+#include "ui/bvUICloseShortcut.h"
 #include "ui/bvUIConnectionStatusWidget.h"
 #include "ui_bvUIAppletDialog.h"
 
@@ -13,9 +13,7 @@ AppletDialog::AppletDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::Appl
     m_ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint);
-    auto* close = new QShortcut(QKeySequence::Close, this);
-    close->setContext(Qt::WindowShortcut);
-    connect(close, &QShortcut::activated, this, &QDialog::reject);
+    addCloseShortcuts(this, [this] { reject(); });
     connect(m_ui->m_connectionStatus, &ConnectionStatusWidget::closeClicked, this, &AppletDialog::onCloseClicked);
 }
 

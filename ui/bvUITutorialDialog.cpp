@@ -1,8 +1,8 @@
 #include "ui/bvUITutorialDialog.h"
 
 #include <QMouseEvent>
-#include <QShortcut>
 
+#include "ui/bvUICloseShortcut.h"
 #include "ui_bvUITutorialDialog.h"
 
 namespace bvUI {
@@ -10,9 +10,7 @@ namespace bvUI {
 TutorialDialog::TutorialDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::TutorialDialog)
 {
     m_ui->setupUi(this);
-    auto* close = new QShortcut(QKeySequence::Close, this);
-    close->setContext(Qt::WindowShortcut);
-    connect(close, &QShortcut::activated, this, &QDialog::accept);
+    addCloseShortcuts(this, [this] { accept(); });
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint);
     m_ui->m_closeWinButton->hide();

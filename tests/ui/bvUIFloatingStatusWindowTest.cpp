@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
@@ -145,15 +146,21 @@ TEST(AppletController, HideTwiceReportsClosedTwice)
     EXPECT_FALSE(opened.at(1).at(0).toBool());
 }
 
-TEST(AppletController, EscapeClosesAndReports)
+TEST(AppletController, EscapeAndTheCloseShortcutCloseAndReport)
 {
-    bvUI::AppletController controller;
-    controller.show();
-    QSignalSpy opened(&controller, &bvUI::AppletController::windowOpened);
-    QTest::keyClick(controller.dialog(), Qt::Key_Escape);
-    EXPECT_FALSE(controller.dialog()->isVisible());
-    ASSERT_EQ(1, opened.count());
-    EXPECT_FALSE(opened.at(0).at(0).toBool());
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    keys.prepend(QKeySequence(Qt::Key_Escape));
+    for (const QKeySequence& key : keys) {
+        bvUI::AppletController controller;
+        controller.show();
+        QApplication::setActiveWindow(controller.dialog());
+        QSignalSpy opened(&controller, &bvUI::AppletController::windowOpened);
+        QTest::keySequence(controller.dialog(), key);
+        const std::string name = key.toString().toStdString();
+        EXPECT_FALSE(controller.dialog()->isVisible()) << name;
+        ASSERT_EQ(1, opened.count()) << name;
+        EXPECT_FALSE(opened.at(0).at(0).toBool()) << name;
+    }
 }
 
 void sendMouse(QWidget* window, QEvent::Type type, const QPoint& local, Qt::MouseButtons held)

@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QKeySequence>
@@ -16,16 +18,10 @@ TEST(TutorialDialog, EveryWayOutAccepts)
 {
     struct Row
     {
-        const char* how;
+        std::string how;
         std::function<void(bvUI::TutorialDialog&)> close;
     };
-    const Row rows[] = {
-        {"close shortcut",
-         [](bvUI::TutorialDialog& d) {
-             const QKeySequence keys = QKeySequence::keyBindings(QKeySequence::Close).value(0);
-             ASSERT_FALSE(keys.isEmpty());
-             QTest::keySequence(&d, keys);
-         }},
+    std::vector<Row> rows = {
         {"left close button",
          [](bvUI::TutorialDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("m_closeMacButton"), Qt::LeftButton); }},
         {"right close button", [](bvUI::TutorialDialog& d) { d.findChild<QPushButton*>("m_closeWinButton")->click(); }},
@@ -34,6 +30,11 @@ TEST(TutorialDialog, EveryWayOutAccepts)
              QTest::mouseClick(d.findChild<QPushButton*>("m_openBrevantoButton"), Qt::LeftButton);
          }},
     };
+    // Every key sequence the platform binds to "close" (Ctrl+W, Ctrl+F4).
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    ASSERT_FALSE(closeKeys.isEmpty());
+    for (const QKeySequence& keys : closeKeys)
+        rows.push_back({"close shortcut " + keys.toString().toStdString(), [keys](bvUI::TutorialDialog& d) { QTest::keySequence(&d, keys); }});
     for (const Row& row : rows) {
         bvUI::TutorialDialog dialog;
         dialog.show();
