@@ -42,8 +42,11 @@ AppletDialog* AppletController::dialog()
 void AppletController::show()
 {
     AppletDialog& dialog = m_impl->dialog;
-    dialog.setWindowFlags(Qt::FramelessWindowHint);
-    if (!m_impl->rememberedPosition.isNull() && !dialog.isVisible())
+    // Setting flags hides a shown window; a shown window keeps its place.
+    const bool wasVisible = dialog.isVisible();
+    if (dialog.windowFlags() != Qt::FramelessWindowHint)
+        dialog.setWindowFlags(Qt::FramelessWindowHint);
+    if (!m_impl->rememberedPosition.isNull() && !wasVisible)
         dialog.move(m_impl->rememberedPosition);
     dialog.show();
     dialog.raise();

@@ -135,6 +135,23 @@ TEST(AppletController, ShowPutsTheWindowBackWhereItWasUnlessThatWasTheOrigin)
     controller.hide();
 }
 
+TEST(AppletController, ShowWhileShownKeepsThePlaceAndReportsOpenAgain)
+{
+    bvUI::AppletController controller;
+    controller.show();
+    controller.dialog()->move(10, 20);
+    controller.hide();  // remembers (10, 20)
+    controller.show();
+    controller.dialog()->move(77, 66);
+    QSignalSpy opened(&controller, &bvUI::AppletController::windowOpened);
+    controller.show();
+    EXPECT_TRUE(controller.dialog()->isVisible());
+    EXPECT_EQ(QPoint(77, 66), controller.dialog()->pos());
+    ASSERT_EQ(1, opened.count());
+    EXPECT_TRUE(opened.at(0).at(0).toBool());
+    controller.hide();
+}
+
 TEST(AppletController, HideTwiceReportsClosedTwice)
 {
     bvUI::AppletController controller;

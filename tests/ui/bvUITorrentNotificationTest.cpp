@@ -118,26 +118,56 @@ TEST(TorrentNotification, TextsFollowSignInAndConnection)
     }
 }
 
-// A catalogue whose "DISMISS" is far longer than the form's button.
-class LongDismissCatalogue : public QTranslator
+// A catalogue of the pop-up's own texts, with translations far longer than the
+// form was laid out for.
+class LongCatalogue : public QTranslator
 {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        if (qstrcmp(context, "bvUI::TorrentNotification") == 0 && qstrcmp(source, "DISMISS") == 0)
+        if (qstrcmp(context, "bvUI::TorrentNotification") != 0)
+            return QString();
+        if (qstrcmp(source, "DISMISS") == 0)
             return QStringLiteral("NO THANKS, REMIND ME ANOTHER TIME");
+        if (qstrcmp(source, "Torrent Optimized Enabled") == 0)
+            return QStringLiteral("Optimised torrent protection has been switched on for this connection");
         return QString();
     }
 };
 
+// Installed for one scope.
+struct Installed
+{
+    explicit Installed(QTranslator* translator) : translator(translator)
+    {
+        QCoreApplication::installTranslator(translator);
+    }
+    ~Installed() { QCoreApplication::removeTranslator(translator); }
+    QTranslator* translator;
+};
+
+TEST(TorrentNotification, LongTitleShrinksItsFontToFit)
+{
+    LongCatalogue catalogue;
+    Installed installed(&catalogue);
+    bvUI::TorrentNotification popup;
+    popup.setTorrentOptimized(true);
+    popup.showNotification();
+    auto* title = popup.findChild<QLabel*>("label_title");
+    EXPECT_EQ("Optimised torrent protection has been switched on for this connection", title->text());
+    EXPECT_FALSE(title->styleSheet().contains("16px")) << title->styleSheet().toStdString();
+    title->ensurePolished();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width() + 1);
+    popup.close();
+}
+
 TEST(TorrentNotification, LongDismissWidensItsButtonToTheLeftAndPushesTheOther)
 {
-    LongDismissCatalogue catalogue;
-    QCoreApplication::installTranslator(&catalogue);
+    LongCatalogue catalogue;
+    Installed installed(&catalogue);
     bvUI::TorrentNotification popup;
     popup.showNotification();
-    QCoreApplication::removeTranslator(&catalogue);
 
     auto* dismiss = popup.findChild<QPushButton*>("button_dismiss");
     auto* upgrade = popup.findChild<QPushButton*>("button_upgrade");
