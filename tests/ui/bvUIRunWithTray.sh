@@ -34,4 +34,5 @@ trayer --edge top --align left --widthtype pixel --width 200 --heighttype pixel 
   --SetDockType true --transparent false >"$workdir/trayer.log" 2>&1 &
 tray_pid=$!
 
-QT_QPA_PLATFORM=xcb "$@"
+# Bounded here, below the test's own time limit, so the clean-up above always runs.
+QT_QPA_PLATFORM=xcb timeout --kill-after=5 90 "$@"
