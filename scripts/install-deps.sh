@@ -30,7 +30,8 @@ PACKAGES=(
   # asks for administrator rights when a client installs the helper
   pkexec
   nsd ldnsutils dns-root-data bind9-utils
-  # run.sh on a machine without a display: a virtual one and a tray for the client
+  # run.sh on a machine without a display, and the status icon's desktop test:
+  # a virtual display and a tray
   xvfb trayer
 )
 

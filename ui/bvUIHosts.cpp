@@ -42,6 +42,7 @@ HostTable HostTable::builtIn()
     table.accountSiteDevelopment = "my-dev.brevanto.com";
     table.publicWebSite = "www.brevanto.com";
     table.socialNetwork = "www.facebook.com";
+    table.facebookAppId = "104839275618342";
     return table;
 }
 

@@ -18,6 +18,7 @@ struct HostTable
     QString accountSiteDevelopment;
     QString publicWebSite;
     QString socialNetwork;
+    QString facebookAppId;  // the client's application at the social network
 
     static HostTable builtIn();
 };

@@ -554,4 +554,327 @@
         <translation>Brevanto: الخصوصية وحماية البيانات على الإنترنت</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>زر الإجراء</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>عنوان عريض</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>حاوية الصورة</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>زر</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>محمي</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>نص
+نص</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>اعرف المزيد</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>احمِ نفسك أثناء استخدام التورنت</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>حركة التورنت لديك مكشوفة! قم بالترقية إلى Brevanto Bralin لتبقى آمنًا أثناء استخدام التورنت.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - دليل تعليمي</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>مرحبًا بك في Brevanto!</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>Brevanto قيد الاتصال</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>Brevanto غير متصل. انقر على الدرع للاتصال.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>Brevanto متصل</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>متصل بـ Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>قطع الاتصال</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>جارٍ قطع الاتصال بـ Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>غير متصل بـ Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>اتصال</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>جارٍ الاتصال بـ Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>جارٍ إلغاء الاتصال...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>جارٍ الاتصال...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>لحظة واحدة! نقوم بتشفير اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>جارٍ إعادة الاتصال...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto المحسَّن</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>تبديل المنطقة</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>يرجى الانتظار بينما ننقلك إلى %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN غير متصل. اتصالك الآن غير محمي.</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>مشكلة في برنامج تشغيل النفق</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>يرجى التواصل مع فريق الدعم على: </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation> للمساعدة.</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>لا يوجد اتصال بالإنترنت</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>أنت غير متصل بالإنترنت. تأكد من أنه يعمل وسنعيد توصيلك.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>لم يتم العثور على خوادم</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>تعذر العثور على أي خوادم للاتصال بها. جارٍ العودة إلى المنطقة السابقة.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>تم اكتشاف نقطة اتصال</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>نقطة اتصال Wi-Fi تمنع الاتصال بشبكة Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>تم اكتشاف وكيل HTTP</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>وكيل HTTP يمنع الاتصال بشبكة Brevanto.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>عذرًا!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>يبدو أن هناك مشكلة بسيطة لدينا. يرجى المحاولة مرة أخرى بعد دقيقة أو دقيقتين.</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>تعذر الاتصال</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>يرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>تبديل المنطقة معطّل</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>يرجى إغلاق برنامج التورنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>يتوفر تحديث جديد!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>يرجى التحديث إلى أحدث إصدار من Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;أضف جهازًا آخر وسنمنحك 250 ميغابايت إضافية. أرسل لنفسك رابطًا لتنزيل Brevanto على جهازك الآخر أو ابحث عنا في متجر التطبيقات على جهازك.&lt;/p&gt;&lt;p&gt;هذا هو البريد الإلكتروني المسجل لدينا:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 محمي - متصل بـ %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 جارٍ الاتصال</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 جارٍ الاتصال بـ %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 جارٍ قطع الاتصال</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 لا يتوفر اتصال بالإنترنت</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 غير محمي - انقر على الأيقونة للاتصال</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>تم تفعيل وضع التورنت المحسَّن</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>اكتشف Brevanto نشاط تورنت وانتقل إلى وضع التورنت المحسَّن لحمايتك.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>اعرف المزيد</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>Brevanto غير متصل</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>حركة التورنت غير مدعومة في هذه الخطة. تواصل معنا للترقية إلى Brevanto Quenta VPN لتبقى محميًا أثناء استخدام التورنت.</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>احمِ نفسك أثناء استخدام التورنت</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>حركة التورنت لديك مكشوفة! تواصل معنا للترقية إلى Brevanto Quenta VPN لتبقى محميًا أثناء استخدام التورنت.</translation>
+    </message>
+</context>
 </TS>

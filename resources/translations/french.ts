@@ -554,4 +554,327 @@
         <translation>Brevanto : confidentialité et protection des données en ligne</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>BOUTON D'ACTION</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>TITRE EN GRAS</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>CONTENEUR D'IMAGE</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Protégé</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>Texte
+TEXTE</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>EN SAVOIR PLUS</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Protégez-vous pendant vos téléchargements torrent</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>Votre trafic torrent est exposé ! Passez à Brevanto Bralin pour rester protégé pendant vos téléchargements torrent.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>IGNORER</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - Tutoriel</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>Bienvenue sur Brevanto !</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>Brevanto se connecte</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>Brevanto est déconnecté. Cliquez sur le bouclier pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>Brevanto est connecté</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>Connecté à Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>Déconnexion de Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>Non connecté à Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>Connexion à Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>Annulation de la connexion...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>Une seconde ! Nous chiffrons votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconnexion...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Optimisé</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>Changement de région</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>Veuillez patienter pendant que nous vous transférons vers %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN est déconnecté. Votre connexion n'est plus protégée.</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problème de pilote de tunnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>Veuillez contacter notre équipe d'assistance à : </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation> pour obtenir de l'aide.</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Pas de connexion Internet</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Vous n'êtes pas connecté à Internet. Vérifiez votre connexion et nous vous reconnecterons.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Aucun serveur trouvé</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>Aucun serveur disponible pour la connexion. Retour à la région précédente.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Point d'accès détecté</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Un point d'accès Wi-Fi empêche la connexion au réseau Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP détecté</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>Un proxy HTTP empêche la connexion au réseau Brevanto.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Oups !</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Un petit problème semble être survenu de notre côté. Veuillez réessayer dans une minute ou deux.</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>Changement de région désactivé</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>Veuillez fermer votre client Torrent et réessayer.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Nouvelle mise à jour disponible !</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Veuillez passer à la dernière version de Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajoutez un autre appareil et nous vous offrons 250 Mo supplémentaires. Envoyez-vous simplement un lien pour télécharger Brevanto sur votre autre appareil, ou cherchez-nous dans la boutique d'applications de votre appareil.&lt;/p&gt;&lt;p&gt;Voici l'adresse e-mail que nous avons pour vous :&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 Protégé - Connecté à %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 Connexion en cours</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 Connexion à %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 Déconnexion en cours</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 Aucune connexion Internet disponible</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 Non protégé - cliquez sur l'icône pour vous connecter</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>Mode Torrent optimisé activé</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>Brevanto a détecté une activité torrent et est passé en mode Torrent optimisé pour vous protéger.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>IGNORER</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>EN SAVOIR PLUS</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>Brevanto est déconnecté</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Le trafic torrent n'est pas pris en charge par cette offre. Contactez-nous pour passer à Brevanto Quenta VPN et rester protégé pendant vos téléchargements torrent.</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Protégez-vous pendant vos téléchargements torrent</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Votre trafic torrent est exposé ! Contactez-nous pour passer à Brevanto Quenta VPN et rester protégé pendant vos téléchargements torrent.</translation>
+    </message>
+</context>
 </TS>

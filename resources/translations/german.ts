@@ -554,4 +554,327 @@
         <translation>Brevanto: Online-Privatsphäre und Datenschutz</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>AKTIONSSCHALTFLÄCHE</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>FETTE ÜBERSCHRIFT</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>BILDBEREICH</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Geschützt</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>Text
+TEXT</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>MEHR ERFAHREN</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Schützen Sie sich beim Torrenting</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>Ihr Torrent-Verkehr ist ungeschützt! Wechseln Sie zu Brevanto Bralin, um beim Torrenting sicher zu bleiben.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - Anleitung</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>Willkommen bei Brevanto!</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>Brevanto verbindet sich</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>Brevanto ist getrennt. Klicken Sie zum Verbinden auf den Schild.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>Brevanto ist verbunden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>Mit Brevanto VPN verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>Verbindung zu Brevanto VPN wird getrennt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>Nicht mit Brevanto VPN verbunden</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>Verbindung mit Brevanto VPN wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>Verbindung wird abgebrochen...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>Einen Moment! Wir verschlüsseln Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Verbindung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Optimiert</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>Region wird gewechselt</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>Bitte warten Sie, während wir Sie zu %1 wechseln.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN ist getrennt. Ihre Verbindung ist jetzt ungeschützt.</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problem mit dem Tunneltreiber</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>Bitte wenden Sie sich an unser Support-Team unter: </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation> für Hilfe.</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Keine Internetverbindung</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Sie sind nicht mit dem Internet verbunden. Sobald es wieder funktioniert, verbinden wir Sie erneut.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Keine Server gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>Es wurden keine Server für die Verbindung gefunden. Die vorherige Region wird wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Hotspot erkannt</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Ein WLAN-Hotspot verhindert die Verbindung zum Brevanto-Netzwerk.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>HTTP-Proxy erkannt</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>Ein HTTP-Proxy verhindert die Verbindung zum Brevanto-Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Hoppla!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Offenbar gibt es ein kleines Problem bei uns. Bitte versuchen Sie es in ein, zwei Minuten erneut.</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Verbindung nicht möglich</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>Regionswechsel deaktiviert</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>Bitte schließen Sie Ihren Torrent-Client und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Neues Update verfügbar!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Bitte aktualisieren Sie auf die neueste Version von Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fügen Sie ein weiteres Gerät hinzu und wir schenken Ihnen 250MB extra. Senden Sie sich einfach einen Link zum Herunterladen von Brevanto auf Ihr anderes Gerät oder suchen Sie uns im App-Store Ihres Geräts.&lt;/p&gt;&lt;p&gt;Diese E-Mail-Adresse haben wir von Ihnen:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 Geschützt - Verbunden mit %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 Verbindung wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 Verbindung mit %2 wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 Verbindung wird getrennt</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 Keine Internetverbindung verfügbar</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 Nicht geschützt - zum Verbinden auf das Symbol klicken</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>Torrent-Optimierung aktiviert</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>Brevanto hat Torrent-Aktivität erkannt und zu Ihrem Schutz auf Torrent-Optimierung umgeschaltet.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>MEHR ERFAHREN</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>Brevanto ist getrennt</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Torrent-Verkehr wird in diesem Tarif nicht unterstützt. Kontaktieren Sie uns für ein Upgrade auf Brevanto Quenta VPN, um beim Torrenting geschützt zu bleiben.</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Schützen Sie sich beim Torrenting</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Ihr Torrent-Verkehr ist ungeschützt! Kontaktieren Sie uns für ein Upgrade auf Brevanto Quenta VPN, um beim Torrenting geschützt zu bleiben.</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,327 @@
         <translation>Brevanto: Privasi Online dan Perlindungan Data</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>TOMBOL AKSI</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>JUDUL TEBAL</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>WADAH GAMBAR</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Rincian</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>Tombol</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Terlindungi</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulir</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Teks</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>Teks
+TEKS</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>PELAJARI</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Lindungi diri Anda saat menggunakan torrent</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>Lalu lintas torrent Anda terekspos! Tingkatkan ke Brevanto Bralin agar tetap aman saat menggunakan torrent.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>TUTUP</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - Tutorial</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>Selamat datang di Brevanto!</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>Brevanto sedang menghubungkan</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>Brevanto terputus. Klik perisai untuk terhubung.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>Brevanto terhubung</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>Terhubung ke Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Putuskan</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>Memutuskan dari Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>Tidak terhubung ke Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Hubungkan</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>Menghubungkan ke Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>Membatalkan koneksi...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Menghubungkan...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>Sebentar! Kami sedang mengenkripsi koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Menghubungkan ulang...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Dioptimalkan</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>Mengganti wilayah</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>Harap tunggu, kami sedang memindahkan Anda ke %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Terputus</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN terputus. Koneksi Anda sekarang tidak terlindungi.</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Masalah driver tunnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>Silakan hubungi tim dukungan kami di: </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation> untuk bantuan.</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Tidak ada koneksi internet</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Anda tidak terhubung ke internet. Pastikan internet berfungsi dan kami akan menghubungkan Anda kembali.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Server tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>Tidak menemukan server untuk dihubungkan. Kembali ke wilayah sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Hotspot terdeteksi</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Hotspot Wi-Fi menghalangi koneksi ke jaringan Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP terdeteksi</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>Proxy HTTP menghalangi koneksi ke jaringan Brevanto.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Ups!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Sepertinya ada masalah kecil di pihak kami. Silakan coba lagi dalam satu atau dua menit.</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Tidak dapat terhubung</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Periksa koneksi internet Anda dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>Penggantian wilayah dinonaktifkan</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>Tutup klien Torrent Anda dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Pembaruan baru tersedia!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Harap perbarui ke versi terbaru Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tambahkan perangkat lain dan kami beri tambahan 250MB. Cukup kirim tautan unduhan Brevanto ke perangkat Anda yang lain atau cari kami di toko aplikasi perangkat Anda.&lt;/p&gt;&lt;p&gt;Email yang kami miliki untuk Anda:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 Terlindungi - Terhubung ke %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 Menghubungkan</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 Menghubungkan ke %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 Memutuskan</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 Tidak ada koneksi internet</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 Tidak Terlindungi - klik ikon untuk terhubung</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>Torrent Dioptimalkan Aktif</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>Brevanto mendeteksi aktivitas torrent dan beralih ke Torrent Dioptimalkan untuk melindungi Anda.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>TUTUP</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>PELAJARI</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>Brevanto terputus</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Lalu lintas torrent tidak didukung pada paket ini. Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Lindungi diri Anda saat menggunakan torrent</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Lalu lintas torrent Anda terekspos! Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
+    </message>
+</context>
 </TS>

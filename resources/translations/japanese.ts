@@ -554,4 +554,327 @@
         <translation>Brevanto: オンラインのプライバシーとデータ保護</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>アクションボタン</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>太字の見出し</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>画像領域</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>ボタン</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>保護中</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>テキスト
+テキスト</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Torrent 利用中も身を守りましょう</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>Torrent の通信が露出しています! Brevanto Bralin にアップグレードして安全に Torrent を利用しましょう。</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - チュートリアル</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>Brevanto へようこそ!</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>Brevanto は接続中です</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>Brevanto は切断されています。盾をクリックして接続します。</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>Brevanto は接続されています</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>Brevanto VPN に接続済み</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>Brevanto VPN から切断中</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>Brevanto VPN に接続されていません</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>Brevanto VPN に接続中</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>接続をキャンセルしています...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>少々お待ちください。インターネット接続を暗号化しています。</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>再接続中...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto 最適化</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>リージョンを切り替えています</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>%1 に切り替えています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断されました</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN は切断されました。接続は保護されていません。</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>トンネルドライバーの問題</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>お困りの際はサポートチームまでご連絡ください: </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>インターネット接続がありません</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>インターネットに接続されていません。接続を確認してください。再接続します。</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>サーバーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>接続できるサーバーが見つかりませんでした。前のリージョンに戻します。</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>ホットスポットを検出しました</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Wi-Fi ホットスポットが Brevanto ネットワークへの接続を妨げています。</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>HTTP プロキシを検出しました</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>HTTP プロキシが Brevanto ネットワークへの接続を妨げています。</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>おっと!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>こちら側で軽微な問題が発生したようです。1、2 分後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>リージョンの切り替えは無効です</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>Torrent クライアントを終了して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>新しいアップデートがあります!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Brevanto VPN を最新バージョンにアップデートしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別のデバイスを追加すると 250MB を追加でプレゼント。Brevanto のダウンロードリンクを自分宛てに送るか、デバイスのアプリストアで検索してください。&lt;/p&gt;&lt;p&gt;登録されているメールアドレス:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 保護中 - %2 に接続済み</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 接続中</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 %2 に接続中</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 切断中</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 インターネットに接続できません</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 保護されていません - アイコンをクリックして接続</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>Torrent 最適化が有効です</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>Brevanto が Torrent の利用を検出し、保護のため Torrent 最適化に切り替えました。</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>Brevanto は切断されています</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>このプランでは Torrent の通信はサポートされていません。Brevanto Quenta VPN へのアップグレードについてお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Torrent 利用中も身を守りましょう</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Torrent の通信が露出しています! Brevanto Quenta VPN へのアップグレードについてお問い合わせください。</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,327 @@
         <translation>Brevanto: prywatność w sieci i ochrona danych</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>PRZYCISK AKCJI</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>POGRUBIONY NAGŁÓWEK</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>OBSZAR OBRAZU</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>Przycisk</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Chroniony</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>Tekst
+TEKST</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>WIĘCEJ</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Chroń się podczas korzystania z torrentów</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>Twój ruch torrent jest odsłonięty! Przejdź na Brevanto Bralin, aby korzystać z torrentów bezpiecznie.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>ZAMKNIJ</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - Samouczek</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>Witaj w Brevanto!</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>Brevanto łączy się</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>Brevanto jest rozłączony. Kliknij tarczę, aby się połączyć.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>Brevanto jest połączony</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>Połączono z Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>Rozłączanie z Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>Brak połączenia z Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>Łączenie z Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>Anulowanie połączenia...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>Chwileczkę! Szyfrujemy Twoje połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Ponowne łączenie...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Zoptymalizowany</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>Zmiana regionu</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>Poczekaj, przełączamy Cię na: %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN jest rozłączony. Twoje połączenie nie jest teraz chronione.</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problem ze sterownikiem tunelu</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>Skontaktuj się z naszym zespołem wsparcia: </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation>, aby uzyskać pomoc.</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Brak połączenia z internetem</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Nie masz połączenia z internetem. Sprawdź, czy działa, a połączymy Cię ponownie.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Nie znaleziono serwerów</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>Nie znaleziono serwerów do połączenia. Przywracanie poprzedniego regionu.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Wykryto hotspot</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Hotspot Wi-Fi uniemożliwia połączenie z siecią Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Wykryto serwer proxy HTTP</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>Serwer proxy HTTP uniemożliwia połączenie z siecią Brevanto.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Ups!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Wygląda na drobny problem po naszej stronie. Spróbuj ponownie za minutę lub dwie.</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Nie udało się połączyć</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>Zmiana regionu wyłączona</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>Zamknij klienta Torrent i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Dostępna jest nowa aktualizacja!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Zaktualizuj Brevanto VPN do najnowszej wersji.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dodaj kolejne urządzenie, a damy Ci dodatkowe 250MB. Wyślij sobie link do pobrania Brevanto na drugie urządzenie lub znajdź nas w sklepie z aplikacjami.&lt;/p&gt;&lt;p&gt;Oto adres e-mail, który mamy w systemie:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 Chroniony - Połączono z: %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 Łączenie</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 Łączenie z: %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 Rozłączanie</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 Brak połączenia z internetem</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 Brak ochrony - kliknij ikonę, aby się połączyć</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>Włączono tryb zoptymalizowany dla torrentów</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>Brevanto wykrył aktywność torrent i przełączył się na tryb zoptymalizowany dla torrentów, aby Cię chronić.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>ZAMKNIJ</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>WIĘCEJ</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>Brevanto jest rozłączony</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Ruch torrent nie jest obsługiwany w tym planie. Skontaktuj się z nami, aby przejść na Brevanto Quenta VPN i pozostać chronionym.</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Chroń się podczas korzystania z torrentów</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Twój ruch torrent jest odsłonięty! Skontaktuj się z nami, aby przejść na Brevanto Quenta VPN i pozostać chronionym.</translation>
+    </message>
+</context>
 </TS>

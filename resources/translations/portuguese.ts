@@ -554,4 +554,327 @@
         <translation>Brevanto: privacidade online e proteção de dados</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>BOTÃO DE AÇÃO</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>TÍTULO EM NEGRITO</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>ÁREA DA IMAGEM</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>Botão</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Protegido</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>Texto
+TEXTO</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>SAIBA MAIS</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Proteja-se ao usar torrents</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>Seu tráfego de torrent está exposto! Faça upgrade para o Brevanto Bralin para ficar seguro ao usar torrents.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>DISPENSAR</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - Tutorial</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>Bem-vindo ao Brevanto!</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>O Brevanto está conectando</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>O Brevanto está desconectado. Clique no escudo para conectar.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>O Brevanto está conectado</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>Conectado à Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>Desconectando da Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>Não conectado à Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>Conectando à Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>Cancelando a conexão...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>A ligar...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>Só um segundo! Estamos criptografando sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Otimizado</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>Trocando de região</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>Aguarde enquanto trocamos você para %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>A Brevanto VPN está desconectada. Sua conexão agora está desprotegida.</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problema no driver de túnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>Entre em contato com nossa equipe de suporte em: </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation> para obter ajuda.</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Sem conexão com a internet</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Você não está conectado à internet. Verifique se ela está funcionando e reconectaremos você.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Nenhum servidor encontrado</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>Não foi possível encontrar servidores para conectar. Voltando à região anterior.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Hotspot detectado</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Um hotspot Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP detectado</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>Um proxy HTTP está impedindo a conexão com a rede Brevanto.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Ops!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Parece um pequeno problema do nosso lado. Tente novamente em um ou dois minutos.</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Não foi possível conectar</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>Troca de região desativada</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>Feche seu cliente de Torrent e tente novamente.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Nova atualização disponível!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Atualize para a versão mais recente da Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e oferecemos-lhe 250 MB extra. Envie a si próprio uma ligação para transferir o Brevanto no outro dispositivo ou procure-nos na loja de aplicações do dispositivo.&lt;/p&gt;&lt;p&gt;Este é o e-mail que temos registado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 Protegido - Conectado a %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 Conectando</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 Conectando a %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 Desconectando</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 Nenhuma conexão com a internet disponível</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 Não protegido - clique no ícone para conectar</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>Torrent Otimizado ativado</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>O Brevanto detectou atividade de torrent e mudou para Torrent Otimizado para sua proteção.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>DISPENSAR</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>SAIBA MAIS</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>O Brevanto está desconectado</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>O tráfego de torrent não é compatível com este plano. Fale conosco para fazer upgrade para o Brevanto Quenta VPN e ficar protegido ao usar torrents.</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Proteja-se ao usar torrents</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Seu tráfego de torrent está exposto! Fale conosco para fazer upgrade para o Brevanto Quenta VPN e ficar protegido ao usar torrents.</translation>
+    </message>
+</context>
 </TS>

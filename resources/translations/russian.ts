@@ -554,4 +554,327 @@
         <translation>Brevanto: конфиденциальность в интернете и защита данных</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>КНОПКА ДЕЙСТВИЯ</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>ЖИРНЫЙ ЗАГОЛОВОК</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>ОБЛАСТЬ ИЗОБРАЖЕНИЯ</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Защищено</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>Текст
+ТЕКСТ</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>ПОДРОБНЕЕ</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Защитите себя при работе с торрентами</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>Ваш торрент-трафик не защищён! Перейдите на Brevanto Bralin, чтобы оставаться в безопасности.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>ЗАКРЫТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - Обучение</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>Добро пожаловать в Brevanto!</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>Brevanto подключается</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>Brevanto отключён. Нажмите на щит, чтобы подключиться.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>Brevanto подключён</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>Подключено к Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>Отключение от Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>Нет подключения к Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>Подключение к Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>Отмена подключения...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>Секунду! Мы шифруем ваше интернет-соединение.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Переподключение...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Оптимальный</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>Смена региона</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>Подождите, мы переключаем вас на %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN отключён. Ваше соединение сейчас не защищено.</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Проблема с драйвером туннеля</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>Свяжитесь с нашей службой поддержки: </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation> для помощи.</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Нет подключения к интернету</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Нет подключения к интернету. Проверьте соединение, и мы переподключим вас.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Серверы не найдены</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>Не удалось найти серверы для подключения. Возврат к предыдущему региону.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Обнаружена точка доступа</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Точка доступа Wi-Fi мешает подключению к сети Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Обнаружен HTTP-прокси</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>HTTP-прокси мешает подключению к сети Brevanto.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Ой!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Похоже, у нас небольшая неполадка. Повторите попытку через пару минут.</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Не удалось подключиться</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>Смена региона отключена</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>Закройте торрент-клиент и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Доступно новое обновление!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Обновите Brevanto VPN до последней версии.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Добавьте ещё одно устройство, и мы подарим вам дополнительные 250 МБ. Отправьте себе ссылку для загрузки Brevanto на другое устройство или найдите нас в магазине приложений.&lt;/p&gt;&lt;p&gt;Вот адрес почты, который у нас есть:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 Защищено - Подключено к %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 Подключение</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 Подключение к %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 Отключение</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 Нет подключения к интернету</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 Не защищено - нажмите на значок, чтобы подключиться</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>Оптимизация для торрентов включена</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>Brevanto обнаружил активность торрентов и переключился на оптимизацию для торрентов, чтобы защитить вас.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>ЗАКРЫТЬ</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>ПОДРОБНЕЕ</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>Brevanto отключён</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Торрент-трафик не поддерживается в этом тарифе. Свяжитесь с нами, чтобы перейти на Brevanto Quenta VPN и оставаться под защитой.</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Защитите себя при работе с торрентами</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>Ваш торрент-трафик не защищён! Свяжитесь с нами, чтобы перейти на Brevanto Quenta VPN и оставаться под защитой.</translation>
+    </message>
+</context>
 </TS>

@@ -554,4 +554,327 @@
         <translation>Brevanto: privacidad en línea y protección de datos</translation>
     </message>
 </context>
+<context>
+    <name>ActionGrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>ACTION BUTTON</source>
+        <translation>BOTÓN DE ACCIÓN</translation>
+    </message>
+    <message>
+        <source>BOLD HEADER</source>
+        <translation>TÍTULO EN NEGRITA</translation>
+    </message>
+    <message>
+        <source>IMAGE CONTAINER</source>
+        <translation>ÁREA DE IMAGEN</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
+<context>
+    <name>AppletDialog</name>
+    <message>
+        <source>Brevanto</source>
+        <translation>Brevanto</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusWidget</name>
+    <message>
+        <source>PushButton</source>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <source>Protected</source>
+        <translation>Protegido</translation>
+    </message>
+</context>
+<context>
+    <name>GrowlWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>TextLabel foo
+FOO</source>
+        <translation>Texto
+TEXTO</translation>
+    </message>
+</context>
+<context>
+    <name>TorrentNotification</name>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>MÁS INFO</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Protégete mientras usas torrents</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
+        <translation>¡Tu tráfico de torrent está expuesto! Pásate a Brevanto Bralin para estar seguro mientras usas torrents.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>DESCARTAR</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialDialog</name>
+    <message>
+        <source>Brevanto - Tutorial</source>
+        <translation>Brevanto - Tutorial</translation>
+    </message>
+    <message>
+        <source>Welcome to Brevanto!</source>
+        <translation>¡Bienvenido a Brevanto!</translation>
+    </message>
+    <message>
+        <source>Brevanto is connecting</source>
+        <translation>Brevanto se está conectando</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected. Click on the shield to connect.</source>
+        <translation>Brevanto está desconectado. Haz clic en el escudo para conectarte.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected</source>
+        <translation>Brevanto está conectado</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ConnectionStatusWidget</name>
+    <message>
+        <source>Connected to Brevanto VPN</source>
+        <translation>Conectado a Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Disconnecting from Brevanto VPN</source>
+        <translation>Desconectando de Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Not connected to Brevanto VPN</source>
+        <translation>No conectado a Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Connecting to Brevanto VPN</source>
+        <translation>Conectando a Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Cancelling connection...</source>
+        <translation>Cancelando la conexión...</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::InAppNotifyController</name>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We're encrypting your internet connection.</source>
+        <translation>¡Un segundo! Estamos cifrando tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Optimizado</translation>
+    </message>
+    <message>
+        <source>Switching regions</source>
+        <translation>Cambiando de región</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to %1.</source>
+        <translation>Espera mientras te cambiamos a %1.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN está desconectado. Tu conexión ahora no está protegida.</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problema con el controlador de túnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at: </source>
+        <translation>Ponte en contacto con nuestro equipo de soporte en: </translation>
+    </message>
+    <message>
+        <source> for help.</source>
+        <translation> para obtener ayuda.</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Sin conexión a internet</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>No estás conectado a internet. Comprueba que funciona y te volveremos a conectar.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>No se encontraron servidores</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Reverting to previous region.</source>
+        <translation>No se encontraron servidores a los que conectarse. Volviendo a la región anterior.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Punto de acceso detectado</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Un punto de acceso Wi-Fi impide la conexión a la red de Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP detectado</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
+        <translation>Un proxy HTTP impide la conexión a la red de Brevanto.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>¡Vaya!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Parece un pequeño problema por nuestra parte. Inténtalo de nuevo en uno o dos minutos.</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Region switching disabled</source>
+        <translation>Cambio de región desactivado</translation>
+    </message>
+    <message>
+        <source>Please close your Torrent client and try again.</source>
+        <translation>Cierra tu cliente de Torrent e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>¡Nueva actualización disponible!</translation>
+    </message>
+    <message>
+        <source>Please update to the latest version of Brevanto VPN.</source>
+        <translation>Actualiza a la última versión de Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añada otro dispositivo y le regalaremos 250 MB extra. Envíese un enlace para descargar Brevanto en su otro dispositivo o búsquenos en la tienda de aplicaciones de su dispositivo.&lt;/p&gt;&lt;p&gt;Este es el correo que tenemos registrado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::SystemIconViewController</name>
+    <message>
+        <source>Brevanto VPN %1 Protected - Connected to %2</source>
+        <translation>Brevanto VPN %1 Protegido - Conectado a %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting</source>
+        <translation>Brevanto VPN %1 Conectando</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Connecting to %2</source>
+        <translation>Brevanto VPN %1 Conectando a %2</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Disconnecting</source>
+        <translation>Brevanto VPN %1 Desconectando</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 No internet connection available</source>
+        <translation>Brevanto VPN %1 No hay conexión a internet disponible</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN %1 Not Protected - click on the icon to connect</source>
+        <translation>Brevanto VPN %1 No protegido - haz clic en el icono para conectarte</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TorrentNotification</name>
+    <message>
+        <source>Torrent Optimized Enabled</source>
+        <translation>Torrent Optimizado activado</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
+        <translation>Brevanto ha detectado actividad de torrent y ha cambiado a Torrent Optimizado para protegerte.</translation>
+    </message>
+    <message>
+        <source>DISMISS</source>
+        <translation>DESCARTAR</translation>
+    </message>
+    <message>
+        <source>LEARN MORE</source>
+        <translation>MÁS INFO</translation>
+    </message>
+    <message>
+        <source>Brevanto is disconnected</source>
+        <translation>Brevanto está desconectado</translation>
+    </message>
+    <message>
+        <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>El tráfico de torrent no es compatible con este plan. Contáctanos para pasarte a Brevanto Quenta VPN y seguir protegido mientras usas torrents.</translation>
+    </message>
+    <message>
+        <source>Protect yourself while torrenting</source>
+        <translation>Protégete mientras usas torrents</translation>
+    </message>
+    <message>
+        <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
+        <translation>¡Tu tráfico de torrent está expuesto! Contáctanos para pasarte a Brevanto Quenta VPN y seguir protegido mientras usas torrents.</translation>
+    </message>
+</context>
 </TS>

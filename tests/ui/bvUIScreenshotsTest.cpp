@@ -1,5 +1,5 @@
 // The screenshot program leaves one picture per page of the main window's stacks,
-// and the welcome page once more in Arabic, right to left.
+// the welcome page once more in Arabic, right to left, and one per pop-up look.
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +13,14 @@
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
+
+bool isPopUpLook(const QString& file)
+{
+    for (const char* prefix : {"card-", "torrent-", "floating-", "tutorial", "statusicon-", "banner-"})
+        if (file.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
 
 TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
 {
@@ -48,14 +56,67 @@ TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
     const QDir written(QString::fromStdString(folder.path().string()));
     std::set<std::string> files;
     for (const QString& name : written.entryList(QDir::Files)) {
+        if (name.startsWith("mainwindow-"))
+            continue;  // checked below
+        if (isPopUpLook(name))
+            continue;  // RenderEveryPopUpLook checks these
         files.insert(name.toStdString());
         const auto dialog = dialogs.find(name.toStdString());
         const QSize size = dialog == dialogs.end() ? QSize(346, 479) : dialog->second;
         EXPECT_EQ(size, QImage(written.filePath(name)).size()) << name.toStdString();
     }
     EXPECT_EQ(expected, files);
+    // The window itself, one height step smaller than its form, with the map at both zooms.
+    for (const char* name : {"mainwindow-zoom3-free_map_page.png", "mainwindow-zoom5-free_map_page.png",
+                             "mainwindow-zoom5-welcomePage-arabic.png"})
+        EXPECT_EQ(QSize(346, 467), QImage(written.filePath(name)).size()) << name;
     EXPECT_NE(QImage(written.filePath("mainmenu-welcomePage.png")),
               QImage(written.filePath("mainmenu-welcomePage-arabic.png")));
+}
+
+// Each pop-up look has its picture, at the size of the window it shows.
+TEST(Screenshots, RenderEveryPopUpLook)
+{
+    bvTest::TempDir folder("bvscreenshots");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(BV_SCREENSHOTS, {QString::fromStdString(folder.path().string())});
+    ASSERT_TRUE(program.waitForFinished(120000)) << program.errorString().toStdString();
+    ASSERT_EQ(0, program.exitCode()) << program.readAll().toStdString();
+
+    struct Row
+    {
+        const char* file;
+        QSize size;  // empty: any size
+    };
+    const Row rows[] = {
+        {"card-blue.png", QSize(370, 93)}, {"card-red.png", QSize(370, 93)}, {"card-action.png", QSize(310, 282)},
+        {"torrent-optimized.png", QSize(466, 118)}, {"torrent-exposed.png", QSize(466, 167)},
+        {"torrent-unsupported.png", QSize(466, 167)},
+        {"floating-connected.png", QSize(350, 200)}, {"floating-disconnecting.png", QSize(350, 200)},
+        {"floating-disconnected.png", QSize(350, 200)}, {"floating-connecting.png", QSize(350, 200)},
+        {"floating-cancelling.png", QSize(350, 200)}, {"tutorial.png", QSize(561, 353)},
+        {"statusicon-disconnected.png", QSize()}, {"statusicon-disconnected-warning.png", QSize()},
+        {"statusicon-connected.png", QSize()}, {"statusicon-connected-warning.png", QSize()},
+        {"statusicon-connecting.png", QSize()}, {"statusicon-connecting-warning.png", QSize()},
+        {"banner-connected.png", QSize()}, {"banner-connecting.png", QSize()}, {"banner-reconnecting.png", QSize()},
+        {"banner-switchingregions.png", QSize()}, {"banner-disconnected.png", QSize()},
+        {"banner-tunneldriver.png", QSize()}, {"banner-nointernet.png", QSize()}, {"banner-noservers.png", QSize()},
+        {"banner-hotspot.png", QSize()}, {"banner-httpproxy.png", QSize()}, {"banner-fatal.png", QSize()},
+        {"banner-noconnectableservers.png", QSize()}, {"banner-regionswitchingdisabled.png", QSize()},
+        {"banner-updateavailable.png", QSize()},
+    };
+    const QDir written(QString::fromStdString(folder.path().string()));
+    for (const Row& row : rows) {
+        const QImage image(written.filePath(row.file));
+        EXPECT_FALSE(image.isNull()) << row.file;
+        if (row.size.isValid())
+            EXPECT_EQ(row.size, image.size()) << row.file;
+    }
+    EXPECT_NE(QImage(written.filePath("banner-connecting.png")), QImage(written.filePath("banner-disconnected.png")));
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "targets/screenshots/bvUIScreenshotPopups.h"
+
+#include <functional>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+
+#include "ui/bvUIConnectionStatusWidget.h"
+#include "ui/bvUIGrowlWidget.h"
+#include "ui/bvUIActionGrowlWidget.h"
+#include "ui/bvUIInAppNotifyController.h"
+#include "ui/bvUINotificationWidget.h"
+#include "ui/bvUITorrentNotification.h"
+#include "ui/bvUITutorialDialog.h"
+#include "ui_bvUIMainMenu.h"
+
+namespace bvUI {
+
+namespace {
+
+std::unique_ptr<QWidget> pictureOf(const QPixmap& pixmap)
+{
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(pixmap);
+    label->resize(pixmap.size().expandedTo(QSize(1, 1)));
+    return label;
+}
+
+// A card is a window of its own: shown, grabbed, and kept as a picture.
+std::unique_ptr<QWidget> cardPicture(const NotificationWidgetPtr& card)
+{
+    QWidget* form = card->growlWidget ? static_cast<QWidget*>(card->growlWidget)
+                                      : static_cast<QWidget*>(card->actionGrowlWidget);
+    card->show();
+    QApplication::processEvents();
+    const QPixmap picture = form->window()->grab();
+    card->close();
+    return pictureOf(picture);
+}
+
+std::unique_ptr<QWidget> bannerPicture(const std::function<void(InAppNotifyController&)>& apply)
+{
+    QWidget window;
+    Ui::bvUIMainMenu form;
+    form.setupUi(&window);
+    InAppNotifyController banner(&window);
+    apply(banner);
+    window.show();
+    QApplication::processEvents();
+    return pictureOf(window.findChild<QWidget*>("in_app_notification")->grab());
+}
+
+std::unique_ptr<QWidget> torrent(bool optimized, bool loggedIn, bool connected)
+{
+    auto popup = std::make_unique<TorrentNotification>();
+    popup->setTorrentOptimized(optimized);
+    popup->setLoggedIn(loggedIn);
+    popup->setConnected(connected);
+    popup->showNotification();
+    return popup;
+}
+
+std::unique_ptr<QWidget> floatingWindow(int state)
+{
+    auto panel = std::make_unique<ConnectionStatusWidget>();
+    panel->setState(state);
+    return panel;
+}
+
+}  // namespace
+
+std::vector<ScreenshotWindow> popupScreenshotWindows()
+{
+    std::vector<ScreenshotWindow> windows = {
+        {"card-blue", [] { return cardPicture(NotificationWidget::create(QString("Connected"), QString("Your connection is protected."), 0)); }, {}},
+        {"card-red", [] { return cardPicture(NotificationWidget::create(QString("Disconnected"), QString("Your connection is unprotected."), 2)); }, {}},
+        {"card-action", [] {
+             return cardPicture(NotificationWidget::createActionCard("Unprotected", "Connect to stay safe.", "CONNECT",
+                                                                     ":/redalert.png"));
+         }, {}},
+        {"torrent-optimized", [] { return torrent(true, true, true); }, {}},
+        {"torrent-exposed", [] { return torrent(false, false, false); }, {}},
+        {"torrent-unsupported", [] { return torrent(false, true, true); }, {}},
+        {"floating-connected", [] { return floatingWindow(ConnectionStatusWidget::Connected); }, {}},
+        {"floating-disconnecting", [] { return floatingWindow(ConnectionStatusWidget::Disconnecting); }, {}},
+        {"floating-disconnected", [] { return floatingWindow(ConnectionStatusWidget::Disconnected); }, {}},
+        {"floating-connecting", [] { return floatingWindow(ConnectionStatusWidget::Connecting); }, {}},
+        {"floating-cancelling", [] { return floatingWindow(ConnectionStatusWidget::Cancelling); }, {}},
+        {"tutorial", [] { return std::unique_ptr<QWidget>(new TutorialDialog); }, {}},
+    };
+    for (const char* icon : {"disconnected", "connected", "connecting"}) {
+        for (const char* mark : {"", "-warning"}) {
+            const QString path = QString(":/bv-desktop-%1%2.ico").arg(icon, mark);
+            windows.push_back({QString("statusicon-%1%2").arg(icon, mark),
+                               [path] { return pictureOf(QPixmap(path).scaled(64, 64, Qt::KeepAspectRatio)); }, {}});
+        }
+    }
+    const std::pair<const char*, std::function<void(InAppNotifyController&)>> banners[] = {
+        {"connected", &InAppNotifyController::showConnected},
+        {"connecting", &InAppNotifyController::showConnecting},
+        {"reconnecting", &InAppNotifyController::showReconnecting},
+        {"switchingregions", [](InAppNotifyController& b) { b.showSwitchingRegions("<b>Japan</b>"); }},
+        {"disconnected", &InAppNotifyController::showDisconnected},
+        {"tunneldriver", &InAppNotifyController::showTunnelDriverLoadError},
+        {"nointernet", &InAppNotifyController::showNoInternetConnection},
+        {"noservers", &InAppNotifyController::showNoServersFoundError},
+        {"hotspot", &InAppNotifyController::showHotspotError},
+        {"httpproxy", &InAppNotifyController::showHTTPProxyError},
+        {"fatal", &InAppNotifyController::showFatalError},
+        {"noconnectableservers", &InAppNotifyController::showNoConnectableServersError},
+        {"regionswitchingdisabled", &InAppNotifyController::showRegionSwitchingDisabled},
+        {"updateavailable", &InAppNotifyController::showUpdateAvailable},
+    };
+    for (const auto& banner : banners) {
+        const auto apply = banner.second;
+        windows.push_back({QString("banner-") + banner.first, [apply] { return bannerPicture(apply); }, {}});
+    }
+    return windows;
+}
+
+}  // namespace bvUI

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "targets/screenshots/bvUIScreenshotWindows.h"
+
+namespace bvUI {
+
+// The pop-up cards, status icons, banners, torrent pop-up, floating status window
+// and tutorial, one entry per look.
+std::vector<ScreenshotWindow> popupScreenshotWindows();
+
+}  // namespace bvUI

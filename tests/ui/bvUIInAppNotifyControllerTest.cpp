@@ -1,0 +1,122 @@
+#include <functional>
+#include <memory>
+
+#include <QLabel>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include "ui/bvUIInAppNotifyController.h"
+
+namespace {
+
+using Banner = bvUI::InAppNotifyController;
+
+const char* const kBlue = "QWidget#in_app_notification{background-image: url(:/blueNotification)}";
+const char* const kRed = "QWidget#in_app_notification{background-image: url(:/redNotification)}";
+const char* const kClear = "QWidget#in_app_notification{background-color: transparent;}";
+
+// The banner's four widgets under the names the main window's form gives them.
+struct BannerFixture
+{
+    BannerFixture()
+    {
+        window.setObjectName("bvUIMainMenu");
+        strip = new QWidget(&window);
+        strip->setObjectName("in_app_notification");
+        strip->setStyleSheet("QWidget#in_app_notification { background-image: url(\":/blueNotification\"); }");
+        header = new QLabel("placeholder", strip);
+        header->setObjectName("notification_header_text");
+        details = new QLabel("placeholder", strip);
+        details->setObjectName("notification_details_text");
+        icon = new QLabel(strip);
+        icon->setObjectName("notification_icon");
+        icon->setPixmap(QPixmap(8, 8));
+    }
+
+    QWidget window;
+    QWidget* strip;
+    QLabel* header;
+    QLabel* details;
+    QLabel* icon;
+};
+
+TEST(InAppNotifyController, StartsCleared)
+{
+    BannerFixture f;
+    Banner banner(&f.window);
+    EXPECT_EQ(nullptr, banner.mainMenu()) << "a bare widget tree is no main window";
+    EXPECT_TRUE(f.header->text().isEmpty());
+    EXPECT_TRUE(f.details->text().isEmpty());
+    EXPECT_EQ(kClear, f.strip->styleSheet());
+    EXPECT_TRUE(f.icon->pixmap() == nullptr || f.icon->pixmap()->isNull());
+}
+
+TEST(InAppNotifyController, EachFunctionWritesItsBanner)
+{
+    const QString connecting = "Just one sec! We're encrypting your internet connection.";
+    struct Row
+    {
+        const char* function;
+        std::function<void(Banner&)> call;
+        QString title;
+        QString details;
+        const char* style;
+        const char* icon;
+    };
+    const Row rows[] = {
+        {"showConnected", &Banner::showConnected, "", "", kClear, ":/nothing"},
+        {"showConnecting", &Banner::showConnecting, "Connecting...", connecting, kBlue, ":/shieldSmall.png"},
+        {"showReconnecting", &Banner::showReconnecting, "Reconnecting...", connecting, kBlue, ":/shieldSmall.png"},
+        {"showSwitchingRegions", [](Banner& b) { b.showSwitchingRegions("<b>Japan</b>"); }, "Switching regions",
+         "Please wait while we switch you to <b>Japan</b>.", kBlue, ":/shieldSmall.png"},
+        {"showSwitchingRegions empty", [](Banner& b) { b.showSwitchingRegions(""); }, "Switching regions",
+         "Please wait while we switch you to Brevanto Optimized.", kBlue, ":/shieldSmall.png"},
+        {"showSwitchingRegions %2", [](Banner& b) { b.showSwitchingRegions("A%2B"); }, "Switching regions",
+         "Please wait while we switch you to A%2B.", kBlue, ":/shieldSmall.png"},
+        {"showDisconnected", &Banner::showDisconnected, "Disconnected",
+         "Brevanto VPN is disconnected. Your connection is now unprotected.", kRed, ":/alertSmall.png"},
+        {"showTunnelDriverLoadError", &Banner::showTunnelDriverLoadError, "Tunnel driver issue",
+         "Please contact our support team at: <b><a href=\"mailto:support@brevanto.com\">support@brevanto.com</a></b>"
+         " for help.",
+         kRed, ":/alertSmall.png"},
+        {"showNoInternetConnection", &Banner::showNoInternetConnection, "No internet connection",
+         "You are not connected to the internet. Make sure it's working and we'll reconnect you.", kRed,
+         ":/alertSmall.png"},
+        {"showNoServersFoundError", &Banner::showNoServersFoundError, "No servers found",
+         "Could not find any servers to connect to. Reverting to previous region.", kRed, ":/alertSmall.png"},
+        {"showHotspotError", &Banner::showHotspotError, "Hotspot detected",
+         "A Wi-Fi hotspot is preventing a connection to the Brevanto network.", kRed, ":/alertSmall.png"},
+        {"showHTTPProxyError", &Banner::showHTTPProxyError, "HTTP proxy detected",
+         "An HTTP proxy is preventing a connecting to the Brevanto network.", kRed, ":/alertSmall.png"},
+        {"showFatalError", &Banner::showFatalError, "Oops!",
+         "Looks like a minor issue on our end. Please try again in a minute or two.", kRed, ":/alertSmall.png"},
+        {"showNoConnectableServersError", &Banner::showNoConnectableServersError, "Could not connect",
+         "Please check your internet connection and try again.", kRed, ":/alertSmall.png"},
+        {"showRegionSwitchingDisabled", &Banner::showRegionSwitchingDisabled, "Region switching disabled",
+         "Please close your Torrent client and try again.", kRed, ":/alertSmall.png"},
+        {"showUpdateAvailable", &Banner::showUpdateAvailable, "New update available!",
+         "Please update to the latest version of Brevanto VPN.", kRed, ":/alertSmall.png"},
+    };
+    for (const Row& row : rows) {
+        BannerFixture f;
+        Banner banner(&f.window);
+        banner.showUpdateAvailable();  // every call overwrites what the last one wrote
+        row.call(banner);
+        EXPECT_EQ(row.title, f.header->text()) << row.function;
+        EXPECT_EQ(row.details, f.details->text()) << row.function;
+        EXPECT_EQ(row.style, f.strip->styleSheet()) << row.function;
+        EXPECT_EQ(QString(row.icon), banner.iconPath()) << row.function;
+        const bool hasPicture = f.icon->pixmap() && !f.icon->pixmap()->isNull();
+        EXPECT_EQ(QPixmap(row.icon).isNull(), !hasPicture) << row.function;
+    }
+}
+
+TEST(InAppNotifyController, WindowWithoutTheBannerIsLeftAlone)
+{
+    QWidget bare;
+    Banner banner(&bare);
+    banner.showFatalError();
+    EXPECT_EQ(":/alertSmall.png", banner.iconPath());
+}
+
+}  // namespace

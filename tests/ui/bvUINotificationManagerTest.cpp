@@ -1,0 +1,271 @@
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "ui/bvUIActionGrowlWidget.h"
+#include "ui/bvUIGrowlWidget.h"
+#include "ui/bvUINotificationManager.h"
+#include "ui/bvUINotificationWidget.h"
+
+namespace {
+
+const int kLong = 10000000;  // what callers give an action card: "until dismissed"
+
+bvUI::NotificationWidgetPtr plainCard(const char* title)
+{
+    return bvUI::NotificationWidget::create(QString::fromLatin1(title), QStringLiteral("text"), 0);
+}
+
+bvUI::NotificationWidgetPtr actionCard()
+{
+    return bvUI::NotificationWidget::createActionCard("Title", "Text", "Act", ":/honk.png");
+}
+
+QWidget* frameOf(const bvUI::NotificationWidgetPtr& card)
+{
+    QWidget* form = card->growlWidget ? static_cast<QWidget*>(card->growlWidget)
+                                      : static_cast<QWidget*>(card->actionGrowlWidget);
+    return form->parentWidget();
+}
+
+// The card's own close button: the one push button that is a direct child of its frame.
+QPushButton* closeButtonOf(const bvUI::NotificationWidgetPtr& card)
+{
+    const auto buttons = frameOf(card)->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+
+TEST(NotificationManager, SecondCardWaitsUntilTheFirstTimesOut)
+{
+    bvUI::NotificationManager manager;
+    auto first = plainCard("first");
+    auto second = plainCard("second");
+    manager.show(first, 50);
+    manager.show(second, kLong);
+
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(50, manager.displayTimeMs());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isVisible(); }, 5000));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(kLong, manager.displayTimeMs());
+}
+
+TEST(NotificationManager, ClosingTheFirstEarlyBringsTheSecondAtOnce)
+{
+    bvUI::NotificationManager manager;
+    auto first = plainCard("first");
+    auto second = plainCard("second");
+    manager.show(first, kLong);
+    manager.show(second, 5000);
+
+    QTest::mouseClick(closeButtonOf(first), Qt::LeftButton);
+
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(5000, manager.displayTimeMs());
+}
+
+TEST(NotificationManager, ClearClosesTheCardOnScreenAndDropsTheWaitingOnes)
+{
+    bvUI::NotificationManager manager;
+    auto up = plainCard("up");
+    auto waiting1 = plainCard("waiting 1");
+    auto waiting2 = plainCard("waiting 2");
+    manager.show(up, kLong);
+    manager.show(waiting1, 1);
+    manager.show(waiting2, 1);
+
+    manager.clear();
+    QTest::qWait(50);  // long enough for any 1 ms card to have come up
+
+    EXPECT_FALSE(up->isVisible());
+    EXPECT_FALSE(waiting1->isVisible());
+    EXPECT_FALSE(waiting2->isVisible());
+    EXPECT_EQ(-1, manager.displayTimeMs());
+}
+
+TEST(NotificationManager, WhileSuppressedShowDropsAndClearKeeps)
+{
+    bvUI::NotificationManager manager;
+    auto up = plainCard("up");
+    manager.show(up, kLong);
+    manager.setSuppressed(true);
+
+    auto dropped = plainCard("dropped");
+    manager.show(dropped, 1);
+    manager.clear();
+    EXPECT_TRUE(up->isVisible());
+
+    manager.setSuppressed(false);
+    up->close();
+    EXPECT_FALSE(dropped->isVisible()) << "a card offered while suppressed must not wait in the queue";
+
+    auto later = plainCard("later");
+    manager.show(later, kLong);
+    EXPECT_TRUE(later->isVisible());
+    manager.clear();
+    EXPECT_FALSE(later->isVisible());
+}
+
+TEST(NotificationManager, ZeroDisplayTimeClosesOnTheNextPassOfTheEventLoop)
+{
+    bvUI::NotificationManager manager;
+    auto brief = plainCard("brief");
+    auto next = plainCard("next");
+    manager.show(brief, 0);
+    manager.show(next, kLong);
+    EXPECT_TRUE(brief->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isVisible(); }, 5000));
+    EXPECT_FALSE(brief->isVisible());
+}
+
+// Shown as callers show it: clear, show until dismissed, suppress. However the card
+// goes, later cards must come up again.
+TEST(NotificationManager, AnActionCardThatClosesLiftsItsSuppression)
+{
+    struct Row
+    {
+        const char* how;
+        int timeoutMs;
+        bool pressClose;
+    };
+    const Row rows[] = {
+        {"its close button", kLong, true},
+        {"its time ran out", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        bvUI::NotificationManager manager;
+        auto action = actionCard();
+        manager.clear();
+        manager.show(action, row.timeoutMs);
+        manager.setSuppressed(true);
+        EXPECT_TRUE(action->isVisible());
+
+        if (row.pressClose)
+            QTest::mouseClick(closeButtonOf(action), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !action->isVisible(); }, 5000));
+        EXPECT_FALSE(manager.isSuppressed());
+
+        auto next = plainCard("next");
+        manager.show(next, kLong);
+        EXPECT_TRUE(next->isVisible());
+        manager.clear();
+    }
+}
+
+TEST(NotificationManager, EmptyCardIsIgnored)
+{
+    bvUI::NotificationManager manager;
+    manager.show(bvUI::NotificationWidgetPtr(), 100);
+    EXPECT_EQ(-1, manager.displayTimeMs());
+
+    auto card = plainCard("card");
+    manager.show(card, kLong);
+    EXPECT_TRUE(card->isVisible());
+    manager.clear();
+}
+
+TEST(NotificationManager, FrameOfAReleasedCardIsDeletedLaterAfterItsTimeRunsOut)
+{
+    bvUI::NotificationManager manager;
+    QPointer<QWidget> frame;
+    {
+        auto card = plainCard("card");
+        frame = frameOf(card);
+        manager.show(card, 0);
+    }
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull(); }, 5000));
+}
+
+TEST(NotificationWidget, PriorityTwoIsRedEveryOtherBlue)
+{
+    struct Row
+    {
+        int priority;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {0, ":/notification-blue.png"},
+        {1, ":/notification-blue.png"},
+        {2, ":/notification-red.png"},
+        {3, ":/notification-blue.png"},
+    };
+    for (const Row& row : rows) {
+        auto card = bvUI::NotificationWidget::create(std::string("Title"), row.priority);
+        auto* container = card->growlWidget->findChild<QWidget*>("m_container");
+        ASSERT_TRUE(container);
+        EXPECT_EQ("background-image:url(" + QString(row.picture) + "); background-repeat: no-repeat;",
+                  container->styleSheet())
+            << "priority " << row.priority;
+    }
+}
+
+TEST(NotificationWidget, FramesAndCloseButtonsOfBothKinds)
+{
+    struct Row
+    {
+        const char* kind;
+        bvUI::NotificationWidgetPtr card;
+        int width;
+        QRect closeButton;
+    };
+    const Row rows[] = {
+        {"plain", plainCard("plain"), 370, QRect(329, 25, 21, 21)},
+        {"action", actionCard(), 310, QRect(279, 20, 21, 21)},
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        QWidget* frame = frameOf(row.card);
+        EXPECT_EQ(row.width, frame->width());
+        EXPECT_EQ(row.width, frame->minimumWidth());
+        EXPECT_EQ(row.width, frame->maximumWidth());
+        EXPECT_EQ(60, frame->minimumHeight());
+        QPushButton* close = closeButtonOf(row.card);
+        ASSERT_TRUE(close);
+        EXPECT_EQ(row.closeButton, close->geometry());
+        EXPECT_EQ(Qt::NoFocus, close->focusPolicy());
+        EXPECT_TRUE(close->text().isEmpty());
+        // Default place: 20 px inside the right edge, 20 px below the top.
+        EXPECT_EQ(area.x() + area.width() - 20, frame->x() + frame->width());
+        EXPECT_EQ(area.y() + 20, frame->y());
+        EXPECT_EQ(QRect(0, 0, row.width, frame->height()), row.card->rect());
+    }
+}
+
+TEST(NotificationWidget, CardTextsReachTheForms)
+{
+    auto plain = bvUI::NotificationWidget::create(std::string("Gr\xc3\xbc\xc3\x9f"), std::string("dé"), 0);
+    EXPECT_EQ(QString::fromUtf8("Grüß"), plain->growlWidget->findChild<QLabel*>("m_headerLabel")->text());
+    EXPECT_EQ(QString::fromUtf8("dé"), plain->growlWidget->findChild<QLabel*>("m_detailsLabel")->text());
+
+    auto action = bvUI::NotificationWidget::createActionCard("Head", "Body", "Go", ":/honk.png");
+    EXPECT_EQ("Head", action->actionGrowlWidget->findChild<QLabel*>("m_headerLabel")->text());
+    EXPECT_EQ("Body", action->actionGrowlWidget->findChild<QLabel*>("m_detailsLabel")->text());
+    EXPECT_EQ("Go", action->actionGrowlWidget->findChild<QPushButton*>("m_actionButton")->text());
+    EXPECT_EQ(nullptr, action->growlWidget);
+}
+
+TEST(ActionGrowlWidget, EachPressOfTheButtonEmitsOnce)
+{
+    bvUI::ActionGrowlWidget form;
+    QSignalSpy spy(&form, &bvUI::ActionGrowlWidget::actionBtnClicked);
+    auto* button = form.findChild<QPushButton*>("m_actionButton");
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(1, spy.count());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(2, spy.count());
+}
+
+}  // namespace

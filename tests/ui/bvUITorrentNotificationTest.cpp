@@ -1,0 +1,223 @@
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "ui/bvUINotificationManager.h"
+#include "ui/bvUISystemIconViewController.h"
+#include "ui/bvUITorrentNotification.h"
+
+namespace {
+
+QTimer* closeTimerOf(bvUI::TorrentNotification& popup)
+{
+    const auto timers = popup.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 ? timers.front() : nullptr;
+}
+
+QString text(bvUI::TorrentNotification& popup, const char* label)
+{
+    return popup.findChild<QLabel*>(label)->text();
+}
+
+TEST(TorrentNotification, FormGeometry)
+{
+    struct Row
+    {
+        const char* name;
+        QRect geometry;
+    };
+    const Row rows[] = {
+        {"label_bg_gray", QRect(0, 119, 700, 49)},   {"button_upgrade", QRect(211, 128, 113, 29)},
+        {"label_nl_arrows_image", QRect(30, 31, 36, 60)}, {"label_title", QRect(90, 25, 310, 21)},
+        {"label_description", QRect(90, 55, 360, 65)}, {"button_dismiss", QRect(340, 128, 113, 29)},
+        {"button_close", QRect(439, 20, 17, 17)},     {"top_arrow", QRect(0, 0, 466, 10)},
+        {"label_bg_lightgray", QRect(0, 10, 700, 109)},
+    };
+    bvUI::TorrentNotification popup;
+    EXPECT_EQ(QSize(466, 167), popup.size());
+    EXPECT_TRUE(popup.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(popup.windowFlags() & Qt::WindowStaysOnTopHint);
+    for (const Row& row : rows) {
+        auto* widget = popup.findChild<QWidget*>(row.name);
+        ASSERT_TRUE(widget) << row.name;
+        EXPECT_EQ(row.geometry, widget->geometry()) << row.name;
+    }
+    // Stacking: the arrow on top, the light body at the bottom.
+    const auto children = popup.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ("label_bg_lightgray", children.front()->objectName());
+    EXPECT_EQ("top_arrow", children.back()->objectName());
+}
+
+TEST(TorrentNotification, OptimisedVariantClosesItselfAndTheOtherVariantStays)
+{
+    bvUI::TorrentNotification popup;
+    popup.setTorrentOptimized(true);
+    popup.showNotification();
+
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(118, popup.height());
+    EXPECT_EQ("Torrent Optimized Enabled", text(popup, "label_title"));
+    EXPECT_EQ("Torrent Optimized Enabled", popup.windowTitle());
+    EXPECT_EQ("Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.",
+              text(popup, "label_description"));
+    QTimer* timer = closeTimerOf(popup);
+    ASSERT_TRUE(timer);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(6000, timer->interval());
+
+    timer->start(0);  // let it fire now rather than in six seconds
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popup.isVisible(); }, 5000));
+
+    popup.showNotification();
+    ASSERT_TRUE(timer->isActive());
+    popup.setTorrentOptimized(false);
+    popup.showNotification();
+    EXPECT_FALSE(timer->isActive()) << "a close left by the optimised variant must not close this one";
+    EXPECT_EQ(167, popup.height());
+    EXPECT_TRUE(popup.isVisible());
+    popup.close();
+}
+
+TEST(TorrentNotification, TextsFollowSignInAndConnection)
+{
+    const QString exposed = "Protect yourself while torrenting";
+    const QString unsupported = "Brevanto is disconnected";
+    struct Row
+    {
+        bool loggedIn;
+        bool vpnConnected;
+        QString title;
+        QString description;
+    };
+    const QString exposedText = "Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay "
+                                "protected while torrenting.";
+    const QString unsupportedText = "Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto "
+                                    "Quenta VPN to stay protected while torrenting.";
+    const Row rows[] = {
+        {false, false, exposed, exposedText},
+        {false, true, exposed, exposedText},
+        {true, false, exposed, exposedText},
+        {true, true, unsupported, unsupportedText},
+    };
+    for (const Row& row : rows) {
+        bvUI::TorrentNotification popup;
+        popup.setLoggedIn(row.loggedIn);
+        popup.setConnected(row.vpnConnected);
+        popup.showNotification();
+        const std::string where = "loggedIn " + std::to_string(row.loggedIn) + " vpnConnected " +
+                                  std::to_string(row.vpnConnected);
+        EXPECT_EQ(row.title, text(popup, "label_title")) << where;
+        EXPECT_EQ(row.title, popup.windowTitle()) << where;
+        EXPECT_EQ(row.description, text(popup, "label_description")) << where;
+        popup.close();
+    }
+}
+
+// A catalogue of the pop-up's own texts, with translations far longer than the
+// form was laid out for.
+class LongCatalogue : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "bvUI::TorrentNotification") != 0)
+            return QString();
+        if (qstrcmp(source, "DISMISS") == 0)
+            return QStringLiteral("NO THANKS, REMIND ME ANOTHER TIME");
+        if (qstrcmp(source, "Torrent Optimized Enabled") == 0)
+            return QStringLiteral("Optimised torrent protection has been switched on for this connection");
+        return QString();
+    }
+};
+
+// Installed for one scope.
+struct Installed
+{
+    explicit Installed(QTranslator* translator) : translator(translator)
+    {
+        QCoreApplication::installTranslator(translator);
+    }
+    ~Installed() { QCoreApplication::removeTranslator(translator); }
+    QTranslator* translator;
+};
+
+TEST(TorrentNotification, LongTitleShrinksItsFontToFit)
+{
+    LongCatalogue catalogue;
+    Installed installed(&catalogue);
+    bvUI::TorrentNotification popup;
+    popup.setTorrentOptimized(true);
+    popup.showNotification();
+    auto* title = popup.findChild<QLabel*>("label_title");
+    EXPECT_EQ("Optimised torrent protection has been switched on for this connection", title->text());
+    EXPECT_FALSE(title->styleSheet().contains("16px")) << title->styleSheet().toStdString();
+    title->ensurePolished();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width() + 1);
+    popup.close();
+}
+
+TEST(TorrentNotification, LongDismissWidensItsButtonToTheLeftAndPushesTheOther)
+{
+    LongCatalogue catalogue;
+    Installed installed(&catalogue);
+    bvUI::TorrentNotification popup;
+    popup.showNotification();
+
+    auto* dismiss = popup.findChild<QPushButton*>("button_dismiss");
+    auto* upgrade = popup.findChild<QPushButton*>("button_upgrade");
+    ASSERT_EQ("NO THANKS, REMIND ME ANOTHER TIME", dismiss->text());
+    const int w = dismiss->fontMetrics().horizontalAdvance(dismiss->text());
+    ASSERT_GT(w, 113);
+    const int d = w + 10 - 113;
+    EXPECT_EQ(QRect(340 - d, 128, w + 10, 29), dismiss->geometry());
+    EXPECT_EQ(QRect(211 - d, 128, 113, 29), upgrade->geometry());
+
+    popup.showNotification();  // shown again: the buttons stay where they went
+    EXPECT_EQ(QRect(340 - d, 128, w + 10, 29), dismiss->geometry());
+    popup.close();
+}
+
+TEST(TorrentNotification, CentredUnderTheStatusIcon)
+{
+    bvUI::NotificationManager manager;
+    bvUI::SystemIconViewController icon("1", &manager);
+    icon.setGeometryForTesting(QRect(1000, 0, 22, 22), true);
+    bvUI::TorrentNotification popup;
+    popup.setSystemIconViewController(&icon);
+    popup.showNotification();
+    EXPECT_EQ(QPoint(778, 26), popup.pos());
+    popup.close();
+}
+
+TEST(TorrentNotification, UpgradeSignalsBeforeItHides)
+{
+    bvUI::TorrentNotification popup;
+    popup.showNotification();
+    std::vector<bool> visibleAtSignal;
+    QObject::connect(&popup, &bvUI::TorrentNotification::executionButtonPressed,
+                     [&] { visibleAtSignal.push_back(popup.isVisible()); });
+    QTest::mouseClick(popup.findChild<QPushButton*>("button_upgrade"), Qt::LeftButton);
+    EXPECT_EQ(std::vector<bool>{true}, visibleAtSignal);
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST(TorrentNotification, DismissAndCloseHideWithoutSignal)
+{
+    for (const char* name : {"button_dismiss", "button_close"}) {
+        bvUI::TorrentNotification popup;
+        int pressed = 0;
+        QObject::connect(&popup, &bvUI::TorrentNotification::executionButtonPressed, [&] { ++pressed; });
+        popup.showNotification();
+        QTest::mouseClick(popup.findChild<QPushButton*>(name), Qt::LeftButton);
+        EXPECT_FALSE(popup.isVisible()) << name;
+        EXPECT_EQ(0, pressed) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace bvUI {
+
+// Binds every key sequence the platform gives "close" (Ctrl+W and Ctrl+F4 on
+// Linux) to the action, while the window is active. A shortcut made from
+// QKeySequence::Close alone takes only the first of them.
+void addCloseShortcuts(QWidget* window, const std::function<void()>& close);
+
+}  // namespace bvUI

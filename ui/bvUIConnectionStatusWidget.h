@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QMovie;
+
+namespace Ui {
+class ConnectionStatusWidget;
+}
+
+namespace bvUI {
+
+// The floating window's panel: a status line, one big button, a loading bar and a
+// close button, with one look per connection state.
+class ConnectionStatusWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum State { Connected = 0, Disconnecting = 1, Disconnected = 2, Connecting = 3, Cancelling = 4 };
+
+    explicit ConnectionStatusWidget(QWidget* parent = nullptr);
+    ~ConnectionStatusWidget() override;
+
+    void setState(int state);
+    int state() const { return m_state; }
+    QMovie* loadingBar() const { return m_movie; }
+
+signals:
+    void buttonClicked();
+    void closeClicked();
+
+private slots:
+    void onCloseClicked();
+    void onButtonClicked();
+
+private:
+    void setBackground(const QString& path);
+    void showLoadingBar(bool running);
+
+    Ui::ConnectionStatusWidget* m_ui;
+    int m_state = Disconnected;
+    QMovie* m_movie;
+};
+
+}  // namespace bvUI

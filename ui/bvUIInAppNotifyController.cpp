@@ -1,0 +1,121 @@
+#include "ui/bvUIInAppNotifyController.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include "ui/bvUIMainMenu.h"
+
+namespace bvUI {
+
+const char* const InAppNotifyController::kSupportAddress = "support@brevanto.com";
+
+InAppNotifyController::InAppNotifyController(QWidget* mainMenu) : m_mainMenu(mainMenu)
+{
+    showConnected();
+}
+
+MainMenu* InAppNotifyController::mainMenu() const
+{
+    return qobject_cast<MainMenu*>(m_mainMenu);
+}
+
+void InAppNotifyController::write(const QString& title, const QString& details, Look look)
+{
+    static const char* const kStyles[] = {
+        "QWidget#in_app_notification{background-color: transparent;}",
+        "QWidget#in_app_notification{background-image: url(:/blueNotification)}",
+        "QWidget#in_app_notification{background-image: url(:/redNotification)}",
+    };
+    // ":/nothing" names no resource: the label is left without a picture.
+    static const char* const kIcons[] = {":/nothing", ":/shieldSmall.png", ":/alertSmall.png"};
+
+    if (auto* header = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_header_text")))
+        header->setText(title);
+    if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text")))
+        detailsLabel->setText(details);
+    if (auto* strip = m_mainMenu->findChild<QWidget*>(QStringLiteral("in_app_notification")))
+        strip->setStyleSheet(QLatin1String(kStyles[look]));
+    m_iconPath = QLatin1String(kIcons[look]);
+    if (auto* icon = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_icon")))
+        icon->setPixmap(QPixmap(m_iconPath));
+}
+
+void InAppNotifyController::showConnected()
+{
+    write(QString(), QString(), Clear);
+}
+
+void InAppNotifyController::showConnecting()
+{
+    write(tr("Connecting..."), tr("Just one sec! We're encrypting your internet connection."), Blue);
+}
+
+void InAppNotifyController::showReconnecting()
+{
+    write(tr("Reconnecting..."), tr("Just one sec! We're encrypting your internet connection."), Blue);
+}
+
+void InAppNotifyController::showSwitchingRegions(const QString& regionName)
+{
+    const QString name = regionName.isEmpty() ? tr("Brevanto Optimized") : regionName;
+    write(tr("Switching regions"), tr("Please wait while we switch you to %1.").arg(name), Blue);
+}
+
+void InAppNotifyController::showDisconnected()
+{
+    write(tr("Disconnected"), tr("Brevanto VPN is disconnected. Your connection is now unprotected."), Red);
+}
+
+void InAppNotifyController::showTunnelDriverLoadError()
+{
+    const QString address = QLatin1String(kSupportAddress);
+    write(tr("Tunnel driver issue"),
+          tr("Please contact our support team at: ") + "<b><a href=\"mailto:" + address + "\">" + address +
+              "</a></b>" + tr(" for help."),
+          Red);
+}
+
+void InAppNotifyController::showNoInternetConnection()
+{
+    write(tr("No internet connection"),
+          tr("You are not connected to the internet. Make sure it's working and we'll reconnect you."), Red);
+}
+
+void InAppNotifyController::showNoServersFoundError()
+{
+    write(tr("No servers found"),
+          tr("Could not find any servers to connect to. Reverting to previous region."), Red);
+}
+
+void InAppNotifyController::showHotspotError()
+{
+    write(tr("Hotspot detected"), tr("A Wi-Fi hotspot is preventing a connection to the Brevanto network."), Red);
+}
+
+void InAppNotifyController::showHTTPProxyError()
+{
+    write(tr("HTTP proxy detected"), tr("An HTTP proxy is preventing a connecting to the Brevanto network."), Red);
+}
+
+void InAppNotifyController::showFatalError()
+{
+    write(tr("Oops!"), tr("Looks like a minor issue on our end. Please try again in a minute or two."), Red);
+}
+
+void InAppNotifyController::showNoConnectableServersError()
+{
+    write(tr("Could not connect"), tr("Please check your internet connection and try again."), Red);
+}
+
+void InAppNotifyController::showRegionSwitchingDisabled()
+{
+    write(tr("Region switching disabled"), tr("Please close your Torrent client and try again."), Red);
+}
+
+void InAppNotifyController::showUpdateAvailable()
+{
+    write(tr("New update available!"), tr("Please update to the latest version of Brevanto VPN."), Red);
+}
+
+}  // namespace bvUI

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace bvUI {
+
+class MainMenu;
+
+// Owns what the main window's banner strip says: each function writes a fixed
+// title, detail text, background and icon, or clears the strip. It never shows,
+// hides or times out the strip; the last call wins.
+class InAppNotifyController : public QObject
+{
+    Q_OBJECT
+public:
+    // The banner widgets are found by their object names on this window.
+    explicit InAppNotifyController(QWidget* mainMenu);
+
+    // The main window the banner belongs to; null when the window given is not one
+    // (a bare widget tree carrying the banner).
+    MainMenu* mainMenu() const;
+    // The resource path last given to the icon (":/nothing" when cleared).
+    QString iconPath() const { return m_iconPath; }
+
+    void showConnected();
+    void showConnecting();
+    void showReconnecting();
+    void showSwitchingRegions(const QString& regionName);
+    void showDisconnected();
+    void showTunnelDriverLoadError();
+    void showNoInternetConnection();
+    void showNoServersFoundError();
+    void showHotspotError();
+    void showHTTPProxyError();
+    void showFatalError();
+    void showNoConnectableServersError();
+    void showRegionSwitchingDisabled();
+    void showUpdateAvailable();
+
+    static const char* const kSupportAddress;
+
+private:
+    enum Look { Clear, Blue, Red };
+    void write(const QString& title, const QString& details, Look look);
+
+    QWidget* m_mainMenu;
+    QString m_iconPath;
+};
+
+}  // namespace bvUI

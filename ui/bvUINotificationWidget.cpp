@@ -1,0 +1,167 @@
+#include "ui/bvUINotificationWidget.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/bvUIActionGrowlWidget.h"
+#include "ui/bvUIGrowlWidget.h"
+
+namespace bvUI {
+
+namespace {
+
+const int kPlainWidth = 370;
+const int kActionWidth = 310;
+const int kCloseButtonSize = 21;
+const int kScreenMargin = 20;
+
+const char* const kCloseButtonStyle =
+    "QPushButton{background:url(:/test.png); border: none;                     background-repeat: no-repeat; "
+    "margin: 0px; padding: 0px; font: 14pt; color: rgb(255, 255, 255)}";
+
+}  // namespace
+
+class NotificationWidget::Impl : public QFrame
+{
+public:
+    Impl() : QFrame(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFixedWidth(kPlainWidth);
+        setMinimumHeight(60);
+        setStyleSheet(QStringLiteral("QFrame {font-size: 13px;}"));
+    }
+
+    Callback onClosed;
+    Callback onClicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QFrame::mouseReleaseEvent(event);
+        if (onClicked)
+            onClicked();
+    }
+
+    void paintEvent(QPaintEvent* event) override { QFrame::paintEvent(event); }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        QFrame::closeEvent(event);
+        if (onClosed)
+            onClosed();
+    }
+};
+
+NotificationWidget::NotificationWidget() : frame(new Impl, [](Impl* impl) { impl->deleteLater(); }) {}
+
+NotificationWidgetPtr NotificationWidget::create(const QString& title, const QString& text, int priority)
+{
+    NotificationWidgetPtr card(new NotificationWidget);
+    auto* form = new GrowlWidget;
+    form->setTitle(title);
+    form->setText(text);
+    form->setIcon(priority == kAlertPriority ? QStringLiteral(":/notification-red.png")
+                                             : QStringLiteral(":/notification-blue.png"));
+    card->growlWidget = form;
+    card->assemble(form);
+    return card;
+}
+
+NotificationWidgetPtr NotificationWidget::create(const std::string& title, const std::string& text, int priority)
+{
+    return create(QString::fromStdString(title), QString::fromStdString(text), priority);
+}
+
+NotificationWidgetPtr NotificationWidget::create(const std::string& title, int priority)
+{
+    return create(QString::fromStdString(title), QString(), priority);
+}
+
+NotificationWidgetPtr NotificationWidget::createActionCard(const QString& title, const QString& text,
+                                                           const QString& buttonText, const QString& iconPath)
+{
+    NotificationWidgetPtr card(new NotificationWidget);
+    card->frame->setFixedWidth(kActionWidth);
+    auto* form = new ActionGrowlWidget;
+    form->setTitle(title);
+    form->setText(text);
+    form->setIcon(iconPath);
+    form->setButtonText(buttonText);
+    card->actionGrowlWidget = form;
+    card->assemble(form);
+    return card;
+}
+
+NotificationWidgetPtr NotificationWidget::createWithContent(QWidget* content)
+{
+    NotificationWidgetPtr card(new NotificationWidget);
+    card->assemble(content);
+    return card;
+}
+
+void NotificationWidget::assemble(QWidget* content)
+{
+    auto* layout = new QVBoxLayout(frame.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A form without a layout of its own has no size hint; it keeps its designed
+    // size, else the frame would cut it to the frame's minimum height.
+    if (!content->sizeHint().isValid())
+        content->setMinimumSize(content->size());
+    layout->addWidget(content);
+
+    // The plain frame keeps its button 41 px from the right edge, the narrower
+    // action frame 31 px.
+    const int width = frame->width();
+    const bool action = width == kActionWidth;
+    auto* closeButton = new QPushButton(frame.get());
+    closeButton->setFixedSize(kCloseButtonSize, kCloseButtonSize);
+    closeButton->move(width - (action ? 31 : 41), action ? 20 : 25);
+    closeButton->setFlat(true);
+    closeButton->setStyleSheet(QLatin1String(kCloseButtonStyle));
+    closeButton->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(closeButton, &QPushButton::clicked, frame.get(), &QWidget::close);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frame->move(area.x() + area.width() - frame->width() - kScreenMargin, area.y() + kScreenMargin);
+}
+
+void NotificationWidget::show()
+{
+    frame->show();
+}
+
+void NotificationWidget::close()
+{
+    frame->close();
+}
+
+bool NotificationWidget::isVisible() const
+{
+    return frame->isVisible();
+}
+
+void NotificationWidget::move(int x, int y)
+{
+    frame->move(x, y);
+}
+
+QRect NotificationWidget::rect() const
+{
+    return frame->rect();
+}
+
+void NotificationWidget::setOnClosed(Callback callback)
+{
+    frame->onClosed = std::move(callback);
+}
+
+void NotificationWidget::setOnClicked(Callback callback)
+{
+    frame->onClicked = std::move(callback);
+}
+
+}  // namespace bvUI

@@ -1,0 +1,165 @@
+#include "ui/bvUITorrentNotification.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "ui/bvUIFontScale.h"
+#include "ui/bvUISystemIconViewController.h"
+#include "ui_bvUITorrentNotification.h"
+
+namespace bvUI {
+
+namespace {
+
+const int kOptimizedHeight = 118;
+const int kFullHeight = 167;
+// Room a widened button keeps around its text.
+const int kButtonPadding = 10;
+
+void fitTitle(QLabel* title)
+{
+    applyFontScale(title, fontScaleToFit(title));
+}
+
+int textWidth(QPushButton* button)
+{
+    button->ensurePolished();  // the style sheet's font size counts
+    return button->fontMetrics().horizontalAdvance(button->text());
+}
+
+}  // namespace
+
+TorrentNotification::TorrentNotification(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_ui(new Ui::TorrentNotification),
+      m_closeTimer(new QTimer(this))
+{
+    m_ui->setupUi(this);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_ui->label_bg_lightgray, m_ui->label_bg_gray, m_ui->button_upgrade, m_ui->label_nl_arrows_image,
+             m_ui->label_title, m_ui->label_description, m_ui->button_dismiss, m_ui->button_close, m_ui->top_arrow})
+        widget->raise();
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    connect(m_ui->button_dismiss, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->button_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_closeTimer, &QTimer::timeout, this, &QWidget::close);
+    connect(m_ui->button_upgrade, &QPushButton::clicked, this, &TorrentNotification::executionButtonPressed);
+    connect(m_ui->button_upgrade, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TorrentNotification::~TorrentNotification()
+{
+    m_closeTimer->stop();
+    delete m_ui;
+}
+
+void TorrentNotification::setLoggedIn(bool loggedIn)
+{
+    m_loggedIn = loggedIn;
+}
+
+void TorrentNotification::setConnected(bool connected)
+{
+    m_vpnConnected = connected;
+}
+
+void TorrentNotification::setTorrentOptimized(bool torrentOptimized)
+{
+    m_torrentOptimized = torrentOptimized;
+}
+
+void TorrentNotification::setSystemIconViewController(SystemIconViewController* statusIcon)
+{
+    m_statusIcon = statusIcon;
+}
+
+void TorrentNotification::showNotification()
+{
+    const int width = this->width();
+    if (m_torrentOptimized)
+        showOptimized(width);
+    else
+        showExposed(width);
+    place(width);
+    show();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
+void TorrentNotification::showOptimized(int width)
+{
+    resize(width, kOptimizedHeight);  // the button strip falls outside
+    const QString title = tr("Torrent Optimized Enabled");
+    setWindowTitle(title);
+    m_ui->label_title->setText(title);
+    m_ui->label_description->setText(
+        tr("Brevanto has detected torrent activity and switched to Torrent Optimized for your protection."));
+    fitTitle(m_ui->label_title);
+    m_closeTimer->setInterval(kCloseAfterMs);
+    m_closeTimer->setSingleShot(true);
+    m_closeTimer->start();
+}
+
+void TorrentNotification::showExposed(int width)
+{
+    // This variant stays until the user closes it: a close still pending from the
+    // optimised variant must not take it down.
+    m_closeTimer->stop();
+    resize(width, kFullHeight);
+
+    QPushButton* const dismiss = m_ui->button_dismiss;
+    QPushButton* const upgrade = m_ui->button_upgrade;
+    dismiss->setText(tr("DISMISS"));
+    int w = textWidth(dismiss);
+    if (w > dismiss->width()) {
+        // The dismiss button grows to the left and pushes the upgrade button along.
+        const int d = w + kButtonPadding - upgrade->width();
+        upgrade->move(upgrade->x() - d, upgrade->y());
+        dismiss->move(dismiss->x() - d, dismiss->y());
+        dismiss->resize(w + kButtonPadding, dismiss->height());
+    }
+    upgrade->setText(tr("LEARN MORE"));
+    w = textWidth(upgrade);
+    if (w > upgrade->width()) {
+        upgrade->move(upgrade->x() + upgrade->width() - (w + kButtonPadding), upgrade->y());
+        upgrade->resize(w + kButtonPadding, upgrade->height());
+    }
+
+    QString title;
+    if (m_loggedIn && m_vpnConnected) {
+        title = tr("Brevanto is disconnected");
+        m_ui->label_description->setText(
+            tr("Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay "
+               "protected while torrenting."));
+    } else {
+        title = tr("Protect yourself while torrenting");
+        m_ui->label_description->setText(
+            tr("Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected "
+               "while torrenting."));
+    }
+    setWindowTitle(title);
+    m_ui->label_title->setText(title);
+    fitTitle(m_ui->label_title);
+}
+
+void TorrentNotification::place(int width)
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect s = screen->geometry();
+    if (m_statusIcon) {
+        const QRect icon = m_statusIcon->getGeometry();
+        move(icon.left() + icon.width() / 2 - width / 2, s.top() + icon.height() / 2 + 15);
+    } else {
+        // Without an icon to point at: the top right of the screen under the pointer.
+        move(s.x() + s.width() - width - 10, s.top() + 10);
+    }
+}
+
+}  // namespace bvUI
