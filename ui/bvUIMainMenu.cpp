@@ -1,4 +1,5 @@
 #include "ui/bvUIMainMenu.h"
+#include "ui/bvUIMainMenuStyles.h"
 
 #include <QEvent>
 #include <QFile>
@@ -27,9 +28,6 @@ namespace {
 const char* const kWindowStyle =
     "QWidget#bvUIMainMenu{background: transparent;} QPushButton::menu-indicator{ image: none; }";
 const char* const kHeaderButtonStyle = "QPushButton {background-color:transparent;outline: 0px;}";
-const char* const kSelectedTabStyle =
-    "QPushButton {background-color: transparent; color: #37b2ea; font-size: 11px; padding: 5px; text-decoration: underline;}";
-const char* const kTabStyle = "QPushButton {background-color: transparent; color: #777777; font-size: 11px; padding: 5px;}";
 const char* const kSwitchWordStyle =
     "QPushButton {background-color: transparent; color:#FFF; font-size: 16px; font-weight: 800; outline: 0px;}";
 const char* const kScrollAreaStyle = "QScrollArea { background-color: transparent; }";
