@@ -64,6 +64,14 @@ TEST_F(HostsTest, OnboardingStartsOnTheStagingSiteOnlyWhenAsked)
     EXPECT_EQ(bvUI::onboardingAccountSite(), "site-staging.test");
 }
 
+TEST_F(HostsTest, TheApiHostTheUserChoseIsAnApiHostToo)
+{
+    const QUrl lab("https://lab.test/v2/x");
+    EXPECT_FALSE(bvUI::isAPIHost(lab));
+    bvTest::ScopedEnvironment own("BV_API_HOST", "lab.test:8443");
+    EXPECT_TRUE(bvUI::isAPIHost(lab));
+}
+
 TEST(Hosts, BuiltInApiHostsAreTheClientsOwn)
 {
     bvTest::ScopedEnvironment staging("BV_STAGING", nullptr);

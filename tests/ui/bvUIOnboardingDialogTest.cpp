@@ -109,6 +109,10 @@ TEST_F(OnboardingDialogTest, WindowIsFixedAndTitled)
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
     EXPECT_TRUE(dialog.isIdle());
     EXPECT_FALSE(dialog.isVisible());
+
+    QWidget owner;
+    bvUI::OnboardingDialog owned(&accounts, nullptr, &owner);
+    EXPECT_EQ(owned.parentWidget(), nullptr);
 }
 
 TEST_F(OnboardingDialogTest, StartUrlFollowsTheSwitches)
@@ -152,6 +156,7 @@ TEST_F(OnboardingDialogTest, ApiRequestsOfThePageCarryTheClientHeaders)
 {
     serveOnboarding(true);
     const bvAI::AppInfo info = bvAI::AppInfo::Default();
+    ASSERT_FALSE(info.productId().first.empty());
     struct Row
     {
         const char* name;
@@ -171,6 +176,7 @@ TEST_F(OnboardingDialogTest, ApiRequestsOfThePageCarryTheClientHeaders)
             {"BV-Operating-System", info.osVersionString()},
             {"BV-Platform-ID", info.platformString()},
             {"BV-Client-Locale", "de"},
+            {info.productId().first, info.productId().second},
         };
         for (const auto& header : expected)
             EXPECT_EQ(calls[0].header(header.first), std::vector<std::string>{header.second})

@@ -9,6 +9,7 @@
 #include <QWebPage>
 #include <QWebView>
 
+#include "components/api/bvAPIClientIdentity.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/net/http/bvNETCertificateManager.h"
 #include "ui/bvUIHosts.h"
@@ -31,6 +32,7 @@ WebSites::WebSites() : site(serverOptions(&authority)), api(serverOptions(&autho
     // The client does not quit when its last window closes; a test must not either.
     QApplication::setQuitOnLastWindowClosed(false);
     bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
+    bvAPI::ClientIdentity::builtIn().applyTo(info);
     info.setAPIKey("K3Y");
     bvAI::AppInfo::setDefault(info);
     bvNET::CertificateManager::instance().addCertificate("cacert", authority.certificateFile());
