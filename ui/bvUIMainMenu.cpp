@@ -280,7 +280,7 @@ void MainMenu::setRegionIcon(const std::string& countryCode)
 void MainMenu::updateAddDeviceDescription()
 {
     // The address is the user's own text: escaped, it cannot add markup to the page.
-    const QString address = QString::fromLocal8Bit(account->subscriberID().toString().c_str()).toHtmlEscaped();
+    const QString address = QString::fromStdString(account->subscriberID().toString()).toHtmlEscaped();
     ui->free_reward_add_device_v3_description->setText(
         tr("<html><head/><body><p>Add another device and we'll give you an extra 250MB. Simply send yourself a link "
            "to download Brevanto on your other device or search for us in your devices app store.</p><p>This is "
