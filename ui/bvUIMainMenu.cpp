@@ -1,4 +1,5 @@
 #include "ui/bvUIMainMenu.h"
+#include "ui/bvUIMainMenuStyles.h"
 
 #include <QEvent>
 #include <QFile>
@@ -27,9 +28,6 @@ namespace {
 const char* const kWindowStyle =
     "QWidget#bvUIMainMenu{background: transparent;} QPushButton::menu-indicator{ image: none; }";
 const char* const kHeaderButtonStyle = "QPushButton {background-color:transparent;outline: 0px;}";
-const char* const kSelectedTabStyle =
-    "QPushButton {background-color: transparent; color: #37b2ea; font-size: 11px; padding: 5px; text-decoration: underline;}";
-const char* const kTabStyle = "QPushButton {background-color: transparent; color: #777777; font-size: 11px; padding: 5px;}";
 const char* const kSwitchWordStyle =
     "QPushButton {background-color: transparent; color:#FFF; font-size: 16px; font-weight: 800; outline: 0px;}";
 const char* const kScrollAreaStyle = "QScrollArea { background-color: transparent; }";
@@ -282,7 +280,7 @@ void MainMenu::setRegionIcon(const std::string& countryCode)
 void MainMenu::updateAddDeviceDescription()
 {
     // The address is the user's own text: escaped, it cannot add markup to the page.
-    const QString address = QString::fromLocal8Bit(account->subscriberID().toString().c_str()).toHtmlEscaped();
+    const QString address = QString::fromStdString(account->subscriberID().toString()).toHtmlEscaped();
     ui->free_reward_add_device_v3_description->setText(
         tr("<html><head/><body><p>Add another device and we'll give you an extra 250MB. Simply send yourself a link "
            "to download Brevanto on your other device or search for us in your devices app store.</p><p>This is "

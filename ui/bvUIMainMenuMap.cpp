@@ -3,17 +3,10 @@
 
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenu.h"
+#include "ui/bvUIMainMenuStyles.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
-
-namespace {
-
-const char* const kSelectedTabStyle =
-    "QPushButton {background-color: transparent; color: #37b2ea; font-size: 11px; padding: 5px; text-decoration: underline;}";
-const char* const kTabStyle = "QPushButton {background-color: transparent; color: #777777; font-size: 11px; padding: 5px;}";
-
-}  // namespace
 
 void MainMenu::showMap(bool show)
 {

@@ -1,5 +1,6 @@
 #include "targets/screenshots/bvUIScreenshotWindows.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 
 #include "account/bvACCVPNAccount.h"
@@ -33,20 +34,28 @@ void useSourceMaps()
     bvAI::AppInfo::setDefault(info);
 }
 
-// The panel on the free plan with the map of the connected (zoom 3) or the
-// disconnected (zoom 5) state, centred on the default point.
-std::unique_ptr<QWidget> buildMainMenu(int zoom)
+std::unique_ptr<MainMenu> buildMainMenu()
 {
     static bvACC::VPN::AccountsContainer accounts;
     static bvACC::VPN::Account account;
     useSourceMaps();
-    auto window = std::make_unique<MainMenu>(&accounts, &account);
+    return std::make_unique<MainMenu>(&accounts, &account);
+}
+
+// The panel's home page on the free plan with the map of the connected (zoom 3)
+// or the disconnected (zoom 5) state around the default centre, as one picture.
+std::unique_ptr<QWidget> buildMapPanel(int zoom)
+{
+    std::unique_ptr<MainMenu> window = buildMainMenu();
     window->ui->stackedWidget->setCurrentWidget(window->ui->menuPage);
     window->ui->plan_menus->setCurrentWidget(window->ui->free_plans);
     window->showMap(true);
     window->mapView->slippyMap->zoom = zoom;
     window->mapView->setCenter(48.858222, 2.2945);
-    return window;
+    auto picture = std::make_unique<QLabel>();
+    picture->setPixmap(window->grab());
+    picture->setFixedSize(window->size());
+    return picture;
 }
 
 }  // namespace
@@ -55,8 +64,9 @@ std::vector<ScreenshotWindow> screenshotWindows()
 {
     std::vector<ScreenshotWindow> windows = {
         {"mainmenu", buildMainMenuForm, {"welcomePage"}},
-        {"mainwindow-zoom3", [] { return buildMainMenu(3); }, {}},
-        {"mainwindow-zoom5", [] { return buildMainMenu(5); }, {"welcomePage"}},
+        {"mainwindow", [] { return std::unique_ptr<QWidget>(buildMainMenu()); }, {"welcomePage"}},
+        {"mainwindow-map-zoom3", [] { return buildMapPanel(3); }, {}},
+        {"mainwindow-map-zoom5", [] { return buildMapPanel(5); }, {}},
         {"onboarding", buildOnboardingDialogOnLandingPage, {}},
         {"sociallogin", buildSocialSignInDialogLoading, {}},
         {"webpage", buildWebPageDialog, {}},

@@ -512,6 +512,12 @@ TEST_F(MainMenuTest, DialogEndingsBecomeTheWindowsSignals)
     EXPECT_EQ("s@x.y", authenticated.at(0).at(0).toString());
     EXPECT_EQ("T0k3n", authenticated.at(0).at(1).toString());
     EXPECT_EQ(3, finished.count());
+
+    // A flow the dialog completes itself brings the window back.
+    EXPECT_FALSE(menu.isVisible());
+    emit dialog->accepted();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(3, finished.count());
 }
 
 TEST_F(MainMenuTest, TestModeLineShowsTheTokensLengthNeverTheToken)

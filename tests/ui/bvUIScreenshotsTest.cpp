@@ -67,8 +67,8 @@ TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
     }
     EXPECT_EQ(expected, files);
     // The window itself, one height step smaller than its form, with the map at both zooms.
-    for (const char* name : {"mainwindow-zoom3-free_map_page.png", "mainwindow-zoom5-free_map_page.png",
-                             "mainwindow-zoom5-welcomePage-arabic.png"})
+    for (const char* name : {"mainwindow-map-zoom3.png", "mainwindow-map-zoom5.png", "mainwindow-menuPage.png",
+                             "mainwindow-free_reward_page.png", "mainwindow-welcomePage-arabic.png"})
         EXPECT_EQ(QSize(346, 467), QImage(written.filePath(name)).size()) << name;
     EXPECT_NE(QImage(written.filePath("mainmenu-welcomePage.png")),
               QImage(written.filePath("mainmenu-welcomePage-arabic.png")));
