@@ -227,8 +227,9 @@ TEST_F(BTCheckerListTest, ListRepliesReplaceTheTableOnlyWhenTheyHoldAList)
         FixtureProcessTable processes(row.running);
         bvUI::BTCheckerController checker(nullptr, nullptr, &account, processes.root());
         const std::string before = checker.runningAppName();
-        if (row.accepted)
+        if (row.accepted) {
             ASSERT_NE(before, row.appNameAfter) << "the row shows no change";
+        }
         bvTest::LogCapture log;
 
         checker.performTorrentListRequest();
