@@ -78,6 +78,7 @@ protected:
         const yajl_val applications = bvAPI::jsonArray(client, "exe_name");
         if (!applications)
             return bvAPI::kStatusSuccess;
+        m_clients.listed = true;
         for (size_t i = 0; i < YAJL_GET_ARRAY(applications)->len; ++i) {
             const yajl_val element = YAJL_GET_ARRAY(applications)->values[i];
             // Each element is [display name, identifier]; any other shape is skipped.

@@ -15,6 +15,8 @@ struct TorrentClientList
 {
     // The reply's "list_refresh"; 0 until a reply sets it.
     int listRefresh = 0;
+    // The reply carried a list for this client, possibly empty.
+    bool listed = false;
     // (identifier, display name), in reply order.
     std::list<std::pair<std::string, std::string>> entries;
 };
@@ -27,8 +29,8 @@ class TorrentRequest : public AccountCall
 public:
     explicit TorrentRequest(const APIToken& session);
 
-    // Valid, possibly empty, after every call: callers take the entries whenever
-    // the transfer itself succeeded.
+    // Valid, possibly empty, after every call; the torrent check takes the
+    // entries only from a successful call that set `listed`.
     const TorrentClientList& clients() const;
 
 private:
