@@ -9,10 +9,12 @@ namespace detail {
 
 namespace {
 constexpr std::size_t kHeaderSize = 4;
+// Room for a few frames of the usual size at once.
+constexpr std::size_t kChunkSize = 16 * 1024;
 }
 
 SessionBase::SessionBase(boost::asio::io_context& ioContext)
-    : m_ioContext(ioContext), m_header(kHeaderSize, '\0'), m_drainTimer(ioContext)
+    : m_ioContext(ioContext), m_chunk(kChunkSize, '\0'), m_drainTimer(ioContext)
 {
 }
 
@@ -69,30 +71,31 @@ std::uint32_t SessionBase::decodeHeader(const std::string& header)
     return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
 }
 
-void SessionBase::onReadHeaderCompleted(const boost::system::error_code& error, std::size_t)
+void SessionBase::onReadCompleted(const boost::system::error_code& error, std::size_t bytes)
 {
     if (error) {
         handleReadError(error);
         return;
     }
-    const std::uint32_t bodySize = decodeHeader(m_header);
-    if (bodySize > kMaxMessageSize) {
-        BV_LOG_DEBUG(getLogger(), "SessionBase::onReadHeaderCompleted bodySize is too large "
-                                  "discarding command while disconnecting client");
-        endSession();
-        return;
+    m_input.append(m_chunk, 0, bytes);
+    std::size_t at = 0;
+    while (m_input.size() - at >= kHeaderSize) {
+        const std::uint32_t bodySize = decodeHeader(m_input.substr(at, kHeaderSize));
+        if (bodySize > kMaxMessageSize) {
+            BV_LOG_DEBUG(getLogger(), "SessionBase::onReadHeaderCompleted bodySize is too large "
+                                      "discarding command while disconnecting client");
+            // After the frames before it have been handed on, as they were read.
+            m_input.clear();
+            postEndSession();
+            return;
+        }
+        if (m_input.size() - at - kHeaderSize < bodySize)
+            break;
+        postSignalMessageReceived(m_input.substr(at + kHeaderSize, bodySize));
+        at += kHeaderSize + bodySize;
     }
-    enqueueBodyRead(bodySize);
-}
-
-void SessionBase::onReadBodyCompleted(const boost::system::error_code& error, std::size_t)
-{
-    if (error) {
-        handleReadError(error);
-        return;
-    }
-    postSignalMessageReceived();
-    enqueueHeaderRead();
+    m_input.erase(0, at);
+    enqueueRead();
 }
 
 void SessionBase::onWriteCompleted(const boost::system::error_code& error)

@@ -53,6 +53,13 @@ std::vector<IncomingCase> incomingCases()
         {"HeaderSplitAcrossWrites", {std::string(2, '\0'), std::string(1, '\0') + "\x03" "a", "bc"}, false,
          {"abc"}, false, "", ""},
         {"BodyByteByByte", {header(5), "h", "e", "l", "l", "o"}, false, {"hello"}, false, "", ""},
+        {"FrameEndsInTheNextSegment", {frame("ab") + header(2) + "c", "d"}, false, {"ab", "cd"}, false, "", ""},
+        // More than one read of the socket takes, in one segment.
+        {"LargestBodiesBackToBack",
+         {frame(std::string(8192, 'a')) + frame(std::string(8192, 'b')) + frame("c")}, false,
+         {std::string(8192, 'a'), std::string(8192, 'b'), "c"}, false, "", ""},
+        {"FramesBeforeAnOversizedOneAreDelivered", {frame("a") + frame("b") + header(8193)}, false, {"a", "b"}, true,
+         "DEBUG", kTooLargeText},
         {"PeerClosesAfterTwoHeaderBytes", {std::string(2, '\0')}, true, {}, true, "INFO",
          "Session: Connection cleanly shutdown."},
     };
