@@ -1,5 +1,7 @@
 #include "components/ipc/bvIPCSession.h"
 
+#include <vector>
+
 #include <boost/asio/error.hpp>
 
 #include "components/ipc/bvIPCLogger.h"
@@ -78,23 +80,36 @@ void SessionBase::onReadCompleted(const boost::system::error_code& error, std::s
         return;
     }
     m_input.append(m_chunk, 0, bytes);
+    std::vector<std::string> bodies;
+    bool oversized = false;
     std::size_t at = 0;
     while (m_input.size() - at >= kHeaderSize) {
         const std::uint32_t bodySize = decodeHeader(m_input.substr(at, kHeaderSize));
         if (bodySize > kMaxMessageSize) {
-            BV_LOG_DEBUG(getLogger(), "SessionBase::onReadHeaderCompleted bodySize is too large "
-                                      "discarding command while disconnecting client");
-            // After the frames before it have been handed on, as they were read.
-            m_input.clear();
-            postEndSession();
-            return;
+            oversized = true;
+            break;
         }
         if (m_input.size() - at - kHeaderSize < bodySize)
             break;
-        postSignalMessageReceived(m_input.substr(at + kHeaderSize, bodySize));
+        bodies.push_back(m_input.substr(at + kHeaderSize, bodySize));
         at += kHeaderSize + bodySize;
     }
-    m_input.erase(0, at);
+    m_input.erase(0, oversized ? m_input.size() : at);
+    // Straight from the read's completion: a subscriber may end the session, and
+    // nothing is handed on after that.
+    for (const std::string& body : bodies) {
+        if (m_ended)
+            return;
+        signalMessageReceived(body);
+    }
+    if (m_ended)
+        return;
+    if (oversized) {
+        BV_LOG_DEBUG(getLogger(), "SessionBase::onReadHeaderCompleted bodySize is too large "
+                                  "discarding command while disconnecting client");
+        endSession();
+        return;
+    }
     enqueueRead();
 }
 

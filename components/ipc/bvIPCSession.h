@@ -61,7 +61,7 @@ protected:
     virtual void enqueueRead() = 0;  // into m_chunk
     virtual void enqueueWrite() = 0;
     virtual void signalDisconnected() = 0;
-    virtual void postSignalMessageReceived(std::string body) = 0;
+    virtual void signalMessageReceived(const std::string& body) = 0;
     virtual void closeSocket() = 0;  // never throws
     virtual void postEndSession() = 0;
 

@@ -116,19 +116,10 @@ private:
 
     void signalDisconnected() override { m_sigDisconnected(this->shared_from_this()); }
 
-    void postSignalMessageReceived(std::string body) override
+    void signalMessageReceived(const std::string& body) override
     {
-        // Delivered from a handler of its own, so subscribers never run inside
-        // the read completion. A frame read together with one whose subscriber
-        // ended the session is not handed on after that end.
-        auto self = this->shared_from_this();
-        boost::asio::post(m_ioContext, [self, body = std::move(body)]() {
-            if (!self->m_ended)
-                self->signalMessageReceived(body);
-        });
+        m_sigMessageReceived(this->shared_from_this(), body);
     }
-
-    void signalMessageReceived(const std::string& body) { m_sigMessageReceived(this->shared_from_this(), body); }
 
     void closeSocket() override
     {

@@ -110,6 +110,23 @@ INSTANTIATE_TEST_SUITE_P(Session, IncomingFrames, ::testing::ValuesIn(incomingCa
 
 using SessionWire = bvIPCTest::ServerFixture;
 
+TEST_F(SessionWire, NothingIsHandedOnAfterASubscriberStoppedTheServer)
+{
+    m_io.call([this] {
+        m_server->sigMessageReceived().connect([this](bvIPC::MessageServer::ClientID, const std::string& body) {
+            if (body == "stop") m_server->stop();
+        });
+    });
+    startLocal();
+    RawSocket peer = RawSocket::connectLocal(m_path);
+    ASSERT_TRUE(m_events.waitFor("connected 1"));
+    // One segment: the frame after "stop" is read together with it.
+    peer.send(frame("before") + frame("stop") + frame("after"));
+    ASSERT_TRUE(m_events.waitFor("message 1 stop")) << m_events.dump();
+    EXPECT_TRUE(peer.closedByPeer());
+    EXPECT_EQ((std::vector<std::string>{"connected 1", "message 1 before", "message 1 stop"}), m_events.all());
+}
+
 TEST_F(SessionWire, SentFramesCarryBigEndianLengthThenBody)
 {
     startLocal();
