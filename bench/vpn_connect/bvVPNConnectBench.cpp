@@ -3,8 +3,9 @@
 // test's namespaces against the same real OpenVPN server. The bare run is given the
 // same up/down scripts and runs in a private mount namespace made like the
 // service's (an empty /run, the test's resolv.conf), and its clock starts once that
-// namespace is ready. Prints both medians of five runs, their ratio, and the
-// timestamped trace of the service's last attempt; and the resident memory of the
+// namespace is ready; the two alternate. Prints both medians of nine runs, their
+// ratio, the timestamped trace of the service's last attempt with its phases; and
+// the resident memory of the
 // idle helper (the built program, one client served) next to that of the connected
 // openvpn. Needs root and /dev/net/tun.
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -26,7 +28,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 const char* const kUser = "dev-1234";
 const char* const kPassword = "s3cret";
 
@@ -90,6 +92,19 @@ void printTrace(bvVPNRoad::Child& child, std::size_t from, Clock::time_point sta
                     lines[i].substr(0, 150).c_str());
         if (lines[i].find("EV connected") != std::string::npos) break;
     }
+    // The service's own share: before OpenVPN runs, and after OpenVPN is done.
+    const auto at = [&](const char* mark) {
+        for (std::size_t i = from; i < lines.size() && i < times.size(); ++i)
+            if (lines[i].find(mark) != std::string::npos)
+                return std::chrono::duration<double, std::milli>(times[i] - start).count();
+        return -1.0;
+    };
+    const double launched = at("Launching process");
+    const double completed = at("Initialization Sequence Completed");
+    const double connected = at("EV connected");
+    std::printf("phases: start to launch %.1f ms, openvpn %.1f ms, Initialization Sequence Completed to "
+                "connected %.1f ms\n",
+                launched, completed - launched, connected - completed);
 }
 
 }  // namespace
@@ -114,6 +129,68 @@ int main()
     bvVPNRoad::OpenVPNServer server(net, pki, kUser, kPassword);
     const std::string remote = std::string(bvVPNRoad::NetworkPair::kServerAddress) + ":1194";
 
+    // The same connection for a bare openvpn: the template, the CA, the scripts and
+    // the block the service writes, credentials from a file.
+    bvTest::writeFile(dir / "auth.txt", std::string(kUser) + "\n" + kPassword + "\n");
+    ::chmod((dir / "auth.txt").c_str(), 0600);
+    bvTest::writeFile(dir / "bare.ovpn", bvTest::readFile(data / "client.ovpn") + "\nca ca.crt\nhand-window 15\n" +
+                                             "script-security 2\ndown client.down\nup client.up\n" +
+                                             "auth-user-pass " + (dir / "auth.txt").native() + "\n" +
+                                             "\n<connection>\nremote " + bvVPNRoad::NetworkPair::kServerAddress +
+                                             "\nport 1194\nproto udp\n</connection>\n");
+    // Mounts as the service's process does, says so, and starts openvpn on "go".
+    const std::string prepareThenRun =
+        "mount --make-rprivate / && mount -t tmpfs -o mode=0755,nosuid,nodev tmpfs /run && "
+        "mount --bind \"$1\" /etc/resolv.conf && echo mounted >&3 && read go && shift && exec \"$@\"";
+    std::vector<double> bare;
+    const auto runBare = [&](int i) {
+        const boost::filesystem::path log = dir / ("bare" + std::to_string(i) + ".log");
+        bvVPNRoad::Child openvpn({"/usr/sbin/ip", "netns", "exec", net.clientNs(), "/usr/bin/unshare", "--mount",
+                                  "--propagation", "private", "/bin/sh", "-c", prepareThenRun, "sh",
+                                  (dir / "resolv.conf").native(), "/usr/sbin/openvpn", "--cd", data.native(),
+                                  "--config", (dir / "bare.ovpn").native(), "--single-session", "--ping", "10",
+                                  "--ping-restart", "15"},
+                                 log, 3);
+        if (openvpn.waitForLine("mounted", 20000) < 0) {
+            std::printf("the bare run's namespace was not made:\n%s", bvTest::readFile(log).c_str());
+            return false;
+        }
+        const Clock::time_point start = Clock::now();
+        openvpn.send("go");
+        // Each line of its log with the time it was first seen, for the last run's trace.
+        std::vector<std::pair<double, std::string>> seen;
+        std::size_t taken = 0;
+        for (;;) {
+            const std::string text = bvTest::readFile(log);
+            std::size_t eol;
+            while ((eol = text.find('\n', taken)) != std::string::npos) {
+                seen.emplace_back(msSince(start), text.substr(taken, eol - taken));
+                taken = eol + 1;
+            }
+            if (text.find("Initialization Sequence Completed") != std::string::npos) break;
+            if (msSince(start) > 60000) {
+                std::printf("bare openvpn did not connect:\n%s", text.c_str());
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        bare.push_back(msSince(start));
+        if (i == kRuns - 1) {
+            std::printf("trace of the last bare run (ms since go):\n");
+            for (const auto& line : seen)
+                for (const char* mark : {"OpenVPN 2", "Initial packet", "Peer Connection", "PUSH", "TUN/TAP device",
+                                         "Initialization Sequence"})
+                    if (line.second.find(mark) != std::string::npos) {
+                        std::printf("  %7.1f  %s\n", line.first, line.second.substr(0, 120).c_str());
+                        break;
+                    }
+        }
+        for (const pid_t pid : bvVPNRoad::childrenNamed(openvpn.pid(), "openvpn")) ::kill(pid, SIGTERM);
+        ::kill(openvpn.pid(), SIGTERM);
+        openvpn.finish(10000);
+        return true;
+    };
+
     std::vector<double> service;
     long openVPNKilobytes = -1;
     {
@@ -125,6 +202,9 @@ int main()
             return 1;
         }
         for (int i = 0; i < kRuns; ++i) {
+            // Alternating, so that both see the same load of the machine, each
+            // first every other time.
+            if (i % 2 == 1 && !runBare(i)) return 1;
             const std::size_t mark = child.lines().size();
             const Clock::time_point start = Clock::now();
             child.send(std::string("start ") + kUser + " " + kPassword + " udp:" + remote);
@@ -140,49 +220,10 @@ int main()
             child.send("stop");
             child.waitForLine("EV stopped", 30000, mark);
             child.waitForLine("EV returned stop", 30000, mark);
+            if (i % 2 == 0 && !runBare(i)) return 1;
         }
     }
 
-    // The same connection for a bare openvpn: the template, the CA, the scripts and
-    // the block the service writes, credentials from a file.
-    bvTest::writeFile(dir / "auth.txt", std::string(kUser) + "\n" + kPassword + "\n");
-    ::chmod((dir / "auth.txt").c_str(), 0600);
-    bvTest::writeFile(dir / "bare.ovpn", bvTest::readFile(data / "client.ovpn") + "\nca ca.crt\nhand-window 15\n" +
-                                             "script-security 2\ndown client.down\nup client.up\n" +
-                                             "auth-user-pass " + (dir / "auth.txt").native() + "\n" +
-                                             "\n<connection>\nremote " + bvVPNRoad::NetworkPair::kServerAddress +
-                                             "\nport 1194\nproto udp\n</connection>\n");
-    // Mounts as the service's process does, says so, and starts openvpn on "go".
-    const std::string prepareThenRun =
-        "mount --make-rprivate / && mount -t tmpfs -o mode=0755,nosuid,nodev tmpfs /run && "
-        "mount --bind \"$1\" /etc/resolv.conf && echo mounted >&3 && read go && shift && exec \"$@\"";
-    std::vector<double> bare;
-    for (int i = 0; i < kRuns; ++i) {
-        const boost::filesystem::path log = dir / ("bare" + std::to_string(i) + ".log");
-        bvVPNRoad::Child openvpn({"/usr/sbin/ip", "netns", "exec", net.clientNs(), "/usr/bin/unshare", "--mount",
-                                  "--propagation", "private", "/bin/sh", "-c", prepareThenRun, "sh",
-                                  (dir / "resolv.conf").native(), "/usr/sbin/openvpn", "--cd", data.native(),
-                                  "--config", (dir / "bare.ovpn").native(), "--single-session", "--ping", "10",
-                                  "--ping-restart", "15"},
-                                 log, 3);
-        if (openvpn.waitForLine("mounted", 20000) < 0) {
-            std::printf("the bare run's namespace was not made:\n%s", bvTest::readFile(log).c_str());
-            return 1;
-        }
-        const Clock::time_point start = Clock::now();
-        openvpn.send("go");
-        while (bvTest::readFile(log).find("Initialization Sequence Completed") == std::string::npos) {
-            if (msSince(start) > 60000) {
-                std::printf("bare openvpn did not connect:\n%s", bvTest::readFile(log).c_str());
-                return 1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        bare.push_back(msSince(start));
-        for (const pid_t pid : bvVPNRoad::childrenNamed(openvpn.pid(), "openvpn")) ::kill(pid, SIGTERM);
-        ::kill(openvpn.pid(), SIGTERM);
-        openvpn.finish(10000);
-    }
 
     std::printf("service runs (ms):");
     for (double v : service) std::printf(" %.1f", v);
