@@ -260,6 +260,7 @@ void ManagementInterface::Impl::sendOutgoingCommand()
     if (!m_clientConnected || (m_state != ClientConnected && m_state != Stopping)) return;
     if (m_commandQueue.empty() || m_activeCommand) return;
     m_activeCommand = m_commandQueue.front();
+    BV_LOG_DEBUG(getLogger(), "Command sent: " << m_activeCommand->loggedCommand());
     m_lineServer.sendLine(m_activeCommand->command());
 }
 
@@ -369,6 +370,7 @@ void ManagementInterface::Impl::dispatchCommandOutput(const std::string& line)
     }
     m_activeCommand->acceptLine(line);
     if (!m_activeCommand->isComplete()) return;
+    BV_LOG_DEBUG(getLogger(), "Command answered: " << m_activeCommand->loggedCommand());
     m_activeCommand.reset();
     m_commandQueue.pop_front();
     if (!m_commandQueue.empty()) sendOutgoingCommand();

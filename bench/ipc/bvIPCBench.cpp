@@ -1,6 +1,7 @@
 // Round trip of a 300-byte frame between two processes over a Unix socket,
 // through the message client and server, next to a bare Unix-socket ping-pong
-// of the same size; and how many frames per second one client can push.
+// of the same size, measured in alternating rounds; and how many frames per
+// second one client can push.
 // Prints figures; run by hand.
 #include <signal.h>
 #include <stdlib.h>
@@ -12,9 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <boost/asio/io_context.hpp>
 #include <log4cxx/level.h>
@@ -26,7 +29,8 @@
 namespace {
 
 constexpr size_t kFrameBody = 300;
-constexpr int kRoundTrips = 20000;
+constexpr int kRoundTrips = 4000;
+constexpr int kRounds = 9;
 constexpr int kPushed = 100000;
 
 using Clock = std::chrono::steady_clock;
@@ -112,31 +116,38 @@ pid_t spawn(const std::function<void()>& body)
     return pid;
 }
 
-double bareRoundTripMicros(const std::string& path)
+// Round trips on a connected bare socket; the mean in microseconds.
+double bareRoundTripMicros(int fd, int roundTrips)
 {
-    const int fd = connectTo(path);
     char buffer[kFrameBody];
     std::memset(buffer, 'P', sizeof(buffer));
     const auto start = Clock::now();
-    for (int i = 0; i < kRoundTrips; ++i) {
+    for (int i = 0; i < roundTrips; ++i) {
         if (::write(fd, buffer, sizeof(buffer)) != static_cast<ssize_t>(sizeof(buffer)) ||
             !readExactly(fd, buffer, sizeof(buffer))) {
             std::fprintf(stderr, "bare ping-pong failed\n");
             std::exit(1);
         }
     }
-    const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    ::close(fd);
-    return micros / kRoundTrips;
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / roundTrips;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 struct FramedFigures
 {
     double roundTripMicros;
+    double bareRoundTripMicros;
     double framesPerSecond;
 };
 
-FramedFigures framedFigures(const std::string& path)
+// Alternates rounds of framed and bare round trips, so that both see the same
+// load of the machine, then measures how fast one client pushes frames.
+FramedFigures framedFigures(const std::string& path, int bareFd)
 {
     for (int attempt = 0; attempt < 500 && ::access(path.c_str(), F_OK) != 0; ++attempt)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -165,24 +176,34 @@ FramedFigures framedFigures(const std::string& path)
     };
 
     const std::string ping(kFrameBody, 'P');
-    const auto start = Clock::now();
-    for (int i = 0; i < kRoundTrips; ++i) {
-        client.sendMessage(ping);
-        waitReply();
+    std::vector<double> framed;
+    std::vector<double> bare;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kRoundTrips; ++i) {
+            client.sendMessage(ping);
+            waitReply();
+        }
+        framed.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kRoundTrips);
+        bare.push_back(bareRoundTripMicros(bareFd, kRoundTrips));
     }
-    const double rtt = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kRoundTrips;
 
     const std::string data(kFrameBody, 'D');
     const auto pushStart = Clock::now();
-    for (int i = 0; i < kPushed; ++i)
+    // A session gives up on a peer that leaves over 1 MiB unread: the client waits
+    // for the server's count after every 1000 frames.
+    for (int i = 1; i <= kPushed; ++i) {
         client.sendMessage(data);
-    client.sendMessage("Q");
-    waitReply();
+        if (i % 1000 == 0 || i == kPushed) {
+            client.sendMessage("Q");
+            waitReply();
+        }
+    }
     const double seconds = std::chrono::duration<double>(Clock::now() - pushStart).count();
     if (reply != std::to_string(kPushed))
         std::fprintf(stderr, "server counted %s of %d frames\n", reply.c_str(), kPushed);
     client.disconnect();
-    return {rtt, kPushed / seconds};
+    return {median(framed), median(bare), kPushed / seconds};
 }
 
 }  // namespace
@@ -201,8 +222,10 @@ int main()
     ::close(bareListener);
     const pid_t framedChild = spawn([&] { runFramedEcho(framedPath); });
 
-    const double bare = bareRoundTripMicros(barePath);
-    const FramedFigures framed = framedFigures(framedPath);
+    const int bareFd = connectTo(barePath);
+    const FramedFigures framed = framedFigures(framedPath, bareFd);
+    const double bare = framed.bareRoundTripMicros;
+    ::close(bareFd);
 
     ::kill(bareChild, SIGTERM);
     ::kill(framedChild, SIGTERM);
@@ -212,7 +235,8 @@ int main()
     ::unlink(barePath.c_str());
     ::rmdir(dir.c_str());
 
-    std::printf("300-byte round trip, two processes, Unix socket (%d round trips each)\n", kRoundTrips);
+    std::printf("300-byte round trip, two processes, Unix socket (median of %d alternating rounds of %d)\n",
+                kRounds, kRoundTrips);
     std::printf("  message client/server: %8.2f us\n", framed.roundTripMicros);
     std::printf("  bare socket ping-pong: %8.2f us\n", bare);
     std::printf("  ratio framed / bare:   %8.2f\n", framed.roundTripMicros / bare);

@@ -1,5 +1,7 @@
 #include "components/ipc/bvIPCSession.h"
 
+#include <vector>
+
 #include <boost/asio/error.hpp>
 
 #include "components/ipc/bvIPCLogger.h"
@@ -9,10 +11,12 @@ namespace detail {
 
 namespace {
 constexpr std::size_t kHeaderSize = 4;
+// Room for a few frames of the usual size at once.
+constexpr std::size_t kChunkSize = 16 * 1024;
 }
 
 SessionBase::SessionBase(boost::asio::io_context& ioContext)
-    : m_ioContext(ioContext), m_header(kHeaderSize, '\0'), m_drainTimer(ioContext)
+    : m_ioContext(ioContext), m_chunk(kChunkSize, '\0'), m_drainTimer(ioContext)
 {
 }
 
@@ -69,30 +73,44 @@ std::uint32_t SessionBase::decodeHeader(const std::string& header)
     return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
 }
 
-void SessionBase::onReadHeaderCompleted(const boost::system::error_code& error, std::size_t)
+void SessionBase::onReadCompleted(const boost::system::error_code& error, std::size_t bytes)
 {
     if (error) {
         handleReadError(error);
         return;
     }
-    const std::uint32_t bodySize = decodeHeader(m_header);
-    if (bodySize > kMaxMessageSize) {
+    m_input.append(m_chunk, 0, bytes);
+    std::vector<std::string> bodies;
+    bool oversized = false;
+    std::size_t at = 0;
+    while (m_input.size() - at >= kHeaderSize) {
+        const std::uint32_t bodySize = decodeHeader(m_input.substr(at, kHeaderSize));
+        if (bodySize > kMaxMessageSize) {
+            oversized = true;
+            break;
+        }
+        if (m_input.size() - at - kHeaderSize < bodySize)
+            break;
+        bodies.push_back(m_input.substr(at + kHeaderSize, bodySize));
+        at += kHeaderSize + bodySize;
+    }
+    m_input.erase(0, oversized ? m_input.size() : at);
+    // Straight from the read's completion: a subscriber may end the session, and
+    // nothing is handed on after that.
+    for (const std::string& body : bodies) {
+        if (m_ended)
+            return;
+        signalMessageReceived(body);
+    }
+    if (m_ended)
+        return;
+    if (oversized) {
         BV_LOG_DEBUG(getLogger(), "SessionBase::onReadHeaderCompleted bodySize is too large "
                                   "discarding command while disconnecting client");
         endSession();
         return;
     }
-    enqueueBodyRead(bodySize);
-}
-
-void SessionBase::onReadBodyCompleted(const boost::system::error_code& error, std::size_t)
-{
-    if (error) {
-        handleReadError(error);
-        return;
-    }
-    postSignalMessageReceived();
-    enqueueHeaderRead();
+    enqueueRead();
 }
 
 void SessionBase::onWriteCompleted(const boost::system::error_code& error)

@@ -20,8 +20,9 @@ constexpr std::size_t kDefaultMaxQueuedBytes = 1024 * 1024;
 namespace detail {
 
 // Framing shared by every session: a 4-byte big-endian length, then the body.
-// Reads one frame after the other, queues outgoing frames with one write in
-// flight. Everything runs on the thread that runs the I/O context, including
+// Reads whatever the socket holds in one call and cuts the frames out of it (one
+// read per frame, not two, in a ping-pong), queues outgoing frames with one write
+// in flight. Everything runs on the thread that runs the I/O context, including
 // sendMessage(): the session keeps no lock.
 class SessionBase
 {
@@ -47,8 +48,8 @@ protected:
     ~SessionBase() = default;
 
     void enqueueMessage(const std::string& body);
-    void onReadHeaderCompleted(const boost::system::error_code& error, std::size_t bytes);
-    void onReadBodyCompleted(const boost::system::error_code& error, std::size_t bytes);
+    // Takes `bytes` more of m_chunk, hands on every whole frame, reads on.
+    void onReadCompleted(const boost::system::error_code& error, std::size_t bytes);
     void onWriteCompleted(const boost::system::error_code& error);
     void handleReadError(const boost::system::error_code& error);
     // The end of a drain: shuts the connection down and closes it, quietly.
@@ -57,17 +58,16 @@ protected:
     // disconnect. Later calls do nothing.
     void endSession();
 
-    virtual void enqueueHeaderRead() = 0;
-    virtual void enqueueBodyRead(std::size_t bodySize) = 0;
+    virtual void enqueueRead() = 0;  // into m_chunk
     virtual void enqueueWrite() = 0;
     virtual void signalDisconnected() = 0;
-    virtual void postSignalMessageReceived() = 0;
+    virtual void signalMessageReceived(const std::string& body) = 0;
     virtual void closeSocket() = 0;  // never throws
     virtual void postEndSession() = 0;
 
     boost::asio::io_context& m_ioContext;
-    std::string m_header;
-    std::string m_body;
+    std::string m_chunk;  // what one read takes from the socket
+    std::string m_input;  // received bytes not yet cut into frames
     std::deque<std::string> m_writeQueue;
     std::size_t m_queuedBytes = 0;
     std::size_t m_maxQueuedBytes = kDefaultMaxQueuedBytes;

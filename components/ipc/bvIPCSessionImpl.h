@@ -47,7 +47,7 @@ public:
     void start()
     {
         m_started = true;
-        enqueueHeaderRead();
+        enqueueRead();
         if (!m_writeQueue.empty())
             enqueueWrite();
     }
@@ -95,23 +95,13 @@ public:
     }
 
 private:
-    void enqueueHeaderRead() override
+    void enqueueRead() override
     {
         auto self = this->shared_from_this();
-        boost::asio::async_read(m_socket, boost::asio::buffer(&m_header[0], m_header.size()),
-                                [self](const boost::system::error_code& error, std::size_t bytes) {
-                                    self->onReadHeaderCompleted(error, bytes);
-                                });
-    }
-
-    void enqueueBodyRead(std::size_t bodySize) override
-    {
-        auto self = this->shared_from_this();
-        m_body.resize(bodySize);
-        boost::asio::async_read(m_socket, boost::asio::buffer(&m_body[0], m_body.size()),
-                                [self](const boost::system::error_code& error, std::size_t bytes) {
-                                    self->onReadBodyCompleted(error, bytes);
-                                });
+        m_socket.async_read_some(boost::asio::buffer(&m_chunk[0], m_chunk.size()),
+                                 [self](const boost::system::error_code& error, std::size_t bytes) {
+                                     self->onReadCompleted(error, bytes);
+                                 });
     }
 
     void enqueueWrite() override
@@ -126,15 +116,10 @@ private:
 
     void signalDisconnected() override { m_sigDisconnected(this->shared_from_this()); }
 
-    void postSignalMessageReceived() override
+    void signalMessageReceived(const std::string& body) override
     {
-        // Delivered from a handler of its own, so subscribers never run inside
-        // the read completion and the buffer can be reused at once.
-        auto self = this->shared_from_this();
-        boost::asio::post(m_ioContext, [self, body = m_body]() { self->signalMessageReceived(body); });
+        m_sigMessageReceived(this->shared_from_this(), body);
     }
-
-    void signalMessageReceived(const std::string& body) { m_sigMessageReceived(this->shared_from_this(), body); }
 
     void closeSocket() override
     {

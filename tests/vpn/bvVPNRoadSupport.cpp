@@ -203,6 +203,7 @@ void Child::readAvailable(int timeoutMs)
     std::size_t eol;
     while ((eol = m_partial.find('\n')) != std::string::npos) {
         m_lines.push_back(m_partial.substr(0, eol));
+        m_times.push_back(Clock::now());
         m_partial.erase(0, eol + 1);
     }
 }
@@ -223,6 +224,12 @@ std::vector<std::string> Child::lines()
 {
     readAvailable(0);
     return m_lines;
+}
+
+std::vector<std::chrono::steady_clock::time_point> Child::lineTimes()
+{
+    readAvailable(0);
+    return m_times;
 }
 
 std::string Child::dump()

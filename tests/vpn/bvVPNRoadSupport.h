@@ -45,6 +45,8 @@ public:
     // its index, or -1.
     int waitForLine(const std::string& text, int timeoutMs, std::size_t from = 0);
     std::vector<std::string> lines();
+    // When each line of lines() arrived.
+    std::vector<std::chrono::steady_clock::time_point> lineTimes();
     std::string dump();
     // Closes its input and waits (bounded) for it to end; kills it when over.
     void finish(int timeoutMs = 15000);
@@ -57,6 +59,7 @@ private:
     int m_channel = -1;
     std::string m_partial;
     std::vector<std::string> m_lines;
+    std::vector<std::chrono::steady_clock::time_point> m_times;
 };
 
 // Two namespaces, "server" at 198.18.0.1/30 and "client" at 198.18.0.2/30.

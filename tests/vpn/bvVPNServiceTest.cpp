@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include <boost/make_shared.hpp>
@@ -17,6 +15,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
+#include "tests/vpn/bvVPNServiceEvents.h"
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNService.h"
 
@@ -28,47 +27,7 @@ using bvNET::Endpoint;
 const Endpoint kRemote(bvNET::IPv4Address(198, 18, 0, 1), 1194, bvNET::IPProtocol::UDP);
 const bvVPN::User kUser(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw"));
 
-// The events a service raised, in order.
-class Events
-{
-public:
-    explicit Events(bvVPN::Service& service)
-    {
-        service.sigConnected().connect([this](const Endpoint& e) { add("connected " + e.toString()); });
-        service.sigDisconnected().connect([this] { add("disconnected"); });
-        service.sigStopped().connect([this] { add("stopped"); });
-        service.sigUpdateStarted().connect([this] { add("update started"); });
-        service.sigUpdateError().connect([this](const std::string& text) { add("update error: " + text); });
-    }
-
-    bool waitFor(const std::string& event, int timeoutMs = 20000)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-            return std::find(m_events.begin(), m_events.end(), event) != m_events.end();
-        });
-    }
-
-    std::vector<std::string> all()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_events;
-    }
-
-private:
-    void add(const std::string& event)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_events.push_back(event);
-        }
-        m_changed.notify_all();
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::string> m_events;
-};
+using Events = bvVPNTest::ServiceEvents;
 
 class ServiceTest : public ::testing::Test
 {

@@ -53,6 +53,13 @@ std::vector<IncomingCase> incomingCases()
         {"HeaderSplitAcrossWrites", {std::string(2, '\0'), std::string(1, '\0') + "\x03" "a", "bc"}, false,
          {"abc"}, false, "", ""},
         {"BodyByteByByte", {header(5), "h", "e", "l", "l", "o"}, false, {"hello"}, false, "", ""},
+        {"FrameEndsInTheNextSegment", {frame("ab") + header(2) + "c", "d"}, false, {"ab", "cd"}, false, "", ""},
+        // More than one read of the socket takes, in one segment.
+        {"LargestBodiesBackToBack",
+         {frame(std::string(8192, 'a')) + frame(std::string(8192, 'b')) + frame("c")}, false,
+         {std::string(8192, 'a'), std::string(8192, 'b'), "c"}, false, "", ""},
+        {"FramesBeforeAnOversizedOneAreDelivered", {frame("a") + frame("b") + header(8193)}, false, {"a", "b"}, true,
+         "DEBUG", kTooLargeText},
         {"PeerClosesAfterTwoHeaderBytes", {std::string(2, '\0')}, true, {}, true, "INFO",
          "Session: Connection cleanly shutdown."},
     };
@@ -102,6 +109,23 @@ INSTANTIATE_TEST_SUITE_P(Session, IncomingFrames, ::testing::ValuesIn(incomingCa
                          [](const ::testing::TestParamInfo<IncomingCase>& info) { return info.param.name; });
 
 using SessionWire = bvIPCTest::ServerFixture;
+
+TEST_F(SessionWire, NothingIsHandedOnAfterASubscriberStoppedTheServer)
+{
+    m_io.call([this] {
+        m_server->sigMessageReceived().connect([this](bvIPC::MessageServer::ClientID, const std::string& body) {
+            if (body == "stop") m_server->stop();
+        });
+    });
+    startLocal();
+    RawSocket peer = RawSocket::connectLocal(m_path);
+    ASSERT_TRUE(m_events.waitFor("connected 1"));
+    // One segment: the frame after "stop" is read together with it.
+    peer.send(frame("before") + frame("stop") + frame("after"));
+    ASSERT_TRUE(m_events.waitFor("message 1 stop")) << m_events.dump();
+    EXPECT_TRUE(peer.closedByPeer());
+    EXPECT_EQ((std::vector<std::string>{"connected 1", "message 1 before", "message 1 stop"}), m_events.all());
+}
 
 TEST_F(SessionWire, SentFramesCarryBigEndianLengthThenBody)
 {

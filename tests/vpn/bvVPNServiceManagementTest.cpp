@@ -1,0 +1,168 @@
+// What the service does with OpenVPN's reports after a connection: reconnects,
+// an init-instance restart, stops in time and past their limit. OpenVPN is a
+// root-owned stand-in that replays a transcript over the real management socket.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "components/core/bvAIAppInfo.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "tests/vpn/bvVPNRoadSupport.h"
+#include "tests/vpn/bvVPNServiceEvents.h"
+#include "vpn/bvVPNService.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvNET::Endpoint;
+using bvVPNTest::ServiceEvents;
+
+const Endpoint kFirst(bvNET::IPv4Address(198, 18, 0, 1), 1194, bvNET::IPProtocol::UDP);
+const Endpoint kSecond(bvNET::IPv4Address(198, 18, 0, 5), 1195, bvNET::IPProtocol::UDP);
+const bvVPN::User kUser(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw"));
+
+// OpenVPN announcing itself, taking the credentials and reaching the second server;
+// then it waits for the test's go before it reports anything more.
+const std::string kConnected = "send >INFO:OpenVPN Management Interface Version 3 -- type 'help' for more info\n"
+                               "send >PASSWORD:Need 'Auth' username/password\n"
+                               "await password \n"
+                               "send >STATE:1700000000,CONNECTED,SUCCESS,198.19.0.6,198.18.0.5,1195,,\n"
+                               "await-file go\n";
+// How OpenVPN leaves when told to.
+const std::string kLeavesOnSigterm = "await signal SIGTERM\n"
+                                     "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
+                                     "exit 0\n";
+
+class ServiceManagementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root: OpenVPN must be a root-owned executable";
+        static bvAI::AppInfo info("bv0212", "com.brevanto.TarrokService", BV_VERSION);
+        bvAI::AppInfo::setDefault(info);
+        settings = bvVPN::HelperSettings::defaults();
+        settings.mutexName = "bvtest" + std::to_string(::getpid());
+        settings.lockFolder = dir / "lock";
+        settings.dataFolder = dir / "data";
+        settings.connectionFolder = dir / "connection";
+        settings.dropFolder = dir / "drop";
+        settings.dnsStateFolder = dir / "dns";
+        settings.resolvConf = dir / "resolv.conf";
+        settings.updatePublicKey.clear();
+        fs::create_directories(settings.dataFolder);
+        fs::create_directories(dir / "pki");
+        fs::create_directories(dir / "bin");
+        bvTest::writeFile(dir / "pki" / "ca.crt", "");
+        bvVPNRoad::installHelperData(settings.dataFolder, dir / "pki");
+        settings.openVPNBinary = dir / "bin" / "openvpn";
+        fs::copy_file(BV_TRANSCRIPT_OPENVPN, settings.openVPNBinary);
+        ::chmod(settings.openVPNBinary.c_str(), 0755);
+    }
+
+    fs::path companion(const char* suffix) const { return settings.openVPNBinary.native() + suffix; }
+
+    bvTest::TempDir dir{"bvservice-mgmt"};
+    bvVPN::HelperSettings settings;
+};
+
+TEST_F(ServiceManagementTest, FollowsWhatOpenVPNReportsAfterTheConnection)
+{
+    const std::string connected = "connected " + kSecond.toString();
+    struct Row
+    {
+        const char* name;
+        std::string afterGo;  // the transcript once the test said go
+        std::function<void(bvVPN::Service&, ServiceEvents&)> act;
+        std::vector<std::string> events;
+        const char* logLine;  // an INFO line of the service
+    };
+    const Row rows[] = {
+        {"a reconnecting restart keeps the endpoint",
+         "send >STATE:1700000001,RECONNECTING,ping-restart,,,,,\n"
+         "send >STATE:1700000002,CONNECTED,SUCCESS,198.19.0.6,198.18.0.1,1194,,\n" +
+             kLeavesOnSigterm,
+         [&](bvVPN::Service& service, ServiceEvents& events) {
+             ASSERT_TRUE(events.waitFor(connected, 20000, 2));
+             EXPECT_TRUE(service.isStarted());
+             service.stop();
+         },
+         {connected, "reconnecting", connected, "disconnected", "stopped"},
+         "OpenVPN reported Reconnecting"},
+        {"an init-instance restart shuts OpenVPN down",
+         "send >STATE:1700000001,RECONNECTING,init_instance,,,,,\n" + kLeavesOnSigterm,
+         [](bvVPN::Service&, ServiceEvents&) {},
+         {connected, "disconnected", "stopped"},
+         "OpenVPN reported reconnecting init-instance... shutting down OpenVPN."},
+        {"stopAsync ends in stopped", kLeavesOnSigterm,
+         [](bvVPN::Service& service, ServiceEvents&) {
+             service.stopAsync();
+             EXPECT_FALSE(service.isStarted());
+         },
+         {connected, "disconnected", "stopped"},
+         "OpenVPN disconnected with status 0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(companion(".received"));
+        fs::remove(dir / "bin" / "go");
+        bvTest::writeFile(companion(".transcript"), kConnected + row.afterGo);
+        bvTest::LogCapture log;
+        {
+            bvVPN::Service service(settings);
+            ServiceEvents events(service);
+            service.start(kUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+            ASSERT_TRUE(events.waitFor(connected)) << log.dump();
+            bvTest::writeFile(dir / "bin" / "go", "");
+            row.act(service, events);
+            ASSERT_TRUE(events.waitFor("stopped")) << log.dump();
+            EXPECT_EQ(events.all(), row.events) << log.dump();
+            EXPECT_FALSE(service.isStarted() || service.isStarting());
+        }
+        EXPECT_TRUE(log.contains("vpn", "INFO", row.logLine)) << log.dump();
+        EXPECT_TRUE(log.contains("vpn", "INFO", "OpenVPN disconnected with status 0")) << log.dump();
+        EXPECT_NE(bvTest::readFile(companion(".received")).find("\nsignal SIGTERM\n"), std::string::npos)
+            << bvTest::readFile(companion(".received"));
+    }
+}
+
+TEST_F(ServiceManagementTest, AStopPastItsLimitWarnsAndTheServiceStopsLater)
+{
+    // OpenVPN ignores the stop command and SIGTERM: only SIGKILL, once the stop
+    // limit has passed twice, ends it.
+    settings.stopLimitMs = 3000;
+    bvTest::writeFile(companion(".transcript"), kConnected + "ignore-term\ntouch ignoring\nhold\n");
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    ServiceEvents events(service);
+    service.start(kUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+    ASSERT_TRUE(events.waitFor("connected " + kSecond.toString())) << log.dump();
+    bvTest::writeFile(dir / "bin" / "go", "");
+    // The stand-in takes the go before the stop's command and SIGTERM come.
+    ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(dir / "bin" / "ignoring"); })) << log.dump();
+
+    service.stop(5000);
+    EXPECT_TRUE(log.contains("vpn", "WARN",
+                             "VPNService: VPN did not shutdown properly after 5000 milliseconds. We're probably "
+                             "going to crash now."))
+        << log.dump();
+    EXPECT_EQ(events.all(), std::vector<std::string>{"connected " + kSecond.toString()});
+    EXPECT_FALSE(service.isStarted() || service.isStarting());
+
+    ASSERT_TRUE(events.waitFor("stopped")) << log.dump();
+    EXPECT_EQ(events.all(),
+              (std::vector<std::string>{"connected " + kSecond.toString(), "disconnected", "stopped"}));
+    EXPECT_TRUE(log.contains("vpn", "INFO", "OpenVPN disconnected with status " + std::to_string(128 + SIGKILL)))
+        << log.dump();
+    const std::string received = bvTest::readFile(companion(".received"));
+    EXPECT_NE(received.find("\nsignal SIGTERM\nquit\n"), std::string::npos) << received;
+}
+
+}  // namespace
