@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QThread>
 #include <QUrlQuery>
 
 #include "tests/fixtures/bvTestHttpsServer.h"
@@ -164,6 +165,38 @@ TEST_F(RewardsPage, TheTabAsksForRewardsAndLinkAndShowsTheAnswerAtTheNextDrawing
     ASSERT_TRUE(waitForCalls(kRewardsPath, 2));
     menu.drawRewards();
     EXPECT_EQ(9, ui.free_reward_list->count());
+}
+
+TEST_F(RewardsPage, AnEndedSessionIsReportedOnceFromTheGuiThread)
+{
+    mock.setReply(kRewardsPath, bvTest::MockWebApi::apiError(20, "Please sign in again"));
+    QSignalSpy invalid(&menu, SIGNAL(invalidAPISession(QString)));
+    QThread* emittedOn = nullptr;
+    QObject::connect(&menu, &bvUI::MainMenu::invalidAPISession, [&] { emittedOn = QThread::currentThread(); });
+    menu.updateRewards();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return invalid.count() == 1; }, kWaitMs));
+    EXPECT_EQ("Please sign in again", invalid.at(0).at(0).toString());
+    EXPECT_EQ(QApplication::instance()->thread(), emittedOn);
+    QTest::qWait(200);
+    EXPECT_EQ(1, invalid.count());
+}
+
+// Answers that arrive after the window is gone find nothing to write to.
+TEST_F(RewardsPage, AnswersAfterTheWindowIsGoneDoNothing)
+{
+    bvTest::MockWebApi::Reply slow = bvTest::MockWebApi::success(kRewardsJson, bvTest::MockWebApi::kAccountCall);
+    slow.latencyMs = 300;
+    mock.setReply(kRewardsPath, slow);
+    mock.setReply(kReferralPath, bvTest::MockWebApi::apiError(20, "bye"));
+    auto* window = new bvUI::MainMenu(&accounts, &account);
+    QSignalSpy invalid(window, SIGNAL(invalidAPISession(QString)));
+    window->updateRewards();
+    window->updateUsageGraph();
+    delete window;
+    ASSERT_TRUE(waitForCalls(kRewardsPath, 1));
+    ASSERT_TRUE(waitForCalls("/v2/feature_counters", 1));
+    QTest::qWait(500);
+    EXPECT_EQ(0, invalid.count());
 }
 
 TEST_F(RewardsPage, AnUnknownCodeGetsAGenericPictureByItsLength)
