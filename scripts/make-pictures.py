@@ -464,6 +464,50 @@ def reward_adddevice():
     return reward_icon(glyph)
 
 
+# -- entries of the reward list: each kind's picture, open (blue) and earned (grey) -------
+
+def facebook_like_picture():
+    def glyph(c):
+        c.rrect((13, 24, 19, 38), 1.5, fill=WHITE)
+        c.polygon([(21, 24), (27, 12), (30, 13), (29, 22), (37, 22), (38, 25), (35, 38), (21, 38)], WHITE)
+    return reward_icon(glyph)
+
+
+def generic_star_picture():
+    def glyph(c):
+        import math
+        points = []
+        for i in range(10):
+            r = 13 if i % 2 == 0 else 5.5
+            a = math.pi / 2 + i * math.pi / 5
+            points.append((25 + r * math.cos(a), 26 - r * math.sin(a)))
+        c.polygon(points, WHITE)
+    return reward_icon(glyph)
+
+
+def list_icon(draw, earned):
+    """56 x 56, shown at 28: the kind's picture, greyed once the reward is earned."""
+    im = draw().resize((56, 56), Image.LANCZOS)
+    if earned:
+        alpha = im.getchannel("A")
+        grey = Image.new("RGBA", im.size, GREY_LIGHT + (255,))
+        light = im.convert("L").point(lambda v: 255 if v > 200 else 0)
+        grey.paste(Image.new("RGBA", im.size, WHITE + (255,)), mask=light)
+        grey.putalpha(alpha)
+        im = grey
+    return im
+
+
+for kind, draw in [("referring_subscriber", reward_refer), ("add_device", reward_adddevice),
+                   ("use_for_5_days", reward_usefivedays), ("different_region", reward_switchregions),
+                   ("twitter_follow", reward_twitterfollow), ("confirmed_subscriber", reward_confirmemail),
+                   ("facebook_like", facebook_like_picture), ("generic_reward1", reward_random2),
+                   ("generic_reward2", generic_star_picture)]:
+    for suffix, earned in (("_blue", False), ("_grey", True)):
+        picture(kind + suffix, "rewards/" + kind + suffix + ".png")(
+            lambda draw=draw, earned=earned: list_icon(draw, earned))
+
+
 # -- output --------------------------------------------------------------------------------
 
 def save(result, target):

@@ -43,6 +43,10 @@ HostTable HostTable::builtIn()
     table.publicWebSite = "www.brevanto.com";
     table.socialNetwork = "www.facebook.com";
     table.facebookAppId = "104839275618342";
+    table.facebookPage = "https://www.facebook.com/brevanto";
+    table.graphApiHost = "graph.facebook.com";
+    table.twitterIntentHost = "twitter.com";
+    table.twitterAccount = "brevanto";
     return table;
 }
 
@@ -90,6 +94,11 @@ bool isAccountSiteHost(const QUrl& url)
 bool isSocialNetworkHost(const QUrl& url)
 {
     return matchesAny(url, {hostTable().socialNetwork});
+}
+
+QString accountSitePage(const QString& path)
+{
+    return "https://" + hostTable().accountSiteProduction + path;
 }
 
 QString onboardingAccountSite()

@@ -19,6 +19,10 @@ struct HostTable
     QString publicWebSite;
     QString socialNetwork;
     QString facebookAppId;  // the client's application at the social network
+    QString facebookPage;   // the service's page there, a full URL
+    QString graphApiHost;   // where timeline posts go
+    QString twitterIntentHost;
+    QString twitterAccount;  // the service's account name, without the at sign
 
     static HostTable builtIn();
 };
@@ -37,6 +41,9 @@ bool isSocialNetworkHost(const QUrl& url);
 // Where onboarding starts: the staging account site while BV_STAGING is set,
 // else the production one (an authority).
 QString onboardingAccountSite();
+// "https://<production account site><path>", as the browser is sent there.
+QString accountSitePage(const QString& path);
+
 // "https://<public web site><path>".
 QUrl publicWebSitePage(const QString& path);
 

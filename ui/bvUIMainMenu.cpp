@@ -197,6 +197,8 @@ void MainMenu::connectWidgets()
 
     connect(loginReturn, SIGNAL(activated()), ui->login_signin_btn, SIGNAL(clicked()));
     connect(registerReturn, SIGNAL(activated()), ui->register_signup_btn, SIGNAL(clicked()));
+    resetTimer.setSingleShot(true);
+    resetTimer.setInterval(3000);
     connect(&resetTimer, SIGNAL(timeout()), this, SLOT(timerDone()));
 }
 

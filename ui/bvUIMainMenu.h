@@ -17,12 +17,21 @@
 class QLabel;
 class QListWidgetItem;
 class QMenu;
+class QPushButton;
 
 namespace Ui {
 class bvUIMainMenu;
 }
 
+namespace bvAPI {
+class Request;
+}
+
 namespace bvACC {
+class ReferralLink;
+class RequestDownloadLinkEmail;
+class SMSDownloadLinks;
+class UpdateSubscriber;
 namespace VPN {
 class Account;
 class AccountsContainer;
@@ -49,6 +58,21 @@ public:
     void setSettingsMenu(QMenu* menu);
     void setRegionsMenu(QMenu* menu);
     void updateAddDeviceDescription();
+
+    // True when the finished request failed; reports a sign-in the service no
+    // longer accepts through invalidAPISession.
+    bool checkForRequestErrors(int networkCode, const bvAPI::Request& request);
+    void drawRewards();
+    void drawGraph();
+    void drawAdTrackerGraph();
+    bool canShowHomePage();
+    void openUpgradePage();
+    void openAutoLoginUrl(const QString& url);
+    void showTorrentRegionPage(const QString& region, const QString& publicIp);
+    void showTorrentAppStillOpenPage(const QString& applicationName);
+    void clearTorrentRegionShown();
+    bool isTorrentPageVisible();
+    void postStatusOnFacebook();
 
     Ui::bvUIMainMenu* ui;
     LightMaps* mapView;
@@ -167,8 +191,25 @@ private:
     void styleWidgets();
     void connectWidgets();
     void fillRewardLabels();
+    void hideMapAndOverlays();
+    void showRewardPage(QWidget* page);
+    void restoreResendButton(QPushButton* button);
+
+    // Completion handlers: they run on the worker that performed the request and
+    // reach the window only on the GUI thread, and only while it still exists.
+    static void updateRewardsHelper(QPointer<MainMenu> window, bvACC::SubscriberRewardsRequest& request);
+    static void updateReferralLinkHelper(QPointer<MainMenu> window, bvACC::ReferralLink& request);
+    static void updateUsageHelper(QPointer<MainMenu> window, bvACC::FeatureCounter& counter);
+    static void updateAdTrackerGraph(QPointer<MainMenu> window, bvACC::FeatureCounter& counter);
+    static void onRequestDownloadLinkEmailComplete(QPointer<MainMenu> window, bvACC::RequestDownloadLinkEmail& request);
+    static void onSMSDownloadLinkRequestComplete(QPointer<MainMenu> window, bvACC::SMSDownloadLinks& request);
+    static void onUpdateSubscriberComplete(QPointer<MainMenu> window, bvACC::UpdateSubscriber& request,
+                                           const std::string& address);
+    void startCounterRequest(bool forUsage);
 
     bvACC::FeatureCounter lastCounters;
+    // Whether lastCounters came from a reply (a default value carries none).
+    bool lastCountersParsed = false;
     bvACC::SubscriberRewardsRequest lastRewards;
     std::string referralLink;
     std::string referralEmailTemplate;

@@ -814,6 +814,62 @@ FOO</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;أضف جهازًا آخر وسنمنحك 250 ميغابايت إضافية. أرسل لنفسك رابطًا لتنزيل Brevanto على جهازك الآخر أو ابحث عنا في متجر التطبيقات على جهازك.&lt;/p&gt;&lt;p&gt;هذا هو البريد الإلكتروني المسجل لدينا:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Confirmation email sent!</source>
+        <translation>تم إرسال رسالة التأكيد!</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>غيغابايت</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>ميغابايت</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>الخروج من %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;تطبيق التورنت &lt;b&gt;%1&lt;/b&gt; لا يزال مفتوحًا.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>جارٍ الإرسال...</translation>
+    </message>
+    <message>
+        <source>Email me the download links</source>
+        <translation>أرسل لي روابط التنزيل بالبريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Paste the link</source>
+        <translation>نسخ &amp;&amp; لصق الرابط</translation>
+    </message>
+    <message>
+        <source>Resend Confirmation Email</source>
+        <translation>إعادة إرسال رسالة التأكيد</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;سيتم تغيير بريدك الإلكتروني إلى&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;ملاحظة: قد يُطلب منك تسجيل الدخول بعد تحديث بريدك الإلكتروني.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
+        <translation>استعدت خصوصيتي على الإنترنت مع @%1. شفّر اتصالك بالإنترنت مجانًا مع بيانات إضافية.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>Check out Brevanto!</source>
+        <translation>جرّب Brevanto!</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::SystemIconViewController</name>

@@ -814,6 +814,62 @@ TEXTE</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajoutez un autre appareil et nous vous offrons 250 Mo supplémentaires. Envoyez-vous simplement un lien pour télécharger Brevanto sur votre autre appareil, ou cherchez-nous dans la boutique d'applications de votre appareil.&lt;/p&gt;&lt;p&gt;Voici l'adresse e-mail que nous avons pour vous :&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Confirmation email sent!</source>
+        <translation>E-mail de confirmation envoyé !</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>Quitter %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;L'application torrent &lt;b&gt;%1&lt;/b&gt; est toujours ouverte.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Envoi...</translation>
+    </message>
+    <message>
+        <source>Email me the download links</source>
+        <translation>M'envoyer les liens par e-mail</translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Paste the link</source>
+        <translation>Copier &amp;&amp; coller le lien</translation>
+    </message>
+    <message>
+        <source>Resend Confirmation Email</source>
+        <translation>Renvoyer l'e-mail de confirmation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Votre adresse e-mail deviendra&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Remarque : il se peut que vous deviez vous reconnecter après la modification de votre adresse.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
+        <translation>J'ai repris le contrôle de ma vie privée en ligne avec @%1. Chiffrez gratuitement votre connexion Internet, avec des données en prime.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>Check out Brevanto!</source>
+        <translation>Découvrez Brevanto !</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::SystemIconViewController</name>

@@ -814,6 +814,62 @@ TEXT</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fügen Sie ein weiteres Gerät hinzu und wir schenken Ihnen 250MB extra. Senden Sie sich einfach einen Link zum Herunterladen von Brevanto auf Ihr anderes Gerät oder suchen Sie uns im App-Store Ihres Geräts.&lt;/p&gt;&lt;p&gt;Diese E-Mail-Adresse haben wir von Ihnen:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Confirmation email sent!</source>
+        <translation>Bestätigungs-E-Mail gesendet!</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>%1 verlassen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Die Torrent-Anwendung &lt;b&gt;%1&lt;/b&gt; ist noch geöffnet.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Email me the download links</source>
+        <translation>Download-Links per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Paste the link</source>
+        <translation>Link kopieren &amp;&amp; einfügen</translation>
+    </message>
+    <message>
+        <source>Resend Confirmation Email</source>
+        <translation>Bestätigungs-E-Mail erneut senden</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Ihre E-Mail-Adresse wird geändert in&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Hinweis: Nach der Änderung müssen Sie sich eventuell erneut anmelden.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
+        <translation>Ich habe mir meine Privatsphäre im Netz mit @%1 zurückgeholt. Verschlüssele deine Internetverbindung kostenlos, mit Bonusdaten.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>Check out Brevanto!</source>
+        <translation>Schau dir Brevanto an!</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::SystemIconViewController</name>

@@ -814,6 +814,62 @@ TEKS</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tambahkan perangkat lain dan kami beri tambahan 250MB. Cukup kirim tautan unduhan Brevanto ke perangkat Anda yang lain atau cari kami di toko aplikasi perangkat Anda.&lt;/p&gt;&lt;p&gt;Email yang kami miliki untuk Anda:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Confirmation email sent!</source>
+        <translation>Email konfirmasi terkirim!</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>Keluar dari %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Aplikasi torrent &lt;b&gt;%1&lt;/b&gt; masih terbuka.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Mengirim...</translation>
+    </message>
+    <message>
+        <source>Email me the download links</source>
+        <translation>Kirim tautan unduhan lewat email</translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Paste the link</source>
+        <translation>Salin &amp;&amp; Tempel tautan</translation>
+    </message>
+    <message>
+        <source>Resend Confirmation Email</source>
+        <translation>Kirim Ulang Email Konfirmasi</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Email Anda akan diubah menjadi&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Catatan: Anda mungkin diminta masuk kembali setelah memperbarui email.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
+        <translation>Saya mengambil kembali privasi online saya dengan @%1. Enkripsi koneksi Internet Anda secara gratis dengan data bonus.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>Check out Brevanto!</source>
+        <translation>Coba Brevanto!</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::SystemIconViewController</name>

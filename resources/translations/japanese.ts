@@ -814,6 +814,62 @@ FOO</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別のデバイスを追加すると 250MB を追加でプレゼント。Brevanto のダウンロードリンクを自分宛てに送るか、デバイスのアプリストアで検索してください。&lt;/p&gt;&lt;p&gt;登録されているメールアドレス:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Confirmation email sent!</source>
+        <translation>確認メールを送信しました!</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>%1 を終了</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;トレントアプリ &lt;b&gt;%1&lt;/b&gt; がまだ開いています。&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>送信中...</translation>
+    </message>
+    <message>
+        <source>Email me the download links</source>
+        <translation>ダウンロードリンクをメールで送る</translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Paste the link</source>
+        <translation>リンクをコピー &amp;&amp; 貼り付け</translation>
+    </message>
+    <message>
+        <source>Resend Confirmation Email</source>
+        <translation>確認メールを再送信</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;メールアドレスを次に変更します&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;ご注意: 変更後にもう一度サインインが必要になる場合があります。&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
+        <translation>@%1 でオンラインのプライバシーを取り戻しました。ボーナスデータ付きで、インターネット接続を無料で暗号化しよう。</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>Check out Brevanto!</source>
+        <translation>Brevanto をチェック!</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::SystemIconViewController</name>

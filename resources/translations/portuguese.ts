@@ -814,6 +814,62 @@ TEXTO</translation>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e oferecemos-lhe 250 MB extra. Envie a si próprio uma ligação para transferir o Brevanto no outro dispositivo ou procure-nos na loja de aplicações do dispositivo.&lt;/p&gt;&lt;p&gt;Este é o e-mail que temos registado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Confirmation email sent!</source>
+        <translation>E-mail de confirmação enviado!</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>Sair de %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;A aplicação de torrent &lt;b&gt;%1&lt;/b&gt; ainda está aberta.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>A enviar...</translation>
+    </message>
+    <message>
+        <source>Email me the download links</source>
+        <translation>Enviar-me as ligações por e-mail</translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Paste the link</source>
+        <translation>Copiar &amp;&amp; colar a ligação</translation>
+    </message>
+    <message>
+        <source>Resend Confirmation Email</source>
+        <translation>Reenviar e-mail de confirmação</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;O seu e-mail será alterado para&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Nota: poderá ter de iniciar sessão novamente depois de atualizar o e-mail.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
+        <translation>Recuperei a minha privacidade online com @%1. Encripte a sua ligação à Internet gratuitamente, com dados de bónus.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>Check out Brevanto!</source>
+        <translation>Experimente o Brevanto!</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::SystemIconViewController</name>

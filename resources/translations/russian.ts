@@ -814,6 +814,62 @@ FOO</source>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Добавьте ещё одно устройство, и мы подарим вам дополнительные 250 МБ. Отправьте себе ссылку для загрузки Brevanto на другое устройство или найдите нас в магазине приложений.&lt;/p&gt;&lt;p&gt;Вот адрес почты, который у нас есть:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>Confirmation email sent!</source>
+        <translation>Письмо с подтверждением отправлено!</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Exit %1</source>
+        <translation>Выйти из %1</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Торрент-приложение &lt;b&gt;%1&lt;/b&gt; всё ещё открыто.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Отправка...</translation>
+    </message>
+    <message>
+        <source>Email me the download links</source>
+        <translation>Прислать ссылки по почте</translation>
+    </message>
+    <message>
+        <source>Copy &amp;&amp; Paste the link</source>
+        <translation>Копировать &amp;&amp; вставить ссылку</translation>
+    </message>
+    <message>
+        <source>Resend Confirmation Email</source>
+        <translation>Отправить письмо ещё раз</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;p&gt;Ваш адрес будет изменён на&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Обратите внимание: после смены адреса может потребоваться войти снова.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
+        <translation>Я вернул себе приватность в интернете с @%1. Шифруйте подключение к интернету бесплатно и получайте бонусный трафик.</translation>
+    </message>
+    <message>
+        <source> %1</source>
+        <translation> %1</translation>
+    </message>
+    <message>
+        <source>Check out Brevanto!</source>
+        <translation>Попробуйте Brevanto!</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::SystemIconViewController</name>

@@ -9,6 +9,7 @@
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUISlippyMap.h"
+#include "targets/screenshots/bvUIScreenshotPages.h"
 #include "targets/screenshots/bvUIScreenshotPopups.h"
 #include "targets/screenshots/bvUIScreenshotWebDialogs.h"
 #include "ui_bvUIMainMenu.h"
@@ -67,6 +68,7 @@ std::vector<ScreenshotWindow> screenshotWindows()
         {"mainwindow", [] { return std::unique_ptr<QWidget>(buildMainMenu()); }, {"welcomePage"}},
         {"mainwindow-map-zoom3", [] { return buildMapPanel(3); }, {}},
         {"mainwindow-map-zoom5", [] { return buildMapPanel(5); }, {}},
+        {"mainwindow-filled", buildFilledMainWindow, {}},
         {"onboarding", buildOnboardingDialogOnLandingPage, {}},
         {"sociallogin", buildSocialSignInDialogLoading, {}},
         {"webpage", buildWebPageDialog, {}},

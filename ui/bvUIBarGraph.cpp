@@ -1,0 +1,67 @@
+#include "ui/bvUIBarGraph.h"
+
+#include <cmath>
+
+#include <QPainter>
+#include <QPen>
+
+namespace bvUI {
+
+namespace {
+
+const int kWidth = 328;
+const int kHeight = 175;
+const int kBarPitch = 11;
+const int kBarWidth = 8;
+const QColor kGridColour(201, 201, 201);
+
+}  // namespace
+
+GraphAxis graphAxis(double range)
+{
+    const double third = range / 6;
+    const int exponent = static_cast<int>(std::ceil(std::log10(third)));
+    double power = 10;
+    if (exponent == 0)
+        power = 1;
+    else if (exponent > 0)
+        power = std::pow(10.0, exponent);
+    GraphAxis axis;
+    axis.step = std::ceil(third / power) * power;
+    axis.top = std::ceil(range / axis.step) * axis.step;
+    return axis;
+}
+
+QPixmap barGraph(const std::array<std::int64_t, 30>& values, double max, double top, const QColor& barColour,
+                 bool drawBars)
+{
+    QPixmap pixmap(kWidth, kHeight);
+    pixmap.fill(QColor("transparent"));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    painter.setPen(QPen(QBrush(kGridColour), 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(QBrush(QColor("transparent"), Qt::SolidPattern));
+    painter.drawRect(0, kHeight - 1, kWidth, 5);
+    painter.setBrush(QBrush(barColour, Qt::SolidPattern));
+    for (int y = 0; y < kHeight - 1; y += 35)
+        painter.drawLine(0, y, kWidth, y);
+    painter.setPen(QPen(QBrush(kGridColour), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int x : {0, 54, 109, 163, 218, 272, 327})
+        painter.drawLine(x, 0, x, kHeight);
+
+    if (!drawBars || max <= 0 || top <= 0)
+        return pixmap;
+    const double scale = kHeight / top;
+    for (int i = static_cast<int>(values.size()) - 1; i >= 0; --i) {
+        const double value = static_cast<double>(values[static_cast<size_t>(i)]);
+        const int height = static_cast<int>(((value / max) * max) * scale);
+        if (height <= 0)
+            continue;
+        // The bar stands on the bottom row and rises height rows above it.
+        painter.fillRect(QRect(kBarPitch * i, kHeight - 1 - height, kBarWidth, height + 1), barColour);
+    }
+    return pixmap;
+}
+
+}  // namespace bvUI
