@@ -154,4 +154,16 @@ TEST_F(TroubleshootingLogsTest, FolderOpensEvenWithoutLogs)
     EXPECT_TRUE(fs::is_directory(cache / "TroubleshootingLogs"));
 }
 
+TEST_F(TroubleshootingLogsTest, CrashReportsFolderOpensAsAFileUrl)
+{
+    // A folder whose name needs escaping in a URL.
+    bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
+    info.overridePath(bvAI::kUserCrashLogsPath, cache / "Crash Logs #1");
+    bvAI::AppInfo::setDefault(info);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&controller, "onDiagnosticInfo"));
+    ASSERT_EQ(1, urls.opened.size());
+    EXPECT_TRUE(urls.opened[0].isLocalFile());
+    EXPECT_EQ((cache / "Crash Logs #1").string(), urls.opened[0].toLocalFile().toStdString());
+}
+
 }  // namespace
