@@ -185,6 +185,26 @@ def red_bottomleft():
     return bubble(130, ("right", "top"))
 
 
+@picture("green_bottomright", "green_bottomright.png")
+def green_bottomright():
+    """The bottom-right bubble in green: ad tracker blocking is on while protected."""
+    c = Canvas(129, 46)
+    c.rrect((4, 8, 125, 44), 7, fill=GREEN)
+    c.polygon([(14, 9), (30, 9), (16, 1)], GREEN)
+    return c.result()
+
+
+# -- about window --------------------------------------------------------------------------
+
+@picture("desktop-about-bckg.png")
+def about_background():
+    c = Canvas(435, 251)
+    c.gradient((0.5, 0.5, 434.5, 250.5), BLUE, mix(BLUE, BLUE_DARK, 0.6), radius=12)
+    logo_mark(c, 190, 26, 56, WHITE, BLUE)
+    c.text((217.5, 98), "Brevanto", 20, WHITE, anchor="mm")
+    return c.result()
+
+
 @picture("red_pin", "red_pin.png")
 def red_pin():
     c = Canvas(48, 51)

@@ -41,6 +41,7 @@ HostTable HostTable::builtIn()
     table.accountSiteStaging = "my-staging.brevanto.com";
     table.accountSiteDevelopment = "my-dev.brevanto.com";
     table.publicWebSite = "www.brevanto.com";
+    table.supportSite = "support.brevanto.com";
     table.socialNetwork = "www.facebook.com";
     table.facebookAppId = "104839275618342";
     table.facebookPage = "https://www.facebook.com/brevanto";

@@ -17,6 +17,7 @@ struct HostTable
     QString accountSiteStaging;
     QString accountSiteDevelopment;
     QString publicWebSite;
+    QString supportSite;
     QString socialNetwork;
     QString facebookAppId;  // the client's application at the social network
     QString facebookPage;   // the service's page there, a full URL

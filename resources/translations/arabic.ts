@@ -933,4 +933,267 @@ FOO</source>
         <translation>حركة التورنت لديك مكشوفة! تواصل معنا للترقية إلى Brevanto Quenta VPN لتبقى محميًا أثناء استخدام التورنت.</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - حول</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto ممكن بفضل البرمجيات مفتوحة المصدر.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>اختر منطقة</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto المُحسّن</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>استخدامك: جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>أمان Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>تفعيل الحماية</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>تعطيل التحذيرات</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>يتوفر تحديث</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>التشغيل عند بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>شروط الخدمة</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>سياسة الخصوصية</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>الاتصال بالدعم</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>عرض سجلات استكشاف الأخطاء</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>إ&amp;نهاء %1</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>محدّث</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>حماية Brevanto: متوقفة</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>اتصال</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>جارٍ الاتصال...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>إلغاء الاتصال</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>حماية Brevanto: مفعّلة</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>قطع الاتصال</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>جارٍ قطع الاتصال...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>إلغاء قطع الاتصال</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>لا يوجد اتصال بالإنترنت</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>في انتظار تسجيل الدخول إلى نقطة اتصال Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>في انتظار مصادقة الوكيل</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>ضغط البيانات: مفعّل</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>ضغط البيانات: متوقف</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>حظر متتبعات الإعلانات: مفعّل</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>حظر متتبعات الإعلانات: متوقف</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>آمن</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>تسجيل الخروج (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>الترقية الآن</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>حظر متتبعات الإعلانات:</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>استخدامك: غير محدود</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>لحظر متتبعات الإعلانات:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>غيغابايت</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>ميغابايت</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>استخدامك: %1 من %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>لقد استخدمت %1% من بياناتك</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>هذا مجرد تذكير ودّي بأن لديك &lt;strong&gt;%1&lt;/strong&gt; من البيانات المتاحة. عند نفاد بيانات الحماية، لن تكون محميًا بعد الآن.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;قم بالترقية إلى الباقة غير المحدودة الآن&lt;/strong&gt;، ولا تقلق بشأن الحدود مرة أخرى!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>لقد استخدمت %1% من بيانات الحماية!</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>هذا مجرد تذكير ودّي بأن لديك %1 متبقية من بيانات الحماية.</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>الترقية إلى غير المحدود</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>الترقية الآن</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>لقد بلغت حد استخدام البيانات</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>قم بالترقية الآن لحماية بيانات غير محدودة على جميع أجهزتك!</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>يتضمن Brevanto VPN لديك &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>جارٍ تبديل المنطقة...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>يرجى الانتظار بينما ننقلك إلى &lt;b&gt;Brevanto المُحسّن&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto المُحسّن&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>يرجى الانتظار بينما ننقلك إلى منطقة &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,267 @@ TEXTE</translation>
         <translation>Votre trafic torrent est exposé ! Contactez-nous pour passer à Brevanto Quenta VPN et rester protégé pendant vos téléchargements torrent.</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - À propos</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto existe grâce aux logiciels libres.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>Choisir une région</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto optimisé</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>Votre utilisation : chargement...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Sécurité Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>Activer la protection</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>Désactiver les avertissements</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Lancer au démarrage</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contacter l&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>Afficher les journaux de dépannage</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>&amp;Quitter %1</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>Protection Brevanto : désactivée</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>Annuler la connexion</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>Protection Brevanto : activée</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Déconnexion...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>Annuler la déconnexion</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Aucune connexion Internet</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>En attente de connexion au point d&apos;accès Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>En attente d&apos;authentification du proxy</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>Compression des données : activée</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>Compression des données : désactivée</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>Blocage des traqueurs publicitaires : activé</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>Blocage des traqueurs publicitaires : désactivé</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Sécurisé</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>Se déconnecter (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>Passer à la version supérieure</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>Le blocage des traqueurs publicitaires est :</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>Votre utilisation : illimitée</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>Pour bloquer les traqueurs publicitaires :</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>Votre utilisation : %1 sur %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>Vous avez utilisé %1 % de vos données</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>Petit rappel : vous disposez de &lt;strong&gt;%1&lt;/strong&gt; de données. Une fois vos données de protection épuisées, vous ne serez plus protégé.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Passez à l&apos;illimité dès maintenant&lt;/strong&gt; et oubliez les limites !</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>Vous avez utilisé %1 % de votre protection des données !</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>Petit rappel : il vous reste %1 de protection des données.</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>PASSER À L&apos;ILLIMITÉ</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>Vous avez atteint votre limite de données</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>Passez à la version supérieure pour une protection des données ILLIMITÉE sur tous vos appareils !</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Votre Brevanto VPN comprend &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>Changement de région...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>Veuillez patienter pendant que nous vous basculons vers &lt;b&gt;Brevanto optimisé&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto optimisé&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>Veuillez patienter pendant que nous vous basculons vers la région &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
 </TS>

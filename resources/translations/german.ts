@@ -933,4 +933,267 @@ TEXT</translation>
         <translation>Ihr Torrent-Verkehr ist ungeschützt! Kontaktieren Sie uns für ein Upgrade auf Brevanto Quenta VPN, um beim Torrenting geschützt zu bleiben.</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - Über</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto wird durch Open-Source-Software ermöglicht.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>Region auswählen</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto optimiert</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>Ihre Nutzung: wird geladen...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>WLAN-Sicherheit</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>Schutz aktivieren</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>Warnungen deaktivieren</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Beim Start öffnen</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzrichtlinie</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>Protokolle zur Fehlersuche anzeigen</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>%1 &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>Brevanto-Schutz: aus</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>Verbinden abbrechen</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>Brevanto-Schutz: an</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Verbindung wird getrennt...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>Trennen abbrechen</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Keine Internetverbindung</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>Warten auf Anmeldung am WLAN-Hotspot</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>Warten auf Proxy-Authentifizierung</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>Datenkomprimierung: an</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>Datenkomprimierung: aus</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>Werbetracker-Blockierung: an</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>Werbetracker-Blockierung: aus</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>Abmelden (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>Jetzt upgraden</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>Werbetracker-Blockierung ist:</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>Ihre Nutzung: unbegrenzt</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>Für Werbetracker-Blockierung:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>Ihre Nutzung: %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>Sie haben %1 % Ihrer Daten verbraucht</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>Nur eine freundliche Erinnerung: Ihnen stehen &lt;strong&gt;%1&lt;/strong&gt; Daten zur Verfügung. Sobald Ihr Schutzvolumen aufgebraucht ist, sind Sie nicht mehr geschützt.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Jetzt auf Unbegrenzt upgraden&lt;/strong&gt; und nie wieder an Limits denken!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>Sie haben %1 % Ihres Schutzvolumens verbraucht!</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>Nur eine freundliche Erinnerung: Ihnen bleiben noch %1 Schutzvolumen.</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>AUF UNBEGRENZT UPGRADEN</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Jetzt upgraden</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>Sie haben Ihr Datenlimit erreicht</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>Jetzt upgraden für UNBEGRENZTEN Datenschutz auf all Ihren Geräten!</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Ihr Brevanto VPN enthält &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>Region wird gewechselt...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>Bitte warten Sie, während wir Sie zu &lt;b&gt;Brevanto optimiert&lt;/b&gt; wechseln.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto optimiert&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>Bitte warten Sie, während wir Sie in die Region &lt;b&gt;%1&lt;/b&gt; wechseln.</translation>
+    </message>
+</context>
 </TS>

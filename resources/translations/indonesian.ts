@@ -933,4 +933,267 @@ TEKS</translation>
         <translation>Lalu lintas torrent Anda terekspos! Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - Tentang</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto dibuat dengan perangkat lunak sumber terbuka.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>Pilih wilayah</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Teroptimasi</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Memuat...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>Penggunaan Anda: memuat...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Keamanan Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>Aktifkan Perlindungan</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>Nonaktifkan Peringatan</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Pembaruan tersedia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Jalankan saat mulai</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Bantuan</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tentang</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Ketentuan Layanan</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Kebijakan Privasi</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Hubungi Dukungan</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>Tampilkan log pemecahan masalah</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>&amp;Keluar dari %1</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Sudah terbaru</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>Perlindungan Brevanto: mati</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Hubungkan</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Menghubungkan...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>Batalkan menghubungkan</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>Perlindungan Brevanto: aktif</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Putuskan</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Memutuskan...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>Batalkan memutuskan</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Tidak ada koneksi internet</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>Menunggu masuk ke hotspot Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>Menunggu autentikasi proxy</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>Kompresi data: aktif</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>Kompresi data: mati</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>Pemblokiran pelacak iklan: aktif</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>Pemblokiran pelacak iklan: mati</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Nonaktif</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Aman</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>Keluar (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>Tingkatkan sekarang</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>Pemblokiran pelacak iklan:</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>Penggunaan Anda: tanpa batas</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>Untuk pemblokiran pelacak iklan:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>Penggunaan Anda: %1 dari %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>Anda telah menggunakan %1% data Anda</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>Sekadar pengingat bahwa Anda memiliki &lt;strong&gt;%1&lt;/strong&gt; data yang tersedia. Setelah data perlindungan habis, Anda tidak akan terlindungi lagi.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Tingkatkan ke Tanpa Batas sekarang&lt;/strong&gt;, dan jangan khawatir soal batas lagi!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>Anda telah menggunakan %1% data perlindungan Anda!</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>Sekadar pengingat bahwa data perlindungan Anda tersisa %1.</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>TINGKATKAN KE TANPA BATAS</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Tingkatkan Sekarang</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>Anda telah mencapai batas bandwidth</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>Tingkatkan sekarang untuk perlindungan data TANPA BATAS di semua perangkat Anda!</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Brevanto VPN Anda mencakup &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>Berpindah wilayah...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>Harap tunggu, kami sedang memindahkan Anda ke &lt;b&gt;Brevanto Teroptimasi&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto Teroptimasi&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>Harap tunggu, kami sedang memindahkan Anda ke wilayah &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
 </TS>

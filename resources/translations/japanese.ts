@@ -933,4 +933,267 @@ FOO</source>
         <translation>Torrent の通信が露出しています! Brevanto Quenta VPN へのアップグレードについてお問い合わせください。</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - バージョン情報</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto はオープンソースソフトウェアによって実現されています。&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>地域を選択</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto 最適化</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>ご利用状況: 読み込み中...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Wi-Fi セキュリティ</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>保護を有効にする</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>警告を無効にする</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>起動時に開く</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>サインアウト</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>サポートに連絡</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>トラブルシューティングログを表示</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>%1 を終了(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新です</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>Brevanto の保護: オフ</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>接続をキャンセル</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>Brevanto の保護: オン</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>切断中...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>切断をキャンセル</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>インターネット接続がありません</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>Wi-Fi ホットスポットへのサインインを待っています</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>プロキシ認証を待っています</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>データ圧縮: オン</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>データ圧縮: オフ</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>広告トラッカーのブロック: オン</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>広告トラッカーのブロック: オフ</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>サインアウト (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>今すぐアップグレード</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>広告トラッカーのブロック:</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>ご利用状況: 無制限</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>広告トラッカーをブロックするには:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>ご利用状況: %2 中 %1 (%3%)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>データの %1% を使用しました</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>ご利用可能なデータは &lt;strong&gt;%1&lt;/strong&gt; です。保護用のデータを使い切ると、保護されなくなります。&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;今すぐ無制限プランにアップグレード&lt;/strong&gt;して、上限を気にせずご利用ください！</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>保護データの %1% を使用しました！</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>保護データの残りは %1 です。</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>無制限にアップグレード</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>今すぐアップグレード</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>データ通信量の上限に達しました</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>今すぐアップグレードして、すべてのデバイスで無制限のデータ保護を！</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>ご利用の Brevanto VPN には &lt;b&gt;%1&lt;/b&gt; が含まれます</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>地域を切り替えています...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>&lt;b&gt;Brevanto 最適化&lt;/b&gt; に切り替えています。しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto 最適化&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 地域に切り替えています。しばらくお待ちください。</translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,267 @@ TEKST</translation>
         <translation>Twój ruch torrent jest odsłonięty! Skontaktuj się z nami, aby przejść na Brevanto Quenta VPN i pozostać chronionym.</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - O programie</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto powstał dzięki oprogramowaniu open source.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>Wybierz region</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto zoptymalizowany</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Ładowanie...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>Twoje zużycie: ładowanie...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Bezpieczeństwo Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>Włącz ochronę</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>Wyłącz ostrzeżenia</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Uruchamiaj przy starcie</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Wyloguj się</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konta</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Warunki korzystania</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Polityka prywatności</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Kontakt z pomocą</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>Pokaż dzienniki diagnostyczne</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>&amp;Zakończ %1</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aktualne</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>Ochrona Brevanto: wyłączona</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>Anuluj łączenie</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>Ochrona Brevanto: włączona</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Rozłączanie...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>Anuluj rozłączanie</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Brak połączenia z internetem</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>Oczekiwanie na logowanie do hotspotu Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>Oczekiwanie na uwierzytelnienie proxy</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>Kompresja danych: włączona</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>Kompresja danych: wyłączona</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>Blokowanie trackerów reklam: włączone</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>Blokowanie trackerów reklam: wyłączone</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Bezpieczne</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>Wyloguj się (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>Przejdź na wyższy plan</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>Blokowanie trackerów reklam:</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>Twoje zużycie: bez limitu</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>Aby blokować trackery reklam:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>Twoje zużycie: %1 z %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>Wykorzystano %1% Twoich danych</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>Przypominamy, że masz do dyspozycji &lt;strong&gt;%1&lt;/strong&gt; danych. Gdy skończą się dane ochrony, nie będziesz już chroniony.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Przejdź teraz na plan bez limitu&lt;/strong&gt; i zapomnij o limitach!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>Wykorzystano %1% Twoich danych ochrony!</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>Przypominamy, że zostało Ci %1 danych ochrony.</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>PRZEJDŹ NA BEZ LIMITU</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Ulepsz teraz</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>Osiągnięto limit transferu</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>Przejdź na wyższy plan, aby mieć ochronę danych BEZ LIMITU na wszystkich urządzeniach!</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Twój Brevanto VPN obejmuje &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>Zmiana regionu...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>Poczekaj, aż przełączymy Cię na &lt;b&gt;Brevanto zoptymalizowany&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto zoptymalizowany&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>Poczekaj, aż przełączymy Cię na region &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,267 @@ TEXTO</translation>
         <translation>Seu tráfego de torrent está exposto! Fale conosco para fazer upgrade para o Brevanto Quenta VPN e ficar protegido ao usar torrents.</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - Sobre</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;O Brevanto é possível graças a software de código aberto.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>Selecione uma região</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto otimizado</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>Seu uso: carregando...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Segurança Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>Ativar proteção</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>Desativar avisos</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Abrir ao iniciar</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Termos de Serviço</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de Privacidade</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contatar o suporte</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>Mostrar registros de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>Sa&amp;ir do %1</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>Proteção Brevanto: desligada</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>Cancelar conexão</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>Proteção Brevanto: ligada</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>Cancelar desconexão</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Sem conexão com a internet</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>Aguardando login no hotspot Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>Aguardando autenticação do proxy</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>Compressão de dados: ligada</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>Compressão de dados: desligada</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>Bloqueio de rastreadores de anúncios: ligado</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>Bloqueio de rastreadores de anúncios: desligado</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>Sair (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>Fazer upgrade agora</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>O bloqueio de rastreadores de anúncios está:</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>Seu uso: ilimitado</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>Para bloquear rastreadores de anúncios:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>Seu uso: %1 de %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>Você usou %1% dos seus dados</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>Só um lembrete: você tem &lt;strong&gt;%1&lt;/strong&gt; de dados disponíveis. Quando seus dados de proteção acabarem, você não estará mais protegido.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Faça upgrade para o Ilimitado agora&lt;/strong&gt; e nunca mais se preocupe com limites!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>Você usou %1% da sua proteção de dados!</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>Só um lembrete: restam %1 de proteção de dados.</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>FAZER UPGRADE PARA ILIMITADO</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Fazer upgrade</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>Você atingiu seu limite de dados</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>Faça upgrade agora para ter proteção de dados ILIMITADA em todos os seus dispositivos!</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Seu Brevanto VPN inclui &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>Trocando de região...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>Aguarde enquanto mudamos você para &lt;b&gt;Brevanto otimizado&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto otimizado&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>Aguarde enquanto mudamos você para a região &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,267 @@ FOO</source>
         <translation>Ваш торрент-трафик не защищён! Свяжитесь с нами, чтобы перейти на Brevanto Quenta VPN и оставаться под защитой.</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - О программе</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto создан с использованием программ с открытым исходным кодом.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>Выберите регион</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto: оптимально</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>Ваше использование: загрузка...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Безопасность Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>Включить защиту</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>Отключить предупреждения</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Запускать при входе</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Учётные записи</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Условия использования</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Связаться с поддержкой</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>Показать журналы для диагностики</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>&amp;Выйти из %1</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Обновлений нет</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>Защита Brevanto: выкл.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>Отменить подключение</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>Защита Brevanto: вкл.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Отключение...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>Отменить отключение</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Нет подключения к Интернету</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>Ожидание входа в точку доступа Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>Ожидание аутентификации прокси</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>Сжатие данных: вкл.</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>Сжатие данных: выкл.</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>Блокировка рекламных трекеров: вкл.</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>Блокировка рекламных трекеров: выкл.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Защищено</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>Выйти (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>Улучшить сейчас</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>Блокировка рекламных трекеров:</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>Ваше использование: без ограничений</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>Для блокировки рекламных трекеров:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>Ваше использование: %1 из %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>Вы использовали %1% своих данных</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>Напоминаем: у вас доступно &lt;strong&gt;%1&lt;/strong&gt; данных. Когда данные защиты закончатся, вы больше не будете защищены.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Перейдите на безлимитный план сейчас&lt;/strong&gt; и забудьте об ограничениях!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>Вы использовали %1% данных защиты!</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>Напоминаем: у вас осталось %1 данных защиты.</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>ПЕРЕЙТИ НА БЕЗЛИМИТ</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Улучшить</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>Вы достигли лимита трафика</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>Перейдите на улучшенный план для БЕЗЛИМИТНОЙ защиты данных на всех устройствах!</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Ваш Brevanto VPN включает &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>Смена региона...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>Подождите, мы переключаем вас на &lt;b&gt;Brevanto: оптимально&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto: оптимально&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>Подождите, мы переключаем вас на регион &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,267 @@ TEXTO</translation>
         <translation>¡Tu tráfico de torrent está expuesto! Contáctanos para pasarte a Brevanto Quenta VPN y seguir protegido mientras usas torrents.</translation>
     </message>
 </context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Brevanto - About</source>
+        <translation>Brevanto - Acerca de</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto es posible gracias al software de código abierto.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RegionController::Impl</name>
+    <message>
+        <source>Select a region</source>
+        <translation>Selecciona una región</translation>
+    </message>
+    <message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto optimizado</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::AboutDialog</name>
+    <message>
+        <source>Brevanto VPN </source>
+        <translation>Brevanto VPN </translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController::Impl</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Your usage: loading...</source>
+        <translation>Tu uso: cargando...</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Seguridad Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Enable Protection</source>
+        <translation>Activar protección</translation>
+    </message>
+    <message>
+        <source>Disable Warnings</source>
+        <translation>Desactivar advertencias</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Abrir al iniciar</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Términos del servicio</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>Show troubleshooting logs</source>
+        <translation>Mostrar registros de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Q&amp;uit %1</source>
+        <translation>&amp;Salir de %1</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: off</source>
+        <translation>Protección Brevanto: desactivada</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Cancel connecting</source>
+        <translation>Cancelar conexión</translation>
+    </message>
+    <message>
+        <source>Brevanto protection: on</source>
+        <translation>Protección Brevanto: activada</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <source>Cancel disconnecting</source>
+        <translation>Cancelar desconexión</translation>
+    </message>
+    <message>
+        <source>No internet connection</source>
+        <translation>Sin conexión a Internet</translation>
+    </message>
+    <message>
+        <source>Waiting for Wi-Fi hotspot sign in</source>
+        <translation>Esperando el inicio de sesión en el punto de acceso Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Waiting for proxy authentication</source>
+        <translation>Esperando la autenticación del proxy</translation>
+    </message>
+    <message>
+        <source>Data compression: on</source>
+        <translation>Compresión de datos: activada</translation>
+    </message>
+    <message>
+        <source>Data compression: off</source>
+        <translation>Compresión de datos: desactivada</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: on</source>
+        <translation>Bloqueo de rastreadores publicitarios: activado</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking: off</source>
+        <translation>Bloqueo de rastreadores publicitarios: desactivado</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>Cerrar sesión (%1)</translation>
+    </message>
+    <message>
+        <source>Upgrade now</source>
+        <translation>Mejorar ahora</translation>
+    </message>
+    <message>
+        <source>Ad tracker blocking is:</source>
+        <translation>El bloqueo de rastreadores publicitarios está:</translation>
+    </message>
+    <message>
+        <source>Your usage: unlimited</source>
+        <translation>Tu uso: ilimitado</translation>
+    </message>
+    <message>
+        <source>For ad tracker blocking:</source>
+        <translation>Para bloquear rastreadores publicitarios:</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Your usage: %1 of %2 (%3%)</source>
+        <translation>Tu uso: %1 de %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data</source>
+        <translation>Has usado el %1 % de tus datos</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
+        <translation>Solo un recordatorio: tienes &lt;strong&gt;%1&lt;/strong&gt; de datos disponibles. Cuando se agoten tus datos de protección, dejarás de estar protegido.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Pásate a Ilimitado ahora&lt;/strong&gt; y olvídate de los límites.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve used %1% of your data protection!</source>
+        <translation>¡Has usado el %1 % de tu protección de datos!</translation>
+    </message>
+    <message>
+        <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
+        <translation>Solo un recordatorio: te quedan %1 de protección de datos.</translation>
+    </message>
+    <message>
+        <source>UPGRADE TO UNLIMITED</source>
+        <translation>PASAR A ILIMITADO</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Mejorar ahora</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached your bandwidth limit</source>
+        <translation>Has alcanzado tu límite de datos</translation>
+    </message>
+    <message>
+        <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
+        <translation>¡Mejora ahora para tener protección de datos ILIMITADA en todos tus dispositivos!</translation>
+    </message>
+    <message>
+        <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Tu Brevanto VPN incluye &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegionController</name>
+    <message>
+        <source>Switching regions...</source>
+        <translation>Cambiando de región...</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
+        <translation>Espera mientras te cambiamos a &lt;b&gt;Brevanto optimizado&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brevanto optimizado&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
+        <translation>Espera mientras te cambiamos a la región &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
 </TS>

@@ -10,6 +10,7 @@
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUISlippyMap.h"
 #include "targets/screenshots/bvUIScreenshotPages.h"
+#include "targets/screenshots/bvUIScreenshotMenus.h"
 #include "targets/screenshots/bvUIScreenshotPopups.h"
 #include "targets/screenshots/bvUIScreenshotWebDialogs.h"
 #include "ui_bvUIMainMenu.h"
@@ -75,6 +76,8 @@ std::vector<ScreenshotWindow> screenshotWindows()
     };
     for (ScreenshotWindow& popup : popupScreenshotWindows())
         windows.push_back(std::move(popup));
+    for (ScreenshotWindow& menu : menuScreenshotWindows())
+        windows.push_back(std::move(menu));
     return windows;
 }
 

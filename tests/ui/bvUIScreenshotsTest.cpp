@@ -16,7 +16,8 @@ namespace {
 
 bool isPopUpLook(const QString& file)
 {
-    for (const char* prefix : {"card-", "torrent-", "floating-", "tutorial", "statusicon-", "banner-"})
+    for (const char* prefix : {"card-", "torrent-", "floating-", "tutorial", "statusicon-", "banner-", "menu-",
+                               "usage-card-", "about"})
         if (file.startsWith(QLatin1String(prefix)))
             return true;
     return false;
@@ -117,6 +118,32 @@ TEST(Screenshots, RenderEveryPopUpLook)
             EXPECT_EQ(row.size, image.size()) << row.file;
     }
     EXPECT_NE(QImage(written.filePath("banner-connecting.png")), QImage(written.filePath("banner-disconnected.png")));
+}
+
+TEST(Screenshots, RenderTheMenusTheUsageCardsAndAbout)
+{
+    bvTest::TempDir folder("bvscreenshots");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((folder.path() / "config").string()));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(BV_SCREENSHOTS, {QString::fromStdString((folder.path() / "shots").string())});
+    ASSERT_TRUE(program.waitForFinished(120000)) << program.errorString().toStdString();
+    ASSERT_EQ(0, program.exitCode()) << program.readAll().toStdString();
+
+    const QDir written(QString::fromStdString((folder.path() / "shots").string()));
+    for (const char* file : {"menu-signedout.png", "menu-signedin.png", "menu-regions.png", "usage-card-warning.png",
+                             "usage-card-overlimit.png"}) {
+        const QImage image(written.filePath(file));
+        EXPECT_FALSE(image.isNull()) << file;
+    }
+    EXPECT_EQ(QSize(435, 251), QImage(written.filePath("about.png")).size());
+    // Signed in, the menu has more to show.
+    EXPECT_GT(QImage(written.filePath("menu-signedin.png")).height(),
+              QImage(written.filePath("menu-signedout.png")).height());
+    EXPECT_NE(QImage(written.filePath("usage-card-warning.png")), QImage(written.filePath("usage-card-overlimit.png")));
 }
 
 }  // namespace

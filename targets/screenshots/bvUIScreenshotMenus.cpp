@@ -1,0 +1,153 @@
+#include "targets/screenshots/bvUIScreenshotMenus.h"
+
+#include <stdexcept>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+
+#include "account/bvACCVPNAccount.h"
+#include "account/bvACCVPNAccountsContainer.h"
+#include "application/bvAPPInitLogging.h"
+#include "components/core/bvAIAppInfo.h"
+#include "ui/bvUIAboutDialog.h"
+#include "ui/bvUIActionGrowlWidget.h"
+#include "ui/bvUIInAppNotifyController.h"
+#include "ui/bvUIMainMenu.h"
+#include "ui/bvUIMenuController.h"
+#include "ui/bvUINotificationManager.h"
+#include "ui/bvUIRegionController.h"
+#include "ui/bvUISettings.h"
+#include "ui/bvUISystemIconViewController.h"
+
+namespace bvUI {
+
+namespace {
+
+void ensureAppInfo()
+{
+    try {
+        bvAI::AppInfo::Default();
+    } catch (const std::logic_error&) {
+        bvAI::AppInfo::setDefault(bvAI::AppInfo("bv0212", "Brevanto VPN", bvAPP::versionStringDisplay()));
+    }
+}
+
+std::unique_ptr<QWidget> pictureOf(const QPixmap& pixmap)
+{
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(pixmap);
+    label->resize(pixmap.size().expandedTo(QSize(1, 1)));
+    return label;
+}
+
+std::unique_ptr<QWidget> grabMenu(QMenu* menu)
+{
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    const QPixmap picture = menu->grab();
+    menu->hide();
+    return pictureOf(picture);
+}
+
+// The menu as the application wires it, signed in or out, with a plan and
+// three regions, handed to `look` for the picture.
+template <class Look>
+std::unique_ptr<QWidget> withMenu(bool signedIn, Look look)
+{
+    ensureAppInfo();
+    bvACC::VPN::AccountsContainer accounts;
+    bvACC::VPN::Account account;
+    account.setRegionCountryCode(bvACC::RegionCountryCode("AT"));
+    MainMenu window(&accounts, &account);
+    InAppNotifyController banner(&window);
+    Settings settings;
+    NotificationManager cards;
+    SystemIconViewController icon("3.9.665", &cards);
+    icon.setGeometryForTesting(QRect(300, 0, 22, 22), true);
+    struct Controllers
+    {
+        Controllers(bvACC::VPN::Account* account, NotificationManager* cards, SystemIconViewController* icon,
+                    InAppNotifyController* banner, Settings* settings)
+            : regions(account, cards, &menu, icon, banner),
+              menu(&regions, regions.menu(), account, settings, cards, icon)
+        {
+        }
+        RegionController regions;
+        MenuController menu;
+    } controllers(&account, &cards, &icon, &banner, &settings);
+    controllers.regions.createMenu();
+    controllers.menu.createMenu();
+    controllers.menu.hideUpdate();
+    controllers.menu.setLoggedIn(signedIn);
+    controllers.menu.m_mainMenu = &window;
+    if (signedIn) {
+        controllers.menu.connected();
+        bvACC::BandwidthUsage usage;
+        usage.setPlanName("Free");
+        usage.setDataLimit(500);
+        usage.setDataLimitUnit("mb");
+        usage.setCycleDown(123456789);
+        controllers.menu.onUpdateBandwidthStatus(usage);
+    }
+    return look(controllers.menu, controllers.regions, cards);
+}
+
+std::unique_ptr<QWidget> shownCard()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* card = qobject_cast<ActionGrowlWidget*>(widget))
+            if (card->isVisible())
+                return pictureOf(card->window()->grab());
+    return pictureOf(QPixmap());
+}
+
+std::unique_ptr<QWidget> usageCard(std::uint64_t limit, const char* unit, std::uint64_t used)
+{
+    return withMenu(true, [&](MenuController& menu, RegionController&, NotificationManager& cards) {
+        bvACC::BandwidthUsage usage;
+        usage.setPlanName("Free");
+        usage.setDataLimit(limit);
+        usage.setDataLimitUnit(unit);
+        usage.setCycleDown(used);
+        menu.onUpdateBandwidthStatus(usage);
+        QApplication::processEvents();
+        std::unique_ptr<QWidget> picture = shownCard();
+        cards.setSuppressed(false);
+        cards.clear();
+        return picture;
+    });
+}
+
+}  // namespace
+
+std::vector<ScreenshotWindow> menuScreenshotWindows()
+{
+    return {
+        {"menu-signedout", [] {
+             return withMenu(false, [](MenuController& menu, RegionController&, NotificationManager&) {
+                 return grabMenu(menu.menu());
+             });
+         }, {}},
+        {"menu-signedin", [] {
+             return withMenu(true, [](MenuController& menu, RegionController&, NotificationManager&) {
+                 return grabMenu(menu.menu());
+             });
+         }, {}},
+        {"menu-regions", [] {
+             return withMenu(true, [](MenuController&, RegionController& regions, NotificationManager&) {
+                 regions.initMenu();
+                 return grabMenu(regions.menu());
+             });
+         }, {}},
+        {"usage-card-warning", [] { return usageCard(500, "mb", 397500000); }, {}},
+        {"usage-card-overlimit", [] { return usageCard(2, "gb", 1989999999); }, {}},
+        {"about", [] {
+             ensureAppInfo();
+             return std::unique_ptr<QWidget>(new AboutDialog);
+         }, {}},
+    };
+}
+
+}  // namespace bvUI

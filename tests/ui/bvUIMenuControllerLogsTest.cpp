@@ -1,0 +1,169 @@
+// The troubleshooting archive, read back with minizip's own unzip API.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <minizip/unzip.h>
+
+#include "components/core/bvAIAppInfo.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/ui/bvUIMenuTestFixture.h"
+
+namespace fs = boost::filesystem;
+using bvUITest::MenuFixture;
+
+namespace {
+
+struct Entry
+{
+    std::string name;
+    int method;
+    std::string bytes;
+};
+
+std::vector<Entry> readArchive(const fs::path& archive)
+{
+    std::vector<Entry> entries;
+    unzFile zip = unzOpen(archive.c_str());
+    if (!zip)
+        return entries;
+    for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
+        unz_file_info info;
+        char name[512];
+        if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
+        Entry entry{name, static_cast<int>(info.compression_method), std::string()};
+        if (unzOpenCurrentFile(zip) == UNZ_OK) {
+            char buffer[1000];
+            int read = 0;
+            while ((read = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+                entry.bytes.append(buffer, read);
+            unzCloseCurrentFile(zip);
+        }
+        entries.push_back(entry);
+    }
+    unzClose(zip);
+    return entries;
+}
+
+std::string patterned(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
+    return bytes;
+}
+
+void write(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file.string(), std::ios::binary) << bytes;
+}
+
+class TroubleshootingLogsTest : public MenuFixture
+{
+protected:
+    TroubleshootingLogsTest() : saved(bvAI::AppInfo::Default())
+    {
+        bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
+        info.overridePath(bvAI::kUserCachePath, cache);
+        info.overridePath(bvAI::kUserCrashLogsPath, cache / "CrashLogs");
+        bvAI::AppInfo::setDefault(info);
+        fs::create_directories(cache);
+    }
+    ~TroubleshootingLogsTest() override { bvAI::AppInfo::setDefault(saved); }
+
+    bvAI::AppInfo saved;
+    const fs::path cache = m_dir.path() / "cache";
+    const fs::path archive = cache / "TroubleshootingLogs" / "LogFiles.zip";
+};
+
+TEST_F(TroubleshootingLogsTest, EntriesAreStoredWholeInOrder)
+{
+    struct Row
+    {
+        const char* name;
+        std::size_t size;
+    };
+    const Row rows[] = {{"empty", 0}, {"one byte", 1}, {"exactly three buffers", 3 * 4048}, {"uneven", 10001}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path target = m_dir.path() / (std::string(row.name) + ".zip");
+        const std::string helperBytes = patterned(row.size);
+        const std::string clientBytes = patterned(row.size + 3);
+        write(m_dir.path() / "helper.log", helperBytes);
+        write(m_dir.path() / "client.log", clientBytes);
+        bvUI::MenuController::addToArchive(target, "com.brevanto.TarrokService.log", m_dir.path() / "helper.log");
+        bvUI::MenuController::addToArchive(target, "Brevanto VPN.log", m_dir.path() / "client.log");
+        const std::vector<Entry> entries = readArchive(target);
+        ASSERT_EQ(2u, entries.size());
+        EXPECT_EQ("com.brevanto.TarrokService.log", entries[0].name);
+        EXPECT_EQ("Brevanto VPN.log", entries[1].name);
+        EXPECT_EQ(0, entries[0].method);
+        EXPECT_EQ(0, entries[1].method);
+        EXPECT_TRUE(helperBytes == entries[0].bytes) << entries[0].bytes.size() << " bytes";
+        EXPECT_TRUE(clientBytes == entries[1].bytes) << entries[1].bytes.size() << " bytes";
+    }
+}
+
+TEST_F(TroubleshootingLogsTest, UnreadableLogAddsNoEntry)
+{
+    const fs::path target = m_dir.path() / "logs.zip";
+    write(m_dir.path() / "client.log", "client");
+    bvTest::LogCapture log;
+    // A folder stands where the helper's log should be: it exists but cannot be read as a file.
+    fs::create_directory(m_dir.path() / "helper.log");
+    bvUI::MenuController::addToArchive(target, "com.brevanto.TarrokService.log", m_dir.path() / "helper.log");
+    bvUI::MenuController::addToArchive(target, "Missing.log", m_dir.path() / "missing.log");
+    bvUI::MenuController::addToArchive(target, "Brevanto VPN.log", m_dir.path() / "client.log");
+    const std::vector<Entry> entries = readArchive(target);
+    ASSERT_EQ(1u, entries.size());
+    EXPECT_EQ("Brevanto VPN.log", entries[0].name);
+    EXPECT_EQ("client", entries[0].bytes);
+}
+
+TEST_F(TroubleshootingLogsTest, EachRunStartsANewArchiveAndOpensTheFolder)
+{
+    write(cache / "Brevanto VPN.log", "client log\n");
+    window.show();
+    controller.onTroubleshootingInfo();
+    controller.onTroubleshootingInfo();
+
+    std::vector<Entry> entries = readArchive(archive);
+    ASSERT_FALSE(entries.empty());
+    // The helper's log joins when the system has one; the client's comes last, once.
+    EXPECT_EQ("Brevanto VPN.log", entries.back().name);
+    EXPECT_EQ("client log\n", entries.back().bytes);
+    int clientEntries = 0;
+    for (const Entry& entry : entries)
+        clientEntries += entry.name == "Brevanto VPN.log";
+    EXPECT_EQ(1, clientEntries);
+
+    ASSERT_EQ(2, urls.opened.size());
+    EXPECT_EQ(QUrl::fromLocalFile(QString::fromStdString((cache / "TroubleshootingLogs").string())), urls.opened[0]);
+    // The window hides itself shortly after.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+}
+
+TEST_F(TroubleshootingLogsTest, FolderOpensEvenWithoutLogs)
+{
+    controller.onTroubleshootingInfo();
+    ASSERT_EQ(1, urls.opened.size());
+    EXPECT_TRUE(fs::is_directory(cache / "TroubleshootingLogs"));
+}
+
+TEST_F(TroubleshootingLogsTest, CrashReportsFolderOpensAsAFileUrl)
+{
+    // A folder whose name needs escaping in a URL.
+    bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
+    info.overridePath(bvAI::kUserCrashLogsPath, cache / "Crash Logs #1");
+    bvAI::AppInfo::setDefault(info);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&controller, "onDiagnosticInfo"));
+    ASSERT_EQ(1, urls.opened.size());
+    EXPECT_TRUE(urls.opened[0].isLocalFile());
+    EXPECT_EQ((cache / "Crash Logs #1").string(), urls.opened[0].toLocalFile().toStdString());
+}
+
+}  // namespace
