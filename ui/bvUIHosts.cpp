@@ -43,6 +43,7 @@ HostTable HostTable::builtIn()
     table.publicWebSite = "www.brevanto.com";
     table.socialNetwork = "www.facebook.com";
     table.facebookAppId = "104839275618342";
+    table.supportEmail = "support@brevanto.com";
     return table;
 }
 

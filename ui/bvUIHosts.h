@@ -19,6 +19,7 @@ struct HostTable
     QString publicWebSite;
     QString socialNetwork;
     QString facebookAppId;  // the client's application at the social network
+    QString supportEmail;   // the service's support address, quoted in error texts
 
     static HostTable builtIn();
 };

@@ -877,4 +877,284 @@ FOO</source>
         <translation>حركة التورنت لديك مكشوفة! تواصل معنا للترقية إلى Brevanto Quenta VPN لتبقى محميًا أثناء استخدام التورنت.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>عذرًا، حدث خطأ ما! تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>يرجى إدخال عنوان بريد إلكتروني صالح والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>يرجى إدخال كلمة مرور صالحة والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>البريد الإلكتروني و/أو كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>الجهاز غير موجود. تفضل بزيارة موقع Brevanto لإدارة قائمة أجهزة حسابك.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>البريد الإلكتروني الذي أدخلته غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>حاول تسجيل الدخول مرة أخرى أو تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>عميل غير صالح.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>انتهت مهلة الجلسة. أغلق Brevanto وحاول مرة أخرى أو تواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>يرجى إغلاق Brevanto والمحاولة مرة أخرى أو التواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>يرجى تسجيل الخروج والمحاولة مرة أخرى أو التواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>يرجى التحقق من بيانات الاعتماد والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>الحساب لم يعد نشطًا. تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>المشترك ليس ضمن شبكة Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>هذا البريد الإلكتروني مستخدم في حساب آخر. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>يرجى التواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>حدث خطأ أثناء التسجيل. تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>تم استخدام رمز الاسترداد من قبل.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>عذرًا! حساب Brevanto هذا غير مدعوم على Mac وWindows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>تم بلوغ الحد الأقصى لعدد الأجهزة. أزل جهازًا أو رقِّ خطتك على %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>لا يمكن تسجيل هذا الجهاز. لا توجد خطة تدعم هذا النوع من الأجهزة.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>حاول مرة أخرى لاحقًا أو تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>عذرًا، حدث خطأ ما. يرجى التواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>لا يوجد حساب مرتبط بهذا البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>خطأ في واجهة API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>خطأ HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>يمنع وكيل HTTP تسجيل الدخول. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>حدث خطأ أثناء تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>تعذر الاتصال بالإنترنت. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>خطأ في الشبكة: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>جارٍ تحميل حسابك...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>خطأ في تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>تم تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>عذرًا، حدث خطأ ما! تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>يرجى إدخال عنوان بريد إلكتروني صالح والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>يرجى إدخال كلمة مرور صالحة والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>البريد الإلكتروني و/أو كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>الجهاز غير موجود. تفضل بزيارة موقع Brevanto لإدارة قائمة أجهزة حسابك.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>البريد الإلكتروني الذي أدخلته غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>حاول تسجيل الدخول مرة أخرى أو تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>عميل غير صالح.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>انتهت مهلة الجلسة. أغلق Brevanto وحاول مرة أخرى أو تواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>يرجى إغلاق Brevanto والمحاولة مرة أخرى أو التواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>يرجى تسجيل الخروج والمحاولة مرة أخرى أو التواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>يرجى التحقق من بيانات الاعتماد والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>الحساب لم يعد نشطًا. تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>المشترك ليس ضمن شبكة Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>هذا البريد الإلكتروني مستخدم في حساب آخر. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>يرجى التواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>حدث خطأ أثناء التسجيل. تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>تم استخدام رمز الاسترداد من قبل.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>عذرًا! حساب Brevanto هذا غير مدعوم على Mac وWindows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>تم بلوغ الحد الأقصى لعدد الأجهزة. أزل جهازًا أو رقِّ خطتك على %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>لا يمكن تسجيل هذا الجهاز. لا توجد خطة تدعم هذا النوع من الأجهزة.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>حاول مرة أخرى لاحقًا أو تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>عذرًا، حدث خطأ ما. يرجى التواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>لا يوجد حساب مرتبط بهذا البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>خطأ في واجهة API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>خطأ HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>يمنع وكيل HTTP تسجيل الدخول. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>حدث خطأ أثناء تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>تعذر الاتصال بالإنترنت. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>خطأ في الشبكة: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>جارٍ إنشاء الحساب...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>خطأ في إنشاء الحساب</translation>
+    </message>
+</context>
 </TS>

@@ -877,4 +877,284 @@ TEXTE</translation>
         <translation>Votre trafic torrent est exposé ! Contactez-nous pour passer à Brevanto Quenta VPN et rester protégé pendant vos téléchargements torrent.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Oups, un problème est survenu ! Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Veuillez saisir une adresse e-mail valide et réessayer.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Veuillez saisir un mot de passe valide et réessayer.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Votre e-mail et/ou votre mot de passe sont incorrects. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>L'appareil n'existe pas. Rendez-vous sur le site Brevanto pour gérer la liste des appareils de votre compte.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>L'e-mail saisi n'est pas valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Essayez de vous reconnecter ou contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Client non valide.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>La session a expiré. Quittez Brevanto et réessayez ou contactez l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Veuillez quitter Brevanto et réessayer ou contacter l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Veuillez vous déconnecter et réessayer ou contacter l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Veuillez vérifier vos identifiants et réessayer.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Le compte n'est plus actif. Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>L'abonné ne fait pas partie du réseau Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Cet e-mail est déjà utilisé par un autre compte. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Veuillez contacter l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Une erreur s'est produite lors de l'inscription. Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Le code d'échange a déjà été utilisé.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Désolé ! Ce compte Brevanto n'est pas pris en charge sur Mac et Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Nombre maximal d'appareils atteint. Supprimez un appareil ou changez de forfait sur %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Cet appareil ne peut pas être enregistré. Aucun forfait ne prend en charge ce type d'appareil.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Réessayez plus tard ou contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Oups, un problème est survenu. Veuillez contacter l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Aucun compte n'est associé à cet e-mail</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Erreur d'API : (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Erreur HTTP : (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Un proxy HTTP empêche la connexion. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Une erreur s'est produite lors de la connexion.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Impossible de se connecter à Internet. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Erreur réseau : (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>CHARGEMENT DE VOTRE COMPTE...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Oups, un problème est survenu ! Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Veuillez saisir une adresse e-mail valide et réessayer.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Veuillez saisir un mot de passe valide et réessayer.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Votre e-mail et/ou votre mot de passe sont incorrects. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>L'appareil n'existe pas. Rendez-vous sur le site Brevanto pour gérer la liste des appareils de votre compte.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>L'e-mail saisi n'est pas valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Essayez de vous reconnecter ou contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Client non valide.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>La session a expiré. Quittez Brevanto et réessayez, ou contactez l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Veuillez quitter Brevanto et réessayer ou contacter l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Veuillez vous déconnecter et réessayer ou contacter l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Veuillez vérifier vos identifiants et réessayer.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Le compte n'est plus actif. Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>L'abonné ne fait pas partie du réseau Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Cet e-mail est déjà utilisé par un autre compte. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Veuillez contacter l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Une erreur s'est produite lors de l'inscription. Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Le code d'échange a déjà été utilisé.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Désolé ! Ce compte Brevanto n'est pas pris en charge sur Mac et Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Nombre maximal d'appareils atteint. Supprimez un appareil ou changez de forfait sur %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Cet appareil ne peut pas être enregistré. Aucun forfait ne prend en charge ce type d'appareil.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Réessayez plus tard ou contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Oups, un problème est survenu. Veuillez contacter l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Aucun compte n'est associé à cet e-mail</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Erreur d'API : (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Erreur HTTP : (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Un proxy HTTP empêche la connexion. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Une erreur s'est produite lors de la connexion.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Impossible de se connecter à Internet. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Erreur réseau : (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Création du compte...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CRÉER UN COMPTE</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Erreur de création du compte</translation>
+    </message>
+</context>
 </TS>

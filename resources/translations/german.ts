@@ -877,4 +877,284 @@ TEXT</translation>
         <translation>Ihr Torrent-Verkehr ist ungeschützt! Kontaktieren Sie uns für ein Upgrade auf Brevanto Quenta VPN, um beim Torrenting geschützt zu bleiben.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Hoppla, da ist etwas schiefgelaufen! Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Bitte geben Sie ein gültiges Passwort ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Ihre E-Mail-Adresse und/oder Ihr Passwort sind falsch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Das Gerät existiert nicht. Besuchen Sie die Brevanto-Website, um die Geräteliste Ihres Kontos zu verwalten.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Die eingegebene E-Mail-Adresse ist ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Melden Sie sich erneut an oder wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Ungültiger Client.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>Die Sitzung ist abgelaufen. Beenden Sie Brevanto und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Bitte beenden Sie Brevanto und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Bitte melden Sie sich ab und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Bitte überprüfen Sie Ihre Zugangsdaten und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Das Konto ist nicht mehr aktiv. Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Der Abonnent gehört nicht zum Brevanto-Netzwerk</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Diese E-Mail-Adresse wird bereits von einem anderen Konto verwendet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Bitte wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Bei der Registrierung ist ein Fehler aufgetreten. Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Der Einlösecode wurde bereits eingelöst.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Leider wird dieses Brevanto-Konto unter Mac und Windows nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Maximale Anzahl an Geräten erreicht. Entfernen Sie ein Gerät oder erweitern Sie Ihren Tarif unter %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Dieses Gerät kann nicht registriert werden. Kein Tarif unterstützt diesen Gerätetyp.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Versuchen Sie es später erneut oder wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Hoppla, da ist etwas schiefgelaufen. Bitte wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Mit dieser E-Mail-Adresse ist kein Konto verknüpft</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>API-Fehler: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>HTTP-Fehler: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Ein HTTP-Proxy verhindert die Anmeldung. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Bei der Anmeldung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Keine Verbindung zum Internet möglich. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Netzwerkfehler: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>KONTO WIRD GELADEN...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Anmeldefehler</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Abgemeldet</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Hoppla, da ist etwas schiefgelaufen! Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Bitte geben Sie ein gültiges Passwort ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Ihre E-Mail-Adresse und/oder Ihr Passwort sind falsch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Das Gerät existiert nicht. Besuchen Sie die Brevanto-Website, um die Geräteliste Ihres Kontos zu verwalten.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Die eingegebene E-Mail-Adresse ist ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Melden Sie sich erneut an oder wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Ungültiger Client.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>Die Sitzung ist abgelaufen. Beenden Sie Brevanto und versuchen Sie es erneut, oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Bitte beenden Sie Brevanto und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Bitte melden Sie sich ab und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Bitte überprüfen Sie Ihre Zugangsdaten und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Das Konto ist nicht mehr aktiv. Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Der Abonnent gehört nicht zum Brevanto-Netzwerk</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Diese E-Mail-Adresse wird bereits von einem anderen Konto verwendet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Bitte wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Bei der Registrierung ist ein Fehler aufgetreten. Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Der Einlösecode wurde bereits eingelöst.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Leider wird dieses Brevanto-Konto unter Mac und Windows nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Maximale Anzahl an Geräten erreicht. Entfernen Sie ein Gerät oder erweitern Sie Ihren Tarif unter %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Dieses Gerät kann nicht registriert werden. Kein Tarif unterstützt diesen Gerätetyp.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Versuchen Sie es später erneut oder wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Hoppla, da ist etwas schiefgelaufen. Bitte wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Mit dieser E-Mail-Adresse ist kein Konto verknüpft</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>API-Fehler: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>HTTP-Fehler: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Ein HTTP-Proxy verhindert die Anmeldung. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Bei der Anmeldung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Keine Verbindung zum Internet möglich. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Netzwerkfehler: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Konto wird erstellt...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>KONTO ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Fehler beim Erstellen des Kontos</translation>
+    </message>
+</context>
 </TS>

@@ -877,4 +877,284 @@ TEKS</translation>
         <translation>Lalu lintas torrent Anda terekspos! Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ups, terjadi kesalahan! Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Masukkan alamat email yang valid dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Masukkan kata sandi yang valid dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Email dan/atau kata sandi Anda salah. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Perangkat tidak ada. Kunjungi situs web Brevanto untuk mengelola daftar perangkat akun Anda.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Email yang Anda masukkan tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Coba masuk lagi atau hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Klien tidak valid.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>Sesi habis. Keluar dari Brevanto &amp; coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Keluar dari akun dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Periksa kredensial Anda dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Akun tidak lagi aktif. Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Pelanggan tidak berada di jaringan Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Email ini sudah digunakan oleh akun lain. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Silakan hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Terjadi kesalahan saat pendaftaran. Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Kode penukaran sudah pernah digunakan.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Maaf! Akun Brevanto ini tidak didukung di Mac dan Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Jumlah perangkat maksimum tercapai. Hapus perangkat/tingkatkan paket Anda di %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Perangkat ini tidak dapat didaftarkan. Tidak ada paket yang mendukung jenis perangkat ini.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Coba lagi nanti atau hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ups, terjadi kesalahan. Silakan hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Tidak ada akun yang terkait dengan email ini</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Kesalahan API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Kesalahan HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Proxy HTTP menghalangi proses masuk. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Terjadi kesalahan saat masuk.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Tidak dapat terhubung ke internet. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Kesalahan Jaringan: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>MEMUAT AKUN ANDA...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>MASUK</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Kesalahan masuk</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Telah Keluar</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ups, terjadi kesalahan! Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Masukkan alamat email yang valid dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Masukkan kata sandi yang valid dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Email dan/atau kata sandi Anda salah. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Perangkat tidak ada. Kunjungi situs web Brevanto untuk mengelola daftar perangkat akun Anda.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Email yang Anda masukkan tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Coba masuk lagi atau hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Klien tidak valid.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>Sesi habis. Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Keluar dari akun dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Periksa kredensial Anda dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Akun tidak lagi aktif. Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Pelanggan tidak berada di jaringan Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Email ini sudah digunakan oleh akun lain. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Silakan hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Terjadi kesalahan saat pendaftaran. Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Kode penukaran sudah pernah digunakan.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Maaf! Akun Brevanto ini tidak didukung di Mac dan Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Jumlah perangkat maksimum tercapai. Hapus perangkat/tingkatkan paket Anda di %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Perangkat ini tidak dapat didaftarkan. Tidak ada paket yang mendukung jenis perangkat ini.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Coba lagi nanti atau hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ups, terjadi kesalahan. Silakan hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Tidak ada akun yang terkait dengan email ini</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Kesalahan API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Kesalahan HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Proxy HTTP menghalangi proses masuk. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Terjadi kesalahan saat masuk.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Tidak dapat terhubung ke internet. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Kesalahan jaringan: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Membuat akun...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>BUAT AKUN</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Kesalahan pembuatan akun</translation>
+    </message>
+</context>
 </TS>

@@ -877,4 +877,284 @@ FOO</source>
         <translation>Torrent の通信が露出しています! Brevanto Quenta VPN へのアップグレードについてお問い合わせください。</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>問題が発生しました！Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>有効なメールアドレスを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>有効なパスワードを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>メールアドレスまたはパスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>デバイスが存在しません。Brevanto のウェブサイトでアカウントのデバイス一覧を管理してください。</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>入力されたメールアドレスは無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>もう一度サインインするか、Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>無効なクライアントです。</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>セッションがタイムアウトしました。Brevanto を終了してもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Brevanto を終了してもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>サインアウトしてもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>認証情報を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>アカウントは有効ではありません。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>この加入者は Brevanto ネットワークに属していません</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>このメールアドレスは別のアカウントで使用されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>登録中にエラーが発生しました。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>この引き換えコードはすでに使用されています。</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>申し訳ありません。この Brevanto アカウントは Mac と Windows ではご利用いただけません。</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>デバイス数の上限に達しました。デバイスを削除するか、プランをアップグレードしてください：%1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>このデバイスは登録できません。このデバイスの種類に対応するプランがありません。</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>後でもう一度お試しいただくか、Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>問題が発生しました。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>このメールアドレスに関連付けられたアカウントはありません</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>API エラー：(%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>HTTP エラー：(HTTP%1)。</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>HTTP プロキシによりサインインできません。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>サインイン中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>インターネットに接続できませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>ネットワークエラー：(NET%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>アカウントを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>サインインエラー</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>サインアウトしました</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>問題が発生しました！Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>有効なメールアドレスを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>有効なパスワードを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>メールアドレスまたはパスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>デバイスが存在しません。Brevanto のウェブサイトでアカウントのデバイス一覧を管理してください。</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>入力されたメールアドレスは無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>もう一度サインインするか、Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>無効なクライアントです。</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>セッションがタイムアウトしました。Brevanto を終了して再度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Brevanto を終了してもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>サインアウトしてもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>認証情報を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>アカウントは有効ではありません。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>この加入者は Brevanto ネットワークに属していません</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>このメールアドレスは別のアカウントで使用されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>登録中にエラーが発生しました。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>この引き換えコードはすでに使用されています。</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>申し訳ありません。この Brevanto アカウントは Mac と Windows ではご利用いただけません。</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>デバイス数の上限に達しました。デバイスを削除するか、プランをアップグレードしてください：%1。</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>このデバイスは登録できません。このデバイスの種類に対応するプランがありません。</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>後でもう一度お試しいただくか、Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>問題が発生しました。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>このメールアドレスに関連付けられたアカウントはありません</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>API エラー：(%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>HTTP エラー：(HTTP%1)。</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>HTTP プロキシによりサインインできません。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>サインイン中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>インターネットに接続できませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>ネットワークエラー：(NET%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>アカウントを作成しています...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>アカウントを作成</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>アカウント作成エラー</translation>
+    </message>
+</context>
 </TS>

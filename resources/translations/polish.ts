@@ -877,4 +877,284 @@ TEKST</translation>
         <translation>Twój ruch torrent jest odsłonięty! Skontaktuj się z nami, aby przejść na Brevanto Quenta VPN i pozostać chronionym.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ups, coś poszło nie tak! Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Wprowadź prawidłowy adres e-mail i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Wprowadź prawidłowe hasło i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Adres e-mail i/lub hasło są nieprawidłowe. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Urządzenie nie istnieje. Odwiedź witrynę Brevanto, aby zarządzać listą urządzeń na koncie.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Wprowadzony adres e-mail jest nieprawidłowy. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Spróbuj zalogować się ponownie lub skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Nieprawidłowy klient.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>Sesja wygasła. Zamknij Brevanto i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Zamknij Brevanto i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Wyloguj się i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Sprawdź dane logowania i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Konto nie jest już aktywne. Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Subskrybent nie należy do sieci Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Ten adres e-mail jest używany przez inne konto. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Podczas rejestracji wystąpił błąd. Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Kod promocyjny został już wykorzystany.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Przepraszamy! To konto Brevanto nie jest obsługiwane na komputerach Mac i Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Osiągnięto maksymalną liczbę urządzeń. Usuń urządzenie lub zmień plan na %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Tego urządzenia nie można zarejestrować. Żaden plan nie obsługuje tego typu urządzenia.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Spróbuj ponownie później lub skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ups, coś poszło nie tak. Prosimy o kontakt z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Z tym adresem e-mail nie jest powiązane żadne konto</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Błąd API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Błąd HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Serwer proxy HTTP uniemożliwia zalogowanie. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Podczas logowania wystąpił błąd.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Nie można połączyć się z internetem. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Błąd sieci: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>WCZYTYWANIE KONTA...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ZALOGUJ SIĘ</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Błąd logowania</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Wylogowano</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ups, coś poszło nie tak! Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Wprowadź prawidłowy adres e-mail i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Wprowadź prawidłowe hasło i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Adres e-mail i/lub hasło są nieprawidłowe. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Urządzenie nie istnieje. Odwiedź witrynę Brevanto, aby zarządzać listą urządzeń na koncie.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Wprowadzony adres e-mail jest nieprawidłowy. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Spróbuj zalogować się ponownie lub skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Nieprawidłowy klient.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>Sesja wygasła. Zamknij Brevanto i spróbuj ponownie albo skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Zamknij Brevanto i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Wyloguj się i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Sprawdź dane logowania i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Konto nie jest już aktywne. Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Subskrybent nie należy do sieci Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Ten adres e-mail jest używany przez inne konto. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Podczas rejestracji wystąpił błąd. Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Kod promocyjny został już wykorzystany.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Przepraszamy! To konto Brevanto nie jest obsługiwane na komputerach Mac i Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Osiągnięto maksymalną liczbę urządzeń. Usuń urządzenie lub zmień plan na %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Tego urządzenia nie można zarejestrować. Żaden plan nie obsługuje tego typu urządzenia.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Spróbuj ponownie później lub skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ups, coś poszło nie tak. Prosimy o kontakt z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Z tym adresem e-mail nie jest powiązane żadne konto</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Błąd API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Błąd HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Serwer proxy HTTP uniemożliwia zalogowanie. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Podczas logowania wystąpił błąd.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Nie można połączyć się z internetem. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Błąd sieci: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Tworzenie konta...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>UTWÓRZ KONTO</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Błąd tworzenia konta</translation>
+    </message>
+</context>
 </TS>

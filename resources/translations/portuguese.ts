@@ -877,4 +877,284 @@ TEXTO</translation>
         <translation>Seu tráfego de torrent está exposto! Fale conosco para fazer upgrade para o Brevanto Quenta VPN e ficar protegido ao usar torrents.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ops, algo deu errado! Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Insira um endereço de e-mail válido e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Insira uma senha válida e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Seu e-mail e/ou senha estão incorretos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>O dispositivo não existe. Visite o site da Brevanto para gerenciar a lista de dispositivos da sua conta.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>O e-mail informado é inválido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Tente entrar novamente ou contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Cliente inválido.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>A sessão expirou. Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Saia da conta e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Verifique suas credenciais e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>A conta não está mais ativa. Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>O assinante não está na rede Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Este e-mail já está em uso por outra conta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Ocorreu um erro durante o cadastro. Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>O código de resgate já foi utilizado.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Desculpe! Esta conta Brevanto não é compatível com Mac e Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Número máximo de dispositivos atingido. Remova um dispositivo ou faça upgrade do seu plano em %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Este dispositivo não pode ser registrado. Nenhum plano oferece suporte a este tipo de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Tente novamente mais tarde ou contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ops, algo deu errado. Entre em contato com o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Nenhuma conta associada a este e-mail</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Erro de API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Erro HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Um proxy HTTP está impedindo o login. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Ocorreu um erro ao entrar.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Não foi possível conectar à internet. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Erro de rede: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>CARREGANDO SUA CONTA...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>INICIAR SESSÃO</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Erro ao entrar</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Sessão encerrada</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ops, algo deu errado! Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Insira um endereço de e-mail válido e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Insira uma senha válida e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Seu e-mail e/ou senha estão incorretos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>O dispositivo não existe. Visite o site da Brevanto para gerenciar a lista de dispositivos da sua conta.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>O e-mail informado é inválido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Tente entrar novamente ou contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Cliente inválido.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>A sessão expirou. Saia do Brevanto e tente novamente, ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Saia da conta e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Verifique suas credenciais e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>A conta não está mais ativa. Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>O assinante não está na rede Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Este e-mail já está em uso por outra conta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Ocorreu um erro durante o cadastro. Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>O código de resgate já foi utilizado.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Desculpe! Esta conta Brevanto não é compatível com Mac e Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Número máximo de dispositivos atingido. Remova um dispositivo ou faça upgrade do seu plano em %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Este dispositivo não pode ser registrado. Nenhum plano oferece suporte a este tipo de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Tente novamente mais tarde ou contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ops, algo deu errado. Entre em contato com o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Nenhuma conta associada a este e-mail</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Erro de API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Erro HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Um proxy HTTP está impedindo o login. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Ocorreu um erro ao entrar.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Não foi possível conectar à internet. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Erro de rede: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Criando conta...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CRIAR CONTA</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Erro ao criar conta</translation>
+    </message>
+</context>
 </TS>

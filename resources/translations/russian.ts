@@ -877,4 +877,284 @@ FOO</source>
         <translation>Ваш торрент-трафик не защищён! Свяжитесь с нами, чтобы перейти на Brevanto Quenta VPN и оставаться под защитой.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ой, что-то пошло не так! Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Введите действительный адрес электронной почты и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Введите действительный пароль и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Неверный адрес электронной почты и/или пароль. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Устройство не существует. Перейдите на сайт Brevanto, чтобы управлять списком устройств вашей учётной записи.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Введённый адрес электронной почты недействителен. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Попробуйте войти снова или обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Недопустимый клиент.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>Время сеанса истекло. Закройте Brevanto и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Закройте Brevanto и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Выйдите из учётной записи и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Проверьте учётные данные и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Учётная запись больше не активна. Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Подписчик не входит в сеть Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Этот адрес электронной почты используется другой учётной записью. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>При регистрации произошла ошибка. Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Код активации уже использован.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>К сожалению, эта учётная запись Brevanto не поддерживается на Mac и Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Достигнуто максимальное число устройств. Удалите устройство или повысьте тариф на %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Это устройство нельзя зарегистрировать. Нет тарифа, поддерживающего этот тип устройства.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Повторите попытку позже или обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ой, что-то пошло не так. Пожалуйста, обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>С этим адресом электронной почты не связана ни одна учётная запись</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Ошибка API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Ошибка HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>HTTP-прокси мешает входу. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>При входе произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Не удалось подключиться к интернету. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Ошибка сети: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>ЗАГРУЗКА УЧЁТНОЙ ЗАПИСИ...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Ошибка входа</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Выполнен выход</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ой, что-то пошло не так! Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Введите действительный адрес электронной почты и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Введите действительный пароль и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Неверный адрес электронной почты и/или пароль. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Устройство не существует. Перейдите на сайт Brevanto, чтобы управлять списком устройств вашей учётной записи.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Введённый адрес электронной почты недействителен. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Попробуйте войти снова или обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Недопустимый клиент.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>Время сеанса истекло. Закройте Brevanto и попробуйте снова или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Закройте Brevanto и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Выйдите из учётной записи и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Проверьте учётные данные и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Учётная запись больше не активна. Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Подписчик не входит в сеть Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Этот адрес электронной почты используется другой учётной записью. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>При регистрации произошла ошибка. Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Код активации уже использован.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>К сожалению, эта учётная запись Brevanto не поддерживается на Mac и Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Достигнуто максимальное число устройств. Удалите устройство или повысьте тариф на %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Это устройство нельзя зарегистрировать. Нет тарифа, поддерживающего этот тип устройства.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Повторите попытку позже или обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ой, что-то пошло не так. Пожалуйста, обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>С этим адресом электронной почты не связана ни одна учётная запись</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Ошибка API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Ошибка HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>HTTP-прокси мешает входу. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>При входе произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Не удалось подключиться к интернету. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Ошибка сети: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Создание учётной записи...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>СОЗДАТЬ УЧЁТНУЮ ЗАПИСЬ</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Ошибка создания учётной записи</translation>
+    </message>
+</context>
 </TS>

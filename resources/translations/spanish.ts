@@ -877,4 +877,284 @@ TEXTO</translation>
         <translation>¡Tu tráfico de torrent está expuesto! Contáctanos para pasarte a Brevanto Quenta VPN y seguir protegido mientras usas torrents.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>¡Vaya, algo salió mal! Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Introduce una dirección de correo electrónico válida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Introduce una contraseña válida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Tu correo electrónico y/o contraseña son incorrectos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>El dispositivo no existe. Visita el sitio web de Brevanto para gestionar la lista de dispositivos de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>El correo electrónico introducido no es válido. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Intenta iniciar sesión de nuevo o contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Cliente no válido.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>La sesión ha caducado. Cierra Brevanto e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Cierra Brevanto e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Cierra sesión e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Comprueba tus credenciales e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>La cuenta ya no está activa. Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>El suscriptor no pertenece a la red de Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Este correo electrónico ya lo usa otra cuenta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Se produjo un error durante el registro. Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>El código de canje ya se ha utilizado.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>¡Lo sentimos! Esta cuenta de Brevanto no es compatible con Mac y Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Se alcanzó el número máximo de dispositivos. Elimina un dispositivo o mejora tu plan en %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Este dispositivo no se puede registrar. Ningún plan admite este tipo de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Inténtalo de nuevo más tarde o contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Vaya, algo salió mal. Por favor, contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>No hay ninguna cuenta asociada a este correo electrónico</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Error de API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Error HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Un proxy HTTP impide iniciar sesión. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Se produjo un error al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>No se pudo conectar a internet. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Error de red: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>CARGANDO TU CUENTA...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>INICIAR SESIÓN</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Sesión cerrada</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>¡Vaya, algo salió mal! Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Introduce una dirección de correo electrónico válida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Introduce una contraseña válida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Tu correo electrónico y/o contraseña son incorrectos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>El dispositivo no existe. Visita el sitio web de Brevanto para gestionar la lista de dispositivos de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>El correo electrónico introducido no es válido. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Intenta iniciar sesión de nuevo o contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Cliente no válido.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>La sesión ha caducado. Cierra Brevanto y vuelve a intentarlo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Cierra Brevanto e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Cierra sesión e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Comprueba tus credenciales e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>La cuenta ya no está activa. Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>El suscriptor no pertenece a la red de Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Este correo electrónico ya lo usa otra cuenta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Se produjo un error durante el registro. Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>El código de canje ya se ha utilizado.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>¡Lo sentimos! Esta cuenta de Brevanto no es compatible con Mac y Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Se alcanzó el número máximo de dispositivos. Elimina un dispositivo o mejora tu plan en %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Este dispositivo no se puede registrar. Ningún plan admite este tipo de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Inténtalo de nuevo más tarde o contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Vaya, algo salió mal. Por favor, contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>No hay ninguna cuenta asociada a este correo electrónico</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Error de API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Error HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Un proxy HTTP impide iniciar sesión. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Se produjo un error al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>No se pudo conectar a internet. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Error de red: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Creando cuenta...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CREAR CUENTA</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Error al crear la cuenta</translation>
+    </message>
+</context>
 </TS>
