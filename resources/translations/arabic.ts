@@ -878,6 +878,152 @@ FOO</source>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - مرحبًا</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>أمان Wi-Fi من Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>حافظ على خصوصيتك وأمانك على نقاط Wi-Fi العامة.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>مقدَّم من</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>يتحقق أمان Wi-Fi من Brevanto تلقائيًا من أمان شبكات Wi-Fi ويشفّر جميع البيانات الواردة إلى جهازك والصادرة منه عند اتصالك بشبكات غير آمنة.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>احصل عليه مجانًا. إعداد لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>تحذير - شبكة Wi-Fi غير آمنة</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>تذكر اختياري</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>اكتشف Brevanto أنك متصل بشبكة Wi-Fi غير آمنة. قد يتمكن الآخرون من رؤية تصفحك للإنترنت ومعلوماتك الشخصية. 
+
+فعّل أمان Wi-Fi لتشفير بياناتك تلقائيًا على الشبكات غير الآمنة.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>يرجى إدخال عنوان بريد إلكتروني.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>البريد الإلكتروني وكلمة المرور غير صالحين. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>كلمة المرور مطلوبة.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>كلمة المرور هذه قصيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>البريد الإلكتروني غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>يرجى إدخال بريد إلكتروني صالح.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>البريد الإلكتروني غير صالح وكلمتا المرور غير متطابقتين. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>البريد الإلكتروني وطول كلمة المرور غير صالحين. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>يجب أن تتكون كلمة المرور من أربعة أحرف على الأقل.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>كلمة المرور غير صالحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>كلمتا المرور غير متطابقتين. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>تحذير - شبكة Wi-Fi غير آمنة</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>لقد اتصلت بشبكة Wi-Fi غير آمنة. قد يتمكن الآخرون من رؤية تصفحك للإنترنت ومعلوماتك الشخصية. 
+
+فعّل أمان Wi-Fi لتشفير بياناتك تلقائيًا على الشبكات غير الآمنة.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>تذكر اختياري</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

@@ -878,6 +878,152 @@ TEXTE</translation>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Bienvenue</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Créer un compte</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Sécurité Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Restez protégé et en sécurité sur les points d&apos;accès Wi-Fi publics.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Propulsé par</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>La sécurité Wi-Fi Brevanto vérifie automatiquement la sécurité des réseaux Wi-Fi et chiffre toutes les données entrantes et sortantes de votre appareil lorsque vous vous connectez à des réseaux non sécurisés.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Gratuit. Configuration unique</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Avertissement - Wi-Fi non sécurisé</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Mémoriser mon choix</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto a détecté que vous êtes connecté à un réseau Wi-Fi non sécurisé. Votre navigation et vos informations personnelles peuvent être visibles par d&apos;autres. 
+
+Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les réseaux non sécurisés.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Veuillez saisir une adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>E-mail et mot de passe non valides. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Le mot de passe est obligatoire.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Ce mot de passe est trop court</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>E-mail non valide. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>E-mail non valide et mots de passe différents. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>E-mail et longueur du mot de passe non valides. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Le mot de passe doit comporter au moins quatre caractères.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Mot de passe non valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Les mots de passe ne correspondent pas. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Avertissement - Wi-Fi non sécurisé</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Vous êtes connecté à un réseau Wi-Fi non sécurisé. Votre navigation et vos informations personnelles peuvent être visibles par d&apos;autres. 
+
+Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les réseaux non sécurisés.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Mémoriser mon choix</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

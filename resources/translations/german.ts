@@ -878,6 +878,152 @@ TEXT</translation>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Willkommen</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Brevanto WLAN-Sicherheit</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Bleiben Sie in öffentlichen WLAN-Hotspots privat und sicher.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Bereitgestellt von</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Die Brevanto WLAN-Sicherheit prüft automatisch die Sicherheit von WLAN-Netzwerken und verschlüsselt alle Daten Ihres Geräts, wenn Sie sich mit ungesicherten Netzwerken verbinden.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Kostenlos. Einmalige Einrichtung</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Warnung - WLAN nicht sicher</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Meine Auswahl merken</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto hat festgestellt, dass Sie mit einem ungesicherten WLAN verbunden sind. Ihr Surfverhalten und Ihre persönlichen Daten können für andere sichtbar sein. 
+
+Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken automatisch zu verschlüsseln.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Bitte geben Sie eine E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Ungültige E-Mail-Adresse und ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Ein Passwort ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Dieses Passwort ist zu kurz</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Ungültige E-Mail-Adresse. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Ungültige E-Mail-Adresse und die Passwörter stimmen nicht überein. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Ungültige E-Mail-Adresse und Passwortlänge. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Das Passwort muss mindestens vier Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Die Passwörter stimmen nicht überein. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Warnung - WLAN nicht sicher</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Sie sind mit einem ungesicherten WLAN verbunden. Ihr Surfverhalten und Ihre persönlichen Daten können für andere sichtbar sein. 
+
+Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken automatisch zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Meine Auswahl merken</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

@@ -878,6 +878,152 @@ TEKS</translation>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Selamat datang</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Masuk</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Buat Akun</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Keamanan Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Tetap privat dan aman di hotspot Wi-Fi publik.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Didukung oleh</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Keamanan Wi-Fi Brevanto secara otomatis memeriksa keamanan jaringan Wi-Fi dan mengenkripsi semua data yang masuk dan keluar dari perangkat Anda saat Anda terhubung ke jaringan yang tidak aman.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Gratis. Pengaturan sekali saja</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Peringatan - Wi-Fi tidak aman</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Ingat pilihan saya</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Enkripsi</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Abaikan</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto mendeteksi bahwa Anda terhubung ke jaringan Wi-Fi yang tidak aman. Aktivitas menjelajah internet dan informasi pribadi Anda mungkin terlihat oleh orang lain. 
+
+Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan yang tidak aman.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Silakan masukkan alamat email.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Email dan kata sandi tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Kata sandi wajib diisi.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Kata sandi ini terlalu pendek</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Email tidak valid. Silakan coba lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Silakan masukkan email yang valid.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Email tidak valid dan kata sandi tidak cocok. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Email dan panjang kata sandi tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Kata sandi minimal harus empat karakter.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Kata sandi tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Kata sandi tidak cocok. Silakan coba lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Peringatan - Wi-Fi tidak aman</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Anda terhubung ke jaringan Wi-Fi yang tidak aman. Aktivitas menjelajah internet dan informasi pribadi Anda mungkin terlihat oleh orang lain. 
+
+Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan yang tidak aman.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Enkripsi</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Abaikan</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Ingat pilihan saya</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

@@ -878,6 +878,152 @@ FOO</source>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - ようこそ</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>アカウント作成</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Brevanto Wi-Fi セキュリティ</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>公共の Wi-Fi ホットスポットでもプライバシーと安全を守りましょう。</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>提供</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Brevanto Wi-Fi セキュリティは Wi-Fi ネットワークの安全性を自動的に確認し、安全ではないネットワークに接続したときにデバイスで送受信されるすべてのデータを暗号化します。</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>無料。設定は一度だけ</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>警告 - Wi-Fi が安全ではありません</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>選択を記憶する</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>安全ではない Wi-Fi ネットワークへの接続を Brevanto が検出しました。インターネットの閲覧内容や個人情報が他人に見られる可能性があります。 
+
+Wi-Fi セキュリティを有効にすると、安全ではないネットワークでデータが自動的に暗号化されます。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>メールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>メールアドレスとパスワードが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>このパスワードは短すぎます</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>メールアドレスが無効です。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>有効なメールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>メールアドレスが無効で、パスワードが一致しません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>メールアドレスとパスワードの長さが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>パスワードは4文字以上にしてください。</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>パスワードが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>パスワードが一致しません。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>警告 - Wi-Fi が安全ではありません</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>安全ではない Wi-Fi ネットワークに接続しています。インターネットの閲覧内容や個人情報が他人に見られる可能性があります。 
+
+Wi-Fi セキュリティを有効にすると、安全ではないネットワークでデータが自動的に暗号化されます。</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>選択を記憶する</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

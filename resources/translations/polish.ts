@@ -878,6 +878,152 @@ TEKST</translation>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Witamy</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj się</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Utwórz konto</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Zabezpieczenia Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Zachowaj prywatność i bezpieczeństwo w publicznych hotspotach Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Obsługiwane przez</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Zabezpieczenia Wi-Fi Brevanto automatycznie sprawdzają bezpieczeństwo sieci Wi-Fi i szyfrują wszystkie dane przychodzące i wychodzące z urządzenia po połączeniu z niezabezpieczoną siecią.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Za darmo. Jednorazowa konfiguracja</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Ostrzeżenie - niezabezpieczona sieć Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Zapamiętaj mój wybór</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Szyfruj</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto wykrył połączenie z niezabezpieczoną siecią Wi-Fi. Twoje przeglądanie internetu i dane osobowe mogą być widoczne dla innych. 
+
+Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczonych sieciach.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Wprowadź adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Nieprawidłowy e-mail i hasło. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Hasło jest wymagane.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>To hasło jest za krótkie</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Nieprawidłowy e-mail. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Wprowadź prawidłowy adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Nieprawidłowy e-mail i hasła nie są zgodne. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Nieprawidłowy e-mail i długość hasła. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Hasło musi mieć co najmniej cztery znaki.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Nieprawidłowe hasło. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Hasła nie są zgodne. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Ostrzeżenie - niezabezpieczona sieć Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Połączono z niezabezpieczoną siecią Wi-Fi. Twoje przeglądanie internetu i dane osobowe mogą być widoczne dla innych. 
+
+Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczonych sieciach.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Szyfruj</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Zapamiętaj mój wybór</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

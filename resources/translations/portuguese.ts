@@ -878,6 +878,152 @@ TEXTO</translation>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Criar conta</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Segurança Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Mantenha-se privado e seguro em hotspots Wi-Fi públicos.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Com tecnologia</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>A Segurança Wi-Fi Brevanto verifica automaticamente a segurança das redes Wi-Fi e encripta todos os dados que entram e saem do seu dispositivo quando se liga a redes não seguras.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Grátis. Configuração única</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Aviso - Wi-Fi não seguro</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Lembrar a minha escolha</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Encriptar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>O Brevanto detetou que se ligou a uma rede Wi-Fi não segura. A sua navegação na internet e as suas informações pessoais podem estar visíveis para outras pessoas. 
+
+Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes não seguras.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Introduza um endereço de e-mail.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>E-mail e palavra-passe inválidos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>A palavra-passe é obrigatória.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Esta palavra-passe é demasiado curta</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>E-mail inválido. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Introduza um e-mail válido.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>E-mail inválido e as palavras-passe não coincidem. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>E-mail e comprimento da palavra-passe inválidos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>A palavra-passe deve ter pelo menos quatro caracteres.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Palavra-passe inválida. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>As palavras-passe não coincidem. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Aviso - Wi-Fi não seguro</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Ligou-se a uma rede Wi-Fi não segura. A sua navegação na internet e as suas informações pessoais podem estar visíveis para outras pessoas. 
+
+Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes não seguras.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Encriptar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Lembrar a minha escolha</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

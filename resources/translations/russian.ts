@@ -878,6 +878,152 @@ FOO</source>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Создать аккаунт</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Защита Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Оставайтесь в безопасности и сохраняйте конфиденциальность в публичных точках Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>На базе</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Защита Wi-Fi Brevanto автоматически проверяет безопасность сетей Wi-Fi и шифрует все входящие и исходящие данные вашего устройства при подключении к незащищённым сетям.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Бесплатно. Настройка один раз</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Внимание: сеть Wi-Fi не защищена</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Запомнить мой выбор</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto обнаружил, что вы подключились к незащищённой сети Wi-Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
+
+Включите защиту Wi-Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Введите адрес электронной почты.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Неверный адрес электронной почты и пароль. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Требуется пароль.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Этот пароль слишком короткий</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Неверный адрес электронной почты. Попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Введите действительный адрес электронной почты.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Неверный адрес электронной почты, и пароли не совпадают. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Неверный адрес электронной почты и длина пароля. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Пароль должен содержать не менее четырёх символов.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Неверный пароль. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Пароли не совпадают. Попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Внимание: сеть Wi-Fi не защищена</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Вы подключились к незащищённой сети Wi-Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
+
+Включите защиту Wi-Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Запомнить мой выбор</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

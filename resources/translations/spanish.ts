@@ -878,6 +878,152 @@ TEXTO</translation>
     </message>
 </context>
 <context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Bienvenida</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Seguridad Wi-Fi de Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Mantén tu privacidad y seguridad en los puntos de acceso Wi-Fi públicos.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Con la tecnología de</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>La Seguridad Wi-Fi de Brevanto comprueba automáticamente la seguridad de las redes Wi-Fi y cifra todos los datos que entran y salen de tu dispositivo cuando te conectas a redes no seguras.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Gratis. Configuración única</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Advertencia - Wi-Fi no seguro</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Recordar mi selección</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto ha detectado que te has conectado a una red Wi-Fi no segura. Tu navegación por internet y tu información personal podrían ser visibles para otros. 
+
+Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seguras.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Introduce una dirección de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Correo electrónico y contraseña no válidos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>La contraseña es obligatoria.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Esta contraseña es demasiado corta</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Correo electrónico no válido. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Introduce un correo electrónico válido.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Correo electrónico no válido y las contraseñas no coinciden. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Correo electrónico y longitud de contraseña no válidos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>La contraseña debe tener al menos cuatro caracteres.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Contraseña no válida. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Las contraseñas no coinciden. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Advertencia - Wi-Fi no seguro</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Te has conectado a una red Wi-Fi no segura. Tu navegación por internet y tu información personal podrían ser visibles para otros. 
+
+Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seguras.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Recordar mi selección</translation>
+    </message>
+</context>
+<context>
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>

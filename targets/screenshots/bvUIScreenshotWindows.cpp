@@ -9,6 +9,7 @@
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUISlippyMap.h"
+#include "targets/screenshots/bvUIScreenshotDialogs.h"
 #include "targets/screenshots/bvUIScreenshotPopups.h"
 #include "targets/screenshots/bvUIScreenshotWebDialogs.h"
 #include "ui_bvUIMainMenu.h"
@@ -73,6 +74,8 @@ std::vector<ScreenshotWindow> screenshotWindows()
     };
     for (ScreenshotWindow& popup : popupScreenshotWindows())
         windows.push_back(std::move(popup));
+    for (ScreenshotWindow& dialog : dialogScreenshotWindows())
+        windows.push_back(std::move(dialog));
     return windows;
 }
 

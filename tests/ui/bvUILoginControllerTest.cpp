@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -230,9 +231,10 @@ TEST_F(LoginControllerTest, EverySignInEndsAsItsStartAndAnswersSay)
         EXPECT_EQ(describe(row.latest), describe(valuesOf(*rowAccounts.getLatestLoggedIn())));
         EXPECT_EQ(row.accountsAfter, rowAccounts.size());
         EXPECT_EQ(row.windowShown, rowWindow.isVisible());
-        if (row.accountsAfter == 2)
+        if (row.accountsAfter == 2) {
             EXPECT_EQ(describe(row.stored), describe(valuesOf(*rowAccounts.getAccount(bvACC::SubscriberID(a)))))
                 << "the earlier account stays under its own address";
+        }
         rowWindow.hide();
     }
 }
@@ -295,9 +297,10 @@ TEST_F(LoginControllerTest, AFailedSignInLeavesThePageAsTheUserNeedsIt)
         EXPECT_EQ(row.password, rowWindow.ui->password_edit->text().toStdString());
         EXPECT_TRUE(rowWindow.ui->password_edit->isEnabled());
         EXPECT_EQ(row.forgotEnabled, rowWindow.ui->forgot_btn->isEnabled());
-        if (row.networkDown)
+        if (row.networkDown) {
             EXPECT_EQ(0u, shown(rowWindow.ui->login_status).find("Network Error: (NET7)."))
                 << shown(rowWindow.ui->login_status);
+        }
     }
 }
 

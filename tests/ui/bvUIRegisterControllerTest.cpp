@@ -1,12 +1,14 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestTempDir.h"
@@ -107,6 +109,11 @@ TEST_F(RegisterControllerTest, AnAddressInUseIsShownOnThePageAndInACardOnlyWhile
         createAccount();
         ASSERT_TRUE(QTest::qWaitFor([&] { return errorShown(); }, bvUITest::kSignInWaitMs));
         EXPECT_EQ("This email is in use by another account. Please try again.", ui.register_status->text());
+        // The card follows through the event loop.
+        if (!visible) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return notifications.displayTimeMs() >= 0; }, bvUITest::kSignInWaitMs));
+        }
+        QCoreApplication::processEvents();
         EXPECT_EQ(visible ? -1 : 1000000, notifications.displayTimeMs());
         EXPECT_EQ("CREATE ACCOUNT", ui.register_signup_btn->text());
         for (QWidget* widget : {static_cast<QWidget*>(ui.register_email_edit), static_cast<QWidget*>(ui.register_signup_btn),
