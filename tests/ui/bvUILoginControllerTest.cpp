@@ -201,6 +201,7 @@ TEST_F(LoginControllerTest, EverySignInEndsAsItsStartAndAnswersSay)
                                         bvUITest::kSignInWaitMs));
             EXPECT_EQ(1, rowSuccessful.count()) << shown(status);
             EXPECT_FALSE(timer->isActive());
+            EXPECT_EQ("", shown(status));
             break;
         case Ending::AfterWait:
             ASSERT_TRUE(QTest::qWaitFor([&] { return timer->isActive() || !status->text().isEmpty(); },
@@ -212,6 +213,7 @@ TEST_F(LoginControllerTest, EverySignInEndsAsItsStartAndAnswersSay)
             timer->start(0);
             EXPECT_TRUE(QTest::qWaitFor([&] { return rowSuccessful.count() > 0; }, bvUITest::kSignInWaitMs));
             EXPECT_EQ(1, rowSuccessful.count());
+            EXPECT_EQ("", shown(status)) << "a device the service forgot is replaced without a word";
             break;
         case Ending::Error:
             ASSERT_TRUE(QTest::qWaitFor([&] { return !status->text().isEmpty(); }, bvUITest::kSignInWaitMs));
