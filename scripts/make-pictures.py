@@ -45,6 +45,7 @@ from picture_drawing import (  # noqa: E402
     check, chevron, envelope, gear, globe, logo_mark, mix, padlock, picture, quad, save_gif,
     warning_triangle, wifi)
 import picture_sets  # noqa: E402  (draws the cards, status icons, floating window, tutorial, flags)
+import picture_welcome  # noqa: E402,F401  (draws the welcome tour, red field icons, Wi-Fi windows)
 
 # -- header of the main window ------------------------------------------------------------
 

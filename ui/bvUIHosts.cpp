@@ -48,6 +48,7 @@ HostTable HostTable::builtIn()
     table.graphApiHost = "graph.facebook.com";
     table.twitterIntentHost = "twitter.com";
     table.twitterAccount = "brevanto";
+    table.supportEmail = "support@brevanto.com";
     return table;
 }
 

@@ -24,6 +24,7 @@ struct HostTable
     QString graphApiHost;   // where timeline posts go
     QString twitterIntentHost;
     QString twitterAccount;  // the service's account name, without the at sign
+    QString supportEmail;   // the service's support address, quoted in error texts
 
     static HostTable builtIn();
 };

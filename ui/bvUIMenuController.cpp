@@ -306,15 +306,7 @@ void MenuController::onWidgetShowClicked()
     emit updateWidgetPosition();
     window->showMap(false);
 
-    // Whether the window may show a plan's home page now. Asked of the window
-    // when it can answer; otherwise always.
-    const auto canShowHomePage = [window] {
-        if (window->metaObject()->indexOfMethod("canShowHomePage()") < 0)
-            return true;
-        bool answer = true;
-        QMetaObject::invokeMethod(window, "canShowHomePage", Qt::DirectConnection, Q_RETURN_ARG(bool, answer));
-        return answer;
-    };
+    const auto canShowHomePage = [window] { return window->canShowHomePage(); };
     if (window->isFreePlan) {
         window->updateUsageGraph();
         window->updateRewards();
@@ -345,8 +337,8 @@ void MenuController::onCloseAction() {}
 
 void MenuController::onUpgrade()
 {
-    if (m_mainMenu && m_mainMenu->metaObject()->indexOfMethod("openUpgradePage()") >= 0)
-        QMetaObject::invokeMethod(m_mainMenu, "openUpgradePage", Qt::DirectConnection);
+    if (m_mainMenu)
+        m_mainMenu->openUpgradePage();
 }
 
 }  // namespace bvUI

@@ -206,10 +206,9 @@ void MenuController::onContactSupport()
 
 void MenuController::onAccounts()
 {
-    const QUrl url("https://" + hostTable().accountSiteProduction + "/", QUrl::StrictMode);
     // The window signs the user in on the site before opening it.
-    if (m_mainMenu && m_mainMenu->metaObject()->indexOfMethod("openAutoLoginUrl(QUrl)") >= 0)
-        QMetaObject::invokeMethod(m_mainMenu, "openAutoLoginUrl", Qt::DirectConnection, Q_ARG(QUrl, url));
+    if (m_mainMenu)
+        m_mainMenu->openAutoLoginUrl(accountSitePage("/"));
 }
 
 }  // namespace bvUI

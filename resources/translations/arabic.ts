@@ -940,8 +940,8 @@ FOO</source>
         <translation>Brevanto - حول</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto ممكن بفضل البرمجيات مفتوحة المصدر.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto ممكن بفضل البرمجيات مفتوحة المصدر.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ FOO</source>
         <translation>استخدامك: %1 من %2 (%3%)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>لقد استخدمت %1% من بياناتك</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ FOO</source>
         <translation>هذا مجرد تذكير ودّي بأن لديك &lt;strong&gt;%1&lt;/strong&gt; من البيانات المتاحة. عند نفاد بيانات الحماية، لن تكون محميًا بعد الآن.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;قم بالترقية إلى الباقة غير المحدودة الآن&lt;/strong&gt;، ولا تقلق بشأن الحدود مرة أخرى!</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>لقد استخدمت %1% من بيانات الحماية!</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@ FOO</source>
         <translation>الترقية الآن</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>لقد بلغت حد استخدام البيانات</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ FOO</source>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>يرجى الانتظار بينما ننقلك إلى منطقة &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - مرحبًا</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>أمان Wi-Fi من Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>حافظ على خصوصيتك وأمانك على نقاط Wi-Fi العامة.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>مقدَّم من</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>يتحقق أمان Wi-Fi من Brevanto تلقائيًا من أمان شبكات Wi-Fi ويشفّر جميع البيانات الواردة إلى جهازك والصادرة منه عند اتصالك بشبكات غير آمنة.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>احصل عليه مجانًا. إعداد لمرة واحدة</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>تحذير - شبكة Wi-Fi غير آمنة</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>تذكر اختياري</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>اكتشف Brevanto أنك متصل بشبكة Wi-Fi غير آمنة. قد يتمكن الآخرون من رؤية تصفحك للإنترنت ومعلوماتك الشخصية. 
+
+فعّل أمان Wi-Fi لتشفير بياناتك تلقائيًا على الشبكات غير الآمنة.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>يرجى إدخال عنوان بريد إلكتروني.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>البريد الإلكتروني وكلمة المرور غير صالحين. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>كلمة المرور مطلوبة.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>كلمة المرور هذه قصيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>البريد الإلكتروني غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>يرجى إدخال بريد إلكتروني صالح.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>البريد الإلكتروني غير صالح وكلمتا المرور غير متطابقتين. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>البريد الإلكتروني وطول كلمة المرور غير صالحين. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>يجب أن تتكون كلمة المرور من أربعة أحرف على الأقل.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>كلمة المرور غير صالحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>كلمتا المرور غير متطابقتين. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>تحذير - شبكة Wi-Fi غير آمنة</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>لقد اتصلت بشبكة Wi-Fi غير آمنة. قد يتمكن الآخرون من رؤية تصفحك للإنترنت ومعلوماتك الشخصية. 
+
+فعّل أمان Wi-Fi لتشفير بياناتك تلقائيًا على الشبكات غير الآمنة.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>تذكر اختياري</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>عذرًا، حدث خطأ ما! تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>يرجى إدخال عنوان بريد إلكتروني صالح والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>يرجى إدخال كلمة مرور صالحة والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>البريد الإلكتروني و/أو كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>الجهاز غير موجود. تفضل بزيارة موقع Brevanto لإدارة قائمة أجهزة حسابك.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>البريد الإلكتروني الذي أدخلته غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>حاول تسجيل الدخول مرة أخرى أو تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>عميل غير صالح.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>انتهت مهلة الجلسة. أغلق Brevanto وحاول مرة أخرى أو تواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>يرجى إغلاق Brevanto والمحاولة مرة أخرى أو التواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>يرجى تسجيل الخروج والمحاولة مرة أخرى أو التواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>يرجى التحقق من بيانات الاعتماد والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>الحساب لم يعد نشطًا. تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>المشترك ليس ضمن شبكة Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>هذا البريد الإلكتروني مستخدم في حساب آخر. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>يرجى التواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>حدث خطأ أثناء التسجيل. تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>تم استخدام رمز الاسترداد من قبل.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>عذرًا! حساب Brevanto هذا غير مدعوم على Mac وWindows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>تم بلوغ الحد الأقصى لعدد الأجهزة. أزل جهازًا أو رقِّ خطتك على %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>لا يمكن تسجيل هذا الجهاز. لا توجد خطة تدعم هذا النوع من الأجهزة.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>حاول مرة أخرى لاحقًا أو تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>عذرًا، حدث خطأ ما. يرجى التواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>لا يوجد حساب مرتبط بهذا البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>خطأ في واجهة API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>خطأ HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>يمنع وكيل HTTP تسجيل الدخول. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>حدث خطأ أثناء تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>تعذر الاتصال بالإنترنت. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>خطأ في الشبكة: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>جارٍ تحميل حسابك...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>خطأ في تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>تم تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>عذرًا، حدث خطأ ما! تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>يرجى إدخال عنوان بريد إلكتروني صالح والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>يرجى إدخال كلمة مرور صالحة والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>البريد الإلكتروني و/أو كلمة المرور غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>الجهاز غير موجود. تفضل بزيارة موقع Brevanto لإدارة قائمة أجهزة حسابك.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>البريد الإلكتروني الذي أدخلته غير صالح. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>حاول تسجيل الدخول مرة أخرى أو تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>عميل غير صالح.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>انتهت مهلة الجلسة. أغلق Brevanto وحاول مرة أخرى أو تواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>يرجى إغلاق Brevanto والمحاولة مرة أخرى أو التواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>يرجى تسجيل الخروج والمحاولة مرة أخرى أو التواصل مع الدعم على %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>يرجى التحقق من بيانات الاعتماد والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>الحساب لم يعد نشطًا. تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>المشترك ليس ضمن شبكة Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>هذا البريد الإلكتروني مستخدم في حساب آخر. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>يرجى التواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>حدث خطأ أثناء التسجيل. تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>تم استخدام رمز الاسترداد من قبل.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>عذرًا! حساب Brevanto هذا غير مدعوم على Mac وWindows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>تم بلوغ الحد الأقصى لعدد الأجهزة. أزل جهازًا أو رقِّ خطتك على %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>لا يمكن تسجيل هذا الجهاز. لا توجد خطة تدعم هذا النوع من الأجهزة.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>حاول مرة أخرى لاحقًا أو تواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>عذرًا، حدث خطأ ما. يرجى التواصل مع دعم Brevanto على %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>لا يوجد حساب مرتبط بهذا البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>خطأ في واجهة API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>خطأ HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>يمنع وكيل HTTP تسجيل الدخول. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>حدث خطأ أثناء تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>تعذر الاتصال بالإنترنت. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>خطأ في الشبكة: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>جارٍ إنشاء الحساب...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>خطأ في إنشاء الحساب</translation>
     </message>
 </context>
 </TS>

@@ -940,8 +940,8 @@ TEXTE</translation>
         <translation>Brevanto - À propos</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto existe grâce aux logiciels libres.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto existe grâce aux logiciels libres.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1014,7 +1014,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation>Conditions d&apos;utilisation</translation>
+        <translation>Conditions d'utilisation</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -1022,7 +1022,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Contact Support</source>
-        <translation>Contacter l&apos;assistance</translation>
+        <translation>Contacter l'assistance</translation>
     </message>
     <message>
         <source>Show troubleshooting logs</source>
@@ -1074,11 +1074,11 @@ TEXTE</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>En attente de connexion au point d&apos;accès Wi-Fi</translation>
+        <translation>En attente de connexion au point d'accès Wi-Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
-        <translation>En attente d&apos;authentification du proxy</translation>
+        <translation>En attente d'authentification du proxy</translation>
     </message>
     <message>
         <source>Data compression: on</source>
@@ -1141,15 +1141,15 @@ TEXTE</translation>
         <translation>Votre utilisation : %1 sur %2 (%3 %)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>Vous avez utilisé %1 % de vos données</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>Petit rappel : vous disposez de &lt;strong&gt;%1&lt;/strong&gt; de données. Une fois vos données de protection épuisées, vous ne serez plus protégé.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Passez à l&apos;illimité dès maintenant&lt;/strong&gt; et oubliez les limites !</translation>
+        <translation>Petit rappel : vous disposez de &lt;strong&gt;%1&lt;/strong&gt; de données. Une fois vos données de protection épuisées, vous ne serez plus protégé.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Passez à l'illimité dès maintenant&lt;/strong&gt; et oubliez les limites !</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>Vous avez utilisé %1 % de votre protection des données !</translation>
     </message>
     <message>
@@ -1158,14 +1158,14 @@ TEXTE</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
-        <translation>PASSER À L&apos;ILLIMITÉ</translation>
+        <translation>PASSER À L'ILLIMITÉ</translation>
     </message>
     <message>
         <source>Upgrade Now</source>
         <translation>Mettre à niveau</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>Vous avez atteint votre limite de données</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ TEXTE</translation>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>Veuillez patienter pendant que nous vous basculons vers la région &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Bienvenue</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Créer un compte</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Sécurité Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Restez protégé et en sécurité sur les points d'accès Wi-Fi publics.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Propulsé par</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>La sécurité Wi-Fi Brevanto vérifie automatiquement la sécurité des réseaux Wi-Fi et chiffre toutes les données entrantes et sortantes de votre appareil lorsque vous vous connectez à des réseaux non sécurisés.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Gratuit. Configuration unique</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Avertissement - Wi-Fi non sécurisé</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Mémoriser mon choix</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto a détecté que vous êtes connecté à un réseau Wi-Fi non sécurisé. Votre navigation et vos informations personnelles peuvent être visibles par d'autres. 
+
+Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les réseaux non sécurisés.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Veuillez saisir une adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>E-mail et mot de passe non valides. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Le mot de passe est obligatoire.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Ce mot de passe est trop court</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>E-mail non valide. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>E-mail non valide et mots de passe différents. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>E-mail et longueur du mot de passe non valides. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Le mot de passe doit comporter au moins quatre caractères.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Mot de passe non valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Les mots de passe ne correspondent pas. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Avertissement - Wi-Fi non sécurisé</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Vous êtes connecté à un réseau Wi-Fi non sécurisé. Votre navigation et vos informations personnelles peuvent être visibles par d'autres. 
+
+Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les réseaux non sécurisés.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Mémoriser mon choix</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Oups, un problème est survenu ! Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Veuillez saisir une adresse e-mail valide et réessayer.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Veuillez saisir un mot de passe valide et réessayer.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Votre e-mail et/ou votre mot de passe sont incorrects. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>L'appareil n'existe pas. Rendez-vous sur le site Brevanto pour gérer la liste des appareils de votre compte.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>L'e-mail saisi n'est pas valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Essayez de vous reconnecter ou contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Client non valide.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>La session a expiré. Quittez Brevanto et réessayez ou contactez l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Veuillez quitter Brevanto et réessayer ou contacter l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Veuillez vous déconnecter et réessayer ou contacter l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Veuillez vérifier vos identifiants et réessayer.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Le compte n'est plus actif. Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>L'abonné ne fait pas partie du réseau Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Cet e-mail est déjà utilisé par un autre compte. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Veuillez contacter l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Une erreur s'est produite lors de l'inscription. Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Le code d'échange a déjà été utilisé.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Désolé ! Ce compte Brevanto n'est pas pris en charge sur Mac et Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Nombre maximal d'appareils atteint. Supprimez un appareil ou changez de forfait sur %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Cet appareil ne peut pas être enregistré. Aucun forfait ne prend en charge ce type d'appareil.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Réessayez plus tard ou contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Oups, un problème est survenu. Veuillez contacter l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Aucun compte n'est associé à cet e-mail</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Erreur d'API : (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Erreur HTTP : (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Un proxy HTTP empêche la connexion. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Une erreur s'est produite lors de la connexion.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Impossible de se connecter à Internet. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Erreur réseau : (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>CHARGEMENT DE VOTRE COMPTE...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Oups, un problème est survenu ! Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Veuillez saisir une adresse e-mail valide et réessayer.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Veuillez saisir un mot de passe valide et réessayer.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Votre e-mail et/ou votre mot de passe sont incorrects. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>L'appareil n'existe pas. Rendez-vous sur le site Brevanto pour gérer la liste des appareils de votre compte.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>L'e-mail saisi n'est pas valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Essayez de vous reconnecter ou contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Client non valide.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>La session a expiré. Quittez Brevanto et réessayez, ou contactez l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Veuillez quitter Brevanto et réessayer ou contacter l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Veuillez vous déconnecter et réessayer ou contacter l'assistance à %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Veuillez vérifier vos identifiants et réessayer.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Le compte n'est plus actif. Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>L'abonné ne fait pas partie du réseau Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Cet e-mail est déjà utilisé par un autre compte. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Veuillez contacter l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Une erreur s'est produite lors de l'inscription. Contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Le code d'échange a déjà été utilisé.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Désolé ! Ce compte Brevanto n'est pas pris en charge sur Mac et Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Nombre maximal d'appareils atteint. Supprimez un appareil ou changez de forfait sur %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Cet appareil ne peut pas être enregistré. Aucun forfait ne prend en charge ce type d'appareil.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Réessayez plus tard ou contactez l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Oups, un problème est survenu. Veuillez contacter l'assistance Brevanto à %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Aucun compte n'est associé à cet e-mail</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Erreur d'API : (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Erreur HTTP : (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Un proxy HTTP empêche la connexion. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Une erreur s'est produite lors de la connexion.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Impossible de se connecter à Internet. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Erreur réseau : (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Création du compte...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CRÉER UN COMPTE</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Erreur de création du compte</translation>
     </message>
 </context>
 </TS>

@@ -940,8 +940,8 @@ TEXT</translation>
         <translation>Brevanto - Über</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto wird durch Open-Source-Software ermöglicht.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto wird durch Open-Source-Software ermöglicht.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ TEXT</translation>
         <translation>Ihre Nutzung: %1 von %2 (%3 %)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>Sie haben %1 % Ihrer Daten verbraucht</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ TEXT</translation>
         <translation>Nur eine freundliche Erinnerung: Ihnen stehen &lt;strong&gt;%1&lt;/strong&gt; Daten zur Verfügung. Sobald Ihr Schutzvolumen aufgebraucht ist, sind Sie nicht mehr geschützt.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Jetzt auf Unbegrenzt upgraden&lt;/strong&gt; und nie wieder an Limits denken!</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>Sie haben %1 % Ihres Schutzvolumens verbraucht!</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@ TEXT</translation>
         <translation>Jetzt upgraden</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>Sie haben Ihr Datenlimit erreicht</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ TEXT</translation>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>Bitte warten Sie, während wir Sie in die Region &lt;b&gt;%1&lt;/b&gt; wechseln.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Willkommen</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Brevanto WLAN-Sicherheit</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Bleiben Sie in öffentlichen WLAN-Hotspots privat und sicher.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Bereitgestellt von</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Die Brevanto WLAN-Sicherheit prüft automatisch die Sicherheit von WLAN-Netzwerken und verschlüsselt alle Daten Ihres Geräts, wenn Sie sich mit ungesicherten Netzwerken verbinden.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Kostenlos. Einmalige Einrichtung</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Warnung - WLAN nicht sicher</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Meine Auswahl merken</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto hat festgestellt, dass Sie mit einem ungesicherten WLAN verbunden sind. Ihr Surfverhalten und Ihre persönlichen Daten können für andere sichtbar sein. 
+
+Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken automatisch zu verschlüsseln.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Bitte geben Sie eine E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Ungültige E-Mail-Adresse und ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Ein Passwort ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Dieses Passwort ist zu kurz</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Ungültige E-Mail-Adresse. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Ungültige E-Mail-Adresse und die Passwörter stimmen nicht überein. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Ungültige E-Mail-Adresse und Passwortlänge. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Das Passwort muss mindestens vier Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Die Passwörter stimmen nicht überein. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Warnung - WLAN nicht sicher</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Sie sind mit einem ungesicherten WLAN verbunden. Ihr Surfverhalten und Ihre persönlichen Daten können für andere sichtbar sein. 
+
+Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken automatisch zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Meine Auswahl merken</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Hoppla, da ist etwas schiefgelaufen! Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Bitte geben Sie ein gültiges Passwort ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Ihre E-Mail-Adresse und/oder Ihr Passwort sind falsch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Das Gerät existiert nicht. Besuchen Sie die Brevanto-Website, um die Geräteliste Ihres Kontos zu verwalten.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Die eingegebene E-Mail-Adresse ist ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Melden Sie sich erneut an oder wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Ungültiger Client.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>Die Sitzung ist abgelaufen. Beenden Sie Brevanto und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Bitte beenden Sie Brevanto und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Bitte melden Sie sich ab und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Bitte überprüfen Sie Ihre Zugangsdaten und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Das Konto ist nicht mehr aktiv. Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Der Abonnent gehört nicht zum Brevanto-Netzwerk</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Diese E-Mail-Adresse wird bereits von einem anderen Konto verwendet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Bitte wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Bei der Registrierung ist ein Fehler aufgetreten. Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Der Einlösecode wurde bereits eingelöst.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Leider wird dieses Brevanto-Konto unter Mac und Windows nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Maximale Anzahl an Geräten erreicht. Entfernen Sie ein Gerät oder erweitern Sie Ihren Tarif unter %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Dieses Gerät kann nicht registriert werden. Kein Tarif unterstützt diesen Gerätetyp.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Versuchen Sie es später erneut oder wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Hoppla, da ist etwas schiefgelaufen. Bitte wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Mit dieser E-Mail-Adresse ist kein Konto verknüpft</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>API-Fehler: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>HTTP-Fehler: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Ein HTTP-Proxy verhindert die Anmeldung. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Bei der Anmeldung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Keine Verbindung zum Internet möglich. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Netzwerkfehler: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>KONTO WIRD GELADEN...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Anmeldefehler</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Abgemeldet</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Hoppla, da ist etwas schiefgelaufen! Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Bitte geben Sie ein gültiges Passwort ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Ihre E-Mail-Adresse und/oder Ihr Passwort sind falsch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Das Gerät existiert nicht. Besuchen Sie die Brevanto-Website, um die Geräteliste Ihres Kontos zu verwalten.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Die eingegebene E-Mail-Adresse ist ungültig. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Melden Sie sich erneut an oder wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Ungültiger Client.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>Die Sitzung ist abgelaufen. Beenden Sie Brevanto und versuchen Sie es erneut, oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Bitte beenden Sie Brevanto und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Bitte melden Sie sich ab und versuchen Sie es erneut oder wenden Sie sich an den Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Bitte überprüfen Sie Ihre Zugangsdaten und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Das Konto ist nicht mehr aktiv. Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Der Abonnent gehört nicht zum Brevanto-Netzwerk</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Diese E-Mail-Adresse wird bereits von einem anderen Konto verwendet. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Bitte wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Bei der Registrierung ist ein Fehler aufgetreten. Wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Der Einlösecode wurde bereits eingelöst.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Leider wird dieses Brevanto-Konto unter Mac und Windows nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Maximale Anzahl an Geräten erreicht. Entfernen Sie ein Gerät oder erweitern Sie Ihren Tarif unter %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Dieses Gerät kann nicht registriert werden. Kein Tarif unterstützt diesen Gerätetyp.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Versuchen Sie es später erneut oder wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Hoppla, da ist etwas schiefgelaufen. Bitte wenden Sie sich an den Brevanto-Support unter %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Mit dieser E-Mail-Adresse ist kein Konto verknüpft</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>API-Fehler: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>HTTP-Fehler: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Ein HTTP-Proxy verhindert die Anmeldung. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Bei der Anmeldung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Keine Verbindung zum Internet möglich. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Netzwerkfehler: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Konto wird erstellt...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>KONTO ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Fehler beim Erstellen des Kontos</translation>
     </message>
 </context>
 </TS>

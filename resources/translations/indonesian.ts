@@ -940,8 +940,8 @@ TEKS</translation>
         <translation>Brevanto - Tentang</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto dibuat dengan perangkat lunak sumber terbuka.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto dibuat dengan perangkat lunak sumber terbuka.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ TEKS</translation>
         <translation>Penggunaan Anda: %1 dari %2 (%3%)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>Anda telah menggunakan %1% data Anda</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ TEKS</translation>
         <translation>Sekadar pengingat bahwa Anda memiliki &lt;strong&gt;%1&lt;/strong&gt; data yang tersedia. Setelah data perlindungan habis, Anda tidak akan terlindungi lagi.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Tingkatkan ke Tanpa Batas sekarang&lt;/strong&gt;, dan jangan khawatir soal batas lagi!</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>Anda telah menggunakan %1% data perlindungan Anda!</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@ TEKS</translation>
         <translation>Tingkatkan Sekarang</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>Anda telah mencapai batas bandwidth</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ TEKS</translation>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>Harap tunggu, kami sedang memindahkan Anda ke wilayah &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Selamat datang</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Masuk</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Buat Akun</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Keamanan Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Tetap privat dan aman di hotspot Wi-Fi publik.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Didukung oleh</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Keamanan Wi-Fi Brevanto secara otomatis memeriksa keamanan jaringan Wi-Fi dan mengenkripsi semua data yang masuk dan keluar dari perangkat Anda saat Anda terhubung ke jaringan yang tidak aman.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Gratis. Pengaturan sekali saja</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Peringatan - Wi-Fi tidak aman</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Ingat pilihan saya</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Enkripsi</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Abaikan</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto mendeteksi bahwa Anda terhubung ke jaringan Wi-Fi yang tidak aman. Aktivitas menjelajah internet dan informasi pribadi Anda mungkin terlihat oleh orang lain. 
+
+Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan yang tidak aman.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Silakan masukkan alamat email.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Email dan kata sandi tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Kata sandi wajib diisi.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Kata sandi ini terlalu pendek</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Email tidak valid. Silakan coba lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Silakan masukkan email yang valid.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Email tidak valid dan kata sandi tidak cocok. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Email dan panjang kata sandi tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Kata sandi minimal harus empat karakter.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Kata sandi tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Kata sandi tidak cocok. Silakan coba lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Peringatan - Wi-Fi tidak aman</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Anda terhubung ke jaringan Wi-Fi yang tidak aman. Aktivitas menjelajah internet dan informasi pribadi Anda mungkin terlihat oleh orang lain. 
+
+Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan yang tidak aman.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Enkripsi</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Abaikan</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Ingat pilihan saya</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ups, terjadi kesalahan! Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Masukkan alamat email yang valid dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Masukkan kata sandi yang valid dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Email dan/atau kata sandi Anda salah. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Perangkat tidak ada. Kunjungi situs web Brevanto untuk mengelola daftar perangkat akun Anda.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Email yang Anda masukkan tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Coba masuk lagi atau hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Klien tidak valid.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>Sesi habis. Keluar dari Brevanto &amp; coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Keluar dari akun dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Periksa kredensial Anda dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Akun tidak lagi aktif. Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Pelanggan tidak berada di jaringan Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Email ini sudah digunakan oleh akun lain. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Silakan hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Terjadi kesalahan saat pendaftaran. Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Kode penukaran sudah pernah digunakan.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Maaf! Akun Brevanto ini tidak didukung di Mac dan Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Jumlah perangkat maksimum tercapai. Hapus perangkat/tingkatkan paket Anda di %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Perangkat ini tidak dapat didaftarkan. Tidak ada paket yang mendukung jenis perangkat ini.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Coba lagi nanti atau hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ups, terjadi kesalahan. Silakan hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Tidak ada akun yang terkait dengan email ini</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Kesalahan API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Kesalahan HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Proxy HTTP menghalangi proses masuk. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Terjadi kesalahan saat masuk.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Tidak dapat terhubung ke internet. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Kesalahan Jaringan: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>MEMUAT AKUN ANDA...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>MASUK</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Kesalahan masuk</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Telah Keluar</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ups, terjadi kesalahan! Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Masukkan alamat email yang valid dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Masukkan kata sandi yang valid dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Email dan/atau kata sandi Anda salah. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Perangkat tidak ada. Kunjungi situs web Brevanto untuk mengelola daftar perangkat akun Anda.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Email yang Anda masukkan tidak valid. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Coba masuk lagi atau hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Klien tidak valid.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>Sesi habis. Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Keluar dari akun dan coba lagi atau hubungi dukungan di %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Periksa kredensial Anda dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Akun tidak lagi aktif. Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Pelanggan tidak berada di jaringan Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Email ini sudah digunakan oleh akun lain. Silakan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Silakan hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Terjadi kesalahan saat pendaftaran. Hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Kode penukaran sudah pernah digunakan.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Maaf! Akun Brevanto ini tidak didukung di Mac dan Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Jumlah perangkat maksimum tercapai. Hapus perangkat/tingkatkan paket Anda di %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Perangkat ini tidak dapat didaftarkan. Tidak ada paket yang mendukung jenis perangkat ini.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Coba lagi nanti atau hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ups, terjadi kesalahan. Silakan hubungi dukungan Brevanto di %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Tidak ada akun yang terkait dengan email ini</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Kesalahan API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Kesalahan HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Proxy HTTP menghalangi proses masuk. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Terjadi kesalahan saat masuk.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Tidak dapat terhubung ke internet. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Kesalahan jaringan: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Membuat akun...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>BUAT AKUN</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Kesalahan pembuatan akun</translation>
     </message>
 </context>
 </TS>

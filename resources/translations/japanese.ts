@@ -940,8 +940,8 @@ FOO</source>
         <translation>Brevanto - バージョン情報</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto はオープンソースソフトウェアによって実現されています。&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto はオープンソースソフトウェアによって実現されています。&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ FOO</source>
         <translation>ご利用状況: %2 中 %1 (%3%)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>データの %1% を使用しました</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ FOO</source>
         <translation>ご利用可能なデータは &lt;strong&gt;%1&lt;/strong&gt; です。保護用のデータを使い切ると、保護されなくなります。&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;今すぐ無制限プランにアップグレード&lt;/strong&gt;して、上限を気にせずご利用ください！</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>保護データの %1% を使用しました！</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@ FOO</source>
         <translation>今すぐアップグレード</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>データ通信量の上限に達しました</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ FOO</source>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 地域に切り替えています。しばらくお待ちください。</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - ようこそ</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>アカウント作成</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Brevanto Wi-Fi セキュリティ</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>公共の Wi-Fi ホットスポットでもプライバシーと安全を守りましょう。</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>提供</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Brevanto Wi-Fi セキュリティは Wi-Fi ネットワークの安全性を自動的に確認し、安全ではないネットワークに接続したときにデバイスで送受信されるすべてのデータを暗号化します。</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>無料。設定は一度だけ</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>警告 - Wi-Fi が安全ではありません</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>選択を記憶する</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>安全ではない Wi-Fi ネットワークへの接続を Brevanto が検出しました。インターネットの閲覧内容や個人情報が他人に見られる可能性があります。 
+
+Wi-Fi セキュリティを有効にすると、安全ではないネットワークでデータが自動的に暗号化されます。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>メールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>メールアドレスとパスワードが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>このパスワードは短すぎます</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>メールアドレスが無効です。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>有効なメールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>メールアドレスが無効で、パスワードが一致しません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>メールアドレスとパスワードの長さが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>パスワードは4文字以上にしてください。</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>パスワードが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>パスワードが一致しません。もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>警告 - Wi-Fi が安全ではありません</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>安全ではない Wi-Fi ネットワークに接続しています。インターネットの閲覧内容や個人情報が他人に見られる可能性があります。 
+
+Wi-Fi セキュリティを有効にすると、安全ではないネットワークでデータが自動的に暗号化されます。</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>選択を記憶する</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>問題が発生しました！Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>有効なメールアドレスを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>有効なパスワードを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>メールアドレスまたはパスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>デバイスが存在しません。Brevanto のウェブサイトでアカウントのデバイス一覧を管理してください。</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>入力されたメールアドレスは無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>もう一度サインインするか、Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>無効なクライアントです。</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>セッションがタイムアウトしました。Brevanto を終了してもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Brevanto を終了してもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>サインアウトしてもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>認証情報を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>アカウントは有効ではありません。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>この加入者は Brevanto ネットワークに属していません</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>このメールアドレスは別のアカウントで使用されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>登録中にエラーが発生しました。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>この引き換えコードはすでに使用されています。</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>申し訳ありません。この Brevanto アカウントは Mac と Windows ではご利用いただけません。</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>デバイス数の上限に達しました。デバイスを削除するか、プランをアップグレードしてください：%1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>このデバイスは登録できません。このデバイスの種類に対応するプランがありません。</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>後でもう一度お試しいただくか、Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>問題が発生しました。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>このメールアドレスに関連付けられたアカウントはありません</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>API エラー：(%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>HTTP エラー：(HTTP%1)。</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>HTTP プロキシによりサインインできません。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>サインイン中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>インターネットに接続できませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>ネットワークエラー：(NET%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>アカウントを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>サインインエラー</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>サインアウトしました</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>問題が発生しました！Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>有効なメールアドレスを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>有効なパスワードを入力して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>メールアドレスまたはパスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>デバイスが存在しません。Brevanto のウェブサイトでアカウントのデバイス一覧を管理してください。</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>入力されたメールアドレスは無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>もう一度サインインするか、Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>無効なクライアントです。</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>セッションがタイムアウトしました。Brevanto を終了して再度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Brevanto を終了してもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>サインアウトしてもう一度お試しいただくか、サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>認証情報を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>アカウントは有効ではありません。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>この加入者は Brevanto ネットワークに属していません</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>このメールアドレスは別のアカウントで使用されています。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>登録中にエラーが発生しました。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>この引き換えコードはすでに使用されています。</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>申し訳ありません。この Brevanto アカウントは Mac と Windows ではご利用いただけません。</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>デバイス数の上限に達しました。デバイスを削除するか、プランをアップグレードしてください：%1。</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>このデバイスは登録できません。このデバイスの種類に対応するプランがありません。</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>後でもう一度お試しいただくか、Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>問題が発生しました。Brevanto サポート（%1）までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>このメールアドレスに関連付けられたアカウントはありません</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>API エラー：(%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>HTTP エラー：(HTTP%1)。</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>HTTP プロキシによりサインインできません。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>サインイン中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>インターネットに接続できませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>ネットワークエラー：(NET%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>アカウントを作成しています...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>アカウントを作成</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>アカウント作成エラー</translation>
     </message>
 </context>
 </TS>

@@ -940,8 +940,8 @@ TEKST</translation>
         <translation>Brevanto - O programie</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto powstał dzięki oprogramowaniu open source.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto powstał dzięki oprogramowaniu open source.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ TEKST</translation>
         <translation>Twoje zużycie: %1 z %2 (%3%)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>Wykorzystano %1% Twoich danych</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ TEKST</translation>
         <translation>Przypominamy, że masz do dyspozycji &lt;strong&gt;%1&lt;/strong&gt; danych. Gdy skończą się dane ochrony, nie będziesz już chroniony.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Przejdź teraz na plan bez limitu&lt;/strong&gt; i zapomnij o limitach!</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>Wykorzystano %1% Twoich danych ochrony!</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@ TEKST</translation>
         <translation>Ulepsz teraz</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>Osiągnięto limit transferu</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ TEKST</translation>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>Poczekaj, aż przełączymy Cię na region &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Witamy</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj się</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Utwórz konto</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Zabezpieczenia Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Zachowaj prywatność i bezpieczeństwo w publicznych hotspotach Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Obsługiwane przez</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Zabezpieczenia Wi-Fi Brevanto automatycznie sprawdzają bezpieczeństwo sieci Wi-Fi i szyfrują wszystkie dane przychodzące i wychodzące z urządzenia po połączeniu z niezabezpieczoną siecią.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Za darmo. Jednorazowa konfiguracja</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Ostrzeżenie - niezabezpieczona sieć Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Zapamiętaj mój wybór</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Szyfruj</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto wykrył połączenie z niezabezpieczoną siecią Wi-Fi. Twoje przeglądanie internetu i dane osobowe mogą być widoczne dla innych. 
+
+Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczonych sieciach.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Wprowadź adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Nieprawidłowy e-mail i hasło. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Hasło jest wymagane.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>To hasło jest za krótkie</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Nieprawidłowy e-mail. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Wprowadź prawidłowy adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Nieprawidłowy e-mail i hasła nie są zgodne. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Nieprawidłowy e-mail i długość hasła. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Hasło musi mieć co najmniej cztery znaki.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Nieprawidłowe hasło. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Hasła nie są zgodne. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Ostrzeżenie - niezabezpieczona sieć Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Połączono z niezabezpieczoną siecią Wi-Fi. Twoje przeglądanie internetu i dane osobowe mogą być widoczne dla innych. 
+
+Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczonych sieciach.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Szyfruj</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Zapamiętaj mój wybór</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ups, coś poszło nie tak! Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Wprowadź prawidłowy adres e-mail i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Wprowadź prawidłowe hasło i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Adres e-mail i/lub hasło są nieprawidłowe. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Urządzenie nie istnieje. Odwiedź witrynę Brevanto, aby zarządzać listą urządzeń na koncie.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Wprowadzony adres e-mail jest nieprawidłowy. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Spróbuj zalogować się ponownie lub skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Nieprawidłowy klient.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>Sesja wygasła. Zamknij Brevanto i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Zamknij Brevanto i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Wyloguj się i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Sprawdź dane logowania i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Konto nie jest już aktywne. Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Subskrybent nie należy do sieci Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Ten adres e-mail jest używany przez inne konto. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Podczas rejestracji wystąpił błąd. Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Kod promocyjny został już wykorzystany.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Przepraszamy! To konto Brevanto nie jest obsługiwane na komputerach Mac i Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Osiągnięto maksymalną liczbę urządzeń. Usuń urządzenie lub zmień plan na %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Tego urządzenia nie można zarejestrować. Żaden plan nie obsługuje tego typu urządzenia.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Spróbuj ponownie później lub skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ups, coś poszło nie tak. Prosimy o kontakt z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Z tym adresem e-mail nie jest powiązane żadne konto</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Błąd API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Błąd HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Serwer proxy HTTP uniemożliwia zalogowanie. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Podczas logowania wystąpił błąd.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Nie można połączyć się z internetem. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Błąd sieci: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>WCZYTYWANIE KONTA...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ZALOGUJ SIĘ</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Błąd logowania</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Wylogowano</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ups, coś poszło nie tak! Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Wprowadź prawidłowy adres e-mail i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Wprowadź prawidłowe hasło i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Adres e-mail i/lub hasło są nieprawidłowe. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Urządzenie nie istnieje. Odwiedź witrynę Brevanto, aby zarządzać listą urządzeń na koncie.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Wprowadzony adres e-mail jest nieprawidłowy. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Spróbuj zalogować się ponownie lub skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Nieprawidłowy klient.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>Sesja wygasła. Zamknij Brevanto i spróbuj ponownie albo skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Zamknij Brevanto i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Wyloguj się i spróbuj ponownie lub skontaktuj się z pomocą techniczną pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Sprawdź dane logowania i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Konto nie jest już aktywne. Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Subskrybent nie należy do sieci Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Ten adres e-mail jest używany przez inne konto. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Podczas rejestracji wystąpił błąd. Skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Kod promocyjny został już wykorzystany.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Przepraszamy! To konto Brevanto nie jest obsługiwane na komputerach Mac i Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Osiągnięto maksymalną liczbę urządzeń. Usuń urządzenie lub zmień plan na %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Tego urządzenia nie można zarejestrować. Żaden plan nie obsługuje tego typu urządzenia.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Spróbuj ponownie później lub skontaktuj się z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ups, coś poszło nie tak. Prosimy o kontakt z pomocą techniczną Brevanto pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Z tym adresem e-mail nie jest powiązane żadne konto</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Błąd API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Błąd HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Serwer proxy HTTP uniemożliwia zalogowanie. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Podczas logowania wystąpił błąd.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Nie można połączyć się z internetem. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Błąd sieci: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Tworzenie konta...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>UTWÓRZ KONTO</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Błąd tworzenia konta</translation>
     </message>
 </context>
 </TS>

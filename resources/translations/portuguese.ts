@@ -940,8 +940,8 @@ TEXTO</translation>
         <translation>Brevanto - Sobre</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;O Brevanto é possível graças a software de código aberto.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;O Brevanto é possível graças a software de código aberto.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ TEXTO</translation>
         <translation>Seu uso: %1 de %2 (%3%)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>Você usou %1% dos seus dados</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ TEXTO</translation>
         <translation>Só um lembrete: você tem &lt;strong&gt;%1&lt;/strong&gt; de dados disponíveis. Quando seus dados de proteção acabarem, você não estará mais protegido.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Faça upgrade para o Ilimitado agora&lt;/strong&gt; e nunca mais se preocupe com limites!</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>Você usou %1% da sua proteção de dados!</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@ TEXTO</translation>
         <translation>Fazer upgrade</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>Você atingiu seu limite de dados</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ TEXTO</translation>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>Aguarde enquanto mudamos você para a região &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Criar conta</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Segurança Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Mantenha-se privado e seguro em hotspots Wi-Fi públicos.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Com tecnologia</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>A Segurança Wi-Fi Brevanto verifica automaticamente a segurança das redes Wi-Fi e encripta todos os dados que entram e saem do seu dispositivo quando se liga a redes não seguras.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Grátis. Configuração única</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Aviso - Wi-Fi não seguro</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Lembrar a minha escolha</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Encriptar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>O Brevanto detetou que se ligou a uma rede Wi-Fi não segura. A sua navegação na internet e as suas informações pessoais podem estar visíveis para outras pessoas. 
+
+Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes não seguras.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Introduza um endereço de e-mail.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>E-mail e palavra-passe inválidos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>A palavra-passe é obrigatória.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Esta palavra-passe é demasiado curta</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>E-mail inválido. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Introduza um e-mail válido.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>E-mail inválido e as palavras-passe não coincidem. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>E-mail e comprimento da palavra-passe inválidos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>A palavra-passe deve ter pelo menos quatro caracteres.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Palavra-passe inválida. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>As palavras-passe não coincidem. Tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Aviso - Wi-Fi não seguro</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Ligou-se a uma rede Wi-Fi não segura. A sua navegação na internet e as suas informações pessoais podem estar visíveis para outras pessoas. 
+
+Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes não seguras.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Encriptar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Lembrar a minha escolha</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ops, algo deu errado! Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Insira um endereço de e-mail válido e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Insira uma senha válida e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Seu e-mail e/ou senha estão incorretos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>O dispositivo não existe. Visite o site da Brevanto para gerenciar a lista de dispositivos da sua conta.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>O e-mail informado é inválido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Tente entrar novamente ou contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Cliente inválido.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>A sessão expirou. Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Saia da conta e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Verifique suas credenciais e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>A conta não está mais ativa. Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>O assinante não está na rede Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Este e-mail já está em uso por outra conta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Ocorreu um erro durante o cadastro. Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>O código de resgate já foi utilizado.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Desculpe! Esta conta Brevanto não é compatível com Mac e Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Número máximo de dispositivos atingido. Remova um dispositivo ou faça upgrade do seu plano em %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Este dispositivo não pode ser registrado. Nenhum plano oferece suporte a este tipo de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Tente novamente mais tarde ou contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ops, algo deu errado. Entre em contato com o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Nenhuma conta associada a este e-mail</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Erro de API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Erro HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Um proxy HTTP está impedindo o login. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Ocorreu um erro ao entrar.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Não foi possível conectar à internet. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Erro de rede: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>CARREGANDO SUA CONTA...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>INICIAR SESSÃO</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Erro ao entrar</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Sessão encerrada</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ops, algo deu errado! Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Insira um endereço de e-mail válido e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Insira uma senha válida e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Seu e-mail e/ou senha estão incorretos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>O dispositivo não existe. Visite o site da Brevanto para gerenciar a lista de dispositivos da sua conta.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>O e-mail informado é inválido. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Tente entrar novamente ou contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Cliente inválido.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>A sessão expirou. Saia do Brevanto e tente novamente, ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Saia da conta e tente novamente ou contate o suporte em %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Verifique suas credenciais e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>A conta não está mais ativa. Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>O assinante não está na rede Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Este e-mail já está em uso por outra conta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Ocorreu um erro durante o cadastro. Contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>O código de resgate já foi utilizado.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>Desculpe! Esta conta Brevanto não é compatível com Mac e Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Número máximo de dispositivos atingido. Remova um dispositivo ou faça upgrade do seu plano em %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Este dispositivo não pode ser registrado. Nenhum plano oferece suporte a este tipo de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Tente novamente mais tarde ou contate o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ops, algo deu errado. Entre em contato com o suporte da Brevanto em %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>Nenhuma conta associada a este e-mail</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Erro de API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Erro HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Um proxy HTTP está impedindo o login. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Ocorreu um erro ao entrar.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Não foi possível conectar à internet. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Erro de rede: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Criando conta...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CRIAR CONTA</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Erro ao criar conta</translation>
     </message>
 </context>
 </TS>

@@ -940,8 +940,8 @@ FOO</source>
         <translation>Brevanto - О программе</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto создан с использованием программ с открытым исходным кодом.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto создан с использованием программ с открытым исходным кодом.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ FOO</source>
         <translation>Ваше использование: %1 из %2 (%3%)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>Вы использовали %1% своих данных</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ FOO</source>
         <translation>Напоминаем: у вас доступно &lt;strong&gt;%1&lt;/strong&gt; данных. Когда данные защиты закончатся, вы больше не будете защищены.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Перейдите на безлимитный план сейчас&lt;/strong&gt; и забудьте об ограничениях!</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>Вы использовали %1% данных защиты!</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@ FOO</source>
         <translation>Улучшить</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>Вы достигли лимита трафика</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ FOO</source>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>Подождите, мы переключаем вас на регион &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Создать аккаунт</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Защита Wi-Fi Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Оставайтесь в безопасности и сохраняйте конфиденциальность в публичных точках Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>На базе</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>Защита Wi-Fi Brevanto автоматически проверяет безопасность сетей Wi-Fi и шифрует все входящие и исходящие данные вашего устройства при подключении к незащищённым сетям.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Бесплатно. Настройка один раз</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Внимание: сеть Wi-Fi не защищена</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Запомнить мой выбор</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto обнаружил, что вы подключились к незащищённой сети Wi-Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
+
+Включите защиту Wi-Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Введите адрес электронной почты.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Неверный адрес электронной почты и пароль. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>Требуется пароль.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Этот пароль слишком короткий</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Неверный адрес электронной почты. Попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Введите действительный адрес электронной почты.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Неверный адрес электронной почты, и пароли не совпадают. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Неверный адрес электронной почты и длина пароля. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>Пароль должен содержать не менее четырёх символов.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Неверный пароль. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Пароли не совпадают. Попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Внимание: сеть Wi-Fi не защищена</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Вы подключились к незащищённой сети Wi-Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
+
+Включите защиту Wi-Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Запомнить мой выбор</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ой, что-то пошло не так! Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Введите действительный адрес электронной почты и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Введите действительный пароль и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Неверный адрес электронной почты и/или пароль. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Устройство не существует. Перейдите на сайт Brevanto, чтобы управлять списком устройств вашей учётной записи.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Введённый адрес электронной почты недействителен. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Попробуйте войти снова или обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Недопустимый клиент.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>Время сеанса истекло. Закройте Brevanto и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Закройте Brevanto и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Выйдите из учётной записи и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Проверьте учётные данные и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Учётная запись больше не активна. Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Подписчик не входит в сеть Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Этот адрес электронной почты используется другой учётной записью. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>При регистрации произошла ошибка. Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Код активации уже использован.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>К сожалению, эта учётная запись Brevanto не поддерживается на Mac и Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Достигнуто максимальное число устройств. Удалите устройство или повысьте тариф на %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Это устройство нельзя зарегистрировать. Нет тарифа, поддерживающего этот тип устройства.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Повторите попытку позже или обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ой, что-то пошло не так. Пожалуйста, обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>С этим адресом электронной почты не связана ни одна учётная запись</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Ошибка API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Ошибка HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>HTTP-прокси мешает входу. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>При входе произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Не удалось подключиться к интернету. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Ошибка сети: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>ЗАГРУЗКА УЧЁТНОЙ ЗАПИСИ...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Ошибка входа</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Выполнен выход</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>Ой, что-то пошло не так! Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Введите действительный адрес электронной почты и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Введите действительный пароль и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Неверный адрес электронной почты и/или пароль. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>Устройство не существует. Перейдите на сайт Brevanto, чтобы управлять списком устройств вашей учётной записи.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>Введённый адрес электронной почты недействителен. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Попробуйте войти снова или обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Недопустимый клиент.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>Время сеанса истекло. Закройте Brevanto и попробуйте снова или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Закройте Brevanto и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Выйдите из учётной записи и повторите попытку или обратитесь в поддержку по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Проверьте учётные данные и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>Учётная запись больше не активна. Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>Подписчик не входит в сеть Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Этот адрес электронной почты используется другой учётной записью. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>При регистрации произошла ошибка. Обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>Код активации уже использован.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>К сожалению, эта учётная запись Brevanto не поддерживается на Mac и Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Достигнуто максимальное число устройств. Удалите устройство или повысьте тариф на %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Это устройство нельзя зарегистрировать. Нет тарифа, поддерживающего этот тип устройства.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Повторите попытку позже или обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Ой, что-то пошло не так. Пожалуйста, обратитесь в службу поддержки Brevanto по адресу %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>С этим адресом электронной почты не связана ни одна учётная запись</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Ошибка API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Ошибка HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>HTTP-прокси мешает входу. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>При входе произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>Не удалось подключиться к интернету. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Ошибка сети: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Создание учётной записи...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>СОЗДАТЬ УЧЁТНУЮ ЗАПИСЬ</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Ошибка создания учётной записи</translation>
     </message>
 </context>
 </TS>

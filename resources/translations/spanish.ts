@@ -940,8 +940,8 @@ TEXTO</translation>
         <translation>Brevanto - Acerca de</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Brevanto es posible gracias al software de código abierto.&lt;/span&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto es posible gracias al software de código abierto.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ TEXTO</translation>
         <translation>Tu uso: %1 de %2 (%3 %)</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data</source>
+        <source>You've used %1% of your data</source>
         <translation>Has usado el %1 % de tus datos</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ TEXTO</translation>
         <translation>Solo un recordatorio: tienes &lt;strong&gt;%1&lt;/strong&gt; de datos disponibles. Cuando se agoten tus datos de protección, dejarás de estar protegido.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Pásate a Ilimitado ahora&lt;/strong&gt; y olvídate de los límites.</translation>
     </message>
     <message>
-        <source>You&apos;ve used %1% of your data protection!</source>
+        <source>You've used %1% of your data protection!</source>
         <translation>¡Has usado el %1 % de tu protección de datos!</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@ TEXTO</translation>
         <translation>Mejorar ahora</translation>
     </message>
     <message>
-        <source>You&apos;ve reached your bandwidth limit</source>
+        <source>You've reached your bandwidth limit</source>
         <translation>Has alcanzado tu límite de datos</translation>
     </message>
     <message>
@@ -1194,6 +1194,432 @@ TEXTO</translation>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
         <translation>Espera mientras te cambiamos a la región &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Brevanto - Welcome</source>
+        <translation>Brevanto - Bienvenida</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityOnboarding</name>
+    <message>
+        <source>Brevanto Wi-Fi Security</source>
+        <translation>Seguridad Wi-Fi de Brevanto</translation>
+    </message>
+    <message>
+        <source>Stay private and safe on public Wi-Fi Hotspots.</source>
+        <translation>Mantén tu privacidad y seguridad en los puntos de acceso Wi-Fi públicos.</translation>
+    </message>
+    <message>
+        <source>Powered by</source>
+        <translation>Con la tecnología de</translation>
+    </message>
+    <message>
+        <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
+        <translation>La Seguridad Wi-Fi de Brevanto comprueba automáticamente la seguridad de las redes Wi-Fi y cifra todos los datos que entran y salen de tu dispositivo cuando te conectas a redes no seguras.</translation>
+    </message>
+    <message>
+        <source>Get it Free. One-Time Setup</source>
+        <translation>Gratis. Configuración única</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSecurityWarning</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Advertencia - Wi-Fi no seguro</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Recordar mi selección</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Brevanto ha detectado que te has conectado a una red Wi-Fi no segura. Tu navegación por internet y tu información personal podrían ser visibles para otros. 
+
+Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seguras.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginDialog</name>
+    <message>
+        <source>Please enter an email address.</source>
+        <translation>Introduce una dirección de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password. Please try again.</source>
+        <translation>Correo electrónico y contraseña no válidos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Password is required.</source>
+        <translation>La contraseña es obligatoria.</translation>
+    </message>
+    <message>
+        <source>This password is too short</source>
+        <translation>Esta contraseña es demasiado corta</translation>
+    </message>
+    <message>
+        <source>Invalid email. Please try again.</source>
+        <translation>Correo electrónico no válido. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterDialog</name>
+    <message>
+        <source>Please enter a valid email.</source>
+        <translation>Introduce un correo electrónico válido.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password mismatch. Please try again.</source>
+        <translation>Correo electrónico no válido y las contraseñas no coinciden. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Invalid email and password length. Please try again.</source>
+        <translation>Correo electrónico y longitud de contraseña no válidos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Password must be at least four characters.</source>
+        <translation>La contraseña debe tener al menos cuatro caracteres.</translation>
+    </message>
+    <message>
+        <source>Invalid password. Please try again.</source>
+        <translation>Contraseña no válida. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please try again.</source>
+        <translation>Las contraseñas no coinciden. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::WifiSecurityController</name>
+    <message>
+        <source>Warning - Wi-Fi not secure</source>
+        <translation>Advertencia - Wi-Fi no seguro</translation>
+    </message>
+    <message>
+        <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
+
+Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
+        <translation>Te has conectado a una red Wi-Fi no segura. Tu navegación por internet y tu información personal podrían ser visibles para otros. 
+
+Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seguras.</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Remember my selection</source>
+        <translation>Recordar mi selección</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>¡Vaya, algo salió mal! Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Introduce una dirección de correo electrónico válida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Introduce una contraseña válida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Tu correo electrónico y/o contraseña son incorrectos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>El dispositivo no existe. Visita el sitio web de Brevanto para gestionar la lista de dispositivos de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>El correo electrónico introducido no es válido. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Intenta iniciar sesión de nuevo o contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Cliente no válido.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
+        <translation>La sesión ha caducado. Cierra Brevanto e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Cierra Brevanto e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Cierra sesión e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Comprueba tus credenciales e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>La cuenta ya no está activa. Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>El suscriptor no pertenece a la red de Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Este correo electrónico ya lo usa otra cuenta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Se produjo un error durante el registro. Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>El código de canje ya se ha utilizado.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>¡Lo sentimos! Esta cuenta de Brevanto no es compatible con Mac y Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
+        <translation>Se alcanzó el número máximo de dispositivos. Elimina un dispositivo o mejora tu plan en %1</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Este dispositivo no se puede registrar. Ningún plan admite este tipo de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Inténtalo de nuevo más tarde o contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Vaya, algo salió mal. Por favor, contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>No hay ninguna cuenta asociada a este correo electrónico</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Error de API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Error HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Un proxy HTTP impide iniciar sesión. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Se produjo un error al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>No se pudo conectar a internet. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>Network Error: (NET%1).</source>
+        <translation>Error de red: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::LoginController::Impl</name>
+    <message>
+        <source>LOADING YOUR ACCOUNT...</source>
+        <translation>CARGANDO TU CUENTA...</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>INICIAR SESIÓN</translation>
+    </message>
+    <message>
+        <source>Sign in error</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Signed Out</source>
+        <translation>Sesión cerrada</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController</name>
+    <message>
+        <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
+        <translation>¡Vaya, algo salió mal! Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address and try again.</source>
+        <translation>Introduce una dirección de correo electrónico válida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid password and try again.</source>
+        <translation>Introduce una contraseña válida e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your email and/or password are incorrect. Please try again.</source>
+        <translation>Tu correo electrónico y/o contraseña son incorrectos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
+        <translation>El dispositivo no existe. Visita el sitio web de Brevanto para gestionar la lista de dispositivos de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>The email you entered is invalid. Please try again.</source>
+        <translation>El correo electrónico introducido no es válido. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Try signing in again or contact Brevanto support at %1.</source>
+        <translation>Intenta iniciar sesión de nuevo o contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Invalid client.</source>
+        <translation>Cliente no válido.</translation>
+    </message>
+    <message>
+        <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
+        <translation>La sesión ha caducado. Cierra Brevanto y vuelve a intentarlo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please quit Brevanto and try again or contact support at %1.</source>
+        <translation>Cierra Brevanto e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please sign out and try again or contact support at %1.</source>
+        <translation>Cierra sesión e inténtalo de nuevo o contacta con soporte en %1.</translation>
+    </message>
+    <message>
+        <source>Please check your credentials and try again.</source>
+        <translation>Comprueba tus credenciales e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Account no longer active. Contact Brevanto support at %1.</source>
+        <translation>La cuenta ya no está activa. Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>The subscriber is not in the Brevanto network</source>
+        <translation>El suscriptor no pertenece a la red de Brevanto</translation>
+    </message>
+    <message>
+        <source>This email is in use by another account. Please try again.</source>
+        <translation>Este correo electrónico ya lo usa otra cuenta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please contact Brevanto support at %1.</source>
+        <translation>Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred during registration. Contact Brevanto support at %1.</source>
+        <translation>Se produjo un error durante el registro. Contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>The redemption code has already been claimed.</source>
+        <translation>El código de canje ya se ha utilizado.</translation>
+    </message>
+    <message>
+        <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
+        <translation>¡Lo sentimos! Esta cuenta de Brevanto no es compatible con Mac y Windows.</translation>
+    </message>
+    <message>
+        <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
+        <translation>Se alcanzó el número máximo de dispositivos. Elimina un dispositivo o mejora tu plan en %1.</translation>
+    </message>
+    <message>
+        <source>This device cannot be registered. There is no plan that supports this device type.</source>
+        <translation>Este dispositivo no se puede registrar. Ningún plan admite este tipo de dispositivo.</translation>
+    </message>
+    <message>
+        <source>Try again later or contact Brevanto support at %1.</source>
+        <translation>Inténtalo de nuevo más tarde o contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
+        <translation>Vaya, algo salió mal. Por favor, contacta con el soporte de Brevanto en %1.</translation>
+    </message>
+    <message>
+        <source>No account associated with this email</source>
+        <translation>No hay ninguna cuenta asociada a este correo electrónico</translation>
+    </message>
+    <message>
+        <source>API error: (%1%2)</source>
+        <translation>Error de API: (%1%2)</translation>
+    </message>
+    <message>
+        <source>HTTP error: (HTTP%1).</source>
+        <translation>Error HTTP: (HTTP%1).</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
+        <translation>Un proxy HTTP impide iniciar sesión. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while signing in.</source>
+        <translation>Se produjo un error al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the internet. Please check your internet connection.</source>
+        <translation>No se pudo conectar a internet. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>Network error: (NET%1).</source>
+        <translation>Error de red: (NET%1).</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::RegisterController::Impl</name>
+    <message>
+        <source>Creating account...</source>
+        <translation>Creando cuenta...</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CREAR CUENTA</translation>
+    </message>
+    <message>
+        <source>Create account error</source>
+        <translation>Error al crear la cuenta</translation>
     </message>
 </context>
 </TS>

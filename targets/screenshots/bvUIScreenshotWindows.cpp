@@ -11,6 +11,7 @@
 #include "ui/bvUISlippyMap.h"
 #include "targets/screenshots/bvUIScreenshotPages.h"
 #include "targets/screenshots/bvUIScreenshotMenus.h"
+#include "targets/screenshots/bvUIScreenshotDialogs.h"
 #include "targets/screenshots/bvUIScreenshotPopups.h"
 #include "targets/screenshots/bvUIScreenshotWebDialogs.h"
 #include "ui_bvUIMainMenu.h"
@@ -78,6 +79,8 @@ std::vector<ScreenshotWindow> screenshotWindows()
         windows.push_back(std::move(popup));
     for (ScreenshotWindow& menu : menuScreenshotWindows())
         windows.push_back(std::move(menu));
+    for (ScreenshotWindow& dialog : dialogScreenshotWindows())
+        windows.push_back(std::move(dialog));
     return windows;
 }
 

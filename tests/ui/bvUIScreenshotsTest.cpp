@@ -23,6 +23,14 @@ bool isPopUpLook(const QString& file)
     return false;
 }
 
+bool isDialogLook(const QString& file)
+{
+    for (const char* prefix : {"welcome-slide", "signin-", "signup-", "wifi-"})
+        if (file.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
 TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
 {
     const char* const pages[] = {
@@ -61,6 +69,8 @@ TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
             continue;  // checked below
         if (isPopUpLook(name))
             continue;  // RenderEveryPopUpLook checks these
+        if (isDialogLook(name))
+            continue;  // RenderEveryDialogLook checks these
         files.insert(name.toStdString());
         const auto dialog = dialogs.find(name.toStdString());
         const QSize size = dialog == dialogs.end() ? QSize(346, 479) : dialog->second;
@@ -144,6 +154,41 @@ TEST(Screenshots, RenderTheMenusTheUsageCardsAndAbout)
     EXPECT_GT(QImage(written.filePath("menu-signedin.png")).height(),
               QImage(written.filePath("menu-signedout.png")).height());
     EXPECT_NE(QImage(written.filePath("usage-card-warning.png")), QImage(written.filePath("usage-card-overlimit.png")));
+}
+
+// The welcome tour, the sign-in pages in their error states and the Wi-Fi windows.
+TEST(Screenshots, RenderEveryDialogLook)
+{
+    bvTest::TempDir folder("bvscreenshots");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(BV_SCREENSHOTS, {QString::fromStdString(folder.path().string())});
+    ASSERT_TRUE(program.waitForFinished(120000)) << program.errorString().toStdString();
+    ASSERT_EQ(0, program.exitCode()) << program.readAll().toStdString();
+
+    struct Row
+    {
+        const char* file;
+        QSize size;  // empty: any size
+    };
+    const Row rows[] = {
+        {"welcome-slide1.png", QSize(492, 652)}, {"welcome-slide5.png", QSize(492, 652)},
+        {"signin-empty.png", QSize()}, {"signin-bad-email.png", QSize()}, {"signin-short-password.png", QSize()},
+        {"signup-empty.png", QSize()}, {"signup-mismatch.png", QSize()}, {"signup-repeated.png", QSize()},
+        {"wifi-onboarding.png", QSize(800, 600)}, {"wifi-warning.png", QSize(350, 250)}, {"wifi-alert.png", QSize()},
+    };
+    const QDir written(QString::fromStdString(folder.path().string()));
+    for (const Row& row : rows) {
+        const QImage image(written.filePath(row.file));
+        EXPECT_FALSE(image.isNull()) << row.file;
+        if (row.size.isValid())
+            EXPECT_EQ(row.size, image.size()) << row.file;
+    }
+    EXPECT_NE(QImage(written.filePath("welcome-slide1.png")), QImage(written.filePath("welcome-slide5.png")));
+    EXPECT_NE(QImage(written.filePath("signin-empty.png")), QImage(written.filePath("signin-bad-email.png")));
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include <memory>
+#include <string>
+
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "components/net/http/bvNETFixedProxyConfig.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "tests/fixtures/bvTestAuthProxy.h"
+#include "ui/bvUIAPIErrorText.h"
+#include "ui/bvUIHosts.h"
+
+namespace {
+
+using bvAPITest::ClientEnvironment;
+using bvAPITest::EchoRequest;
+using bvTest::MockWebApi;
+
+const char* const kEchoPath = "/v2/test_echo";
+const char* const kSupport = "help@support.test";
+const char* const kSite = "account.test";
+
+// What the call meets on its way.
+enum class Answer {
+    ApiError,           // the mock answers with the row's code (and message, when given)
+    HttpStatus,         // the mock answers with the row's HTTP status
+    Unparsable,         // the mock answers 200 with no JSON at all
+    ProxyRefusal,       // a proxy refuses the tunnel with 407
+    ConnectionRefused,  // nothing listens at the API host (libcurl 7)
+    TransferCode        // a transfer that ended with the row's libcurl code
+};
+
+// The host table of the test: its support address and account site, so the
+// texts are seen to come from configuration.
+class ScopedHosts
+{
+public:
+    ScopedHosts() : m_saved(bvUI::hostTable())
+    {
+        bvUI::HostTable table = m_saved;
+        table.supportEmail = kSupport;
+        table.accountSiteProduction = kSite;
+        bvUI::setHostTable(table);
+    }
+    ~ScopedHosts() { bvUI::setHostTable(m_saved); }
+
+private:
+    bvUI::HostTable m_saved;
+};
+
+// Quotes and backslashes escaped, every other byte as it is.
+std::string jsonEscaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+boost::shared_ptr<EchoRequest> performed(Answer answer, int number, const std::string& customMessage)
+{
+    auto request = boost::make_shared<EchoRequest>();
+    if (answer == Answer::TransferCode) {
+        request->setResponder(boost::make_shared<bvAPITest::FixedResponder>(0, number));
+        request->perform();
+        return request;
+    }
+    std::unique_ptr<MockWebApi> mock(new MockWebApi(&ClientEnvironment::authority()));
+    bvAPITest::ScopedAPIHost host(mock->host());
+    MockWebApi::Reply reply = MockWebApi::success();
+    if (answer == Answer::ApiError)
+        // The message goes out as raw UTF-8, as the service writes it.
+        reply = MockWebApi::apiError(number, "refused",
+                                     customMessage.empty() ? "" : "{\"message\":\"" + jsonEscaped(customMessage) + "\"}");
+    if (answer == Answer::HttpStatus)
+        reply.status = number;
+    if (answer == Answer::Unparsable)
+        reply.json = "<html>not an answer</html>";
+    mock->setReply(kEchoPath, reply);
+    if (answer == Answer::ConnectionRefused)
+        mock.reset();  // the port it held is closed now
+    std::unique_ptr<bvTest::AuthProxy> proxy;
+    bvNET::ScopedProxySettingsPtr proxySettings;
+    if (answer == Answer::ProxyRefusal) {
+        proxy.reset(new bvTest::AuthProxy);
+        proxySettings = bvNET::createLocalProxySettings(proxy->port());
+    }
+    request->perform();
+    return request;
+}
+
+TEST(APIErrorText, BothCopiesNameTheCauseOfTheFailure)
+{
+    struct Row
+    {
+        const char* name;
+        Answer answer;
+        int number;  // API code, HTTP status or transfer code
+        const char* customMessage;
+        std::string signIn;    // as the user reads it
+        std::string creation;  // as the user reads it
+    };
+    const std::string support = kSupport;
+    const std::string offline = "Could not connect to the internet. Please check your internet connection.";
+    const std::string proxy = "An HTTP proxy is preventing signing in. Please check your internet connection.";
+    const Row rows[] = {
+        {"custom message wins over a known code", Answer::ApiError, 7, "Ihr Konto ist gesperrt – wirklich.",
+         "Ihr Konto ist gesperrt – wirklich.", "Ihr Konto ist gesperrt – wirklich."},
+        {"known code", Answer::ApiError, 7, "", "Your email and/or password are incorrect. Please try again.",
+         "Your email and/or password are incorrect. Please try again."},
+        {"code 1", Answer::ApiError, 1, "", "Oops, something went wrong! Contact Brevanto support at " + support + ".",
+         "Oops, something went wrong! Contact Brevanto support at " + support + "."},
+        {"code 802 is worded apart from code 1", Answer::ApiError, 802, "",
+         "Oops, something went wrong. Please contact Brevanto support at " + support + ".",
+         "Oops, something went wrong. Please contact Brevanto support at " + support + "."},
+        {"code 20 differs between the copies", Answer::ApiError, 20, "",
+         "Session timed out. Quit Brevanto & try again or contact support at " + support + ".",
+         "Session timed out. Quit Brevanto and try again or contact support at " + support + "."},
+        {"code 610 names the account site", Answer::ApiError, 610, "",
+         "Max number of devices reached. Remove device/upgrade your plan at account.test",
+         "Max number of devices reached. Remove device/upgrade your plan at account.test."},
+        {"code 1700 ends without a full stop", Answer::ApiError, 1700, "", "No account associated with this email",
+         "No account associated with this email"},
+        {"unknown code up to 599", Answer::ApiError, 25, "", "API error: (BV25)", "API error: (BV25)"},
+        {"unknown code from 600", Answer::ApiError, 700, "", "API error: (REG700)", "API error: (REG700)"},
+        {"unknown code from 1400", Answer::ApiError, 1500, "", "API error: (CHP1500)", "API error: (CHP1500)"},
+        {"unknown code above 2099", Answer::ApiError, 2500, "", "API error: (2500)", "API error: (2500)"},
+        {"HTTP status without an entry", Answer::HttpStatus, 502, "", "HTTP error: (HTTP502).",
+         "HTTP error: (HTTP502)."},
+        {"proxy refuses the tunnel", Answer::ProxyRefusal, 0, "", proxy, proxy},
+        {"nothing to go by", Answer::Unparsable, 0, "", "An error occurred while signing in.",
+         "An error occurred while signing in."},
+        {"host name not resolved", Answer::TransferCode, 6, "", offline, offline},
+        {"failure while receiving", Answer::TransferCode, 56, "", offline, offline},
+        {"other transfer failure", Answer::ConnectionRefused, 0, "", "Network Error: (NET7).",
+         "Network error: (NET7)."},
+    };
+    ScopedHosts hosts;
+    for (const Row& row : rows) {
+        const boost::shared_ptr<EchoRequest> request = performed(row.answer, row.number, row.customMessage);
+        std::string signIn = row.signIn;
+        if (row.answer == Answer::ConnectionRefused) {
+            ASSERT_EQ(7, request->networkCode()) << row.name;
+            ASSERT_FALSE(request->networkMessage().empty()) << row.name;
+            signIn += request->networkMessage();  // libcurl's own words follow at once
+        }
+        if (row.answer == Answer::ProxyRefusal) {
+            ASSERT_EQ(407, request->connectStatus()) << row.name;
+        }
+        // The sign-in copy is markup: read as the status label renders it.
+        const QString signInMarkup = bvUI::signInErrorText(*request);
+        EXPECT_EQ(signIn, QTextDocumentFragment::fromHtml(signInMarkup).toPlainText().toStdString()) << row.name;
+        EXPECT_EQ(row.creation, bvUI::accountCreationErrorText(*request).toStdString()) << row.name;
+    }
+}
+
+// The service's words are never markup; the one link is the built-in one.
+TEST(APIErrorText, OnlyTheBuiltInTooManyDevicesTextCarriesALink)
+{
+    ScopedHosts hosts;
+    const std::string hostile = "<a href=\"https://phish.test/\">Sign in here</a><img src=\"https://phish.test/x.png\">";
+    const boost::shared_ptr<EchoRequest> custom = performed(Answer::ApiError, 610, hostile);
+    QTextDocument document;
+    document.setHtml(bvUI::signInErrorText(*custom));
+    EXPECT_EQ(hostile, document.toPlainText().toStdString());
+    EXPECT_FALSE(bvUI::signInErrorText(*custom).contains("<a ")) << "the service's anchor stays text";
+    EXPECT_EQ(hostile, bvUI::accountCreationErrorText(*custom).toStdString());
+
+    const boost::shared_ptr<EchoRequest> builtIn = performed(Answer::ApiError, 610, "");
+    EXPECT_EQ("Max number of devices reached. Remove device/upgrade your plan at "
+              "<a href=\"https://account.test/\">account.test</a>",
+              bvUI::signInErrorText(*builtIn).toStdString());
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "ui/bvUIRegisterDialog.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStackedWidget>
+
+#include "ui/bvUILoginDialog.h"
+#include "ui/bvUIPageWidget.h"
+
+namespace bvUI {
+
+namespace {
+
+const char* const kEmailBlue = ":/email-blue.png";
+const char* const kEmailRed = ":/email-red.png";
+const char* const kLockBlue = ":/blue-lock.png";
+const char* const kLockRed = ":/red-lock.png";
+const int kShortestPassword = 4;
+
+}  // namespace
+
+bool isAcceptableNewPassword(const QString& password)
+{
+    if (password.size() < kShortestPassword)
+        return false;
+    // Compared character by character: a pattern built from the password would let
+    // its characters ("^", "]", "\") change what the pattern means.
+    const bool oneCharacterRepeated =
+        std::all_of(password.begin(), password.end(), [&](QChar c) { return c == password.front(); });
+    return !oneCharacterRepeated || password.size() > kShortestPassword;
+}
+
+RegisterDialog::RegisterDialog(QWidget* parent) : AnimatedDialog(parent)
+{
+}
+
+RegisterDialog::~RegisterDialog() = default;
+
+bool RegisterDialog::isEmailValid() const
+{
+    return isAcceptableEmail(pageWidget<QLineEdit>(m_mainMenu, "register_email_edit")->text());
+}
+
+bool RegisterDialog::isPasswordValid() const
+{
+    return isAcceptableNewPassword(pageWidget<QLineEdit>(m_mainMenu, "register_password1_edit")->text());
+}
+
+bool RegisterDialog::isPasswordConfirmed() const
+{
+    return isPasswordValid() && pageWidget<QLineEdit>(m_mainMenu, "register_password2_edit")->text() ==
+                                    pageWidget<QLineEdit>(m_mainMenu, "register_password1_edit")->text();
+}
+
+void RegisterDialog::onLoginClicked()
+{
+    pageWidget<QLabel>(m_mainMenu, "register_status")->clear();
+    pageWidget<QLabel>(m_mainMenu, "register_email_image")->setPixmap(QPixmap(kEmailBlue));
+    pageWidget<QLabel>(m_mainMenu, "register_password1_image")->setPixmap(QPixmap(kLockBlue));
+    pageWidget<QLabel>(m_mainMenu, "register_password2_image")->setPixmap(QPixmap(kLockBlue));
+    pageWidget<QLineEdit>(m_mainMenu, "register_email_edit")->clear();
+    pageWidget<QLineEdit>(m_mainMenu, "register_password1_edit")->clear();
+    pageWidget<QLineEdit>(m_mainMenu, "register_password2_edit")->clear();
+    auto* pages = pageWidget<QStackedWidget>(m_mainMenu, "stackedWidget");
+    pages->setCurrentWidget(pageWidget<QWidget>(m_mainMenu, "loginPage"));
+    m_loginClicked();
+}
+
+void RegisterDialog::onRegisterClicked()
+{
+    auto* status = pageWidget<QLabel>(m_mainMenu, "register_status");
+    auto* emailEdit = pageWidget<QLineEdit>(m_mainMenu, "register_email_edit");
+    auto* password1Edit = pageWidget<QLineEdit>(m_mainMenu, "register_password1_edit");
+    auto* password2Edit = pageWidget<QLineEdit>(m_mainMenu, "register_password2_edit");
+    auto* emailImage = pageWidget<QLabel>(m_mainMenu, "register_email_image");
+    auto* password1Image = pageWidget<QLabel>(m_mainMenu, "register_password1_image");
+    auto* password2Image = pageWidget<QLabel>(m_mainMenu, "register_password2_image");
+
+    status->clear();
+    const bool passwordValid = isPasswordValid();
+    const bool passwordConfirmed = isPasswordConfirmed();
+
+    if (!isEmailValid()) {
+        if (passwordValid && passwordConfirmed)
+            status->setText(tr("Please enter a valid email."));
+        else if (passwordValid)
+            status->setText(tr("Invalid email and password mismatch. Please try again."));
+        else
+            status->setText(tr("Invalid email and password length. Please try again."));
+        emailImage->setPixmap(QPixmap(kEmailRed));
+        password1Image->setPixmap(QPixmap(kLockRed));
+        password2Image->setPixmap(QPixmap(kLockRed));
+        emailEdit->clear();
+        password1Edit->clear();
+        password2Edit->clear();
+        return;
+    }
+    if (!passwordValid || !passwordConfirmed) {
+        if (password1Edit->text().size() < kShortestPassword)
+            status->setText(tr("Password must be at least four characters."));
+        else if (!passwordValid)
+            status->setText(tr("Invalid password. Please try again."));
+        else
+            status->setText(tr("Passwords do not match. Please try again."));
+        password1Image->setPixmap(QPixmap(kLockRed));
+        password2Image->setPixmap(QPixmap(kLockRed));
+        password1Edit->clear();
+        password2Edit->clear();
+        return;
+    }
+    // The address goes as typed: unlike sign-in, account creation does not trim it.
+    const bvACC::Subscriber credentials(bvACC::SubscriberID(emailEdit->text().toStdString()),
+                                        bvACC::SubscriberPassword(password1Edit->text().toStdString()));
+    m_registerClicked(credentials, std::string());
+}
+
+void RegisterDialog::onCloseClicked()
+{
+    m_closeClicked();
+}
+
+// Nothing on the page depends on the checks while the user types.
+void RegisterDialog::onTextChanged(const QString&)
+{
+}
+
+void RegisterDialog::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event);
+    event->accept();
+}
+
+void RegisterDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.release();
+    event->accept();
+}
+
+void RegisterDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(this, event);
+    event->accept();
+}
+
+void RegisterDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        m_closeClicked();
+        return;
+    }
+    AnimatedDialog::keyPressEvent(event);
+}
+
+void RegisterDialog::showEvent(QShowEvent* event)
+{
+    AnimatedDialog::showEvent(event);
+    if (!event->spontaneous())
+        raise();
+}
+
+}  // namespace bvUI

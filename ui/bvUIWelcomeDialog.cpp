@@ -1,0 +1,117 @@
+#include "ui/bvUIWelcomeDialog.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/bvUICloseShortcut.h"
+#include "ui/bvUILogging.h"
+#include "ui_bvUIWelcomeDialog.h"
+
+namespace bvUI {
+
+WelcomeDialog::WelcomeDialog(QWidget* parent) : AnimatedDialog(parent), m_ui(new Ui::WelcomeDialog)
+{
+    m_ui->setupUi(this);
+    addCloseShortcuts(this, [this] { reject(); });
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint);
+    m_ui->m_closeWinButton->hide();
+    for (int i = 1; i <= 5; ++i)
+        m_slides << QString(":/desktop-welcome-image%1.png").arg(i);
+    showSlide(0);
+    connect(m_ui->m_previousButton, &QPushButton::clicked, this, &WelcomeDialog::onPreviousClicked);
+    connect(m_ui->m_nextButton, &QPushButton::clicked, this, &WelcomeDialog::onNextClicked);
+    connect(m_ui->m_closeWinButton, &QPushButton::clicked, this, &WelcomeDialog::onCloseClicked);
+    connect(m_ui->m_closeMacButton, &QPushButton::clicked, this, &WelcomeDialog::onCloseClicked);
+    connect(m_ui->m_loginButton, &QPushButton::clicked, this, &WelcomeDialog::onLoginClicked);
+    connect(m_ui->m_registerButton, &QPushButton::clicked, this, &WelcomeDialog::onCreateAccClicked);
+}
+
+WelcomeDialog::~WelcomeDialog()
+{
+    delete m_ui;
+}
+
+void WelcomeDialog::showSlide(int index)
+{
+    if (index < 0 || index >= m_slides.size())
+        return;
+    m_currentSlide = index;
+    // A picture that does not load leaves the label empty; navigation goes on.
+    m_ui->m_imageLabel->setPixmap(QPixmap(m_slides[index]));
+    m_ui->m_imageLabel->repaint();
+    m_ui->m_previousButton->setVisible(index >= 1);
+    m_ui->m_nextButton->setVisible(index < m_slides.size() - 1);
+    updateSlideStatus();
+}
+
+void WelcomeDialog::updateSlideStatus()
+{
+    QLabel* const dots[] = {m_ui->m_slideStaus1, m_ui->m_slideStaus2, m_ui->m_slideStaus3, m_ui->m_slideStaus4,
+                            m_ui->m_slideStaus5};
+    for (int k = 0; k < m_slides.size(); ++k) {
+        if (k > 4) {
+            BV_LOG_ERROR(getLogger(), "Slide count should be between 1 to 5.");
+            return;
+        }
+        dots[k]->setPixmap(QPixmap(k == m_currentSlide ? ":/desktop-slide-status-dotoff.png"
+                                                       : ":/desktop-slide-status-doton.png"));
+        dots[k]->repaint();
+    }
+}
+
+void WelcomeDialog::onPreviousClicked()
+{
+    --m_currentSlide;
+    showSlide(m_currentSlide);
+}
+
+void WelcomeDialog::onNextClicked()
+{
+    ++m_currentSlide;
+    showSlide(m_currentSlide);
+}
+
+void WelcomeDialog::onCloseClicked()
+{
+    reject();
+}
+
+void WelcomeDialog::onLoginClicked()
+{
+    m_loginClicked();
+}
+
+void WelcomeDialog::onCreateAccClicked()
+{
+    m_createAccClicked();
+}
+
+void WelcomeDialog::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event);
+    event->accept();
+}
+
+void WelcomeDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.release();
+    event->accept();
+}
+
+void WelcomeDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(this, event);
+    event->accept();
+}
+
+void WelcomeDialog::showEvent(QShowEvent* event)
+{
+    AnimatedDialog::showEvent(event);
+    if (!event->spontaneous())
+        raise();
+}
+
+}  // namespace bvUI

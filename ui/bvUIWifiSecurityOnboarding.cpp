@@ -1,0 +1,21 @@
+#include "ui/bvUIWifiSecurityOnboarding.h"
+
+#include "ui_bvUIWifiSecurityOnboarding.h"
+
+namespace bvUI {
+
+WifiSecurityOnboarding::WifiSecurityOnboarding(QWidget* parent)
+    : QWidget(parent), m_ui(new Ui::WifiSecurityOnboarding)
+{
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    // A customised title bar whose only button is the close button.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+}
+
+WifiSecurityOnboarding::~WifiSecurityOnboarding()
+{
+    delete m_ui;
+}
+
+}  // namespace bvUI

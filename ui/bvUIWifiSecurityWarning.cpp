@@ -1,0 +1,35 @@
+#include "ui/bvUIWifiSecurityWarning.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+
+#include "ui_bvUIWifiSecurityWarning.h"
+
+WifiSecurityWarning::WifiSecurityWarning(QWidget* parent) : QWidget(parent), m_ui(new Ui::WifiSecurityWarning)
+{
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlags(Qt::FramelessWindowHint);
+    const QRect desktop = QApplication::desktop()->geometry();
+    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+}
+
+WifiSecurityWarning::~WifiSecurityWarning()
+{
+    delete m_ui;
+}
+
+void WifiSecurityWarning::on_encryptButton_clicked()
+{
+    if (m_ui->rememberCheckbox->checkState() == Qt::Checked)
+        emit wifiWarningEncrypt();
+    emit wifiWarningTriggered();
+    hide();
+}
+
+void WifiSecurityWarning::on_dismissButton_clicked()
+{
+    if (m_ui->rememberCheckbox->checkState() == Qt::Checked)
+        emit wifiWarningDismissed();
+    hide();
+}
