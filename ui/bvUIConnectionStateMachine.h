@@ -1,0 +1,51 @@
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+class QState;
+class QStateMachine;
+
+namespace bvUI {
+
+// The VPN connection as the user interface shows it. Holds the machine and its
+// nine top-level states only; the application adds every transition, sets the
+// initial state and starts it. Copies share one machine. Use on the GUI thread.
+class ConnectionStateMachine
+{
+public:
+    ConnectionStateMachine();
+
+    QStateMachine* getStateMachine() const;
+
+    QState* getDisconnectedState() const;
+    QState* getConnectingState() const;
+    QState* getReconnectingState() const;
+    QState* getConnectedState() const;
+    QState* getDisconnectingState() const;
+    QState* getCancellingState() const;
+    QState* getNoInternetState() const;
+    QState* getHotspotState() const;
+    QState* getWaitingState() const;
+
+    // True while the state is active; all false before the machine has entered
+    // its initial state, and inside exited() and triggered() reactions.
+    bool isDisconnected() const;
+    bool isConnecting() const;
+    bool isReconnecting() const;
+    bool isConnected() const;
+    bool isDisconnecting() const;
+    bool isCancelling() const;
+    bool isNoInternet() const;
+    bool isHotspot() const;
+    bool isWaiting() const;
+
+    // One debug line naming every state with 1 (active) or 0.
+    void dump() const;
+
+    class Impl;
+
+private:
+    boost::shared_ptr<Impl> m_impl;
+};
+
+}  // namespace bvUI
