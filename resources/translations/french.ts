@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>bvUI::FacebookLoginDialog</name>
+    <message>
+        <source>Authenticate with Facebook</source>
+        <translation>S&apos;authentifier avec Facebook</translation>
+    </message>
+    <message>
+        <source>Loading Page:</source>
+        <translation>Chargement de la page :</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we&apos;ll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajoutez un autre appareil et nous vous offrons 250 Mo supplémentaires. Envoyez-vous simplement un lien pour télécharger Brevanto sur votre autre appareil, ou cherchez-nous dans la boutique d&apos;applications de votre appareil.&lt;/p&gt;&lt;p&gt;Voici l&apos;adresse e-mail que nous avons pour vous :&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::OnboardingDialog</name>
+    <message>
+        <source>Brevanto: Online Privacy and Data Protection</source>
+        <translation>Brevanto : confidentialité et protection des données en ligne</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>bvUI::FacebookLoginDialog</name>
+    <message>
+        <source>Authenticate with Facebook</source>
+        <translation>Mit Facebook anmelden</translation>
+    </message>
+    <message>
+        <source>Loading Page:</source>
+        <translation>Seite wird geladen:</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we&apos;ll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fügen Sie ein weiteres Gerät hinzu und wir schenken Ihnen 250MB extra. Senden Sie sich einfach einen Link zum Herunterladen von Brevanto auf Ihr anderes Gerät oder suchen Sie uns im App-Store Ihres Geräts.&lt;/p&gt;&lt;p&gt;Diese E-Mail-Adresse haben wir von Ihnen:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::OnboardingDialog</name>
+    <message>
+        <source>Brevanto: Online Privacy and Data Protection</source>
+        <translation>Brevanto: Online-Privatsphäre und Datenschutz</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en_US">
 <context>
+    <name>bvUI::FacebookLoginDialog</name>
+    <message>
+        <source>Authenticate with Facebook</source>
+        <translation>Autenticar com o Facebook</translation>
+    </message>
+    <message>
+        <source>Loading Page:</source>
+        <translation>A carregar a página:</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we&apos;ll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e oferecemos-lhe 250 MB extra. Envie a si próprio uma ligação para transferir o Brevanto no outro dispositivo ou procure-nos na loja de aplicações do dispositivo.&lt;/p&gt;&lt;p&gt;Este é o e-mail que temos registado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::OnboardingDialog</name>
+    <message>
+        <source>Brevanto: Online Privacy and Data Protection</source>
+        <translation>Brevanto: privacidade online e proteção de dados</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>bvUI::FacebookLoginDialog</name>
+    <message>
+        <source>Authenticate with Facebook</source>
+        <translation>Autenticarse con Facebook</translation>
+    </message>
+    <message>
+        <source>Loading Page:</source>
+        <translation>Cargando página:</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MainMenu</name>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we&apos;ll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añada otro dispositivo y le regalaremos 250 MB extra. Envíese un enlace para descargar Brevanto en su otro dispositivo o búsquenos en la tienda de aplicaciones de su dispositivo.&lt;/p&gt;&lt;p&gt;Este es el correo que tenemos registrado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::OnboardingDialog</name>
+    <message>
+        <source>Brevanto: Online Privacy and Data Protection</source>
+        <translation>Brevanto: privacidad en línea y protección de datos</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

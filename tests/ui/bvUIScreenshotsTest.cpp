@@ -1,5 +1,6 @@
 // The screenshot program leaves one picture per page of the main window's stacks,
 // and the welcome page once more in Arabic, right to left.
+#include <map>
 #include <set>
 #include <string>
 
@@ -26,6 +27,11 @@ TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
         "free_reward_update_email", "free_reward_update_email_confirm", "free_reward_generic",
         "free_reward_share_facebook"};
     std::set<std::string> expected = {"mainmenu-welcomePage-arabic.png"};
+    // The web dialogs are one picture each, at their fixed sizes.
+    const std::map<std::string, QSize> dialogs = {
+        {"onboarding.png", QSize(973, 578)}, {"sociallogin.png", QSize(440, 400)}, {"webpage.png", QSize(973, 578)}};
+    for (const auto& dialog : dialogs)
+        expected.insert(dialog.first);
     for (const char* page : pages)
         expected.insert(std::string("mainmenu-") + page + ".png");
 
@@ -42,10 +48,18 @@ TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
     const QDir written(QString::fromStdString(folder.path().string()));
     std::set<std::string> files;
     for (const QString& name : written.entryList(QDir::Files)) {
+        if (name.startsWith("mainwindow-"))
+            continue;  // checked below
         files.insert(name.toStdString());
-        EXPECT_EQ(QSize(346, 479), QImage(written.filePath(name)).size()) << name.toStdString();
+        const auto dialog = dialogs.find(name.toStdString());
+        const QSize size = dialog == dialogs.end() ? QSize(346, 479) : dialog->second;
+        EXPECT_EQ(size, QImage(written.filePath(name)).size()) << name.toStdString();
     }
     EXPECT_EQ(expected, files);
+    // The window itself, one height step smaller than its form, with the map at both zooms.
+    for (const char* name : {"mainwindow-zoom3-free_map_page.png", "mainwindow-zoom5-free_map_page.png",
+                             "mainwindow-zoom5-welcomePage-arabic.png"})
+        EXPECT_EQ(QSize(346, 467), QImage(written.filePath(name)).size()) << name;
     EXPECT_NE(QImage(written.filePath("mainmenu-welcomePage.png")),
               QImage(written.filePath("mainmenu-welcomePage-arabic.png")));
 }

@@ -108,7 +108,8 @@ TEST(TranslationCatalogues, AreCompiledIntoTheResources)
 TEST(TranslationCatalogues, AreInStepWithTheSources)
 {
     bvTest::TempDir copies("bvcatalogues");
-    QStringList arguments = {"-silent", "-locations", "none", "-no-obsolete", BV_SOURCE_DIR "/ui", "-ts"};
+    // The include path lets lupdate see the namespaces of classes declared in headers.
+    QStringList arguments = {"-silent", "-locations", "none", "-no-obsolete", "-I", BV_SOURCE_DIR, BV_SOURCE_DIR "/ui", "-ts"};
     std::map<QString, std::vector<Message>> before;
     for (const char* language : kLanguages) {
         const QString copy = QString::fromStdString((copies / (std::string(language) + ".ts")).string());

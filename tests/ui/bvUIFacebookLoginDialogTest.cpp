@@ -1,0 +1,178 @@
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+#include <gtest/gtest.h>
+
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/ui/bvUIWebTestSites.h"
+#include "ui/bvUIFacebookLoginDialog.h"
+
+namespace {
+
+const int kWaitMs = 20000;
+
+struct Events
+{
+    explicit Events(bvUI::FacebookLoginDialog& dialog)
+    {
+        QObject::connect(&dialog, &bvUI::FacebookLoginDialog::authenticated,
+                         [this](QString token) { list.push_back("authenticated(" + token.toStdString() + ")"); });
+        QObject::connect(&dialog, &bvUI::FacebookLoginDialog::canceled, [this] { list.push_back("canceled"); });
+        QObject::connect(&dialog, &QDialog::accepted, [this] { list.push_back("accepted"); });
+        QObject::connect(&dialog, &QDialog::rejected, [this] { list.push_back("rejected"); });
+    }
+    std::vector<std::string> list;
+};
+
+class FacebookLoginDialogTest : public ::testing::Test
+{
+protected:
+    FacebookLoginDialogTest()
+    {
+        dialog.setAppId("app1");
+        dialog.setPermissions({"publish_actions", "email"});
+    }
+
+    QWebView* view() { return dialog.findChild<QWebView*>(); }
+
+    // Starts and waits until the page at path has loaded.
+    bool startAndWaitFor(const QString& path)
+    {
+        QSignalSpy loads(view(), &QWebView::loadFinished);
+        dialog.start();
+        return QTest::qWaitFor([&] { return loads.count() > 0 && view()->url().path() == path; }, kWaitMs);
+    }
+
+    bvUITest::WebSites sites;
+    bvUI::FacebookLoginDialog dialog;
+};
+
+TEST_F(FacebookLoginDialogTest, WindowHasItsLoadingRow)
+{
+    EXPECT_EQ(dialog.size(), QSize(440, 400));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.windowTitle(), "Authenticate with Facebook");
+    auto* label = dialog.findChild<QLabel*>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Loading Page:");
+    auto* progress = dialog.findChild<QProgressBar*>();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->maximum(), 100);
+    EXPECT_EQ(progress->parentWidget(), label->parentWidget());
+}
+
+TEST_F(FacebookLoginDialogTest, StartAsksForTheTokenInPopupDisplayAndShowsAtOnce)
+{
+    dialog.start();
+    EXPECT_TRUE(dialog.isVisible());
+    std::vector<bvTest::RecordedRequest> requests;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(requests = sites.site.requests()).empty(); }, kWaitMs));
+    EXPECT_EQ(requests[0].target, "/dialog/oauth?client_id=app1&redirect_uri=" +
+                                      sites.siteUrl("/connect/login_success.html").toStdString() +
+                                      "&display=popup&response_type=token&scope=publish_actions,email");
+    // The loading row goes once the page is there.
+    auto* row = dialog.findChild<QProgressBar*>()->parentWidget();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row->isHidden(); }, kWaitMs));
+}
+
+TEST_F(FacebookLoginDialogTest, RedirectsEndTheRunAsTheSocialNetworkSays)
+{
+    struct Row
+    {
+        const char* name;
+        std::string location;  // where the authorisation page sends the browser
+        std::vector<std::string> events;
+        bool visible;
+    };
+    const Row rows[] = {
+        {"token with an expiry", "/connect/login_success.html#access_token=A&expires_in=5",
+         {"authenticated(A)", "accepted"}, false},
+        {"token in the query", "/connect/login_success.html?access_token=B", {"authenticated(B)", "accepted"}, false},
+        {"error beside a token", "/connect/login_success.html?error=x#access_token=A", {"canceled"}, false},
+        {"error on the login page", "/login.php?error_reason=user_denied", {"canceled"}, false},
+        {"description only, on the login page", "/login.php?error_description=no+way", {"canceled"}, false},
+        {"success page without a token", "/connect/login_success.html#expires_in=5", {}, true},
+        {"error on another page", "/other?error=x", {}, true},
+    };
+    for (const Row& row : rows) {
+        bvUI::FacebookLoginDialog rowDialog;
+        rowDialog.setAppId("app1");
+        Events seen(rowDialog);
+        sites.setRedirect("/dialog/oauth", sites.siteUrl(row.location));
+        const QString landing = QUrl(sites.siteUrl(row.location)).path();
+        auto* rowView = rowDialog.findChild<QWebView*>();
+        QSignalSpy loads(rowView, &QWebView::loadFinished);
+        rowDialog.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && rowView->url().path() == landing; }, kWaitMs))
+            << row.name << ": at " << rowView->url().toString().toStdString();
+        QTest::qWait(50);  // the zero-delay error timer
+        EXPECT_EQ(seen.list, row.events) << row.name;
+        EXPECT_EQ(rowDialog.isVisible(), row.visible) << row.name;
+    }
+}
+
+TEST_F(FacebookLoginDialogTest, ClosingByHandOnlyRejects)
+{
+    Events seen(dialog);
+    sites.setPage("/dialog/oauth", "<html><body>authorise?</body></html>");
+    ASSERT_TRUE(startAndWaitFor("/dialog/oauth"));
+    dialog.close();
+    EXPECT_EQ(seen.list, std::vector<std::string>{"rejected"});
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(FacebookLoginDialogTest, LoginFormIsPrefilledWithWhatWasSet)
+{
+    sites.setRedirect("/dialog/oauth", sites.siteUrl("/login.php"));
+    sites.setPage("/login.php", "<html><body><form><input id=\"email\" name=\"email\">"
+                                "<input id=\"pass\" name=\"pass\" type=\"password\"></form></body></html>");
+    struct Row
+    {
+        const char* name;
+        QString email;
+        QString password;
+    };
+    const Row rows[] = {{"password only", "", "pw"}, {"e-mail only", "e@x.y", ""}, {"both", "e@x.y", "pw"}};
+    for (const Row& row : rows) {
+        bvUI::FacebookLoginDialog rowDialog;
+        rowDialog.setAppId("app1");
+        rowDialog.setEmail(row.email);
+        rowDialog.setPassword(row.password);
+        auto* rowView = rowDialog.findChild<QWebView*>();
+        QSignalSpy loads(rowView, &QWebView::loadFinished);
+        rowDialog.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && rowView->url().path() == "/login.php"; },
+                                    kWaitMs))
+            << row.name;
+        QWebFrame* frame = rowView->page()->mainFrame();
+        const QWebElement email = frame->findFirstElement("input#email");
+        const QWebElement pass = frame->findFirstElement("input#pass");
+        EXPECT_EQ(email.hasAttribute("value"), !row.email.isEmpty()) << row.name;
+        EXPECT_EQ(email.attribute("value"), row.email) << row.name;
+        EXPECT_EQ(pass.hasAttribute("value"), !row.password.isEmpty()) << row.name;
+        EXPECT_EQ(pass.attribute("value"), row.password) << row.name;
+    }
+}
+
+TEST(FacebookLoginDialog, EmptyApplicationIdCancelsWithoutLoading)
+{
+    bvTest::LogCapture log;
+    bvUI::FacebookLoginDialog dialog;
+    Events seen(dialog);
+    dialog.start();
+    QTest::qWait(50);
+    EXPECT_EQ(seen.list, std::vector<std::string>{"canceled"});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.findChild<QWebView*>()->url().isEmpty());
+    EXPECT_EQ(log.find("", "ui", "ERROR").size(), 1u) << log.dump();
+}
+
+}  // namespace

@@ -1,0 +1,538 @@
+// The main window as the application gets it: its frame and pages, its own
+// events, the region icon, the links it opens, the about page and onboarding.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QValidator>
+#include <gtest/gtest.h>
+
+#include "account/bvACCVPNAccount.h"
+#include "account/bvACCVPNAccountsContainer.h"
+#include "tests/support/bvTestEnvironment.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/ui/bvUIMapTestTiles.h"
+#include "tests/ui/bvUIWebTestSites.h"
+#include "ui/bvUIHosts.h"
+#include "ui/bvUILightMaps.h"
+#include "ui/bvUIMainMenu.h"
+#include "ui/bvUIOnboardingDialog.h"
+#include "ui_bvUIMainMenu.h"
+
+namespace {
+
+const int kWaitMs = 10000;
+
+// Collects the local files the window hands to the desktop.
+class DesktopFiles : public QObject
+{
+    Q_OBJECT
+public:
+    DesktopFiles() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~DesktopFiles() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class MainMenuTest : public ::testing::Test
+{
+protected:
+    // Settings and the resource folder point into the test's folder before the window exists.
+    static bool useFolder(const bvTest::TempDir& dir)
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+        bvTest::useResourceFolder(dir.path());
+        return true;
+    }
+
+    void signIn(const std::string& token)
+    {
+        account.setAPIToken(bvACC::APIToken(token));
+    }
+
+    static QList<bvUI::OnboardingDialog*> onboardingDialogs()
+    {
+        QList<bvUI::OnboardingDialog*> dialogs;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* dialog = qobject_cast<bvUI::OnboardingDialog*>(widget))
+                dialogs << dialog;
+        return dialogs;
+    }
+
+    // The window's onboarding dialog: the one onboarding window alive.
+    static bvUI::OnboardingDialog* onboardingDialog()
+    {
+        const QList<bvUI::OnboardingDialog*> dialogs = onboardingDialogs();
+        return dialogs.size() == 1 ? dialogs[0] : nullptr;
+    }
+
+    bool showActive()
+    {
+        menu.show();
+        menu.activateWindow();
+        return QTest::qWaitForWindowActive(&menu, kWaitMs);
+    }
+
+    bvTest::TempDir m_dir{"bvmainmenu"};
+    bool m_folderUsed = useFolder(m_dir);
+    bvUITest::DesktopUrls browser;
+    bvACC::VPN::AccountsContainer accounts;
+    bvACC::VPN::Account account;
+    bvUI::MainMenu menu{&accounts, &account};
+    Ui::bvUIMainMenu& ui = *menu.ui;
+};
+
+QStringList pageNames(QStackedWidget* stack)
+{
+    QStringList names;
+    for (int i = 0; i < stack->count(); ++i)
+        names << stack->widget(i)->objectName();
+    return names;
+}
+
+TEST_F(MainMenuTest, FrameIsAFixedTranslucentToolPanel)
+{
+    EXPECT_EQ(QSize(346, 467), menu.size());
+    EXPECT_EQ(QSize(346, 467), menu.minimumSize());
+    EXPECT_EQ(QSize(346, 467), menu.maximumSize());
+    EXPECT_TRUE(menu.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(menu.windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(menu.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(menu.testAttribute(Qt::WA_NoSystemBackground));
+    // The drop-down arrow is switched off, not read from a file of the working folder.
+    EXPECT_FALSE(menu.styleSheet().contains("url(")) << menu.styleSheet().toStdString();
+    EXPECT_TRUE(menu.styleSheet().contains("image: none"));
+    EXPECT_FALSE(menu.isVisible());
+
+    EXPECT_EQ("Brevanto VPN", menu.windowTitle());
+    EXPECT_EQ("Brevanto VPN 3.9.665", ui.version_label->text());
+    ui.retranslateUi(&menu);
+    EXPECT_EQ("Form", menu.windowTitle());
+}
+
+TEST_F(MainMenuTest, PagesAreOrderedAndTheMapPagesCurrent)
+{
+    const QStringList stack = pageNames(ui.stackedWidget);
+    EXPECT_EQ((QStringList{"loginPage", "welcomePage", "registerPage", "aboutPage", "menuPage"}), stack.mid(stack.size() - 5));
+    EXPECT_EQ((QStringList{"paid_graph_adtracker", "paid_map_page", "paid_loading_page"}),
+              pageNames(ui.paid_stackedWidget).mid(0, 3));
+    EXPECT_EQ(ui.free_map_page, ui.free_stackedWidget->currentWidget());
+    EXPECT_EQ(ui.paid_map_page, ui.paid_stackedWidget->currentWidget());
+    EXPECT_FALSE(ui.regions->isVisibleTo(&menu));
+    EXPECT_FALSE(ui.region_arrow->isVisibleTo(&menu));
+
+    ASSERT_TRUE(menu.mapView);
+    EXPECT_EQ(ui.free_map_page, menu.mapView->parentWidget());
+    EXPECT_EQ(QSize(339, 295), menu.mapView->size());
+    EXPECT_FALSE(menu.mapView->isVisibleTo(&menu));
+}
+
+TEST_F(MainMenuTest, PublicStateStartsAsAfterSignOut)
+{
+    EXPECT_FALSE(menu.isFreePlan);
+    EXPECT_FALSE(menu.homePageShown);
+    EXPECT_FALSE(menu.registerChosen);
+    EXPECT_FALSE(menu.loginChosen);
+    EXPECT_TRUE(menu.onboardingPending);
+    EXPECT_EQ(0, menu.bandwidthWarningCount);
+    EXPECT_FALSE(menu.torrentRegionShown);
+    EXPECT_FALSE(menu.firstUse);
+    EXPECT_FALSE(menu.regionSwitching);
+    EXPECT_FALSE(menu.vpnReconnecting);
+    EXPECT_FALSE(menu.updateAvailable);
+    EXPECT_EQ(0, menu.usagePercentage);
+}
+
+// The application and the form connect by these signature strings.
+TEST(MainMenuInterface, SignalsAndSlotsInIndexOrder)
+{
+    const char* const kSignals[] = {
+        "hideWidget()", "hideMenu()", "gracefulClose()", "adtrackerClicked()", "updateDataUsage()",
+        "invalidAPISession(QString)", "onboardingStarted()", "onboardingFinished()", "onboardingLoaded()",
+        "authenticated(QString,QString)", "cancelled()"};
+    const char* const kSlots[] = {
+        "on_thirdparty_pushbutton_clicked()", "on_closeButton_clicked()", "about()", "on_free_home_clicked()",
+        "on_paid_home_clicked()", "updateUsageGraph()", "updateAdTrackerGraphCall()", "updateRewards()",
+        "bandwidthWarning(bool)", "setLocation(int,int)", "on_bandwidth_wait_btn_clicked()",
+        "on_bandwidth_upgrade_btn_clicked()", "launchOnboarding()", "onOnboardingAuthenticated(QString,QString)",
+        "onOnboardingCancelled()", "onOnboardingClosed()", "onOnboardingLoaded()", "on_signup_btn_clicked()",
+        "on_forgot_btn_clicked()", "on_free_upgrade_clicked()", "on_free_rewards_clicked()", "on_free_usage_clicked()",
+        "on_paid_adtracker_clicked()", "on_upgrade_btn_clicked()", "on_over_bandwidth_upgrade_btn_clicked()",
+        "on_free_reward_list_itemClicked(QListWidgetItem*)", "on_free_reward_email_resend_clicked()",
+        "on_free_reward_email_update_email_clicked()", "on_free_reward_twitter_follow_clicked()",
+        "on_free_reward_facebook_like_clicked()", "on_free_reward_generic_clicked(int)",
+        "on_register_terms_btn_clicked()", "on_map_page_adtracker_upgrade_clicked()",
+        "on_free_reward_add_device_v3_email_clicked()", "on_free_reward_add_device_v3_sms_clicked()",
+        "on_free_reward_add_device_v3_update_clicked()", "on_free_reward_send_sms_phone_textChanged(QString)",
+        "on_free_reward_send_sms_send_clicked()", "on_free_reward_send_sms_phone_returnPressed()",
+        "on_free_reward_update_email_address_textChanged(QString)", "on_free_reward_update_email_ok_clicked()",
+        "on_free_reward_update_email_address_returnPressed()", "on_free_reward_update_email_confirm_submit_clicked()",
+        "on_free_reward_update_email_return_clicked()", "on_free_rewards_add_device_v3()",
+        "on_free_rewards_update_email()", "on_free_reward_love_facebook_clicked()",
+        "on_free_reward_love_twitter_clicked()", "on_free_reward_love_email_clicked()",
+        "on_free_reward_love_copy_and_paste_clicked()", "on_free_reward_share_facebook_return_clicked()",
+        "on_free_reward_share_facebook_post_clicked()", "on_free_reward_add_device_v3_resend_clicked()",
+        "on_ostrel_over_bandwidth_upgrade_btn_clicked()", "on_ostrel_over_bandwidth_earn_free_data_btn_clicked()",
+        "timerDone()", "resetEmailButton()", "facebookAuthenticated(QString)", "delayedHide()",
+        "showOnboardingDialog()", "stopOnboarding()"};
+    const QMetaObject& meta = bvUI::MainMenu::staticMetaObject;
+    EXPECT_STREQ("bvUI::MainMenu", meta.className());
+    ASSERT_EQ(11 + 61, meta.methodCount() - meta.methodOffset());
+    for (int index = 0; index < 72; ++index) {
+        const QMetaMethod method = meta.method(meta.methodOffset() + index);
+        const bool isSignal = index < 11;
+        const std::string expected = isSignal ? kSignals[index] : kSlots[index - 11];
+        const bool isPublic = isSignal || index <= 27 || index >= 66;
+        EXPECT_EQ(expected, method.methodSignature().toStdString()) << "index " << index;
+        EXPECT_EQ(isSignal ? QMetaMethod::Signal : QMetaMethod::Slot, method.methodType()) << expected;
+        EXPECT_EQ(isPublic ? QMetaMethod::Public : QMetaMethod::Private, method.access()) << expected;
+    }
+}
+
+TEST_F(MainMenuTest, DeactivationHidesOnTheNextLoopPassAndHidesTheMenu)
+{
+    menu.show();
+    QSignalSpy hideMenu(&menu, SIGNAL(hideMenu()));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&menu, &deactivate);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(0, hideMenu.count());
+
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(1, hideMenu.count());
+}
+
+TEST_F(MainMenuTest, ForgotLinkShowsThePointingHandWhileHovered)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(ui.forgot_btn, &enter);
+    EXPECT_EQ(Qt::PointingHandCursor, menu.cursor().shape());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(ui.forgot_btn, &leave);
+    EXPECT_EQ(Qt::ArrowCursor, menu.cursor().shape());
+}
+
+TEST_F(MainMenuTest, ReturnClicksTheSignInOrSignUpButtonOfTheShownPage)
+{
+    struct Row
+    {
+        QWidget* page;
+        int signInClicks;
+        int signUpClicks;
+    };
+    const Row rows[] = {{ui.loginPage, 1, 0}, {ui.registerPage, 0, 1}, {ui.welcomePage, 0, 0}, {ui.menuPage, 0, 0}};
+    ASSERT_TRUE(showActive());
+    for (const Row& row : rows) {
+        ui.stackedWidget->setCurrentWidget(row.page);
+        QSignalSpy signIn(ui.login_signin_btn, SIGNAL(clicked()));
+        QSignalSpy signUp(ui.register_signup_btn, SIGNAL(clicked()));
+        QTest::keyClick(&menu, Qt::Key_Return);
+        EXPECT_EQ(row.signInClicks, signIn.count()) << row.page->objectName().toStdString();
+        EXPECT_EQ(row.signUpClicks, signUp.count()) << row.page->objectName().toStdString();
+    }
+}
+
+TEST_F(MainMenuTest, RegionIconFallsBackToTheOptimizedPicture)
+{
+    struct Row
+    {
+        std::string code;
+        const char* picture;
+    };
+    const Row rows[] = {{"CA", ":/ca"}, {"", ":/optimized"}, {"QQ", ":/optimized"}};
+    for (const Row& row : rows) {
+        menu.setRegionIcon(row.code);
+        const QImage shown = ui.regions->icon().pixmap(8, 8).toImage();
+        const QImage expected = QIcon(row.picture).pixmap(8, 8).toImage();
+        ASSERT_FALSE(expected.isNull()) << row.picture;
+        EXPECT_EQ(expected, shown) << "\"" << row.code << "\"";
+    }
+}
+
+TEST_F(MainMenuTest, LinksGoToTheAccountAndMakerSitesAndTheNoticesFile)
+{
+    bvUI::HostTable table = bvUI::hostTable();
+    table.accountSiteProduction = "account.test";
+    table.publicWebSite = "maker.test";
+    bvUI::setHostTable(table);
+    DesktopFiles files;
+    menu.show();
+
+    QTest::mouseClick(ui.forgot_btn, Qt::LeftButton);
+    QTest::mouseClick(ui.register_terms_btn, Qt::LeftButton);
+    EXPECT_EQ((QStringList{"https://account.test/lost_password", "https://maker.test/terms_of_service"}),
+              browser.opened);
+    EXPECT_TRUE(menu.isVisible());
+
+    menu.on_thirdparty_pushbutton_clicked();
+    ASSERT_EQ(1, files.opened.size());
+    EXPECT_TRUE(files.opened[0].isLocalFile());
+    EXPECT_EQ(QString::fromStdString((m_dir / "thirdparty.html").string()), files.opened[0].toLocalFile());
+    EXPECT_FALSE(menu.isVisible());
+    bvUI::setHostTable(bvUI::HostTable::builtIn());
+}
+
+TEST_F(MainMenuTest, AboutKeepsTheFirstPageAndCloseReturnsToIt)
+{
+    ui.stackedWidget->setCurrentWidget(ui.loginPage);
+    menu.about();
+    menu.about();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(ui.aboutPage, ui.stackedWidget->currentWidget());
+
+    QTest::mouseClick(ui.closeButton, Qt::LeftButton);
+    EXPECT_EQ(ui.loginPage, ui.stackedWidget->currentWidget());
+    EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(MainMenuTest, CloseAwayFromTheAboutPageChangesNothing)
+{
+    // A new connection runs the same slot; it must not leave the page the user is on.
+    ui.stackedWidget->setCurrentWidget(ui.loginPage);
+    menu.about();
+    ui.stackedWidget->setCurrentWidget(ui.menuPage);
+    menu.on_closeButton_clicked();
+    EXPECT_EQ(ui.menuPage, ui.stackedWidget->currentWidget());
+
+    bvUI::MainMenu fresh(&accounts, &account);
+    fresh.ui->stackedWidget->setCurrentWidget(fresh.ui->aboutPage);
+    fresh.on_closeButton_clicked();  // nothing stored yet
+    EXPECT_EQ(fresh.ui->aboutPage, fresh.ui->stackedWidget->currentWidget());
+}
+
+TEST_F(MainMenuTest, CloseFromAboutOverTheWelcomePageHidesAndShowsOnboarding)
+{
+    signIn("token");
+    bvTest::LogCapture log;
+    ui.stackedWidget->setCurrentWidget(ui.welcomePage);
+    menu.about();
+    QTest::mouseClick(ui.closeButton, Qt::LeftButton);
+
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(ui.welcomePage, ui.stackedWidget->currentWidget());
+    EXPECT_TRUE(log.contains("ui", "INFO", "Showing onboarding dialog")) << log.dump();
+
+    menu.onboardingPending = false;
+    menu.about();
+    QTest::mouseClick(ui.closeButton, Qt::LeftButton);
+    EXPECT_TRUE(menu.isVisible());  // signed in: the window itself comes back
+}
+
+TEST_F(MainMenuTest, RewardLabelsCoverEveryRewardKind)
+{
+    struct Row
+    {
+        const char* code;
+        QLabel* title;
+        QLabel* description;
+    };
+    const Row rows[] = {
+        {"referring_subscriber", ui.free_reward_love_title, ui.free_reward_love_description},
+        {"add_device", ui.free_reward_add_device_v3_title, ui.free_reward_add_device_v3_description},
+        {"use_for_5_days", ui.free_reward_use_title, ui.free_reward_use_description},
+        {"different_region", ui.free_reward_region_title, ui.free_reward_region_description},
+        {"twitter_follow", nullptr, nullptr},
+        {"confirmed_subscriber", ui.free_reward_email_title, ui.free_reward_email_description},
+        {"love_brevanto", nullptr, nullptr},
+        {"facebook_like", nullptr, nullptr},
+    };
+    EXPECT_EQ(8u, menu.rewardTitleLabels.size());
+    EXPECT_EQ(8u, menu.rewardDescriptionLabels.size());
+    for (const Row& row : rows) {
+        ASSERT_EQ(1u, menu.rewardTitleLabels.count(row.code)) << row.code;
+        ASSERT_EQ(1u, menu.rewardDescriptionLabels.count(row.code)) << row.code;
+        EXPECT_EQ(row.title, menu.rewardTitleLabels.at(row.code)) << row.code;
+        EXPECT_EQ(row.description, menu.rewardDescriptionLabels.at(row.code)) << row.code;
+    }
+}
+
+TEST_F(MainMenuTest, AddDeviceTextShowsTheAddressEscaped)
+{
+    account.setSubscriberID(bvACC::SubscriberID("a&b@x.y"));
+    menu.updateAddDeviceDescription();
+    const QString text = ui.free_reward_add_device_v3_description->text();
+    EXPECT_TRUE(text.contains("<b>a&amp;b@x.y</b>")) << text.toStdString();
+
+    account.setSubscriberID(bvACC::SubscriberID("<i>x</i>@x.y"));
+    menu.updateAddDeviceDescription();
+    EXPECT_FALSE(ui.free_reward_add_device_v3_description->text().contains("<i>"));
+}
+
+TEST_F(MainMenuTest, ValidatorsAcceptAddressesAndPhoneNumbers)
+{
+    struct Row
+    {
+        QLineEdit* edit;
+        const char* input;
+        QValidator::State expected;
+    };
+    const Row rows[] = {
+        {ui.free_reward_update_email_address, "me@example.online", QValidator::Acceptable},
+        {ui.free_reward_update_email_address, "me@example.de", QValidator::Acceptable},
+        {ui.free_reward_update_email_address, "me@example.c", QValidator::Intermediate},
+        {ui.free_reward_update_email_address, "me@exa mple.com", QValidator::Invalid},
+        {ui.free_reward_send_sms_phone, "(415) 555-0132", QValidator::Acceptable},
+        {ui.free_reward_send_sms_phone, "+44 20 7946 0958", QValidator::Acceptable},
+        {ui.free_reward_send_sms_phone, "0044 20 7946 0958", QValidator::Acceptable},
+        {ui.free_reward_send_sms_phone, "415 555 0132 abc", QValidator::Invalid},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.edit->validator());
+        QString input = row.input;
+        int position = input.size();
+        EXPECT_EQ(row.expected, row.edit->validator()->validate(input, position)) << row.input;
+    }
+}
+
+TEST_F(MainMenuTest, MapMovesToTheShownPlanAndUpgradeCoversIt)
+{
+    menu.show();
+    ui.stackedWidget->setCurrentWidget(ui.menuPage);
+    struct Row
+    {
+        QWidget* plan;
+        QWidget* mapPage;
+        QStackedWidget* stack;
+    };
+    const Row rows[] = {{ui.paid_plans, ui.paid_map_page, ui.paid_stackedWidget},
+                        {ui.free_plans, ui.free_map_page, ui.free_stackedWidget}};
+    for (const Row& row : rows) {
+        ui.plan_menus->setCurrentWidget(row.plan);
+        row.stack->setCurrentIndex(0);
+        menu.showMap(true);
+        EXPECT_EQ(row.mapPage, menu.mapView->parentWidget()) << row.plan->objectName().toStdString();
+        EXPECT_EQ(row.mapPage, row.stack->currentWidget()) << row.plan->objectName().toStdString();
+        EXPECT_TRUE(menu.mapView->isVisible());
+        EXPECT_TRUE(ui.map_overlay_page->isVisible());
+        EXPECT_TRUE(ui.in_app_notification->isVisible());
+    }
+
+    QTest::mouseClick(ui.free_upgrade, Qt::LeftButton);
+    EXPECT_FALSE(menu.mapView->isVisible());
+    EXPECT_FALSE(ui.map_overlay_page->isVisible());
+    EXPECT_FALSE(ui.in_app_notification->isVisible());
+    EXPECT_EQ(ui.free_upgrade_page, ui.free_stackedWidget->currentWidget());
+    EXPECT_TRUE(ui.free_upgrade->styleSheet().contains("underline"));
+    EXPECT_FALSE(ui.free_home->styleSheet().contains("underline"));
+
+    menu.showMap(false);
+    EXPECT_FALSE(menu.mapView->isVisible());
+}
+
+class MainMenuOnboardingTest : public MainMenuTest
+{
+protected:
+    MainMenuOnboardingTest()
+    {
+        sites.setPage("/onboarding", "<html><body><p>Landing</p></body></html>");
+    }
+    bvUITest::WebSites sites;
+    bvTest::ScopedEnvironment noStaging{"BV_STAGING", nullptr};
+    bvTest::ScopedEnvironment noTemplate{"BV_ONBOARDING_URL", nullptr};
+};
+
+TEST_F(MainMenuOnboardingTest, LaunchStartsOnlyWithoutATokenOrWhenFirstUseIsAsked)
+{
+    struct Row
+    {
+        const char* token;
+        const char* firstUseVariable;
+        bool firstUse;
+        bool starts;
+    };
+    const Row rows[] = {
+        {"", nullptr, false, true},
+        {"token", nullptr, false, false},
+        {"token", "1", false, true},
+        {"token", nullptr, true, true},
+    };
+    for (const Row& row : rows) {
+        const std::string what = std::string("token \"") + row.token + "\", BV_FIRSTUSE " +
+                                 (row.firstUseVariable ? "set" : "unset") + ", firstUse " + (row.firstUse ? "true" : "false");
+        bvACC::VPN::Account rowAccount;
+        rowAccount.setAPIToken(bvACC::APIToken(row.token));
+        bvTest::ScopedEnvironment firstUse("BV_FIRSTUSE", row.firstUseVariable);
+        const QList<bvUI::OnboardingDialog*> before = onboardingDialogs();
+        bvUI::MainMenu window(&accounts, &rowAccount);
+        window.firstUse = row.firstUse;
+        QSignalSpy started(&window, SIGNAL(onboardingStarted()));
+        bvUI::OnboardingDialog* dialog = nullptr;
+        for (bvUI::OnboardingDialog* candidate : onboardingDialogs())
+            if (!before.contains(candidate))
+                dialog = candidate;
+        ASSERT_TRUE(dialog) << what;
+        window.launchOnboarding();
+
+        EXPECT_EQ(row.starts ? 1 : 0, started.count()) << what;
+        if (row.starts) {
+            // Again when the page has loaded, and the dialog shows itself.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return started.count() == 2; }, kWaitMs)) << what;
+            EXPECT_TRUE(dialog->isVisible()) << what;
+            dialog->hide();
+            window.launchOnboarding();  // a loaded flow only comes to the front
+            EXPECT_EQ(2, started.count()) << what;
+            EXPECT_TRUE(dialog->isVisible()) << what;
+            dialog->hide();
+        }
+    }
+}
+
+TEST_F(MainMenuTest, DialogEndingsBecomeTheWindowsSignals)
+{
+    bvUI::OnboardingDialog* dialog = onboardingDialog();
+    ASSERT_TRUE(dialog);
+    QSignalSpy cancelled(&menu, SIGNAL(cancelled()));
+    QSignalSpy finished(&menu, SIGNAL(onboardingFinished()));
+    QSignalSpy authenticated(&menu, SIGNAL(authenticated(QString, QString)));
+
+    dialog->show();
+    dialog->reject();  // closing the dialog
+    EXPECT_EQ(1, cancelled.count());
+    EXPECT_EQ(1, finished.count());
+
+    emit dialog->cancelled();
+    EXPECT_EQ(2, cancelled.count());
+    EXPECT_EQ(2, finished.count());
+
+    emit dialog->authenticated("s@x.y", "T0k3n");
+    ASSERT_EQ(1, authenticated.count());
+    EXPECT_EQ("s@x.y", authenticated.at(0).at(0).toString());
+    EXPECT_EQ("T0k3n", authenticated.at(0).at(1).toString());
+    EXPECT_EQ(3, finished.count());
+}
+
+TEST_F(MainMenuTest, TestModeLineShowsTheTokensLengthNeverTheToken)
+{
+    bvUI::OnboardingDialog* dialog = onboardingDialog();
+    ASSERT_TRUE(dialog);
+    struct Row
+    {
+        const char* testing;
+        bool logged;
+    };
+    for (const Row& row : {Row{"1", true}, Row{nullptr, false}}) {
+        bvTest::ScopedEnvironment testing("BV_TESTING", row.testing);
+        bvTest::LogCapture log;
+        emit dialog->authenticated("s@x.y", "secret-token");
+        EXPECT_EQ(row.logged, log.contains("ui", "DEBUG", "Onboarding finished, subscriber ID = s@x.y")) << log.dump();
+        EXPECT_EQ(row.logged, log.containsText("api token length = 12")) << log.dump();
+        EXPECT_FALSE(log.containsText("secret-token")) << log.dump();
+    }
+}
+
+}  // namespace
+
+#include "bvUIMainMenuTest.moc"

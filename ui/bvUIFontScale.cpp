@@ -1,0 +1,54 @@
+#include "ui/bvUIFontScale.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+
+namespace bvUI {
+
+namespace {
+
+QString shownText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+}  // namespace
+
+float fontScaleToFit(const QWidget* widget)
+{
+    if (!widget)
+        return 1.0f;
+    // A style-sheet font only reaches the widget when it is polished.
+    widget->ensurePolished();
+    const QFont font = widget->font();
+    const QFontMetrics metrics(font);
+    const QSize text = metrics.size(0, shownText(widget));
+    if (text.width() <= 0 || text.height() <= 0)
+        return 1.0f;
+    const float widthScale = float(widget->width()) / float(text.width());
+    const float heightScale = float(widget->height()) / float(text.height());
+    return std::min(1.0f, std::min(widthScale, heightScale));
+}
+
+void applyFontScale(QWidget* widget, float factor)
+{
+    if (!widget)
+        return;
+    widget->ensurePolished();
+    const int pixels = widget->font().pixelSize();
+    const int scaled = int(std::floor(float(pixels) * factor));
+    if (pixels == -1 || scaled == pixels || scaled <= 0)
+        return;
+    QString sheet = widget->styleSheet();
+    sheet.replace(QString::number(pixels) + QLatin1String("px"), QString::number(scaled) + QLatin1String("px"));
+    widget->setStyleSheet(sheet);
+}
+
+}  // namespace bvUI

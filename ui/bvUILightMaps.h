@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRecursiveMutex>
+#include <QWidget>
+
+namespace bvUI {
+
+class SlippyMap;
+
+// The main window's world map: draws the map model and repaints what it reports
+// as changed. It takes no input; the application sets its zoom and centre.
+class LightMaps : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LightMaps(QWidget* parent = nullptr);
+
+    void setCenter(double latitude, double longitude);
+
+    SlippyMap* slippyMap;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void updateMap(const QRect& rect);
+
+private:
+    QRecursiveMutex mapMutex;
+};
+
+}  // namespace bvUI

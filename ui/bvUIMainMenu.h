@@ -1,0 +1,187 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include "account/api/bvACCFeatureCounter.h"
+#include "account/api/bvACCSubscriberRewardsRequest.h"
+#include "ui/bvUIFacebookLoginDialog.h"
+#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/bvUIOnboardingDialog.h"
+
+class QLabel;
+class QListWidgetItem;
+class QMenu;
+
+namespace Ui {
+class bvUIMainMenu;
+}
+
+namespace bvACC {
+namespace VPN {
+class Account;
+class AccountsContainer;
+}  // namespace VPN
+}  // namespace bvACC
+
+namespace bvUI {
+
+class LightMaps;
+
+// The panel shown under the status icon: the form with its pages, the world map,
+// the about page and the onboarding flow. The application and the controllers
+// read and write its public state fields directly.
+class MainMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    MainMenu(bvACC::VPN::AccountsContainer* accountsContainer, bvACC::VPN::Account* account,
+             QWidget* parent = nullptr);
+    ~MainMenu() override;
+
+    void showMap(bool show);
+    void setRegionIcon(const std::string& countryCode);
+    void setSettingsMenu(QMenu* menu);
+    void setRegionsMenu(QMenu* menu);
+    void updateAddDeviceDescription();
+
+    Ui::bvUIMainMenu* ui;
+    LightMaps* mapView;
+
+    // State since the last sign-in, kept here for the controllers.
+    bool isFreePlan = false;
+    bool homePageShown = false;
+    bool registerChosen = false;
+    bool loginChosen = false;
+    bool onboardingPending = true;
+    int bandwidthWarningCount = 0;
+    bool torrentRegionShown = false;
+    bool firstUse = false;
+    bool regionSwitching = false;
+    bool vpnReconnecting = false;
+    bool updateAvailable = false;
+    int usagePercentage = 0;
+
+signals:
+    void hideWidget();
+    void hideMenu();
+    void gracefulClose();
+    void adtrackerClicked();
+    void updateDataUsage();
+    void invalidAPISession(QString);
+    void onboardingStarted();
+    void onboardingFinished();
+    void onboardingLoaded();
+    void authenticated(QString subscriberID, QString apiToken);
+    void cancelled();
+
+public slots:
+    void on_thirdparty_pushbutton_clicked();
+    void on_closeButton_clicked();
+    void about();
+    void on_free_home_clicked();
+    void on_paid_home_clicked();
+    void updateUsageGraph();
+    void updateAdTrackerGraphCall();
+    void updateRewards();
+    void bandwidthWarning(bool status);
+    void setLocation(int x, int y);
+    void on_bandwidth_wait_btn_clicked();
+    void on_bandwidth_upgrade_btn_clicked();
+    void launchOnboarding();
+    void onOnboardingAuthenticated(QString subscriberID, QString apiToken);
+    void onOnboardingCancelled();
+    void onOnboardingClosed();
+    void onOnboardingLoaded();
+
+private slots:
+    void on_signup_btn_clicked();
+    void on_forgot_btn_clicked();
+    void on_free_upgrade_clicked();
+    void on_free_rewards_clicked();
+    void on_free_usage_clicked();
+    void on_paid_adtracker_clicked();
+    void on_upgrade_btn_clicked();
+    void on_over_bandwidth_upgrade_btn_clicked();
+    void on_free_reward_list_itemClicked(QListWidgetItem* item);
+    void on_free_reward_email_resend_clicked();
+    void on_free_reward_email_update_email_clicked();
+    void on_free_reward_twitter_follow_clicked();
+    void on_free_reward_facebook_like_clicked();
+    void on_free_reward_generic_clicked(int rewardIndex);
+    void on_register_terms_btn_clicked();
+    void on_map_page_adtracker_upgrade_clicked();
+    void on_free_reward_add_device_v3_email_clicked();
+    void on_free_reward_add_device_v3_sms_clicked();
+    void on_free_reward_add_device_v3_update_clicked();
+    void on_free_reward_send_sms_phone_textChanged(QString arg1);
+    void on_free_reward_send_sms_send_clicked();
+    void on_free_reward_send_sms_phone_returnPressed();
+    void on_free_reward_update_email_address_textChanged(QString arg1);
+    void on_free_reward_update_email_ok_clicked();
+    void on_free_reward_update_email_address_returnPressed();
+    void on_free_reward_update_email_confirm_submit_clicked();
+    void on_free_reward_update_email_return_clicked();
+    void on_free_rewards_add_device_v3();
+    void on_free_rewards_update_email();
+    void on_free_reward_love_facebook_clicked();
+    void on_free_reward_love_twitter_clicked();
+    void on_free_reward_love_email_clicked();
+    void on_free_reward_love_copy_and_paste_clicked();
+    void on_free_reward_share_facebook_return_clicked();
+    void on_free_reward_share_facebook_post_clicked();
+    void on_free_reward_add_device_v3_resend_clicked();
+    void on_ostrel_over_bandwidth_upgrade_btn_clicked();
+    void on_ostrel_over_bandwidth_earn_free_data_btn_clicked();
+
+public slots:
+    void timerDone();
+    void resetEmailButton();
+    void facebookAuthenticated(QString);
+    void delayedHide();
+    void showOnboardingDialog();
+    void stopOnboarding();
+
+public:
+    // Description and title label of each reward kind; null where a kind has none.
+    std::map<std::string, QLabel*> rewardDescriptionLabels;
+    std::map<std::string, QLabel*> rewardTitleLabels;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The panel is neither dragged nor clicked through on its background.
+    void mousePressEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void moveEvent(QMoveEvent*) override {}
+    void closeEvent(QCloseEvent*) override {}
+
+private:
+    void buildPages();
+    void styleWidgets();
+    void connectWidgets();
+    void fillRewardLabels();
+
+    bvACC::FeatureCounter lastCounters;
+    bvACC::SubscriberRewardsRequest lastRewards;
+    std::string referralLink;
+    std::string referralEmailTemplate;
+    bvACC::VPN::AccountsContainer* accountsContainer;
+    bvACC::VPN::Account* account;
+    QTimer resetTimer;
+    MainThreadDispatcher dispatcher;
+    FacebookLoginDialog facebookLoginDialog;
+    QString facebookAccessToken;
+    OnboardingDialog onboardingDialog;
+    int updateEmailOrigin = 0;
+    // The page the about page was opened from; guarded, as a page dies with its window.
+    QPointer<QWidget> pageBeforeAbout;
+};
+
+}  // namespace bvUI

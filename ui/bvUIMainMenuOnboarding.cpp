@@ -1,0 +1,150 @@
+// The main window's onboarding flow, about page and outside links.
+#include <cstdlib>
+
+#include <QDesktopServices>
+#include <QStackedWidget>
+#include <QUrl>
+
+#include "account/bvACCVPNAccount.h"
+#include "application/bvAPPInitLogging.h"
+#include "components/core/bvAIAppInfo.h"
+#include "ui/bvUIHosts.h"
+#include "ui/bvUILogging.h"
+#include "ui/bvUIMainMenu.h"
+#include "ui_bvUIMainMenu.h"
+
+namespace bvUI {
+
+namespace {
+
+bool testingLines()
+{
+    return std::getenv("BV_TESTING") && getLogger().get()->isDebugEnabled();
+}
+
+}  // namespace
+
+void MainMenu::showOnboardingDialog()
+{
+    BV_LOG_INFO(getLogger(), "Show Brevanto VPN window...");
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    if (onboardingPending) {
+        BV_LOG_INFO(getLogger(), "Showing onboarding dialog");
+        launchOnboarding();
+        return;
+    }
+    BV_LOG_DEBUG(getLogger(), "... showing main window");
+    show();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
+void MainMenu::launchOnboarding()
+{
+    if (account->apiToken().isValid() && !std::getenv("BV_FIRSTUSE") && !firstUse)
+        return;
+    if (onboardingDialog.isIdle()) {
+        emit onboardingStarted();
+        onboardingDialog.start();
+    } else {
+        onboardingDialog.show();
+        onboardingDialog.activateWindow();
+        onboardingDialog.raise();
+    }
+}
+
+void MainMenu::onOnboardingLoaded()
+{
+    if (testingLines())
+        BV_LOG_DEBUG(getLogger(), "Onboarding loaded");
+    emit onboardingStarted();
+}
+
+void MainMenu::onOnboardingAuthenticated(QString subscriberID, QString apiToken)
+{
+    // The token is a credential: the test line shows only its length.
+    if (testingLines())
+        BV_LOG_DEBUG(getLogger(), "Onboarding finished, subscriber ID = " << subscriberID.toStdString()
+                                                                          << ", api token length = " << apiToken.size());
+    emit authenticated(subscriberID, apiToken);
+    emit onboardingFinished();
+}
+
+void MainMenu::onOnboardingCancelled()
+{
+    if (testingLines())
+        BV_LOG_DEBUG(getLogger(), "Onboarding cancelled");
+    emit cancelled();
+    emit onboardingFinished();
+}
+
+void MainMenu::onOnboardingClosed()
+{
+    if (testingLines())
+        BV_LOG_DEBUG(getLogger(), "Onboarding closed");
+    raise();
+    show();
+}
+
+void MainMenu::stopOnboarding()
+{
+    onboardingDialog.stop();
+}
+
+void MainMenu::about()
+{
+    ui->thirdparty_label->setStyleSheet("QLabel{color:#37b2ea; font-size:11px;}");
+    ui->version_label->setText(QStringLiteral("Brevanto VPN ") + QString::fromUtf8(bvAPP::versionStringDisplay()));
+    raise();
+    show();
+    if (ui->stackedWidget->currentWidget() != ui->aboutPage)
+        pageBeforeAbout = ui->stackedWidget->currentWidget();
+    ui->stackedWidget->setCurrentWidget(ui->aboutPage);
+}
+
+void MainMenu::on_closeButton_clicked()
+{
+    // Also wired to every new connection: only the about page is left this way, so
+    // a connection never takes the user back to a page of an earlier session.
+    if (ui->stackedWidget->currentWidget() != ui->aboutPage)
+        return;
+    if (testingLines())
+        BV_LOG_DEBUG(getLogger(), "Hiding About Dialog");
+    if (pageBeforeAbout == ui->welcomePage) {
+        hide();
+        showOnboardingDialog();
+    }
+    if (pageBeforeAbout)
+        ui->stackedWidget->setCurrentWidget(pageBeforeAbout);
+}
+
+void MainMenu::on_thirdparty_pushbutton_clicked()
+{
+    ui->thirdparty_label->setStyleSheet("QLabel{color:#2C8EBB; font-size:11px;}");
+    const boost::filesystem::path notices =
+        bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationResourcePath) / "thirdparty.html";
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(notices.string())));
+    hide();
+}
+
+void MainMenu::on_signup_btn_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->registerPage);
+}
+
+void MainMenu::on_forgot_btn_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + hostTable().accountSiteProduction +
+                                   QStringLiteral("/lost_password")));
+}
+
+void MainMenu::on_register_terms_btn_clicked()
+{
+    QDesktopServices::openUrl(publicWebSitePage(QStringLiteral("/terms_of_service")));
+}
+
+}  // namespace bvUI

@@ -1,0 +1,291 @@
+#include "ui/bvUIOnboardingDialog.h"
+
+#include <boost/make_shared.hpp>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QNetworkCookie>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+#include "account/bvACCVPNAccountsContainer.h"
+#include "ui/bvUIHosts.h"
+#include "ui/bvUILogging.h"
+#include "ui/bvUIOnboardingWebView.h"
+#include "ui/bvUISettings.h"
+
+namespace bvUI {
+
+namespace {
+
+const int kWidth = 973;
+const int kHeight = 578;
+
+// The context is the class's meta-object name, also where lupdate cannot see the class.
+QString windowTitleText()
+{
+    return QCoreApplication::translate("bvUI::OnboardingDialog", "Brevanto: Online Privacy and Data Protection");
+}
+
+QString queryItem(const QUrl& url, const QString& name)
+{
+    return QUrlQuery(url).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+}  // namespace
+
+OnboardingDialog::OnboardingDialog(bvACC::VPN::AccountsContainer* accounts, bvACC::VPN::Account* account,
+                                   QWidget* /*parent: always a top-level window*/)
+    : QDialog(nullptr), m_accounts(accounts), m_account(account), m_networkAccessManager(this)
+{
+    setWindowTitle(windowTitleText());
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(kWidth, kHeight);
+    setFixedSize(size());
+
+    m_webView = new OnboardingWebView(this);
+    m_webView->resize(kWidth, kHeight);
+    m_webView->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_webView->page()->setNetworkAccessManager(&m_networkAccessManager);
+
+    // Pop-ups get network access of their own: no client headers, own cookies.
+    m_paymentView = new QWebView(this);
+    m_paymentView->resize(kWidth, kHeight);
+    m_paymentView->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_paymentView->page()->setNetworkAccessManager(new WebNetworkAccessManager(m_paymentView));
+    m_paymentView->hide();
+    m_webView->setPaymentWindow(m_paymentView);
+
+    m_webView->settings()->setAttribute(QWebSettings::JavascriptCanOpenWindows, true);
+    m_webView->settings()->setAttribute(QWebSettings::JavascriptCanCloseWindows, true);
+
+    if (qEnvironmentVariableIsSet("BV_INSPECTOR")) {
+        for (QWebView* view : {static_cast<QWebView*>(m_webView), m_paymentView}) {
+            view->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+            view->setContextMenuPolicy(Qt::DefaultContextMenu);
+        }
+    }
+
+    connect(m_webView, &QWebView::urlChanged, this, &OnboardingDialog::urlChanged);
+    connect(m_webView, &QWebView::loadFinished, this, &OnboardingDialog::loadFinished);
+    connect(m_webView, &QWebView::loadStarted, this, &OnboardingDialog::loadStarted);
+    connect(m_webView, &QWebView::loadProgress, this, &OnboardingDialog::progressUpdate);
+    connect(m_webView->page(), &QWebPage::linkClicked, this, &OnboardingDialog::linkClicked);
+    connect(m_paymentView->page(), &QWebPage::windowCloseRequested, this, &OnboardingDialog::onWindowCloseRequested);
+    connect(&m_networkAccessManager, &QNetworkAccessManager::finished, this,
+            &OnboardingDialog::networkRequestFinished);
+    connect(&m_networkAccessManager, &QNetworkAccessManager::sslErrors, this, &OnboardingDialog::handleSslErrors);
+}
+
+OnboardingDialog::~OnboardingDialog()
+{
+    // The pages use the network access member: they go before it does.
+    delete m_paymentView;
+    delete m_webView;
+}
+
+void OnboardingDialog::setAffiliateId(const QString& affiliateId)
+{
+    m_affiliateId = affiliateId;
+}
+
+void OnboardingDialog::start()
+{
+    resetState();
+}
+
+void OnboardingDialog::stop()
+{
+    m_webView->stop();
+}
+
+bool OnboardingDialog::isIdle() const
+{
+    return m_state == Idle;
+}
+
+void OnboardingDialog::resetState()
+{
+    m_webView->stop();
+    setWindowTitle(windowTitleText());
+    m_state = Idle;
+
+    QString urlTemplate;
+    if (qEnvironmentVariableIsSet("BV_ONBOARDING_URL"))
+        urlTemplate = qEnvironmentVariable("BV_ONBOARDING_URL");
+    else
+        urlTemplate = "https://" + onboardingAccountSite() + "/onboarding?affiliate_id=%1&locale=%2&view=Landing";
+    // One pass: a marker inside the affiliate id is not filled in turn.
+    m_url = urlTemplate.arg(m_affiliateId, QString::fromLatin1(Settings::getLocale().c_str()));
+
+    const QUrl url = QUrl::fromUserInput(m_url);
+    BV_LOG_DEBUG(getLogger(), "Showing " << urlForLog(url).toStdString());
+    m_webView->load(QNetworkRequest(url), QNetworkAccessManager::GetOperation, QByteArray());
+}
+
+void OnboardingDialog::accept()
+{
+    if (m_state == Authenticated)
+        finishAuthentication();
+    QDialog::accept();
+}
+
+void OnboardingDialog::closeEvent(QCloseEvent* event)
+{
+    // The base would reject: a close by the user is neither accepted nor rejected.
+    if (m_state < Authenticated)
+        emit cancelled();
+    else if (m_state == Authenticated)
+        finishAuthentication();
+    event->accept();
+}
+
+void OnboardingDialog::networkRequestFinished(QNetworkReply* reply)
+{
+    if (!reply || !isAPIHost(reply->url()))
+        return;
+    const bool testing = isTestingLogEnabled();
+    if (testing)
+        BV_LOG_DEBUG(getLogger(), ">>>> Network request finished: " << urlForLog(reply->url()).toStdString());
+    const QVariant header = reply->header(QNetworkRequest::SetCookieHeader);
+    if (!header.canConvert<QList<QNetworkCookie>>())
+        return;
+    for (const QNetworkCookie& cookie : header.value<QList<QNetworkCookie>>()) {
+        if (testing)
+            BV_LOG_DEBUG(getLogger(), "cookie: {domain: " << cookie.domain().toStdString()
+                                                          << ", name: " << cookie.name().toStdString() << "}");
+        const QString value = QString::fromLatin1(cookie.value());
+        if (cookie.name() == "api_session" && !value.isEmpty()) {
+            m_apiToken = value;
+            if (testing)
+                BV_LOG_INFO(getLogger(), "Found API session token of " << value.size() << " characters");
+            break;
+        }
+    }
+}
+
+void OnboardingDialog::handleSslErrors(QNetworkReply* /*reply*/, QList<QSslError> errors)
+{
+    // Only reported: a page whose certificate does not verify must not load.
+    if (isTestingLogEnabled())
+        for (const QSslError& error : errors)
+            BV_LOG_DEBUG(getLogger(), "SSL Error: " << error.errorString().toStdString());
+}
+
+void OnboardingDialog::loadStarted()
+{
+    if (isTestingLogEnabled())
+        BV_LOG_DEBUG(getLogger(), "webview started loading...");
+}
+
+void OnboardingDialog::loadFinished(bool successful)
+{
+    if (!successful) {
+        BV_LOG_DEBUG(getLogger(), "webview load finished but not successful");
+        emit cancelled();
+        return;
+    }
+    if (isTestingLogEnabled())
+        BV_LOG_DEBUG(getLogger(), "webview load finished");
+    if (m_state == Idle) {
+        emit loaded();
+        show();
+        activateWindow();
+        raise();
+        m_state = Loaded;
+    }
+}
+
+void OnboardingDialog::progressUpdate(int percent)
+{
+    if (isTestingLogEnabled())
+        BV_LOG_DEBUG(getLogger(), "webview loading progress " << percent << "%");
+}
+
+void OnboardingDialog::urlChanged(QUrl url)
+{
+    BV_LOG_DEBUG(getLogger(), "Navigating to " << urlForLog(url).toStdString());
+    if (!isAccountSiteHost(url))
+        return;
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path == "/onboarding") {
+        if (!checkForErrors(url))
+            onOnboardingView(url);
+    } else if (path == "/onboarding/finish") {
+        accept();
+    } else if (path == "/onboarding/quicksetup") {
+        QDesktopServices::openUrl(publicWebSitePage("/quick-download"));
+        accept();
+    } else if (path == "/onboarding/tos") {
+        QDesktopServices::openUrl(publicWebSitePage("/terms_of_service"));
+    }
+}
+
+void OnboardingDialog::onOnboardingView(const QUrl& url)
+{
+    // The site puts its items after "#" as often as in the query.
+    const QUrl items = QUrl::fromUserInput(url.toString().replace('#', '?'));
+    const QString view = queryItem(items, "view");
+    if (view == "PricePlan" || view == "Welcome") {
+        const QString subscriberId = queryItem(items, "subscriber_id");
+        if (m_apiToken.isEmpty() || subscriberId.isEmpty())
+            return;
+        BV_LOG_DEBUG(getLogger(), (view == "PricePlan" ? "Subscriber registered thru webview: "
+                                                       : "Subscriber signed in thru webview: ")
+                                      << subscriberId.toStdString());
+        m_subscriberId = subscriberId;
+        m_state = Authenticated;
+    } else if (view == "SignUp") {
+        if (queryItem(items, "tos") == "true")
+            QDesktopServices::openUrl(publicWebSitePage("/terms_of_service"));
+    }
+}
+
+bool OnboardingDialog::checkForErrors(const QUrl& url)
+{
+    const bool error = !queryItem(url, "error_reason").isEmpty() || !queryItem(url, "error").isEmpty() ||
+                       !queryItem(url, "error_description").isEmpty();
+    if (error)
+        QTimer::singleShot(0, this, &OnboardingDialog::showErrorDialog);
+    return error;
+}
+
+void OnboardingDialog::showErrorDialog()
+{
+    hide();
+    emit cancelled();
+    close();
+}
+
+void OnboardingDialog::linkClicked(QUrl url)
+{
+    BV_LOG_DEBUG(getLogger(), "Link clicked for " << urlForLog(url).toStdString());
+}
+
+void OnboardingDialog::onWindowCloseRequested()
+{
+    if (isTestingLogEnabled())
+        BV_LOG_DEBUG(getLogger(), "Payment window closed request");
+    m_paymentView->hide();
+    m_paymentView->setHtml("<html><body></body></html>", QUrl());
+    m_webView->show();
+}
+
+void OnboardingDialog::finishAuthentication()
+{
+    const bvACC::APIToken token(m_apiToken.toUtf8().toStdString());
+    const bvACC::SubscriberID id(m_subscriberId.toUtf8().toStdString());
+    bvACC::VPN::Account account(*m_accounts->getAccount(id));
+    account.setAPIToken(token);
+    m_accounts->setLatestLoggedIn(boost::make_shared<bvACC::VPN::Account>(account));
+    m_state = Finished;
+    emit authenticated(m_subscriberId, m_apiToken);
+}
+
+}  // namespace bvUI

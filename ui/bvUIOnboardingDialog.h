@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+#include "ui/bvUIOnboardingNetworkAccessManager.h"
+
+class QCloseEvent;
+class QNetworkReply;
+class QWebView;
+
+namespace bvACC {
+namespace VPN {
+class Account;
+class AccountsContainer;
+}  // namespace VPN
+}  // namespace bvACC
+
+namespace bvUI {
+
+class OnboardingWebView;
+
+// Runs the account web site's sign-up and sign-in flow in an embedded web view.
+// The client never parses the pages: it follows the URLs the page navigates to,
+// takes the session token from the "api_session" cookie the web API sets, and
+// when the flow is done stores the subscriber's account and reports it.
+class OnboardingDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum OnboardingState { Idle = 0, Loaded = 1, Authenticated = 2, Finished = 3 };
+
+    // Always a top-level window, whatever parent is given.
+    OnboardingDialog(bvACC::VPN::AccountsContainer* accounts, bvACC::VPN::Account* account,
+                     QWidget* parent = nullptr);
+    ~OnboardingDialog() override;
+
+    void setAffiliateId(const QString& affiliateId);
+    // Loads the start page; the dialog shows itself once it has loaded.
+    void start();
+    void stop();
+    bool isIdle() const;
+    OnboardingState state() const { return m_state; }
+
+signals:
+    void authenticated(QString subscriberId, QString apiToken);
+    void signIn();
+    void cancelled();
+    void loaded();
+
+public slots:
+    void accept() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void networkRequestFinished(QNetworkReply* reply);
+    void handleSslErrors(QNetworkReply* reply, QList<QSslError> errors);
+    void loadStarted();
+    void loadFinished(bool successful);
+    void progressUpdate(int percent);
+    void urlChanged(QUrl url);
+    void showErrorDialog();
+    void linkClicked(QUrl url);
+    void onWindowCloseRequested();
+
+private:
+    void resetState();
+    void finishAuthentication();
+    bool checkForErrors(const QUrl& url);
+    void onOnboardingView(const QUrl& url);
+
+    bvACC::VPN::AccountsContainer* m_accounts;
+    bvACC::VPN::Account* m_account;
+    OnboardingNetworkAccessManager m_networkAccessManager;
+    OnboardingState m_state = Idle;
+    QString m_url;
+    QString m_affiliateId;
+    OnboardingWebView* m_webView = nullptr;
+    QWebView* m_paymentView = nullptr;
+    QString m_subscriberId;
+    QString m_apiToken;
+};
+
+}  // namespace bvUI

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVector>
+
+namespace bvUI {
+
+// Reads map tiles out of MBTiles databases in the application's resource folder.
+// Every name gives one read-only SQLite connection; a file that is missing or
+// does not open is logged and serves nothing.
+class QTileStream : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QTileStream(QStringList names, QObject* parent = nullptr);
+    ~QTileStream() override;
+
+    // The image stored for the tile, or a null image. `row` counts from the bottom,
+    // as MBTiles stores it; the last connection that has the tile wins.
+    virtual QImage tileImage(int zoom, int column, int row);
+
+    QVector<QSqlDatabase> databases;
+
+private:
+    QStringList m_connectionNames;
+};
+
+}  // namespace bvUI
