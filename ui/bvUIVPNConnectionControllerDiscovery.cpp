@@ -134,8 +134,11 @@ void VPNConnectionController::Impl::handleDiscoveryComplete(bvDISC::RequestTaskP
             const bvAPI::Request& r = task->request().request();
             BV_LOG_WARN(getLogger(), describeFailure(r));
             if (r.networkCode() == kAbortedByInterrupt) {
-                // Whoever interrupted the task has set the state already.
                 BV_LOG_INFO(getLogger(), "Discovery cancelled.");
+                // Interrupted by the pool (a tunnel came up, say) rather than by
+                // stop or cancel: nobody else ends the attempt.
+                if (state == DiscoveringVPNServers)
+                    transition(Stopped);
                 emit owner->noVPNServersFound();
                 discoveryRetrying = false;
             } else if (r.networkCode() == 0 || r.isSSLError()) {

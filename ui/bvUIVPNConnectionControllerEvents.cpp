@@ -47,6 +47,7 @@ void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoi
     BV_LOG_INFO(getLogger(), "VPN Service started. Connected to " << endpoint.toString() << " in " << region.name()
                                                                   << " (" << region.countryCode() << ")");
     offlineAPIHost = bvAPI::apiHost();
+    offlineAPIHostSaved = true;
     BV_LOG_INFO(getLogger(), "VPN CONNECTED -- saving offline API host. API host set to default.");
     bvAPI::resetAPIHost();
     rediscoveredAfterFailedStart = false;
@@ -83,7 +84,12 @@ void VPNConnectionController::Impl::onVPNStopped()
     bvCOR::cancelAll();
     BV_LOG_DEBUG(getLogger(), "VPN Service stopped.");
     boost::recursive_mutex::scoped_lock lock(stateMutex);
-    bvAPI::setAPIHost(offlineAPIHost);
+    // Only a tunnel that came up replaced the host; a start that never
+    // connected leaves the one found by unblocking in place.
+    if (offlineAPIHostSaved) {
+        bvAPI::setAPIHost(offlineAPIHost);
+        offlineAPIHostSaved = false;
+    }
     teardownInterfaceWatcher();
     boost::optional<bvACC::Device> device;
     device.swap(savedDevice);

@@ -100,6 +100,7 @@ private:
     int state = Stopped;
     std::string selectedRegion;
     std::string offlineAPIHost;
+    bool offlineAPIHostSaved = false;  // a connected tunnel replaced the API host
     boost::recursive_mutex stateMutex;
     bvDISC::RequestTaskPtr discoveryTask;
     boost::optional<bvACC::Device> savedDevice;

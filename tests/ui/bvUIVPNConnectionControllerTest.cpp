@@ -236,8 +236,10 @@ TEST_F(ControllerTest, ServerOverrideReplacesDiscoveryAndIsLogged)
     const auto command = rig.nextCommand(kCommandWaitMs);
     unsetenv("BV_SERVER");
     ASSERT_EQ("Start", command.value_or("none"));
+    const auto startCommand = rig.lastStart();
+    ASSERT_TRUE(startCommand);
     std::vector<std::string> remotes;
-    for (const auto& remote : rig.lastStart()->remotes())
+    for (const auto& remote : startCommand->remotes())
         remotes.push_back(remote.toString() + "/" + std::to_string(remote.protocol()));
     const std::vector<std::string> expected{"198.18.7.3:53/17", "198.18.7.3:1194/17", "198.18.7.3:443/6"};
     EXPECT_EQ(expected, remotes);
@@ -413,6 +415,7 @@ TEST_F(ControllerTest, ConnectingCardIsLeftOutWhileSwitchingRegions)
     EXPECT_FALSE(rig.mainMenu().regionSwitching);
 
     rig.controller().cancel();
+    ASSERT_EQ("Cancel", rig.nextCommand(kCommandWaitMs).value_or("none"));
     rig.notifyState(Notification::Stopped);
     ASSERT_TRUE(rig.waitForSignal("disconnected"));
     rig.cards().shown.clear();
