@@ -70,7 +70,22 @@ std::string discoveryReply(const std::vector<std::string>& addresses, const std:
            R"(],"config":)" + kCipher + "}";
 }
 
-ControllerRig::ControllerRig(const bvTest::HttpsServer::Options* api) : m_api(api ? *api : loopbackApi())
+// Answers a notification of the helper back to the helper.
+class ClientResponder : public bvIPC::Responder
+{
+public:
+    explicit ClientResponder(bvIPC::MessageClient& client)
+        : Responder(bvIPC::CommandSerializer(&bvAPP::save)), m_client(client)
+    {
+    }
+
+private:
+    void doReply(const std::string& body) override { m_client.sendMessage(body); }
+    void doReplyAll(const std::string& body) override { m_client.sendMessage(body); }
+    bvIPC::MessageClient& m_client;
+};
+
+ControllerRig::ControllerRig(const std::string& helperSocket) : m_api(loopbackApi()), m_toHelper(!helperSocket.empty())
 {
     // Discovery leaves its cipher settings in the helper's drop folder.
     m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);
@@ -98,11 +113,16 @@ ControllerRig::ControllerRig(const bvTest::HttpsServer::Options* api) : m_api(ap
                 m_commands.push("PerformUpdate");
             }
         });
-        m_server->startTCP(0);
         m_client = std::make_unique<bvIPC::MessageClient>(m_io.io());
         m_client->sigConnected().connect([&connected] { connected.push(true); });
+        m_client->sigDisconnected().connect([this] { ++m_sessionsLost; });
         m_client->sigMessageReceived().connect([this](const std::string& body) { perform(body); });
-        m_client->connectTCP(m_server->tcpPort());
+        if (helperSocket.empty()) {
+            m_server->startTCP(0);
+            m_client->connectTCP(m_server->tcpPort());
+        } else {
+            m_client->connectLocal(helperSocket);
+        }
         m_proxy = std::make_unique<bvVPN::ServiceInterface>(*m_client, bvIPC::CommandSerializer(&bvAPP::save));
     });
     connected.pop(std::chrono::seconds(5));
@@ -135,9 +155,15 @@ void ControllerRig::perform(const std::string& body)
     boost::shared_ptr<bvIPC::Command> command;
     if (!bvAPP::restore(command, in) || !command)
         return;
-    bvIPC::MessageServerResponder responder(*m_server, 0, bvIPC::CommandSerializer(&bvAPP::save));
-    responder.interfaces().addInterface(m_proxy.get());
-    command->perform(responder);
+    if (!m_toHelper) {
+        bvIPC::MessageServerResponder responder(*m_server, 0, bvIPC::CommandSerializer(&bvAPP::save));
+        responder.interfaces().addInterface(m_proxy.get());
+        command->perform(responder);
+    } else {
+        ClientResponder responder(*m_client);
+        responder.interfaces().addInterface(m_proxy.get());
+        command->perform(responder);
+    }
 }
 
 std::string ControllerRig::state() const

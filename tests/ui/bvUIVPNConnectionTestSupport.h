@@ -5,6 +5,7 @@
 // the commands it receives and sends the helper's notifications), discovery
 // against the mock web API over TLS, the real main window and reachability
 // monitor. Signals are recorded on the GUI thread.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,10 @@ class ControllerRig
 public:
     static const char* const kDiscoverPath;
 
-    // The mock listens on loopback unless `api` is given.
-    explicit ControllerRig(const bvTest::HttpsServer::Options* api = nullptr);
+    // The mock listens on loopback. With `helperSocket` the message client talks
+    // to the helper there instead of to a message server of the test (the
+    // command and notification calls below are then not available).
+    explicit ControllerRig(const std::string& helperSocket = "");
     ~ControllerRig();
 
     bvUI::VPNConnectionController& controller() { return *m_controller; }
@@ -78,6 +81,8 @@ public:
     void notifyState(int type);
 
     void pumpEvents(int ms);
+    // How often the message client lost its session.
+    int sessionsLost() const { return m_sessionsLost; }
 
     bvACC::Device device{bvACC::DeviceID("device-7f3a"), bvACC::Password("pass word")};
 
@@ -88,6 +93,7 @@ private:
     bvTest::TempDir m_systemCache{"bvvpnctl-cache"};
     boost::filesystem::path m_oldSystemCache;
     bvTest::MockWebApi m_api;
+    const bool m_toHelper;
     bvIPCTest::IoThread m_io;
     std::unique_ptr<bvIPC::MessageServer> m_server;
     std::unique_ptr<bvIPC::MessageClient> m_client;
@@ -103,6 +109,7 @@ private:
     std::unique_ptr<bvUI::VPNConnectionController> m_controller;
     QObject m_context;
     std::vector<std::string> m_signals;
+    std::atomic<int> m_sessionsLost{0};
 };
 
 }  // namespace bvUITest
