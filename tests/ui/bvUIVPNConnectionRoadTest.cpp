@@ -2,7 +2,10 @@
 // namespace, the built helper (socket-activated) in the other, the controller
 // talking to the helper's socket and discovering through the mock web API.
 // Needs root and /dev/net/tun.
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -13,11 +16,13 @@
 #include <gtest/gtest.h>
 
 #include "components/core/bvCORSha1.h"
+#include "components/net/state/bvNETMainLoop.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIVPNConnectionTestSupport.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
+#include "ui/bvUIQtMainLoop.h"
 
 namespace {
 
@@ -147,6 +152,68 @@ TEST_F(ControllerRoad, CancelJustAfterTheStartOrDuringDiscoveryEndsOnce)
     EXPECT_EQ(0, rig->signalCount("connected"));
     EXPECT_EQ(0, rig->signalCount("restarting"));
     EXPECT_FALSE(hasTunnel()) << net->clientLinks();
+}
+
+// Puts the calling thread into a network namespace, and back on destruction.
+class ThreadInNamespace
+{
+public:
+    explicit ThreadInNamespace(const std::string& ns) : m_home(::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC))
+    {
+        const int target = ::open(("/run/netns/" + ns).c_str(), O_RDONLY | O_CLOEXEC);
+        m_entered = m_home >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
+        if (target >= 0)
+            ::close(target);
+    }
+    ~ThreadInNamespace()
+    {
+        if (m_entered)
+            ::setns(m_home, CLONE_NEWNET);
+        if (m_home >= 0)
+            ::close(m_home);
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    int m_home;
+    bool m_entered = false;
+};
+
+void ip(const std::vector<std::string>& args)
+{
+    std::vector<std::string> argv{"/usr/sbin/ip"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ASSERT_EQ(0, bvVPNRoad::run(argv)) << args.back();
+}
+
+// The client namespace's default route moving to another link while the
+// tunnel is up: the controller watching from the GUI thread restarts it.
+TEST_F(ControllerRoad, DefaultRouteMovingToAnotherLinkRestartsTheTunnel)
+{
+    const std::string ns = net->clientNs();
+    ASSERT_NO_FATAL_FAILURE(ip({"-n", ns, "route", "add", "default", "via", NetworkPair::kServerAddress}));
+    rig->reachability().stopMonitoring();
+    // The watcher lives on the GUI thread: that thread joins the client namespace
+    // (the pool and the mock web API stay where they were made).
+    ThreadInNamespace inClient(ns);
+    ASSERT_TRUE(inClient.entered());
+    bvNET::MainLoop::setInstance(std::make_shared<bvUI::QtMainLoop>());
+    struct ResetLoop
+    {
+        ~ResetLoop() { bvNET::MainLoop::setInstance(nullptr); }
+    } resetLoop;
+
+    start();
+    ASSERT_TRUE(rig->waitForSignal("connected", 1, kConnectMs)) << diagnosis();
+    ASSERT_NO_FATAL_FAILURE(ip({"-n", ns, "link", "add", "bvmove0", "type", "veth", "peer", "name", "bvmove1"}));
+    ASSERT_NO_FATAL_FAILURE(ip({"-n", ns, "addr", "add", "198.18.9.2/24", "dev", "bvmove0"}));
+    ASSERT_NO_FATAL_FAILURE(ip({"-n", ns, "link", "set", "bvmove0", "up"}));
+    ASSERT_NO_FATAL_FAILURE(ip({"-n", ns, "route", "replace", "default", "via", "198.18.9.1", "dev", "bvmove0"}));
+
+    ASSERT_TRUE(rig->waitForSignal("restarting", 1, 20000)) << diagnosis();
+    EXPECT_TRUE(rig->log().contains("ui", "INFO", "In restart -- state is Connected")) << diagnosis();
+    ASSERT_TRUE(rig->waitForSignal("connected", 2, kConnectMs)) << diagnosis();
+    EXPECT_EQ(0, rig->signalCount("disconnected"));
 }
 
 TEST_F(ControllerRoad, HelperKilledWhileConnectedIsOneLostSession)
