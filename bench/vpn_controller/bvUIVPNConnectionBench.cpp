@@ -94,6 +94,8 @@ int main(int argc, char** argv)
                           (dir / "resolv.conf").string()};
         bvDMNTest::HelperProcess helper(tree, options);
 
+        // Connected first: the helper ends with its last client, and its socket with it.
+        bvDMNTest::Client client(tree.socket);
         {
             bvUITest::ControllerRig rig(tree.socket.string());
             rig.device = device;
@@ -111,7 +113,9 @@ int main(int argc, char** argv)
             }
         }
 
-        bvDMNTest::Client client(tree.socket);
+        // Passes over what the helper told every client about the controller's runs.
+        while (client.receive(500)) {
+        }
         for (int run = 1; run <= kRuns; ++run) {
             bvVPN::StartCommand start;
             start.addRemoteServer(bvNET::Endpoint(bvNET::IPv4Address::fromString(NetworkPair::kServerAddress), 1194,
