@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include <QApplication>
@@ -73,7 +74,8 @@ int main(int argc, char** argv)
     bvAPITest::ClientEnvironment::setUp();
     std::vector<double> controllerRuns;
     std::vector<double> helperRuns;
-    {
+    // Caught here so the namespaces, the server and the helper are removed on the way out.
+    try {
         bvTest::TempDir dir("bvbench-ctl");
         for (const auto& folder : {dir / "pki", dir / "data", dir / "helper"})
             boost::filesystem::create_directories(folder);
@@ -136,6 +138,9 @@ int main(int argc, char** argv)
                     break;
             }
         }
+    } catch (const std::exception& error) {
+        std::printf("bench_vpn_controller failed: %s\n", error.what());
+        return 1;
     }
     bvAPITest::ClientEnvironment::tearDown();
 
