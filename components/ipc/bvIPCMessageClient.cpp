@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
 
@@ -60,7 +61,20 @@ public:
         release(m_localSession);
     }
 
+    // Callable from any thread: the session belongs to the I/O thread, so the
+    // body is handed there (at once when already on it, keeping the order of
+    // sends and disconnects made on that thread).
     void sendMessage(const std::string& body)
+    {
+        boost::weak_ptr<Impl> weak = shared_from_this();
+        boost::asio::dispatch(m_ioContext, [weak, body] {
+            if (auto self = weak.lock())
+                self->sendOnIOThread(body);
+        });
+    }
+
+private:
+    void sendOnIOThread(const std::string& body)
     {
         if (m_tcpSession)
             m_tcpSession->sendMessage(body);
@@ -68,7 +82,6 @@ public:
             m_localSession->sendMessage(body);
     }
 
-private:
     bool hasSession() const { return m_tcpSession || m_localSession; }
 
     // `slot` is the member that holds the session, so a completion can tell

@@ -11,8 +11,8 @@ namespace bvIPC {
 // The connecting end of the framed-message channel: one session to a Unix
 // socket path or a loopback TCP port. It never retries; the caller decides.
 //
-// All calls and all signals belong to the thread that runs the I/O context;
-// a caller on another thread posts its calls there.
+// All calls but sendMessage, and all signals, belong to the thread that runs
+// the I/O context; a caller on another thread posts its calls there.
 class MessageClient
 {
 public:
@@ -30,7 +30,8 @@ public:
     // Closes the connection quietly (no sigDisconnected) and forgets the session.
     void disconnect();
     // Sends over the current session; a body given while connecting is sent
-    // once connected, and with no session it is dropped.
+    // once connected, and with no session it is dropped. Callable from any
+    // thread: off the I/O thread the body is posted to the I/O context.
     void sendMessage(const std::string& body);
 
     ConnectFailedSignal& sigConnectFailed();

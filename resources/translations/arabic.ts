@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>bvUI::VPNConnectionController::Impl</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>تم قطع الاتصال</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>تم قطع اتصال Brevanto VPN. اتصالك الآن غير محمي.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>جارٍ الاتصال...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <translation>لحظة واحدة! نقوم بتشفير اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN connected</source>
+        <translation>تم اتصال Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <translation>لقد اتصلت بـ &lt;b&gt;%1&lt;/b&gt;، خادم VPN الآمن لدينا.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>bvUI::VPNConnectionController::Impl</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN est déconnecté. Votre connexion n&apos;est plus protégée.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <translation>Un instant ! Nous chiffrons votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN connected</source>
+        <translation>Brevanto VPN connecté</translation>
+    </message>
+    <message>
+        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <translation>Vous êtes connecté à &lt;b&gt;%1&lt;/b&gt;, notre serveur VPN sécurisé.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>bvUI::VPNConnectionController::Impl</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Terputus</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN terputus. Koneksi Anda sekarang tidak terlindungi.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Menghubungkan...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <translation>Tunggu sebentar! Kami sedang mengenkripsi koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN connected</source>
+        <translation>Brevanto VPN terhubung</translation>
+    </message>
+    <message>
+        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <translation>Anda telah terhubung ke &lt;b&gt;%1&lt;/b&gt;, server VPN aman kami.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

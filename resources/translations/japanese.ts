@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>bvUI::VPNConnectionController::Impl</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断されました</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN は切断されました。接続は現在保護されていません。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <translation>少々お待ちください。インターネット接続を暗号化しています。</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN connected</source>
+        <translation>Brevanto VPN に接続しました</translation>
+    </message>
+    <message>
+        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <translation>安全な VPN サーバー &lt;b&gt;%1&lt;/b&gt; に接続しました。</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>bvUI::VPNConnectionController::Impl</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
+        <translation>Brevanto VPN отключён. Ваше соединение больше не защищено.</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <translation>Секунду! Мы шифруем ваше интернет-соединение.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN connected</source>
+        <translation>Brevanto VPN подключён</translation>
+    </message>
+    <message>
+        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <translation>Вы подключились к &lt;b&gt;%1&lt;/b&gt;, нашему защищённому VPN-серверу.</translation>
+    </message>
+</context>
+<context>
     <name>bvUIMainMenu</name>
     <message>
         <source>Form</source>

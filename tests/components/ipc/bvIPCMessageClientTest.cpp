@@ -1,6 +1,7 @@
 // The message client against a real message server and raw peers.
 #include <sys/socket.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -148,3 +149,37 @@ TEST_F(MessageClientTest, ConnectsOverTCPOnLoopback)
 }
 
 }  // namespace
+
+// Two threads that are not the I/O thread send at once: every body arrives
+// whole, and each thread's bodies arrive in the order it sent them.
+TEST_F(MessageClientTest, SendsFromTwoOtherThreadsAtOnce)
+{
+    startLocal();
+    connect(m_path);
+    ASSERT_TRUE(m_events.waitFor("connected 1"));
+    ASSERT_TRUE(m_clientEvents.waitFor("connected"));
+
+    constexpr int kPerThread = 200;
+    const auto sendAll = [this](const std::string& name) {
+        for (int i = 0; i < kPerThread; ++i)
+            m_client->sendMessage(name + " " + std::to_string(i));
+    };
+    std::thread first(sendAll, "a");
+    std::thread second(sendAll, "b");
+    first.join();
+    second.join();
+
+    ASSERT_TRUE(m_events.waitFor("message 1 a " + std::to_string(kPerThread - 1))) << m_events.dump();
+    ASSERT_TRUE(m_events.waitFor("message 1 b " + std::to_string(kPerThread - 1))) << m_events.dump();
+    std::map<std::string, int> next{{"a", 0}, {"b", 0}};
+    for (const std::string& event : m_events.all()) {
+        if (event.rfind("message 1 ", 0) != 0)
+            continue;
+        const std::string body = event.substr(10);
+        const std::string name = body.substr(0, 1);
+        ASSERT_EQ(name + " " + std::to_string(next[name]), body) << m_events.dump();
+        ++next[name];
+    }
+    EXPECT_EQ(kPerThread, next["a"]);
+    EXPECT_EQ(kPerThread, next["b"]);
+}

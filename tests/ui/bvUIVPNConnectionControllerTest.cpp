@@ -1,0 +1,562 @@
+// The connection controller against the real service proxy, a message server
+// standing in for the helper, and the mock web API's discovery over TLS.
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QMetaObject>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "components/api/bvAPIEndpoint.h"
+#include "components/core/bvCORSha1.h"
+#include "components/core/thread/bvCORAsyncTask.h"
+#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+
+namespace {
+
+using bvNET::Endpoint;
+using bvNET::IPv4Address;
+namespace IPProtocol = bvNET::IPProtocol;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
+using bvUITest::ControllerRig;
+using bvUITest::discoveryReply;
+using bvTest::MockWebApi;
+
+const char* const kFirstServer = "198.18.7.10";
+const char* const kSecondServer = "198.18.7.11";
+const Endpoint kFirstEndpoint(IPv4Address::fromString(kFirstServer), 1194, IPProtocol::UDP);
+constexpr int kCommandWaitMs = 10000;
+constexpr int kQuietMs = 300;
+
+MockWebApi::Reply servers(int latencyMs = 0)
+{
+    MockWebApi::Reply reply = MockWebApi::success(discoveryReply({kFirstServer, kSecondServer}));
+    reply.latencyMs = latencyMs;
+    return reply;
+}
+
+class ControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { rig.api().setReply(ControllerRig::kDiscoverPath, servers()); }
+
+    void start(const char* region = nullptr)
+    {
+        const bvACC::RegionCountryCode code(region ? region : "");
+        rig.controller().start(rig.device, region ? &code : nullptr, true);
+    }
+
+    // Brings the controller into the named state the way the client would.
+    void reach(const std::string& state)
+    {
+        if (state == "Stopped")
+            return;
+        if (state == "DiscoveringVPNServers") {
+            rig.api().setReply(ControllerRig::kDiscoverPath, servers(4000));
+            start();
+            return;
+        }
+        start();
+        ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        if (state == "ConnectingToVPNServer")
+            return;
+        if (state == "Cancelling") {
+            rig.controller().cancel();
+            ASSERT_EQ("Cancel", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+            return;
+        }
+        rig.notifyConnected(kFirstEndpoint);
+        ASSERT_TRUE(rig.waitForSignal("connected"));
+        bvAPI::setAPIHost(rig.api().host());  // connecting put the default host back
+        if (state == "Connected")
+            return;
+        if (state == "Stopping")
+            rig.controller().stop();
+        else if (state == "Restarting")
+            rig.controller().restart();
+        ASSERT_EQ("Stop", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    }
+
+    ControllerRig rig;
+};
+
+struct Row
+{
+    const char* from;
+    const char* event;
+    const char* command;  // what the helper receives, "" for nothing
+    const char* next;
+    std::vector<std::string> emitted;
+};
+
+std::string describe(const Row& row) { return std::string(row.event) + " in " + row.from; }
+
+// One row per event and state, with the mended rows: stop while discovering or
+// while stopping ends at once with disconnected; stop while connecting cancels;
+// cancel when connected stops; start when connected says connected again; a
+// tunnel reported up after a cancel or in Stopped is taken down again.
+const std::vector<Row> kStateTable{
+    {"Stopped", "start", "Start", "ConnectingToVPNServer", {}},
+    {"DiscoveringVPNServers", "start", "", "DiscoveringVPNServers", {}},
+    {"ConnectingToVPNServer", "start", "", "ConnectingToVPNServer", {}},
+    {"Connected", "start", "", "Connected", {"connected"}},
+    {"Stopping", "start", "", "Stopping", {}},
+    {"Restarting", "start", "Start", "ConnectingToVPNServer", {}},
+    {"Cancelling", "start", "Start", "ConnectingToVPNServer", {}},
+    {"Stopped", "stop", "", "Stopped", {}},
+    {"DiscoveringVPNServers", "stop", "", "Stopped", {"disconnected"}},
+    {"ConnectingToVPNServer", "stop", "Cancel", "Stopping", {}},
+    {"Connected", "stop", "Stop", "Stopping", {}},
+    {"Stopping", "stop", "", "Stopped", {"disconnected"}},
+    {"Restarting", "stop", "", "Stopped", {"disconnected"}},
+    {"Cancelling", "stop", "", "Stopped", {"disconnected"}},
+    {"Stopped", "cancel", "", "Stopped", {}},
+    {"DiscoveringVPNServers", "cancel", "", "Stopped", {"disconnected"}},
+    {"ConnectingToVPNServer", "cancel", "Cancel", "Cancelling", {}},
+    {"Connected", "cancel", "Stop", "Stopping", {}},
+    {"Restarting", "cancel", "", "Stopped", {"disconnected"}},
+    {"Connected", "restart", "Stop", "Restarting", {}},
+    {"ConnectingToVPNServer", "restart", "", "ConnectingToVPNServer", {}},
+    {"Stopped", "performUpdate", "PerformUpdate", "Stopped", {}},
+    {"Connected", "performUpdate", "PerformUpdate", "Connected", {}},
+    {"Stopped", "connected", "Stop", "Stopped", {}},
+    {"Cancelling", "connected", "Cancel", "Cancelling", {}},
+    {"Stopping", "connected", "Stop", "Stopping", {}},
+    {"ConnectingToVPNServer", "connected", "", "Connected", {"connected"}},
+    {"Stopped", "reconnecting", "", "Stopped", {}},
+    {"Connected", "reconnecting", "", "ConnectingToVPNServer", {"reconnecting"}},
+    {"Stopped", "stopped", "", "Stopped", {}},
+    {"Stopping", "stopped", "", "Stopped", {"disconnected"}},
+    {"Cancelling", "stopped", "", "Stopped", {"disconnected"}},
+    {"Restarting", "stopped", "", "Stopped", {"disconnected"}},  // the monitor reports no network
+    {"Connected", "stopped", "", "Stopped", {"disconnected"}},
+    {"Stopped", "driver", "", "Stopped", {"tunnelDriverLoadError"}},
+    {"Connected", "driver", "", "Stopped", {"tunnelDriverLoadError"}},
+    {"ConnectingToVPNServer", "fatal", "", "Stopped", {"vpnFatalError"}},
+    {"Connected", "auth", "", "Stopped", {"vpnAuthFailed"}},
+    {"Stopped", "updateStarted", "", "Stopped", {"updateStarted"}},
+    {"Stopped", "updateError", "", "Stopped", {"updateError"}},
+    {"Connected", "updateStarted", "", "Connected", {}},
+    {"Connected", "updateError", "", "Connected", {}},
+};
+
+class StateTableTest : public ControllerTest, public ::testing::WithParamInterface<Row>
+{
+protected:
+    void act(const std::string& event)
+    {
+        if (event == "start")
+            start();
+        else if (event == "stop")
+            rig.controller().stop();
+        else if (event == "cancel")
+            rig.controller().cancel();
+        else if (event == "restart")
+            rig.controller().restart();
+        else if (event == "performUpdate")
+            rig.controller().performUpdate("/opt/installer", "/opt/installer.conf");
+        else if (event == "connected")
+            rig.notifyConnected(kFirstEndpoint);
+        else if (event == "reconnecting")
+            rig.notifyState(Notification::Reconnecting);
+        else if (event == "stopped")
+            rig.notifyState(Notification::Stopped);
+        else if (event == "driver")
+            rig.notifyState(Notification::TunnelDriverLoadError);
+        else if (event == "fatal")
+            rig.notifyState(Notification::FatalError);
+        else if (event == "auth")
+            rig.notifyState(Notification::AuthFailed);
+        else if (event == "updateStarted")
+            rig.notifyState(Notification::UpdateStarted);
+        else if (event == "updateError")
+            rig.notifyState(Notification::UpdateError);
+    }
+};
+
+TEST_P(StateTableTest, EventGivesItsCommandStateAndSignals)
+{
+    const Row& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reach(row.from)) << describe(row);
+    ASSERT_EQ(row.from, rig.state()) << describe(row);
+    rig.clearSignals();
+
+    act(row.event);
+    const std::string expected = row.command;
+    const auto command = rig.nextCommand(expected.empty() ? kQuietMs : kCommandWaitMs);
+    EXPECT_EQ(expected, command.value_or("")) << describe(row);
+    if (!row.emitted.empty())
+        rig.waitForSignal(row.emitted.back(), 1, 5000);
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ(row.next, rig.state()) << describe(row) << "\n" << rig.log().dump();
+    EXPECT_EQ(row.emitted, rig.emitted()) << describe(row);
+    EXPECT_FALSE(rig.nextCommand(0)) << describe(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, StateTableTest, ::testing::ValuesIn(kStateTable),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return std::string(info.param.event) + "_in_" + info.param.from;
+                         });
+
+// The Start names the device by its id's SHA-1, as discovery did, and lists
+// the discovered endpoints in their order; the id itself never leaves.
+TEST_F(ControllerTest, StartCarriesTheHashedDeviceAndTheDiscoveredEndpoints)
+{
+    start("DE");
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    const auto startCommand = rig.lastStart();
+    ASSERT_TRUE(startCommand);
+    const std::string serial = bvCOR::Sha1(rig.device.id().toString()).str();
+    ASSERT_EQ(40u, serial.size());
+    EXPECT_EQ(serial, startCommand->user().id().toString());
+    EXPECT_EQ("pass word", startCommand->user().password().toString());
+    std::vector<std::string> remotes;
+    for (const auto& remote : startCommand->remotes())
+        remotes.push_back(remote.toString() + "/" + std::to_string(remote.protocol()));
+    const std::vector<std::string> expected{"198.18.7.10:1194/17", "198.18.7.10:443/6", "198.18.7.11:1194/17",
+                                            "198.18.7.11:443/6"};
+    EXPECT_EQ(expected, remotes);
+
+    const auto calls = rig.api().calls();
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ(serial, calls[0].field("serial_no"));
+    EXPECT_NE(std::string::npos, calls[0].field("requested_geo").find("DE"));
+    for (const auto& call : calls)
+        for (const auto& field : call.form)
+            EXPECT_EQ(std::string::npos, field.second.find("device-7f3a")) << field.first;
+}
+
+TEST_F(ControllerTest, ServerOverrideReplacesDiscoveryAndIsLogged)
+{
+    setenv("BV_SERVER", "198.18.7.3", 1);
+    start();
+    const auto command = rig.nextCommand(kCommandWaitMs);
+    unsetenv("BV_SERVER");
+    ASSERT_EQ("Start", command.value_or("none"));
+    const auto startCommand = rig.lastStart();
+    ASSERT_TRUE(startCommand);
+    std::vector<std::string> remotes;
+    for (const auto& remote : startCommand->remotes())
+        remotes.push_back(remote.toString() + "/" + std::to_string(remote.protocol()));
+    const std::vector<std::string> expected{"198.18.7.3:53/17", "198.18.7.3:1194/17", "198.18.7.3:443/6"};
+    EXPECT_EQ(expected, remotes);
+    EXPECT_TRUE(rig.log().contains("ui", "WARN", "198.18.7.3")) << rig.log().dump();
+
+    // None of the three is a discovered server: the region is empty, nothing breaks.
+    rig.notifyConnected(Endpoint(IPv4Address::fromString("198.18.7.3"), 53, IPProtocol::UDP));
+    ASSERT_TRUE(rig.waitForSignal("connected"));
+    EXPECT_TRUE(rig.log().contains("ui", "INFO", "VPN Service started. Connected to 198.18.7.3:53 in  ()"));
+    EXPECT_EQ("", rig.controller().getConnectedRegion().countryCode());
+}
+
+TEST_F(ControllerTest, ConnectedRegionIsTheMatchingServersRegion)
+{
+    start();
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.notifyConnected(kFirstEndpoint);
+    ASSERT_TRUE(rig.waitForSignal("connected"));
+    EXPECT_EQ("DE", rig.controller().getConnectedRegion().countryCode());
+    EXPECT_TRUE(rig.log().contains("ui", "INFO", "VPN Service started. Connected to 198.18.7.10:1194 in  (DE)"));
+}
+
+struct DiscoveryRow
+{
+    const char* name;
+    MockWebApi::Reply reply;
+    bool refuse;  // the API host is a closed port
+    std::string signal;
+    bool retries;
+};
+
+// A refused connection keeps trying every 5 s and says so once; an answer
+// without servers ends the chain at once.
+TEST_F(ControllerTest, DiscoveryFailuresSignalOnceAndRetryOnlyNetworkErrors)
+{
+    const std::vector<DiscoveryRow> rows{
+        {"refused", MockWebApi::Reply(), true, "noInternetReconnecting", true},
+        {"empty list", MockWebApi::success(R"({"current_time":1800000000,"ips":[]})"), false, "noVPNServersFound",
+         false},
+        {"api error", MockWebApi::apiError(1001, "no servers"), false, "noVPNServersFound", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        rig.clearSignals();
+        rig.api().clearCalls();
+        rig.log().clear();
+        if (row.refuse) {
+            bvTest::HttpsServer closed{bvTest::HttpsServer::Options()};
+            const std::string host = "127.0.0.1:" + std::to_string(closed.port());
+            // The server goes away again; its port is left closed.
+            bvAPI::setAPIHost(host);
+        } else {
+            rig.api().setReply(ControllerRig::kDiscoverPath, row.reply);
+        }
+        start();
+        ASSERT_TRUE(rig.waitForSignal(row.signal)) << rig.log().dump();
+        if (row.retries) {
+            // The second attempt comes after the retry delay and is not signalled again.
+            EXPECT_TRUE(rig.log().contains("ui", "INFO", "Discovery failed. Network error while making request."));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return rig.log().count("ui", "INFO", "Discovery failed. Network error while making request.") >= 2;
+                },
+                9000));
+            EXPECT_EQ(1, rig.signalCount(row.signal));
+            EXPECT_EQ("DiscoveringVPNServers", rig.state());
+            // A success ends the chain and re-arms the signal.
+            bvAPI::setAPIHost(rig.api().host());
+            rig.api().setReply(ControllerRig::kDiscoverPath, servers());
+            EXPECT_EQ("Start", rig.nextCommand(9000).value_or("none"));
+            rig.controller().stop();
+            rig.pumpEvents(kQuietMs);
+        } else {
+            rig.pumpEvents(kQuietMs);
+            EXPECT_EQ("Stopped", rig.state());
+            EXPECT_EQ(1u, rig.api().calls().size());
+            EXPECT_EQ(1, rig.signalCount(row.signal));
+            EXPECT_TRUE(rig.log().contains("ui", "WARN", "No servers returned from discovery:\nnetworkCode: 0"))
+                << rig.log().dump();
+        }
+        rig.controller().stop();
+        rig.pumpEvents(50);
+    }
+}
+
+TEST_F(ControllerTest, InterruptedDiscoveryIsReportedUnlessStoppedAndClearsTheSwitchMark)
+{
+    // Interrupted by the pool (another connection came up): reported.
+    rig.api().setReply(ControllerRig::kDiscoverPath, servers(4000));
+    rig.mainMenu().regionSwitching = true;
+    start();
+    rig.pumpEvents(200);
+    bvCOR::cancelAll();
+    ASSERT_TRUE(rig.waitForSignal("noVPNServersFound"));
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ("Stopped", rig.state());
+    EXPECT_FALSE(rig.mainMenu().regionSwitching);
+    EXPECT_EQ(1u, rig.api().calls().size());
+
+    // Interrupted by stop(): only disconnected, and the mark is still cleared.
+    rig.clearSignals();
+    rig.mainMenu().regionSwitching = true;
+    start();
+    rig.pumpEvents(200);
+    rig.controller().stop();
+    rig.pumpEvents(kQuietMs);
+    const std::vector<std::string> expected{"disconnected"};
+    EXPECT_EQ(expected, rig.emitted());
+    EXPECT_FALSE(rig.mainMenu().regionSwitching);
+}
+
+TEST_F(ControllerTest, ConnectedSetsTheDefaultApiHostAndStoppedPutsTheOldOneBack)
+{
+    start();
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    const std::string before = rig.api().host();
+    rig.notifyConnected(kFirstEndpoint);
+    ASSERT_TRUE(rig.waitForSignal("connected"));
+    EXPECT_EQ(bvAPI::defaultAPIHost(), bvAPI::apiHost());
+    rig.controller().stop();
+    ASSERT_EQ("Stop", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.notifyState(Notification::Stopped);
+    ASSERT_TRUE(rig.waitForSignal("disconnected"));
+    EXPECT_EQ(before, bvAPI::apiHost());
+}
+
+// The helper stopping a connected tunnel by itself, with the network there:
+// one restart at once, for the same region.
+TEST_F(ControllerTest, StopOfAConnectedTunnelRestartsForTheSameRegionWhenTheNetworkIsThere)
+{
+    rig.reachability().stopMonitoring();  // from now on the network counts as available
+    start("DE");
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.notifyConnected(kFirstEndpoint);
+    ASSERT_TRUE(rig.waitForSignal("connected"));
+    bvAPI::setAPIHost(rig.api().host());
+    rig.api().clearCalls();
+
+    rig.notifyState(Notification::Stopped);
+    ASSERT_TRUE(rig.waitForSignal("restarting"));
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    const auto calls = rig.api().calls();
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_NE(std::string::npos, calls[0].field("requested_geo").find("DE"));
+    EXPECT_EQ(0, rig.signalCount("disconnected"));
+}
+
+// A start whose servers all fail is rediscovered once; when the fresh servers
+// fail too the user is told, instead of a silent loop.
+TEST_F(ControllerTest, FailedStartIsRediscoveredOnceThenReported)
+{
+    rig.reachability().stopMonitoring();
+    start();
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.notifyState(Notification::Stopped);
+    ASSERT_TRUE(rig.waitForSignal("restarting"));
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.notifyState(Notification::Stopped);
+    ASSERT_TRUE(rig.waitForSignal("disconnected"));
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ("Stopped", rig.state());
+    EXPECT_EQ(1, rig.signalCount("restarting"));
+    EXPECT_FALSE(rig.nextCommand(0));
+}
+
+TEST_F(ControllerTest, ConnectingCardIsLeftOutWhileSwitchingRegions)
+{
+    rig.mainMenu().regionSwitching = true;
+    start();
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.pumpEvents(kQuietMs);
+    EXPECT_TRUE(rig.cards().shown.empty());
+    EXPECT_FALSE(rig.mainMenu().regionSwitching);
+
+    rig.controller().cancel();
+    ASSERT_EQ("Cancel", rig.nextCommand(kCommandWaitMs).value_or("none"));
+    rig.notifyState(Notification::Stopped);
+    ASSERT_TRUE(rig.waitForSignal("disconnected"));
+    rig.cards().shown.clear();
+    start();
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.pumpEvents(kQuietMs);
+    ASSERT_EQ(1u, rig.cards().shown.size());
+    const bvUI::PopupCard& card = rig.cards().shown[0];
+    EXPECT_EQ("Connecting...", card.title.toStdString());
+    EXPECT_EQ(0, card.priority);
+    EXPECT_TRUE(card.cancelPrevious);
+    EXPECT_EQ(10000000, card.timeoutMs);
+}
+
+struct ConnectedCardRow
+{
+    const char* name;
+    bool windowVisible;
+    bool reconnecting;
+    bool cardShown;
+};
+
+TEST_F(ControllerTest, ConnectedCardOnlyWhenTheWindowIsHiddenAndNotReconnecting)
+{
+    const std::vector<ConnectedCardRow> rows{
+        {"hidden window", false, false, true},
+        {"visible window", true, false, false},
+        {"reconnecting", false, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        start();
+        ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        rig.pumpEvents(kQuietMs);
+        rig.cards().shown.clear();
+        rig.clearSignals();
+        if (row.windowVisible)
+            rig.mainMenu().show();
+        rig.mainMenu().vpnReconnecting = row.reconnecting;
+        rig.notifyConnected(kFirstEndpoint);
+        ASSERT_TRUE(rig.waitForSignal("connected"));
+        rig.pumpEvents(kQuietMs);
+        EXPECT_FALSE(rig.mainMenu().vpnReconnecting);
+        ASSERT_EQ(row.cardShown ? 1u : 0u, rig.cards().shown.size());
+        if (row.cardShown) {
+            const bvUI::PopupCard& card = rig.cards().shown[0];
+            EXPECT_EQ("Brevanto VPN connected", card.title.toStdString());
+            EXPECT_EQ("You've connected to <b></b> our secure VPN server.", card.text.toStdString());
+            EXPECT_TRUE(card.cancelPrevious);
+            EXPECT_EQ(3000, card.timeoutMs);
+        }
+        rig.mainMenu().hide();
+        bvAPI::setAPIHost(rig.api().host());
+        rig.controller().stop();
+        ASSERT_EQ("Stop", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        rig.notifyState(Notification::Stopped);
+        ASSERT_TRUE(rig.waitForSignal("disconnected"));
+    }
+}
+
+TEST_F(ControllerTest, ReconnectingMarksTheWindowSoTheNextConnectedShowsNoCard)
+{
+    start();
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.notifyConnected(kFirstEndpoint);
+    ASSERT_TRUE(rig.waitForSignal("connected"));
+    rig.notifyState(Notification::Reconnecting);
+    ASSERT_TRUE(rig.waitForSignal("reconnecting"));
+    rig.pumpEvents(kQuietMs);
+    EXPECT_TRUE(rig.mainMenu().vpnReconnecting);
+    rig.cards().shown.clear();
+    rig.notifyConnected(kFirstEndpoint);
+    ASSERT_TRUE(rig.waitForSignal("connected", 2));
+    rig.pumpEvents(kQuietMs);
+    EXPECT_TRUE(rig.cards().shown.empty());
+    EXPECT_FALSE(rig.mainMenu().vpnReconnecting);
+}
+
+TEST_F(ControllerTest, StopAlwaysPostsTheDisconnectedCard)
+{
+    rig.controller().stop();
+    rig.pumpEvents(kQuietMs);
+    ASSERT_EQ(1u, rig.cards().shown.size());
+    EXPECT_EQ("Disconnected", rig.cards().shown[0].title.toStdString());
+    EXPECT_EQ(1, rig.cards().shown[0].priority);
+    EXPECT_FALSE(rig.cards().shown[0].cancelPrevious);
+    EXPECT_TRUE(rig.emitted().empty());
+}
+
+TEST(VPNConnectionControllerMeta, SignalsConnectByTheirSignatures)
+{
+    const char* const names[] = {"connected()",
+                                 "disconnected()",
+                                 "reconnecting()",
+                                 "restarting()",
+                                 "noInternetConnectionDetected()",
+                                 "hotspotDetected()",
+                                 "httpProxyDetected()",
+                                 "noVPNServersFound()",
+                                 "noInternetReconnecting()",
+                                 "tunnelDriverLoadError()",
+                                 "vpnAuthFailed()",
+                                 "vpnFatalError()",
+                                 "updateStarted()",
+                                 "updateError()"};
+    const QMetaObject& meta = bvUI::VPNConnectionController::staticMetaObject;
+    EXPECT_STREQ("bvUI::VPNConnectionController", meta.className());
+    EXPECT_EQ(14, meta.methodCount() - meta.methodOffset());
+    ControllerRig rig;
+    QObject receiver;
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(meta.methodOffset() + i, meta.indexOfSignal(names[i])) << names[i];
+        const std::string signal = std::string("2") + names[i];
+        EXPECT_TRUE(QObject::connect(&rig.controller(), signal.c_str(), &receiver, SLOT(deleteLater())))
+            << names[i];
+    }
+    // No signal carries a value.
+    EXPECT_EQ(-1, meta.indexOfSignal("connected(bool)"));
+    EXPECT_EQ(-1, meta.indexOfSignal("disconnected(QString)"));
+}
+
+TEST(VPNConnectionControllerCards, PlacementCentresUnderTheStatusIcon)
+{
+    struct PlacementRow
+    {
+        QRect icon;
+        int cardWidth;
+        int screenTop;
+        QPoint expected;
+    };
+    const std::vector<PlacementRow> rows{
+        {QRect(QPoint(1000, 0), QPoint(1021, 21)), 370, 0, QPoint(826, 14)},
+        {QRect(QPoint(1000, 0), QPoint(1021, 21)), 370, 1080, QPoint(826, 1094)},
+        {QRect(QPoint(10, 5), QPoint(30, 27)), 101, 0, QPoint(-30, 15)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.expected, bvUI::popupCardPosition(row.icon, row.cardWidth, row.screenTop))
+            << row.icon.left() << "," << row.icon.top() << " width " << row.cardWidth;
+    EXPECT_EQ(3000, bvUI::popupCardTimeoutMs(1));
+    EXPECT_EQ(5000, bvUI::popupCardTimeoutMs(2));
+    EXPECT_EQ(10000000, bvUI::popupCardTimeoutMs(0));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#pragma once
+
+// A connection controller wired as the client wires it: the real service proxy
+// on a message client whose peer is a message server of the test (it records
+// the commands it receives and sends the helper's notifications), discovery
+// against the mock web API over TLS, the real main window and reachability
+// monitor. Signals are recorded on the GUI thread.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <boost/optional.hpp>
+
+#include "account/bvACCTypes.h"
+#include "account/bvACCVPNAccount.h"
+#include "account/bvACCVPNAccountsContainer.h"
+#include "components/ipc/bvIPCMessageClient.h"
+#include "components/ipc/bvIPCMessageServer.h"
+#include "components/net/bvNETIPAddress.h"
+#include "tests/components/ipc/bvIPCTestSupport.h"
+#include "tests/fixtures/bvTestMockWebApi.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+#include "ui/bvUIMainMenu.h"
+#include "ui/bvUIPopupCards.h"
+#include "ui/bvUIReachabilityMonitor.h"
+#include "ui/bvUIVPNConnectionController.h"
+#include "vpn/bvVPNServiceInterface.h"
+#include "vpn/bvVPNStartCommand.h"
+
+namespace bvUITest {
+
+// Cards as the notification queue would get them.
+class RecordedCards : public bvUI::PopupCards
+{
+public:
+    void show(const bvUI::PopupCard& card) override { shown.push_back(card); }
+    std::vector<bvUI::PopupCard> shown;
+};
+
+// Discovery replies: servers at the given addresses, each with UDP 1194 and TCP 443.
+std::string discoveryReply(const std::vector<std::string>& addresses, const std::string& countryCode = "DE");
+
+class ControllerRig
+{
+public:
+    static const char* const kDiscoverPath;
+
+    // The mock listens on loopback. With `helperSocket` the message client talks
+    // to the helper there instead of to a message server of the test (the
+    // command and notification calls below are then not available).
+    explicit ControllerRig(const std::string& helperSocket = "");
+    ~ControllerRig();
+
+    bvUI::VPNConnectionController& controller() { return *m_controller; }
+    bvUI::MainMenu& mainMenu() { return m_menu; }
+    bvUI::ReachabilityMonitor& reachability() { return m_reachability; }
+    bvTest::MockWebApi& api() { return m_api; }
+    RecordedCards& cards() { return m_cards; }
+    bvTest::LogCapture& log() { return m_log; }
+
+    // The name of the state the controller last moved to, from its log.
+    std::string state() const;
+    // Signals emitted so far, in order (events are processed first).
+    std::vector<std::string> emitted();
+    void clearSignals();
+    // Waits (bounded) until `name` was emitted `times` times.
+    bool waitForSignal(const std::string& name, int times = 1, int timeoutMs = 15000);
+    int signalCount(const std::string& name);
+
+    // The next command the helper side received: "Start", "Stop", "Cancel",
+    // "PerformUpdate"; none within the time-out.
+    boost::optional<std::string> nextCommand(int timeoutMs);
+    // The last Start received.
+    boost::optional<bvVPN::StartCommand> lastStart();
+
+    // The helper's notifications.
+    void notifyConnected(const bvNET::Endpoint& endpoint);
+    void notifyState(int type);
+
+    void pumpEvents(int ms);
+    // How often the message client lost its session.
+    int sessionsLost() const { return m_sessionsLost; }
+
+    bvACC::Device device{bvACC::DeviceID("device-7f3a"), bvACC::Password("pass word")};
+
+private:
+    void perform(const std::string& body);
+
+    bvTest::LogCapture m_log;
+    bvTest::TempDir m_systemCache{"bvvpnctl-cache"};
+    boost::filesystem::path m_oldSystemCache;
+    bvTest::MockWebApi m_api;
+    const bool m_toHelper;
+    bvIPCTest::IoThread m_io;
+    std::unique_ptr<bvIPC::MessageServer> m_server;
+    std::unique_ptr<bvIPC::MessageClient> m_client;
+    std::unique_ptr<bvVPN::ServiceInterface> m_proxy;
+    bvIPCTest::EventQueue<std::string> m_commands;
+    std::mutex m_startMutex;
+    boost::optional<bvVPN::StartCommand> m_lastStart;
+    bvACC::VPN::AccountsContainer m_accounts;
+    bvACC::VPN::Account m_account;
+    bvUI::MainMenu m_menu{&m_accounts, &m_account};
+    bvUI::ReachabilityMonitor m_reachability{true};
+    RecordedCards m_cards;
+    std::unique_ptr<bvUI::VPNConnectionController> m_controller;
+    QObject m_context;
+    std::vector<std::string> m_signals;
+    std::atomic<int> m_sessionsLost{0};
+};
+
+}  // namespace bvUITest

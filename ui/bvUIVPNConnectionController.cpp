@@ -1,0 +1,248 @@
+#include "ui/bvUIVPNConnectionController.h"
+
+#include <boost/make_shared.hpp>
+
+#include "components/net/state/bvNETNetworkChangeNotifier.h"
+#include "ui/bvUILogging.h"
+#include "ui/bvUIMainMenu.h"
+#include "ui/bvUIPopupCards.h"
+#include "ui/bvUIVPNConnectionControllerImpl.h"
+#include "vpn/bvVPNServiceInterface.h"
+
+namespace bvUI {
+
+namespace {
+const char* const kStateNames[] = {"Stopped",   "TestingNCSI", "DiscoveringVPNServers", "ConnectingToVPNServer",
+                                   "Connected", "Stopping",    "Restarting",            "Cancelling"};
+}  // namespace
+
+VPNConnectionController::VPNConnectionController(bvVPN::ServiceInterface& serviceInterface, PopupCards* cards,
+                                                 MainMenu* mainMenu, ReachabilityMonitor* reachabilityMonitor)
+    : QObject(nullptr),
+      m_impl(boost::make_shared<Impl>(serviceInterface, cards, this, mainMenu, reachabilityMonitor))
+{
+}
+
+VPNConnectionController::~VPNConnectionController() = default;
+
+void VPNConnectionController::start(const bvACC::Device& device, const bvACC::RegionCountryCode* region,
+                                    bool useGivenRegion)
+{
+    m_impl->start(device, region, useGivenRegion);
+}
+void VPNConnectionController::stop() { m_impl->stop(); }
+void VPNConnectionController::cancel() { m_impl->cancel(); }
+void VPNConnectionController::restart() { m_impl->restart(); }
+void VPNConnectionController::performUpdate(const boost::filesystem::path& installerPath,
+                                            const boost::filesystem::path& installerConfigPath)
+{
+    m_impl->performUpdate(installerPath, installerConfigPath);
+}
+bvGEO::Region VPNConnectionController::getConnectedRegion() { return m_impl->getConnectedRegion(); }
+
+const char* VPNConnectionController::Impl::stateName(int state)
+{
+    if (state < Stopped || state > Cancelling)
+        return "(unknown)";
+    return kStateNames[state];
+}
+
+VPNConnectionController::Impl::Impl(bvVPN::ServiceInterface& serviceInterface, PopupCards* cards,
+                                    VPNConnectionController* owner, MainMenu* mainMenu,
+                                    ReachabilityMonitor* reachabilityMonitor)
+    : serviceInterface(serviceInterface),
+      cards(cards),
+      owner(owner),
+      mainMenu(mainMenu),
+      reachabilityMonitor(reachabilityMonitor)
+{
+    // The raw pointer is bound: the proxy's signals are only raised while the
+    // client's I/O thread runs, which the application stops before this goes.
+    serviceInterface.sigConnected().connect([this](const bvNET::Endpoint& endpoint) { onVPNConnected(endpoint); });
+    serviceInterface.sigReconnecting().connect([this] { onVPNReconnecting(); });
+    serviceInterface.sigStopped().connect([this] { onVPNStopped(); });
+    serviceInterface.sigTunnelDriverLoadError().connect([this] { onTunnelDriverLoadError(); });
+    serviceInterface.sigFatalError().connect([this] { onVPNFatalError(); });
+    serviceInterface.sigAuthFailed().connect([this] { onVPNAuthFailed(); });
+    serviceInterface.sigUpdateStarted().connect([this] { onVPNUpdateStarted(); });
+    serviceInterface.sigUpdateError().connect([this] { onVPNUpdateError(); });
+}
+
+VPNConnectionController::Impl::~Impl() = default;
+
+void VPNConnectionController::Impl::transition(State next)
+{
+    BV_LOG_DEBUG(getLogger(),
+                 "VPN connection state changed (" << stateName(state) << " ==> " << stateName(next) << ")");
+    state = next;
+}
+
+void VPNConnectionController::Impl::start(const bvACC::Device& device, const bvACC::RegionCountryCode* region,
+                                          bool useGivenRegion)
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    switch (state) {
+    case Connected:
+        // The tunnel is up already: say so again rather than leave the caller waiting.
+        BV_LOG_DEBUG(getLogger(), "Current state is: " << stateName(state) << ".");
+        emit owner->connected();
+        return;
+    case TestingNCSI:
+    case DiscoveringVPNServers:
+    case ConnectingToVPNServer:
+    case Stopping:
+        BV_LOG_DEBUG(getLogger(), "Current state is: " << stateName(state) << ".");
+        return;
+    default:
+        break;
+    }
+    std::string code;
+    if (!useGivenRegion)
+        code = selectedRegion;
+    else if (region)
+        code = region->toString();
+    startDiscovery(device, code, 0);
+}
+
+void VPNConnectionController::Impl::endDiscoveryTask()
+{
+    bvDISC::RequestTaskPtr task;
+    {
+        boost::recursive_mutex::scoped_lock lock(stateMutex);
+        task = discoveryTask;
+    }
+    if (!task)
+        return;
+    // The task's handlers take the lock meanwhile, so it is not held here.
+    task->interrupt();
+    task->join();
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (discoveryTask == task)
+        discoveryTask.reset();
+}
+
+void VPNConnectionController::Impl::stop()
+{
+    showNotification(tr("Disconnected"), tr("Brevanto VPN is disconnected. Your connection is now unprotected."),
+                     false, 1);
+    {
+        boost::recursive_mutex::scoped_lock lock(stateMutex);
+        if (state == Stopped)
+            return;
+    }
+    endDiscoveryTask();
+    teardownInterfaceWatcher();
+
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    switch (state) {
+    case Connected:
+        BV_LOG_DEBUG(getLogger(), "Requesting VPN become stopped.");
+        serviceInterface.stop();
+        transition(Stopping);
+        break;
+    case ConnectingToVPNServer:
+        // The helper ignores Stop while it starts a tunnel; Cancel ends the start
+        // and its stopped notification finishes this stop.
+        BV_LOG_DEBUG(getLogger(), "Requesting VPN cancel connecting.");
+        serviceInterface.cancel();
+        transition(Stopping);
+        break;
+    case Stopped:
+        break;
+    default:
+        // Nothing at the helper to wait for (discovering), or its answer is no
+        // longer awaited (stopping, restarting, cancelling): done now.
+        transition(Stopped);
+        emit owner->disconnected();
+        break;
+    }
+    BV_LOG_DEBUG(getLogger(), "State is now: " << stateName(state) << ".");
+}
+
+void VPNConnectionController::Impl::cancel()
+{
+    bool tunnelUp = false;
+    {
+        boost::recursive_mutex::scoped_lock lock(stateMutex);
+        if (state == Stopped)
+            return;
+        tunnelUp = state == Connected;
+    }
+    if (tunnelUp) {
+        // Too late to cancel: the tunnel is up, so take it down.
+        stop();
+        return;
+    }
+    endDiscoveryTask();
+    teardownInterfaceWatcher();
+
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state == ConnectingToVPNServer) {
+        BV_LOG_DEBUG(getLogger(), "Requesting VPN cancel connecting.");
+        serviceInterface.cancel();
+        transition(Cancelling);
+    } else if (state != Stopped) {
+        transition(Stopped);
+        emit owner->disconnected();
+    }
+    BV_LOG_DEBUG(getLogger(), "State is now: " << stateName(state) << ".");
+}
+
+void VPNConnectionController::Impl::restart()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    BV_LOG_INFO(getLogger(), "Restarting VPN Connection Controller.");
+    if (state == Connected) {
+        BV_LOG_INFO(getLogger(), "In restart -- state is Connected");
+        serviceInterface.stop();
+        transition(Restarting);
+    } else {
+        BV_LOG_INFO(getLogger(), "In restart -- state is: " << state);
+    }
+}
+
+void VPNConnectionController::Impl::performUpdate(const boost::filesystem::path& installerPath,
+                                                  const boost::filesystem::path& installerConfigPath)
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    BV_LOG_INFO(getLogger(), "sending performUpdate VPN Connection Controller.");
+    BV_LOG_DEBUG(getLogger(), "Current state is: " << stateName(state) << ".");
+    serviceInterface.performUpdate(installerPath, installerConfigPath);
+}
+
+bvGEO::Region VPNConnectionController::Impl::getConnectedRegion()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    return currentServer ? currentServer->region() : bvGEO::Region();
+}
+
+void VPNConnectionController::Impl::showNotification(const QString& title, const QString& text,
+                                                     bool cancelPrevious, int priority)
+{
+    PopupCard card;
+    card.title = title;
+    card.text = text;
+    card.priority = priority;
+    card.cancelPrevious = cancelPrevious;
+    card.timeoutMs = popupCardTimeoutMs(priority);
+    dispatcher.post([this, card] {
+        if (mainMenu && mainMenu->isVisible())
+            return;
+        if (cards)
+            cards->show(card);
+    });
+}
+
+void VPNConnectionController::Impl::setRegionSwitching(bool on)
+{
+    if (mainMenu)
+        mainMenu->regionSwitching = on;
+}
+
+void VPNConnectionController::Impl::setReconnecting(bool on)
+{
+    if (mainMenu)
+        mainMenu->vpnReconnecting = on;
+}
+
+}  // namespace bvUI

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <boost/filesystem/path.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "components/geo/api/bvGEORegion.h"
+
+namespace bvACC {
+class Device;
+class RegionCountryCode;
+}  // namespace bvACC
+namespace bvVPN {
+class ServiceInterface;
+}
+
+namespace bvUI {
+
+class MainMenu;
+class PopupCards;
+class ReachabilityMonitor;
+
+// Brings the tunnel up and down: server discovery through the web API, Start,
+// Stop and Cancel to the helper, and the helper's notifications turned into
+// the signals the connection state machine follows. Operations belong to the
+// GUI thread; signals come from the GUI thread or the client's I/O thread.
+class VPNConnectionController : public QObject
+{
+    Q_OBJECT
+public:
+    // None of the collaborators is owned; all must outlive the controller.
+    VPNConnectionController(bvVPN::ServiceInterface& serviceInterface, PopupCards* cards, MainMenu* mainMenu,
+                            ReachabilityMonitor* reachabilityMonitor);
+    ~VPNConnectionController() override;
+
+    // `region` may be null; with useGivenRegion false the last region asked for is used.
+    void start(const bvACC::Device& device, const bvACC::RegionCountryCode* region, bool useGivenRegion);
+    void stop();
+    void cancel();
+    void restart();
+    void performUpdate(const boost::filesystem::path& installerPath,
+                       const boost::filesystem::path& installerConfigPath);
+    // Empty while no discovered server matches the connected endpoint.
+    bvGEO::Region getConnectedRegion();
+
+    class Impl;
+
+signals:
+    void connected();
+    void disconnected();
+    void reconnecting();
+    void restarting();
+    void noInternetConnectionDetected();
+    void hotspotDetected();
+    void httpProxyDetected();
+    void noVPNServersFound();
+    void noInternetReconnecting();
+    void tunnelDriverLoadError();
+    void vpnAuthFailed();
+    void vpnFatalError();
+    void updateStarted();
+    void updateError();
+
+private:
+    boost::shared_ptr<Impl> m_impl;
+};
+
+}  // namespace bvUI

@@ -1,0 +1,187 @@
+// Server discovery and the start of the tunnel.
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include <boost/make_shared.hpp>
+
+#include "components/api/bvAPIRequest.h"
+#include "components/core/bvCORSha1.h"
+#include "ui/bvUILogging.h"
+#include "ui/bvUIMainMenu.h"
+#include "ui/bvUIVPNConnectionControllerImpl.h"
+#include "vpn/bvVPNServiceInterface.h"
+#include "vpn/bvVPNUser.h"
+
+namespace bvUI {
+
+namespace {
+
+// The service is never told the device id itself: discovery and the tunnel
+// both name the device by the id's SHA-1.
+bvCOR::Sha1 deviceSerial(const bvACC::Device& device) { return bvCOR::Sha1(device.id().toString()); }
+
+// A developer's own override of discovery: three endpoints on one address.
+bvDISC::Servers overrideServers(const char* address)
+{
+    const bvNET::IPv4Address ip = bvNET::IPv4Address::fromString(address);
+    BV_LOG_WARN(getLogger(), "BV_SERVER is set: the tunnel is sent to " << ip.toString());
+    bvDISC::Servers servers;
+    servers.push_back(boost::make_shared<bvDISC::Server>(bvNET::Endpoint(ip, 53, bvNET::IPProtocol::UDP)));
+    servers.push_back(boost::make_shared<bvDISC::Server>(bvNET::Endpoint(ip, 1194, bvNET::IPProtocol::UDP)));
+    servers.push_back(boost::make_shared<bvDISC::Server>(bvNET::Endpoint(ip, 443, bvNET::IPProtocol::TCP)));
+    return servers;
+}
+
+std::string describeFailure(const bvAPI::Request& r)
+{
+    std::ostringstream text;
+    text << "No servers returned from discovery:\n"
+         << "networkCode: " << r.networkCode() << "\n"
+         << "connectStatus: " << r.connectStatus() << "\n"
+         << "httpStatus: " << r.httpStatus() << "\n"
+         << "api errors: ";
+    for (const auto& error : r.errors())
+        text << "{" << error.code() << "," << error.message() << "}";
+    return text.str();
+}
+
+// The transfer was aborted because the task was interrupted.
+constexpr int kAbortedByInterrupt = 42;
+
+}  // namespace
+
+void VPNConnectionController::Impl::startDiscovery(const bvACC::Device& device, const std::string& regionCode,
+                                                   unsigned long delayMs)
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    BV_LOG_INFO(getLogger(), "Initiating discovery.");
+    transition(DiscoveringVPNServers);
+    const bvCOR::Sha1 serial = deviceSerial(device);
+    bvDISC::RequestTaskPtr task;
+    if (!regionCode.empty()) {
+        selectedRegion = regionCode;
+        BV_LOG_INFO(getLogger(), "Selected Region is " << regionCode);
+        auto requested = boost::make_shared<bvGEO::Region>(regionCode);
+        task = boost::make_shared<bvDISC::RequestTask>(serial, boost::make_shared<bvGEO::Region>(), requested);
+    } else {
+        selectedRegion.clear();
+        BV_LOG_INFO(getLogger(), "Selected Region is default");
+        task = boost::make_shared<bvDISC::RequestTask>(serial);
+    }
+    discoveryTask = task;
+    if (delayMs != 0)
+        task->setDelay(delayMs);
+
+    const boost::weak_ptr<Impl> weakSelf = shared_from_this();
+    task->sigFinished.connect(bvCOR::AsyncTask::Signal::slot_type([this, device](bvCOR::AsyncTaskWeakPtr t) {
+                                  onDiscoveryComplete(t, device);
+                              }).track(weakSelf));
+    task->sigInterrupted.connect(bvCOR::AsyncTask::Signal::slot_type([this](bvCOR::AsyncTaskWeakPtr t) {
+                                     onDiscoveryInterrupted(t);
+                                 }).track(weakSelf));
+    task->submit();
+}
+
+void VPNConnectionController::Impl::onDiscoveryComplete(bvCOR::AsyncTaskWeakPtr, bvACC::Device device)
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state == Stopped)
+        return;
+    if (!discoveryTask) {
+        BV_LOG_WARN(getLogger(), "Detected discovery task was interrupted");
+        return;
+    }
+    BV_LOG_INFO(getLogger(), "Discover Complete.");
+    bvDISC::RequestTaskPtr task;
+    task.swap(discoveryTask);
+    dispatcher.post([this, task, device] { handleDiscoveryComplete(task, device); });
+}
+
+void VPNConnectionController::Impl::onDiscoveryInterrupted(bvCOR::AsyncTaskWeakPtr)
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state == Stopped)
+        return;
+    BV_LOG_WARN(getLogger(), "Discovery task interrupted.");
+    dispatcher.post([this] { handleDiscoveryInterrupted(); });
+}
+
+void VPNConnectionController::Impl::handleDiscoveryInterrupted()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state != Stopped) {
+        discoveryTask.reset();
+        transition(Stopped);
+        emit owner->noVPNServersFound();
+    }
+    setRegionSwitching(false);
+    discoveryRetrying = false;
+}
+
+void VPNConnectionController::Impl::handleDiscoveryComplete(bvDISC::RequestTaskPtr task, bvACC::Device device)
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state == Stopped) {
+        discoveryRetrying = false;
+    } else {
+        const char* override = std::getenv("BV_SERVER");
+        const bvDISC::Servers found = override ? overrideServers(override) : task->request().servers();
+        if (!found.empty()) {
+            discoveryRetrying = false;
+            startVPN(found, device);
+        } else {
+            const bvAPI::Request& r = task->request().request();
+            BV_LOG_WARN(getLogger(), describeFailure(r));
+            if (r.networkCode() == kAbortedByInterrupt) {
+                BV_LOG_INFO(getLogger(), "Discovery cancelled.");
+                // Interrupted by the pool (a tunnel came up, say) rather than by
+                // stop or cancel: nobody else ends the attempt.
+                if (state == DiscoveringVPNServers)
+                    transition(Stopped);
+                emit owner->noVPNServersFound();
+                discoveryRetrying = false;
+            } else if (r.networkCode() == 0 || r.isSSLError()) {
+                // The API answered, or its certificate is wrong: asking again will
+                // not help, and a later success would raise a tunnel the user was
+                // told is not coming.
+                BV_LOG_INFO(getLogger(), "Discovery failed. No servers found.");
+                transition(Stopped);
+                if (!discoveryRetrying)
+                    emit owner->noVPNServersFound();
+                discoveryRetrying = false;
+            } else {
+                BV_LOG_INFO(getLogger(), "Discovery failed. Network error while making request.");
+                if (!discoveryRetrying)
+                    emit owner->noInternetReconnecting();
+                transition(Stopped);
+                discoveryRetrying = true;
+                startDiscovery(device, selectedRegion, 5000);
+                BV_LOG_DEBUG(getLogger(), "Discovery restarted");
+            }
+        }
+    }
+    setRegionSwitching(false);
+}
+
+void VPNConnectionController::Impl::startVPN(const bvDISC::Servers& chosen, const bvACC::Device& device)
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    BV_LOG_INFO(getLogger(), "Starting VPN.");
+    transition(ConnectingToVPNServer);
+    savedDevice = device;
+    if (&chosen != &servers)
+        servers = chosen;
+    std::vector<bvNET::Endpoint> endpoints;
+    for (const auto& server : servers)
+        endpoints.push_back(server->endpoint());
+    const bvVPN::User user(bvVPN::User::UserID(deviceSerial(device).str()),
+                           bvVPN::User::Password(device.password().toString()));
+    serviceInterface.start(user, endpoints);
+    if (!(mainMenu && mainMenu->regionSwitching))
+        showNotification(tr("Connecting..."), tr("Just one sec! We're encrypting your internet connection."), true,
+                         0);
+    setupInterfaceWatcher();
+}
+
+}  // namespace bvUI

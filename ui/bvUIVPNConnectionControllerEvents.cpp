@@ -1,0 +1,219 @@
+// The helper's notifications and the watch on the primary network interface.
+#include "components/api/bvAPIEndpoint.h"
+#include "components/core/thread/bvCORAsyncTask.h"
+#include "components/net/state/bvNETNetworkChangeNotifier.h"
+#include "components/net/state/bvNETRoute.h"
+#include "ui/bvUILogging.h"
+#include "ui/bvUIMainMenu.h"
+#include "ui/bvUIReachabilityMonitor.h"
+#include "ui/bvUIVPNConnectionControllerImpl.h"
+#include "vpn/bvVPNServiceInterface.h"
+
+namespace bvUI {
+
+void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoint)
+{
+    BV_LOG_DEBUG(getLogger(), "Cancelling all pending tasks due to VPN connected.");
+    bvCOR::cancelAll();
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state == Stopped) {
+        // Nobody wants this tunnel any more.
+        BV_LOG_DEBUG(getLogger(), "In onVPNConnected -- Requesting VPN become stopped.");
+        serviceInterface.stop();
+        return;
+    }
+    if (state == Cancelling) {
+        // The user cancelled while the helper was connecting: the tunnel must
+        // not come back, so ask again and keep waiting for the stop.
+        BV_LOG_DEBUG(getLogger(), "In onVPNConnected -- Requesting VPN cancel connecting.");
+        serviceInterface.cancel();
+        return;
+    }
+    if (state == Stopping) {
+        // A stop is pending; the tunnel came up anyway, so take it down.
+        BV_LOG_DEBUG(getLogger(), "In onVPNConnected -- Requesting VPN become stopped.");
+        serviceInterface.stop();
+        return;
+    }
+
+    currentServer.reset();
+    for (const auto& server : servers) {
+        if (server->endpoint() == endpoint) {
+            currentServer = server;
+            break;
+        }
+    }
+    const bvGEO::Region region = currentServer ? currentServer->region() : bvGEO::Region();
+    BV_LOG_INFO(getLogger(), "VPN Service started. Connected to " << endpoint.toString() << " in " << region.name()
+                                                                  << " (" << region.countryCode() << ")");
+    offlineAPIHost = bvAPI::apiHost();
+    offlineAPIHostSaved = true;
+    BV_LOG_INFO(getLogger(), "VPN CONNECTED -- saving offline API host. API host set to default.");
+    bvAPI::resetAPIHost();
+    rediscoveredAfterFailedStart = false;
+    transition(Connected);
+    emit owner->connected();
+
+    const QString title = tr("Brevanto VPN connected");
+    const QString text = tr("You've connected to <b>%1</b> our secure VPN server.")
+                             .arg(QString::fromStdString(region.name()));
+    // The window's marks belong to the GUI thread.
+    dispatcher.post([this, title, text] {
+        if (mainMenu && !mainMenu->vpnReconnecting)
+            showNotification(title, text, true, 1);
+        setReconnecting(false);
+    });
+}
+
+void VPNConnectionController::Impl::onVPNReconnecting()
+{
+    BV_LOG_DEBUG(getLogger(), "Cancelling all pending tasks due to VPN reconnecting.");
+    bvCOR::cancelAll();
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state == Stopped)
+        return;
+    BV_LOG_INFO(getLogger(), "VPN Service reconnecting.");
+    transition(ConnectingToVPNServer);
+    emit owner->reconnecting();
+    dispatcher.post([this] { setReconnecting(true); });
+}
+
+void VPNConnectionController::Impl::onVPNStopped()
+{
+    BV_LOG_DEBUG(getLogger(), "Cancelling all pending tasks due to VPN stopping.");
+    bvCOR::cancelAll();
+    BV_LOG_DEBUG(getLogger(), "VPN Service stopped.");
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    // Only a tunnel that came up replaced the host; a start that never
+    // connected leaves the one found by unblocking in place.
+    if (offlineAPIHostSaved) {
+        bvAPI::setAPIHost(offlineAPIHost);
+        offlineAPIHostSaved = false;
+    }
+    teardownInterfaceWatcher();
+    boost::optional<bvACC::Device> device;
+    device.swap(savedDevice);
+    if (state == Stopped)
+        return;
+
+    if (state == ConnectingToVPNServer) {
+        BV_LOG_INFO(getLogger(), "No connectable VPN servers.");
+        if (rediscoveredAfterFailedStart) {
+            // The fresh servers failed too: tell the user instead of looping.
+            BV_LOG_INFO(getLogger(), "Rediscovered servers were not connectable either.");
+            transition(Stopped);
+            rediscoveredAfterFailedStart = false;
+            emit owner->disconnected();
+            return;
+        }
+        BV_LOG_INFO(getLogger(), "Since no connectable servers -- reattempt discovery...");
+        rediscoveredAfterFailedStart = true;
+        transition(Restarting);
+    } else if (state == Connected) {
+        BV_LOG_INFO(getLogger(), "VPN Service stopped for network change...");
+        transition(Restarting);
+    }
+    const int previous = state;
+    transition(Stopped);
+    if (previous == Restarting && device && reachabilityMonitor && reachabilityMonitor->isConnectionAvailable()) {
+        emit owner->restarting();
+        start(*device, nullptr, false);
+    } else {
+        rediscoveredAfterFailedStart = false;
+        emit owner->disconnected();
+    }
+}
+
+void VPNConnectionController::Impl::onTunnelDriverLoadError()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    teardownInterfaceWatcher();
+    BV_LOG_ERROR(getLogger(), "Tunnel driver failed to load");
+    savedDevice.reset();
+    transition(Stopped);
+    emit owner->tunnelDriverLoadError();
+}
+
+void VPNConnectionController::Impl::onVPNFatalError()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    teardownInterfaceWatcher();
+    BV_LOG_ERROR(getLogger(), "VPN fatal error");
+    transition(Stopped);
+    emit owner->vpnFatalError();
+}
+
+void VPNConnectionController::Impl::onVPNAuthFailed()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    teardownInterfaceWatcher();
+    BV_LOG_ERROR(getLogger(), "VPN Auth failed");
+    transition(Stopped);
+    emit owner->vpnAuthFailed();
+}
+
+void VPNConnectionController::Impl::onVPNUpdateStarted()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state != Stopped)
+        return;
+    BV_LOG_INFO(getLogger(), "VPN Update Started.");
+    emit owner->updateStarted();
+}
+
+void VPNConnectionController::Impl::onVPNUpdateError()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state != Stopped)
+        return;
+    BV_LOG_INFO(getLogger(), "VPN Update error occured.");
+    emit owner->updateError();
+}
+
+void VPNConnectionController::Impl::setupInterfaceWatcher()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    const std::string name = bvNET::route(bvNET::Endpoint().ip()).interface().name();
+    BV_LOG_DEBUG(getLogger(), "Watching network interface " << name << " for changes");
+    teardownInterfaceWatcher();
+    interfaceWatcher = std::make_shared<bvNET::NetworkInterfaceChangeNotifier>(bvNET::NetworkInterface(name));
+    interfaceWatcherConnection = interfaceWatcher->signal().connect([this] { onUnderlyingInterfaceChanged(); });
+}
+
+void VPNConnectionController::Impl::teardownInterfaceWatcher()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    BV_LOG_DEBUG(getLogger(), "Tearing down interface watcher.");
+    if (!interfaceWatcher) {
+        BV_LOG_DEBUG(getLogger(), "Ignoring interface change dispatch.");
+        return;
+    }
+    interfaceWatcherConnection.disconnect();
+    // The notifier is made and dropped on the GUI thread; this may run on the
+    // I/O thread, or inside the notifier's own callback.
+    std::shared_ptr<bvNET::NetworkInterfaceChangeNotifier> watcher;
+    watcher.swap(interfaceWatcher);
+    dispatcher.post([watcher] {});
+}
+
+void VPNConnectionController::Impl::onUnderlyingInterfaceChanged()
+{
+    BV_LOG_DEBUG(getLogger(), "Underlying interface changed... dispatching handler.");
+    dispatcher.post([this] { handleUnderlyingInterfaceChange(); });
+}
+
+void VPNConnectionController::Impl::handleUnderlyingInterfaceChange()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (!interfaceWatcher) {
+        // The tunnel ended after the change was seen: nothing to restart.
+        BV_LOG_DEBUG(getLogger(), "Ignoring interface change dispatch.");
+        return;
+    }
+    BV_LOG_INFO(getLogger(), "Network interfaces changed, stopping VPN service");
+    teardownInterfaceWatcher();
+    emit owner->restarting();
+    restart();
+}
+
+}  // namespace bvUI

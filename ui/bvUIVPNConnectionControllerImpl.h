@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QObject>
+#include <boost/enable_shared_from_this.hpp>
+#include <boost/optional.hpp>
+#include <boost/signals2/connection.hpp>
+#include <boost/thread/recursive_mutex.hpp>
+
+#include "account/bvACCTypes.h"
+#include "components/core/thread/bvCORAsyncTask.h"
+#include "components/discovery/bvDISCRequestTask.h"
+#include "components/discovery/bvDISCServer.h"
+#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/bvUIVPNConnectionController.h"
+
+namespace bvNET {
+class NetworkInterfaceChangeNotifier;
+}
+
+namespace bvUI {
+
+// The connection state machine behind VPNConnectionController. Every field
+// that changes is guarded by stateMutex; the helper's notifications arrive on
+// the I/O thread, discovery results on a pool worker, and both hand anything
+// touching widgets or the watcher to the GUI thread through the dispatcher.
+class VPNConnectionController::Impl : public QObject,
+                                      public boost::enable_shared_from_this<VPNConnectionController::Impl>
+{
+    Q_OBJECT
+public:
+    enum State : int {
+        Stopped = 0,
+        TestingNCSI = 1,
+        DiscoveringVPNServers = 2,
+        ConnectingToVPNServer = 3,
+        Connected = 4,
+        Stopping = 5,
+        Restarting = 6,
+        Cancelling = 7
+    };
+    static const char* stateName(int state);
+
+    Impl(bvVPN::ServiceInterface& serviceInterface, PopupCards* cards, VPNConnectionController* owner,
+         MainMenu* mainMenu, ReachabilityMonitor* reachabilityMonitor);
+    ~Impl() override;
+
+    void start(const bvACC::Device& device, const bvACC::RegionCountryCode* region, bool useGivenRegion);
+    void stop();
+    void cancel();
+    void restart();
+    void performUpdate(const boost::filesystem::path& installerPath,
+                       const boost::filesystem::path& installerConfigPath);
+    bvGEO::Region getConnectedRegion();
+
+    // GUI-thread step after a discovery task reported an interruption.
+    void handleDiscoveryInterrupted();
+
+private:
+    void transition(State next);
+    // Interrupts the discovery in flight and waits for it without holding the lock.
+    void endDiscoveryTask();
+
+    // Discovery and tunnel start.
+    void startDiscovery(const bvACC::Device& device, const std::string& regionCode, unsigned long delayMs);
+    void onDiscoveryComplete(bvCOR::AsyncTaskWeakPtr task, bvACC::Device device);
+    void onDiscoveryInterrupted(bvCOR::AsyncTaskWeakPtr task);
+    void handleDiscoveryComplete(bvDISC::RequestTaskPtr task, bvACC::Device device);
+    void startVPN(const bvDISC::Servers& servers, const bvACC::Device& device);
+
+    // The helper's notifications (I/O thread).
+    void onVPNConnected(const bvNET::Endpoint& endpoint);
+    void onVPNReconnecting();
+    void onVPNStopped();
+    void onTunnelDriverLoadError();
+    void onVPNFatalError();
+    void onVPNAuthFailed();
+    void onVPNUpdateStarted();
+    void onVPNUpdateError();
+
+    // The primary interface while a tunnel is starting or up.
+    void setupInterfaceWatcher();
+    void teardownInterfaceWatcher();
+    void onUnderlyingInterfaceChanged();
+    void handleUnderlyingInterfaceChange();
+
+    void showNotification(const QString& title, const QString& text, bool cancelPrevious, int priority);
+    void setRegionSwitching(bool on);
+    void setReconnecting(bool on);
+
+    bvVPN::ServiceInterface& serviceInterface;
+    PopupCards* const cards;
+    VPNConnectionController* const owner;
+    MainMenu* const mainMenu;
+    ReachabilityMonitor* const reachabilityMonitor;
+    MainThreadDispatcher dispatcher;
+
+    int state = Stopped;
+    std::string selectedRegion;
+    std::string offlineAPIHost;
+    bool offlineAPIHostSaved = false;  // a connected tunnel replaced the API host
+    boost::recursive_mutex stateMutex;
+    bvDISC::RequestTaskPtr discoveryTask;
+    boost::optional<bvACC::Device> savedDevice;
+    std::shared_ptr<bvNET::NetworkInterfaceChangeNotifier> interfaceWatcher;
+    boost::signals2::scoped_connection interfaceWatcherConnection;
+    bvDISC::Servers servers;
+    bvDISC::ServerPtr currentServer;
+    bool discoveryRetrying = false;
+    // A tunnel start already ended before connecting and was rediscovered; the
+    // next such end is reported instead of looping.
+    bool rediscoveredAfterFailedStart = false;
+};
+
+}  // namespace bvUI
