@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,11 +89,19 @@ protected:
         return "{\"device_id\":\"" + id + "\",\"device_password\":\"" + password + "\"}";
     }
 
+    // The sign-in calls the controllers made, in order. A window that comes up
+    // signed in fetches its own pages (counters, rewards, referral link): those
+    // are the window's, not the controller's, and are left out.
     std::vector<std::string> callPaths()
     {
+        static const std::set<std::string> signInCalls{"/v2/subscriber_login", "/v2/device_login",
+                                                       "/v2/device_generate_password", "/v2/register_device",
+                                                       "/v2/register_subscriber"};
         std::vector<std::string> paths;
-        for (const bvTest::MockWebApi::Call& call : mock.calls())
-            paths.push_back(call.path);
+        for (const bvTest::MockWebApi::Call& call : mock.calls()) {
+            if (signInCalls.count(call.path))
+                paths.push_back(call.path);
+        }
         return paths;
     }
 
