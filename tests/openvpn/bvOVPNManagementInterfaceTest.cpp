@@ -405,7 +405,7 @@ TEST(ManagementInterface, WithoutListeningAfterDisconnectTheSessionEndsWhenOpenV
 namespace {
 
 // Connects to the interface's Unix socket and returns what the interface wrote
-// after `line` was sent, until it closed or 2 s passed.
+// after `line` was sent, until it closed or 10 s passed.
 std::string exchangeOnSocket(const boost::filesystem::path& path, const std::string& line, bool& closed)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -418,9 +418,10 @@ std::string exchangeOnSocket(const boost::filesystem::path& path, const std::str
         closed = true;
         return "";
     }
-    (void)!::write(fd, line.data(), line.size());
+    // A refused connection may be closed before the line goes out.
+    (void)!::send(fd, line.data(), line.size(), MSG_NOSIGNAL);
     std::string received;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd p {fd, POLLIN, 0};
         if (::poll(&p, 1, 100) <= 0) continue;

@@ -2,7 +2,8 @@
 // connects to every TCP port that starts listening on 127.0.0.1 (read from
 // /proc/net/tcp, as any user can) and, again and again, to the Unix socket at the
 // given path: it closes some connections at once and holds others silently, and
-// counts every byte the helper writes to it. It ends by printing
+// counts every byte the helper writes to it. When descriptor 3 is open it writes
+// "started" there as it begins to watch. It ends by printing
 //   bytes <n> tcp <connections> unix <connections> unix-denied <refusals by the file system>
 #include <errno.h>
 #include <fcntl.h>
@@ -23,6 +24,9 @@
 #include <vector>
 
 namespace {
+
+// Where a waiting test hears that the intruder has begun to watch.
+constexpr int kStartedFd = 3;
 
 std::set<unsigned> loopbackListeners()
 {
@@ -101,6 +105,10 @@ int main(int argc, char** argv)
     int unixConnections = 0;
     int denied = 0;
     bool holdNext = false;
+    if (::fcntl(kStartedFd, F_GETFD) != -1) {
+        (void)!::write(kStartedFd, "started\n", 8);
+        ::close(kStartedFd);
+    }
     while (std::chrono::steady_clock::now() < end) {
         for (const unsigned port : loopbackListeners()) {
             if (before.count(port) || !tried.insert(port).second) continue;

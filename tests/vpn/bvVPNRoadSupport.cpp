@@ -187,17 +187,17 @@ void Child::send(const std::string& line)
     if (m_input >= 0) (void)!::write(m_input, data.data(), data.size());
 }
 
-void Child::readAvailable(int timeoutMs)
+bool Child::readAvailable(int timeoutMs)
 {
-    if (m_channel < 0) return;
+    if (m_channel < 0) return false;
     pollfd p{m_channel, POLLIN, 0};
-    if (::poll(&p, 1, timeoutMs) <= 0) return;
+    if (::poll(&p, 1, timeoutMs) <= 0) return false;
     char buffer[8192];
     const ssize_t n = ::read(m_channel, buffer, sizeof buffer);
     if (n <= 0) {
         ::close(m_channel);
         m_channel = -1;
-        return;
+        return false;
     }
     m_partial.append(buffer, static_cast<std::size_t>(n));
     std::size_t eol;
@@ -206,12 +206,21 @@ void Child::readAvailable(int timeoutMs)
         m_times.push_back(Clock::now());
         m_partial.erase(0, eol + 1);
     }
+    return true;
+}
+
+void Child::readAllAvailable()
+{
+    while (readAvailable(0)) {
+    }
 }
 
 int Child::waitForLine(const std::string& text, int timeoutMs, std::size_t from)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
+        // Lines already written but not yet read count, however short the wait.
+        readAllAvailable();
         for (std::size_t i = from; i < m_lines.size(); ++i)
             if (m_lines[i].find(text) != std::string::npos) return static_cast<int>(i);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -222,7 +231,7 @@ int Child::waitForLine(const std::string& text, int timeoutMs, std::size_t from)
 
 std::vector<std::string> Child::lines()
 {
-    readAvailable(0);
+    readAllAvailable();
     return m_lines;
 }
 

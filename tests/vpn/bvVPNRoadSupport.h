@@ -42,7 +42,8 @@ public:
     pid_t pid() const { return m_pid; }
     void send(const std::string& line);
     // Waits (bounded) for a line containing `text`, starting at line `from`;
-    // its index, or -1.
+    // its index, or -1. What the child has already written is always looked at,
+    // even with no time to wait.
     int waitForLine(const std::string& text, int timeoutMs, std::size_t from = 0);
     std::vector<std::string> lines();
     // When each line of lines() arrived.
@@ -52,7 +53,10 @@ public:
     void finish(int timeoutMs = 15000);
 
 private:
-    void readAvailable(int timeoutMs);
+    // Reads one chunk when there is one within `timeoutMs`; false when none came.
+    bool readAvailable(int timeoutMs);
+    // Reads until nothing more is waiting in the pipe.
+    void readAllAvailable();
 
     pid_t m_pid = -1;
     int m_input = -1;

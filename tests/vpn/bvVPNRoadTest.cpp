@@ -24,6 +24,8 @@ const std::string kDeadEndpoint = std::string("tcp:") + NetworkPair::kServerAddr
 const std::string kServerEndpoint = std::string("udp:") + NetworkPair::kServerAddress + ":1194";
 
 constexpr int kConnectMs = 60000;
+// The intruder's descriptor that says it has begun to watch.
+constexpr int kIntruderStartedFd = 3;
 constexpr int kEventMs = 30000;
 
 class RoadTest : public ::testing::Test
@@ -250,9 +252,12 @@ TEST_F(RoadTest, LocalIntrudersReceiveNothingAndOpenVPNStillConnects)
     const boost::filesystem::path rootReport = dir / "intruder-root.out";
     bvVPNRoad::Child user({"/usr/sbin/ip", "netns", "exec", net->clientNs(), "/usr/bin/setpriv", "--reuid=65534",
                            "--regid=65534", "--clear-groups", "--", BV_ROAD_INTRUDER, socketPath, "12000"},
-                          userReport);
+                          userReport, kIntruderStartedFd);
     bvVPNRoad::Child root({"/usr/sbin/ip", "netns", "exec", net->clientNs(), BV_ROAD_INTRUDER, socketPath, "12000"},
-                          rootReport);
+                          rootReport, kIntruderStartedFd);
+    // Both must be watching before the listener opens, or OpenVPN may take it first.
+    ASSERT_GE(user.waitForLine("started", kEventMs), 0) << bvTest::readFile(userReport);
+    ASSERT_GE(root.waitForLine("started", kEventMs), 0) << bvTest::readFile(rootReport);
     const std::size_t mark = child().lines().size();
     const int connected = connect();
     ASSERT_GE(connected, 0);

@@ -135,14 +135,22 @@ unsigned AsyncTaskThreadPool::workerCountFor(unsigned hardwareThreads)
 
 void AsyncTaskThreadPool::createThreadPool(unsigned hardwareThreads)
 {
-    // Workers look themselves up in the map when they take a task; hold it until
-    // every worker is entered.
-    boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
     const unsigned count = workerCountFor(hardwareThreads);
-    for (unsigned i = 0; i < count; ++i) {
-        boost::thread* thread = m_threads.create_thread([this] { runLoop(); });
-        m_threadMap[thread->get_id()] = thread;
+    {
+        // Workers look themselves up in the map when they take a task; hold it
+        // until every worker is entered.
+        boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
+        for (unsigned i = 0; i < count; ++i) {
+            boost::thread* thread = m_threads.create_thread([this] { runLoop(); });
+            m_threadMap[thread->get_id()] = thread;
+        }
     }
+    // A created thread may not have been scheduled yet: the pool is running only
+    // once every worker has named itself and is about to wait on the queue.
+    // An interruption here would leave the workers running and the pool unbuilt.
+    boost::this_thread::disable_interruption uninterruptible;
+    boost::unique_lock<boost::mutex> lock(m_workersRunningMutex);
+    while (m_workersRunning < count) m_workersRunningCondition.wait(lock);
 }
 
 boost::thread* AsyncTaskThreadPool::currentWorker()
@@ -155,6 +163,11 @@ boost::thread* AsyncTaskThreadPool::currentWorker()
 void AsyncTaskThreadPool::runLoop()
 {
     setCurrentThreadName(kIdleThread);
+    {
+        boost::lock_guard<boost::mutex> lock(m_workersRunningMutex);
+        ++m_workersRunning;
+    }
+    m_workersRunningCondition.notify_all();
     while (!m_finished) {
         boost::shared_ptr<AsyncTask> task = m_queue.dequeue();
         if (!task) break;

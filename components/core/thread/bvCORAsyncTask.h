@@ -138,6 +138,7 @@ private:
 class AsyncTaskThreadPool
 {
 public:
+    // Both return once every worker runs, named "idle", and takes tasks.
     // Sized from boost::thread::hardware_concurrency().
     AsyncTaskThreadPool();
     // Sized from the given hardware thread count (0 when unknown).
@@ -171,6 +172,9 @@ private:
     boost::thread_group m_threads;
     std::map<boost::thread::id, boost::thread*> m_threadMap;  // guarded by m_threadMapMutex
     boost::mutex m_threadMapMutex;
+    unsigned m_workersRunning = 0;  // guarded by m_workersRunningMutex
+    boost::mutex m_workersRunningMutex;
+    boost::condition_variable m_workersRunningCondition;
     std::atomic<bool> m_finished{false};
     boost::mutex m_submitMutex;  // orders submissions against the finish flag
     boost::mutex m_finishMutex;  // one finish() at a time

@@ -72,7 +72,8 @@ public:
         if (m_pid == 0) {
             const int fd = connectLocal(socket);
             if (fd < 0) ::_exit(2);
-            (void)!::write(fd, payload.data(), payload.size());
+            // The server may close first: that must end the write, not the process.
+            (void)!::send(fd, payload.data(), payload.size(), MSG_NOSIGNAL);
             ::_exit(bytesUntilClosed(fd, 5000) == 0 ? 0 : 1);
         }
     }
