@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 #include "account/api/bvACCFeatureRequest.h"
@@ -381,3 +382,37 @@ TEST_F(MenuFeatureTest, AdTrackerOnWhileSecureTurnsTheBubbleGreen)
 }
 
 }  // namespace
+
+// Opening the window on the free plan refreshes its usage graph and rewards
+// from the service.
+TEST_F(MenuFeatureTest, TrayClickOnTheFreePlanAsksForCountersAndRewards)
+{
+    account.setAPIToken(bvACC::APIToken(session));
+    window.isFreePlan = true;
+    controller.setLoggedIn(true);
+    controller.onWidgetShowClicked();
+    ASSERT_TRUE(window.isVisible());
+    const auto asked = [&](const std::string& path) {
+        for (const MockWebApi::Call& call : mock.calls())
+            if (call.path == path)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked("/v2/feature_counters") && asked("/v3/subscriber_rewards"); },
+                                kWaitMs));
+}
+
+// Accounts opens the account site signed in: the window asks for a one-time
+// token and puts it into the address it opens.
+TEST_F(MenuFeatureTest, AccountsOpensTheAccountSiteSignedIn)
+{
+    account.setAPIToken(bvACC::APIToken(session));
+    mock.setReply("/v2/get_auto_login_token",
+                  MockWebApi::success(R"({"auto_login_token":"one-time"})", MockWebApi::kAccountCall));
+    controller.setLoggedIn(true);
+    action("Accounts")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !urls.opened.isEmpty(); }, kWaitMs));
+    const QUrl opened = urls.opened.last();
+    EXPECT_EQ(bvUI::accountSitePage("/"), opened.toString(QUrl::RemoveQuery));
+    EXPECT_EQ("one-time", QUrlQuery(opened).queryItemValue("token").toStdString()) << opened.toString().toStdString();
+}
