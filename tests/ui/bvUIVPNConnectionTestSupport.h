@@ -3,8 +3,8 @@
 // A connection controller wired as the client wires it: the real service proxy
 // on a message client whose peer is a message server of the test (it records
 // the commands it receives and sends the helper's notifications), discovery
-// against the mock web API over TLS, the real main window and reachability
-// monitor. Signals are recorded on the GUI thread.
+// against the mock web API over TLS, the real main window, banner, notification
+// queue, status icon and reachability monitor. Signals are recorded on the GUI thread.
 #include <atomic>
 #include <memory>
 #include <string>
