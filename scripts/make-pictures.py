@@ -93,6 +93,17 @@ def settings():
     return c.result()
 
 
+@picture("SettingsAlert.png")
+def settings_alert():
+    """The settings gear while an update waits: a red badge with "!" at its top right."""
+    c = Canvas(49, 32)
+    gear(c, 24.5, 16, 11.5, WHITE, (0, 0, 0, 0))
+    c.circle(36, 7.5, 6.5, fill=RED)
+    c.rrect((35, 3.5, 37, 9), 1, fill=WHITE)
+    c.circle(36, 11, 1.1, fill=WHITE)
+    return c.result()
+
+
 @picture("optimized", "optimized.png")
 def optimized():
     c = Canvas(32, 32)

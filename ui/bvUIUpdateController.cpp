@@ -1,13 +1,10 @@
 #include "ui/bvUIUpdateController.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <boost/enable_shared_from_this.hpp>
@@ -18,7 +15,10 @@
 #include "components/update_framework/bvUPConfig.h"
 #include "ui/bvUILogging.h"
 #include "ui/bvUIMainThreadDispatcher.h"
-#include "ui/bvUIUpdateControllerHost.h"
+#include "ui/bvUIInAppNotifyController.h"
+#include "ui/bvUIMainMenu.h"
+#include "ui/bvUIMenuController.h"
+#include "ui/bvUIPopupCards.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace bvUI {
@@ -26,15 +26,21 @@ namespace bvUI {
 namespace {
 
 const int kMillisecondsPerMinute = 60000;
-const int kCardOffsetY = 8;
 
 }  // namespace
 
 class UpdateController::Impl : public boost::enable_shared_from_this<UpdateController::Impl>
 {
 public:
-    Impl(UpdateController* owner, bvACC::VPN::Account* account, UpdateControllerHost* host)
-        : m_owner(owner), m_account(account), m_host(host), m_timer(new QTimer(owner))
+    Impl(UpdateController* owner, bvACC::VPN::Account* account, NotificationManager* notificationManager,
+         SystemIconViewController* systemIcon, MenuController* menuController, InAppNotifyController* inAppNotify)
+        : m_owner(owner),
+          m_account(account),
+          m_notificationManager(notificationManager),
+          m_systemIcon(systemIcon),
+          m_menuController(menuController),
+          m_inAppNotify(inAppNotify),
+          m_timer(new QTimer(owner))
     {
         m_timer->setSingleShot(true);
         QObject::connect(m_timer, &QTimer::timeout, owner, &UpdateController::performUpdateCheck);
@@ -52,10 +58,19 @@ public:
     void showUpdateNotification();
     void showMustApplyUpdate();
     void showCard(const QString& title, const QString& text, bool clearFirst, int priority);
+    MainMenu* mainWindow() const { return m_menuController ? m_menuController->m_mainMenu : nullptr; }
+    void setUpdateAvailable(bool available)
+    {
+        if (MainMenu* window = mainWindow())
+            window->updateAvailable = available;
+    }
 
     UpdateController* m_owner;
     bvACC::VPN::Account* m_account;
-    UpdateControllerHost* m_host;
+    NotificationManager* m_notificationManager;
+    SystemIconViewController* m_systemIcon;
+    MenuController* m_menuController;
+    InAppNotifyController* m_inAppNotify;
     MainThreadDispatcher m_dispatcher;
     bool m_firstCheck = true;
     int m_checkIntervalMinutes = 480;
@@ -145,7 +160,7 @@ void UpdateController::Impl::onUnarchiveStatus(bvUP::VPN::Signals::UnarchiveStat
     BV_LOG_ERROR(getLogger(), "Update could not be unpacked (status " << static_cast<int>(status) << ").");
     m_updater.cleanUp();
     m_updater.resetAndSaveConfig();
-    m_host->setUpdateAvailable(false);
+    setUpdateAvailable(false);
     emit m_owner->updateError();
     startTimer();
 }
@@ -170,12 +185,13 @@ void UpdateController::Impl::showUpdateNotification()
              QCoreApplication::translate("bvUI::UpdateController",
                                          "Please update to the latest version of Brevanto VPN."),
              false, 1);
-    if (QWidget* window = m_host->mainWindow()) {
+    if (QWidget* window = mainWindow()) {
         if (auto* settings = window->findChild<QPushButton*>("settings"))
             settings->setIcon(QIcon(":/SettingsAlert.png"));
     }
-    m_host->showUpdateAvailableBanner();
-    m_host->setUpdateAvailable(true);
+    if (m_inAppNotify)
+        m_inAppNotify->showUpdateAvailable();
+    setUpdateAvailable(true);
 }
 
 void UpdateController::Impl::showMustApplyUpdate()
@@ -190,7 +206,8 @@ void UpdateController::Impl::showMustApplyUpdate()
     box.setDefaultButton(QMessageBox::Apply);
     box.setWindowModality(Qt::ApplicationModal);
     if (box.exec() == QMessageBox::Apply) {
-        m_host->hideMenuUpdate();
+        if (m_menuController)
+            m_menuController->hideUpdate();
         // After the box has gone: the unpack shows a card of its own.
         m_dispatcher.post([this] { applyUpdate(); });
         return;
@@ -202,22 +219,18 @@ void UpdateController::Impl::showCard(const QString& title, const QString& text,
 {
     // The dispatcher keeps the order of posted work behind whatever is pending.
     m_dispatcher.post([this, title, text, clearFirst, priority] {
-        const QWidget* window = m_host->mainWindow();
+        const QWidget* window = mainWindow();
         if (window && window->isVisible())
             return;  // the banner tells the same news
-        const int width = m_host->createCard(title, text, priority);
-        const QRect icon = m_host->statusIconGeometry();
-        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        const int top = screen ? screen->geometry().top() : 0;
-        const QPoint topLeft(icon.left() + icon.width() / 2 - width / 2, top + icon.height() - kCardOffsetY);
-        m_host->showCard(topLeft, clearFirst, priority == 1 ? 3000 : 5000);
+        showPopupCard(m_notificationManager, m_systemIcon, title, text, priority, clearFirst,
+                      priority == 1 ? 3000 : 5000);
     });
 }
 
-UpdateController::UpdateController(bvACC::VPN::Account* account, UpdateControllerHost* host)
-    : m_impl(boost::make_shared<Impl>(this, account, host))
+UpdateController::UpdateController(bvACC::VPN::Account* account, NotificationManager* notificationManager,
+                                   SystemIconViewController* systemIcon, MenuController* menuController,
+                                   InAppNotifyController* inAppNotify)
+    : m_impl(boost::make_shared<Impl>(this, account, notificationManager, systemIcon, menuController, inAppNotify))
 {
     m_impl->connectUpdater();
     // Queued: a ready update is announced, and a mandatory one insisted on,

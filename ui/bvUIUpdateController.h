@@ -19,7 +19,10 @@ class Updater;
 
 namespace bvUI {
 
-class UpdateControllerHost;
+class InAppNotifyController;
+class MenuController;
+class NotificationManager;
+class SystemIconViewController;
 
 // The updater's face in the client: checks one minute after start and then
 // every checkInterval() minutes, downloads what the check offers, announces a
@@ -30,8 +33,11 @@ class UpdateController : public QObject
 {
     Q_OBJECT
 public:
-    // Neither argument is owned; both must outlive the controller.
-    UpdateController(bvACC::VPN::Account* account, UpdateControllerHost* host);
+    // No argument is owned; all must outlive the controller. The main window is
+    // the menu controller's m_mainMenu.
+    UpdateController(bvACC::VPN::Account* account, NotificationManager* notificationManager,
+                     SystemIconViewController* systemIcon, MenuController* menuController,
+                     InAppNotifyController* inAppNotify);
     ~UpdateController() override;
 
     // Arms the check timer unless it is armed already.

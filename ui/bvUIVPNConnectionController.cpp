@@ -4,6 +4,7 @@
 
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
 #include "ui/bvUILogging.h"
+#include "ui/bvUIInAppNotifyController.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIPopupCards.h"
 #include "ui/bvUIVPNConnectionControllerImpl.h"
@@ -16,10 +17,14 @@ const char* const kStateNames[] = {"Stopped",   "TestingNCSI", "DiscoveringVPNSe
                                    "Connected", "Stopping",    "Restarting",            "Cancelling"};
 }  // namespace
 
-VPNConnectionController::VPNConnectionController(bvVPN::ServiceInterface& serviceInterface, PopupCards* cards,
-                                                 MainMenu* mainMenu, ReachabilityMonitor* reachabilityMonitor)
+VPNConnectionController::VPNConnectionController(bvVPN::ServiceInterface& serviceInterface,
+                                                 NotificationManager* notificationManager,
+                                                 SystemIconViewController* systemIcon,
+                                                 InAppNotifyController* inAppNotify,
+                                                 ReachabilityMonitor* reachabilityMonitor)
     : QObject(nullptr),
-      m_impl(boost::make_shared<Impl>(serviceInterface, cards, this, mainMenu, reachabilityMonitor))
+      m_impl(boost::make_shared<Impl>(serviceInterface, notificationManager, this, systemIcon, inAppNotify,
+                                      reachabilityMonitor))
 {
 }
 
@@ -47,13 +52,15 @@ const char* VPNConnectionController::Impl::stateName(int state)
     return kStateNames[state];
 }
 
-VPNConnectionController::Impl::Impl(bvVPN::ServiceInterface& serviceInterface, PopupCards* cards,
-                                    VPNConnectionController* owner, MainMenu* mainMenu,
+VPNConnectionController::Impl::Impl(bvVPN::ServiceInterface& serviceInterface,
+                                    NotificationManager* notificationManager, VPNConnectionController* owner,
+                                    SystemIconViewController* systemIcon, InAppNotifyController* inAppNotify,
                                     ReachabilityMonitor* reachabilityMonitor)
     : serviceInterface(serviceInterface),
-      cards(cards),
+      notificationManager(notificationManager),
       owner(owner),
-      mainMenu(mainMenu),
+      systemIcon(systemIcon),
+      inAppNotify(inAppNotify),
       reachabilityMonitor(reachabilityMonitor)
 {
     // The raw pointer is bound: the proxy's signals are only raised while the
@@ -219,30 +226,30 @@ bvGEO::Region VPNConnectionController::Impl::getConnectedRegion()
 void VPNConnectionController::Impl::showNotification(const QString& title, const QString& text,
                                                      bool cancelPrevious, int priority)
 {
-    PopupCard card;
-    card.title = title;
-    card.text = text;
-    card.priority = priority;
-    card.cancelPrevious = cancelPrevious;
-    card.timeoutMs = popupCardTimeoutMs(priority);
-    dispatcher.post([this, card] {
-        if (mainMenu && mainMenu->isVisible())
+    dispatcher.post([this, title, text, cancelPrevious, priority] {
+        const MainMenu* window = mainMenu();
+        if (window && window->isVisible())
             return;
-        if (cards)
-            cards->show(card);
+        showPopupCard(notificationManager, systemIcon, title, text, priority, cancelPrevious,
+                      popupCardTimeoutMs(priority));
     });
+}
+
+MainMenu* VPNConnectionController::Impl::mainMenu() const
+{
+    return inAppNotify ? inAppNotify->mainMenu() : nullptr;
 }
 
 void VPNConnectionController::Impl::setRegionSwitching(bool on)
 {
-    if (mainMenu)
-        mainMenu->regionSwitching = on;
+    if (MainMenu* window = mainMenu())
+        window->regionSwitching = on;
 }
 
 void VPNConnectionController::Impl::setReconnecting(bool on)
 {
-    if (mainMenu)
-        mainMenu->vpnReconnecting = on;
+    if (MainMenu* window = mainMenu())
+        window->vpnReconnecting = on;
 }
 
 }  // namespace bvUI

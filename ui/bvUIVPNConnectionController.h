@@ -16,9 +16,10 @@ class ServiceInterface;
 
 namespace bvUI {
 
-class MainMenu;
-class PopupCards;
+class InAppNotifyController;
+class NotificationManager;
 class ReachabilityMonitor;
+class SystemIconViewController;
 
 // Brings the tunnel up and down: server discovery through the web API, Start,
 // Stop and Cancel to the helper, and the helper's notifications turned into
@@ -29,7 +30,8 @@ class VPNConnectionController : public QObject
     Q_OBJECT
 public:
     // None of the collaborators is owned; all must outlive the controller.
-    VPNConnectionController(bvVPN::ServiceInterface& serviceInterface, PopupCards* cards, MainMenu* mainMenu,
+    VPNConnectionController(bvVPN::ServiceInterface& serviceInterface, NotificationManager* notificationManager,
+                            SystemIconViewController* systemIcon, InAppNotifyController* inAppNotify,
                             ReachabilityMonitor* reachabilityMonitor);
     ~VPNConnectionController() override;
 

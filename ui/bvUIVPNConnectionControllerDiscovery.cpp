@@ -178,7 +178,7 @@ void VPNConnectionController::Impl::startVPN(const bvDISC::Servers& chosen, cons
     const bvVPN::User user(bvVPN::User::UserID(deviceSerial(device).str()),
                            bvVPN::User::Password(device.password().toString()));
     serviceInterface.start(user, endpoints);
-    if (!(mainMenu && mainMenu->regionSwitching))
+    if (!(mainMenu() && mainMenu()->regionSwitching))
         showNotification(tr("Connecting..."), tr("Just one sec! We're encrypting your internet connection."), true,
                          0);
     setupInterfaceWatcher();

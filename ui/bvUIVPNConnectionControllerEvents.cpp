@@ -59,7 +59,7 @@ void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoi
                              .arg(QString::fromStdString(region.name()));
     // The window's marks belong to the GUI thread.
     dispatcher.post([this, title, text] {
-        if (mainMenu && !mainMenu->vpnReconnecting)
+        if (mainMenu() && !mainMenu()->vpnReconnecting)
             showNotification(title, text, true, 1);
         setReconnecting(false);
     });

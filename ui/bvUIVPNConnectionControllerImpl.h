@@ -22,6 +22,8 @@ class NetworkInterfaceChangeNotifier;
 
 namespace bvUI {
 
+class MainMenu;
+
 // The connection state machine behind VPNConnectionController. Every field
 // that changes is guarded by stateMutex; the helper's notifications arrive on
 // the I/O thread, discovery results on a pool worker, and both hand anything
@@ -43,8 +45,9 @@ public:
     };
     static const char* stateName(int state);
 
-    Impl(bvVPN::ServiceInterface& serviceInterface, PopupCards* cards, VPNConnectionController* owner,
-         MainMenu* mainMenu, ReachabilityMonitor* reachabilityMonitor);
+    Impl(bvVPN::ServiceInterface& serviceInterface, NotificationManager* notificationManager,
+         VPNConnectionController* owner, SystemIconViewController* systemIcon, InAppNotifyController* inAppNotify,
+         ReachabilityMonitor* reachabilityMonitor);
     ~Impl() override;
 
     void start(const bvACC::Device& device, const bvACC::RegionCountryCode* region, bool useGivenRegion);
@@ -89,11 +92,14 @@ private:
     void showNotification(const QString& title, const QString& text, bool cancelPrevious, int priority);
     void setRegionSwitching(bool on);
     void setReconnecting(bool on);
+    // The main window, reached through the banner's controller; may be null.
+    MainMenu* mainMenu() const;
 
     bvVPN::ServiceInterface& serviceInterface;
-    PopupCards* const cards;
+    NotificationManager* const notificationManager;
     VPNConnectionController* const owner;
-    MainMenu* const mainMenu;
+    SystemIconViewController* const systemIcon;
+    InAppNotifyController* const inAppNotify;
     ReachabilityMonitor* const reachabilityMonitor;
     MainThreadDispatcher dispatcher;
 

@@ -1,11 +1,15 @@
 #include "targets/screenshots/bvUIScreenshotMenus.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "account/bvACCVPNAccount.h"
 #include "account/bvACCVPNAccountsContainer.h"
@@ -13,6 +17,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "ui/bvUIAboutDialog.h"
 #include "ui/bvUIActionGrowlWidget.h"
+#include "ui/bvUIGrowlWidget.h"
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIMenuController.h"
@@ -20,6 +25,7 @@
 #include "ui/bvUIRegionController.h"
 #include "ui/bvUISettings.h"
 #include "ui/bvUISystemIconViewController.h"
+#include "ui/bvUIUpdateController.h"
 
 namespace bvUI {
 
@@ -120,6 +126,71 @@ std::unique_ptr<QWidget> usageCard(std::uint64_t limit, const char* unit, std::u
     });
 }
 
+// The update controller wired to the menu's parts, handed to `look` for the picture.
+template <class Look>
+std::unique_ptr<QWidget> withUpdateController(Look look)
+{
+    return withMenu(true, [&](MenuController& menu, RegionController&, NotificationManager& cards) {
+        SystemIconViewController icon("3.9.665", &cards);
+        icon.setGeometryForTesting(QRect(300, 0, 22, 22), true);
+        InAppNotifyController banner(menu.m_mainMenu);
+        bvACC::VPN::Account account;
+        UpdateController updates(&account, &cards, &icon, &menu, &banner);
+        std::unique_ptr<QWidget> picture = look(updates, *menu.m_mainMenu);
+        cards.setSuppressed(false);
+        cards.clear();
+        return picture;
+    });
+}
+
+std::unique_ptr<QWidget> updateCard()
+{
+    return withUpdateController([](UpdateController& updates, MainMenu&) {
+        updates.showUpdateNotification();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();  // the card is posted to the GUI thread
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* card = qobject_cast<GrowlWidget*>(widget))
+                if (card->isVisible())
+                    return pictureOf(card->window()->grab());
+        return pictureOf(QPixmap());
+    });
+}
+
+// The main window once an update waits: the banner and the settings button's alert.
+std::unique_ptr<QWidget> updateWindow()
+{
+    return withUpdateController([](UpdateController& updates, MainMenu& window) {
+        updates.showUpdateNotification();
+        window.show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        std::unique_ptr<QWidget> picture = pictureOf(window.grab());
+        window.hide();
+        return picture;
+    });
+}
+
+// The box of a mandatory update, grabbed while it is up and then closed.
+std::unique_ptr<QWidget> mandatoryUpdateBox()
+{
+    return withUpdateController([](UpdateController& updates, MainMenu&) {
+        QPixmap picture;
+        int tries = 0;
+        std::function<void()> grabBox = [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                picture = box->grab();
+                box->button(QMessageBox::Close)->click();
+            } else if (++tries < 100) {
+                QTimer::singleShot(20, grabBox);
+            }
+        };
+        QTimer::singleShot(20, grabBox);
+        updates.showMustApplyUpdate();
+        return pictureOf(picture);
+    });
+}
+
 }  // namespace
 
 std::vector<ScreenshotWindow> menuScreenshotWindows()
@@ -143,6 +214,9 @@ std::vector<ScreenshotWindow> menuScreenshotWindows()
          }, {}},
         {"usage-card-warning", [] { return usageCard(500, "mb", 397500000); }, {}},
         {"usage-card-overlimit", [] { return usageCard(2, "gb", 1989999999); }, {}},
+        {"update-card", [] { return updateCard(); }, {}},
+        {"update-window", [] { return updateWindow(); }, {}},
+        {"update-mandatory", [] { return mandatoryUpdateBox(); }, {}},
         {"about", [] {
              ensureAppInfo();
              return std::unique_ptr<QWidget>(new AboutDialog);

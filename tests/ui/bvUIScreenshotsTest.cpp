@@ -17,7 +17,7 @@ namespace {
 bool isPopUpLook(const QString& file)
 {
     for (const char* prefix : {"card-", "torrent-", "floating-", "tutorial", "statusicon-", "banner-", "menu-",
-                               "usage-card-", "about"})
+                               "usage-card-", "about", "update-"})
         if (file.startsWith(QLatin1String(prefix)))
             return true;
     return false;
@@ -119,6 +119,7 @@ TEST(Screenshots, RenderEveryPopUpLook)
         {"banner-hotspot.png", QSize()}, {"banner-httpproxy.png", QSize()}, {"banner-fatal.png", QSize()},
         {"banner-noconnectableservers.png", QSize()}, {"banner-regionswitchingdisabled.png", QSize()},
         {"banner-updateavailable.png", QSize()},
+        {"update-card.png", QSize(370, 93)}, {"update-window.png", QSize(346, 467)}, {"update-mandatory.png", QSize()},
     };
     const QDir written(QString::fromStdString(folder.path().string()));
     for (const Row& row : rows) {

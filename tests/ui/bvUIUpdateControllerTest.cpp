@@ -17,14 +17,13 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIUpdateFixtureHost.h"
+#include "tests/ui/bvUIUpdateTestFace.h"
 #include "ui/bvUIUpdateController.h"
-#include "ui/bvUIUpdateControllerHost.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace fs = boost::filesystem;
 using bvAPITest::ClientEnvironment;
-using bvUITest::FixtureHost;
+using bvUITest::UpdateFace;
 namespace Status = bvUP::VPN::Signals;
 
 namespace {
@@ -78,7 +77,7 @@ protected:
     {
         bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, cache.path());
         bvUP::Datafile::ApplicationCache() = datafile;
-        controller.reset(new bvUI::UpdateController(&account, &host));
+        controller.reset(new bvUI::UpdateController(&face.account, &face.cards, &face.icon, &face.menu, &face.banner));
         ready.reset(new QSignalSpy(controller.get(), &bvUI::UpdateController::updateReady));
         mustApply.reset(new QSignalSpy(controller.get(), &bvUI::UpdateController::mustApplyUpdate));
         errors.reset(new QSignalSpy(controller.get(), &bvUI::UpdateController::updateError));
@@ -111,8 +110,7 @@ protected:
 
     bvTest::TempDir cache{"bvui-update"};
     bvUP::Datafile datafile;  // in memory
-    bvACC::VPN::Account account;
-    FixtureHost host;
+    UpdateFace face;
     std::unique_ptr<bvUI::UpdateController> controller;
     std::unique_ptr<QSignalSpy> ready, mustApply, errors, started, declined;
 };
@@ -150,47 +148,65 @@ TEST_F(UpdateControllerTest, AReadyMandatoryUpdateIsAnnouncedThenInsistedOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return declined->count() == 1; }, kWaitMs));
     EXPECT_EQ((QStringList{"ready", "must"}), order);
     EXPECT_TRUE(timer()->isActive());
-    EXPECT_EQ(0, host.menuHides);
+    EXPECT_TRUE(face.menuOffersUpdate());
 
     // Apply: the menu entry goes, and the unpack is asked for once the box is gone.
     bvTest::LogCapture log;
     answerNextBox(QMessageBox::Apply);
     controller->showMustApplyUpdate();
-    EXPECT_EQ(1, host.menuHides);
+    EXPECT_FALSE(face.menuOffersUpdate());
     EXPECT_FALSE(log.containsText("Could not apply update")) << "not while the box is up";
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.containsText("Could not apply update"); }, kWaitMs));
     EXPECT_TRUE(log.contains("ui", "WARN", "Could not apply update: an update is not available."));
     EXPECT_EQ(1, declined->count());
-    EXPECT_EQ(QStringList{"New update available!"}, host.titles) << "no preparing card without a complete download";
+    EXPECT_EQ(QStringList{"New update available!"}, UpdateFace::titles())
+        << "no preparing card without a complete download";
 }
 
 TEST_F(UpdateControllerTest, AnnouncesWithACardOnlyWhileTheMainWindowIsHidden)
 {
-    const QIcon before = host.settings->icon();
+    ASSERT_TRUE(face.settingsButton());
+    const QIcon before = face.settingsButton()->icon();
+    // An earlier card stays: the update card queues behind it.
+    bvUI::NotificationWidgetPtr earlier =
+        bvUI::NotificationWidget::create(QString("Earlier"), QString("text"), 1);
+    face.cards.show(earlier, 10000000);
     controller->showUpdateNotification();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.shown.empty(); }, kWaitMs));
-    EXPECT_EQ(QStringList{"New update available!"}, host.titles);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return UpdateFace::aliveCards().size() == 2; }, kWaitMs));
+    EXPECT_EQ((QStringList{"Earlier", "New update available!"}), [] {
+        QStringList titles = UpdateFace::titles();
+        titles.sort();
+        return titles;
+    }());
+    earlier->close();
+    earlier.reset();  // a card lives while anyone holds it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return face.cards.displayTimeMs() == 3000; }, kWaitMs));
+    // The closed frame goes from the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return UpdateFace::aliveCards().size() == 1; }, kWaitMs));
+    const std::vector<UpdateFace::Card> cards = UpdateFace::aliveCards();
+    EXPECT_EQ("New update available!", cards[0].title.toStdString());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(QPoint(1000 + 11 - 150, screen.top() + 22 - 8), host.shown[0].topLeft);
-    EXPECT_FALSE(host.shown[0].clearFirst);
-    EXPECT_EQ(3000, host.shown[0].durationMs);
-    EXPECT_TRUE(host.updateAvailable);
-    EXPECT_EQ(1, host.banners);
+    EXPECT_EQ(QPoint(1000 + 11 - cards[0].width / 2, screen.top() + 22 - 8), cards[0].topLeft);
+    EXPECT_TRUE(face.window.updateAvailable);
+    EXPECT_EQ("New update available!", face.bannerTitle().toStdString());
 
-    host.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    face.banner.showConnected();
+    face.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&face.window));
     controller->showUpdateNotification();
     QTest::qWait(50);
-    EXPECT_EQ(1u, host.shown.size()) << "the banner tells it instead";
-    EXPECT_EQ(2, host.banners);
-    EXPECT_FALSE(host.settings->icon().isNull());
-    EXPECT_NE(before.cacheKey(), host.settings->icon().cacheKey());
+    EXPECT_EQ(1u, UpdateFace::aliveCards().size()) << "the banner tells it instead";
+    EXPECT_EQ("New update available!", face.bannerTitle().toStdString());
+    EXPECT_FALSE(face.settingsButton()->icon().isNull());
+    EXPECT_NE(before.cacheKey(), face.settingsButton()->icon().cacheKey());
+    face.window.hide();
+
 }
 
 TEST_F(UpdateControllerTest, AFailedUnpackForgetsTheUpdateAndAReadyOneStartsIt)
 {
     ASSERT_TRUE(datafile.writeConfig(storedOffer(true)));
-    host.updateAvailable = true;
+    face.window.updateAvailable = true;
     const fs::path unpackFolder = cache / "updater";
     fs::create_directories(unpackFolder / "update");
     controller->updater().sigUnarchiveStatus()(Status::VerificationFailed);
@@ -199,7 +215,7 @@ TEST_F(UpdateControllerTest, AFailedUnpackForgetsTheUpdateAndAReadyOneStartsIt)
     bvUP::Config stored;
     datafile.readConfig(stored);
     EXPECT_FALSE(stored.isValid()) << "the next check starts afresh";
-    EXPECT_FALSE(host.updateAvailable);
+    EXPECT_FALSE(face.window.updateAvailable);
     EXPECT_TRUE(timer()->isActive());
 
     controller->updater().sigUnarchiveStatus()(Status::Unpacked);
@@ -213,13 +229,13 @@ TEST_F(UpdateControllerTest, ApplyingShowsTheCardAndUnpacksOnlyACompleteDownload
     controller->applyUpdate();
     EXPECT_TRUE(log.contains("ui", "WARN", "Could not apply update: an update is not available."));
     QTest::qWait(50);
-    EXPECT_TRUE(host.titles.isEmpty());
+    EXPECT_TRUE(UpdateFace::titles().isEmpty());
 
     // A complete record whose package bytes are not there fails its unpack.
     ASSERT_TRUE(datafile.writeConfig(storedOffer(true)));
     controller->applyUpdate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return errors->count() == 1; }, kWaitMs));
-    EXPECT_EQ(QStringList{"Preparing update..."}, host.titles);
+    EXPECT_EQ(QStringList{"Preparing update..."}, UpdateFace::titles());
     EXPECT_TRUE(log.contains("ui", "INFO", "Unarchiving update file..."));
 }
 

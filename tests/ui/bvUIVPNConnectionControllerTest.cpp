@@ -13,6 +13,8 @@
 #include "components/core/bvCORSha1.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "ui/bvUINotificationWidget.h"
+#include "ui/bvUIPopupCards.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 
 namespace {
@@ -411,23 +413,27 @@ TEST_F(ControllerTest, ConnectingCardIsLeftOutWhileSwitchingRegions)
     start();
     ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
     rig.pumpEvents(kQuietMs);
-    EXPECT_TRUE(rig.cards().shown.empty());
+    EXPECT_TRUE(rig.cards().empty());
     EXPECT_FALSE(rig.mainMenu().regionSwitching);
 
     rig.controller().cancel();
     ASSERT_EQ("Cancel", rig.nextCommand(kCommandWaitMs).value_or("none"));
     rig.notifyState(Notification::Stopped);
     ASSERT_TRUE(rig.waitForSignal("disconnected"));
-    rig.cards().shown.clear();
+    rig.dropCards();
+    // An earlier card, to be cancelled by the connecting one.
+    rig.notifications().show(bvUI::NotificationWidget::create(QString("Earlier"), QString("text"), 1), 3000);
     start();
     ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
     rig.pumpEvents(kQuietMs);
-    ASSERT_EQ(1u, rig.cards().shown.size());
-    const bvUI::PopupCard& card = rig.cards().shown[0];
-    EXPECT_EQ("Connecting...", card.title.toStdString());
-    EXPECT_EQ(0, card.priority);
-    EXPECT_TRUE(card.cancelPrevious);
-    EXPECT_EQ(10000000, card.timeoutMs);
+    const std::vector<bvUITest::SeenCard> cards = rig.cards();
+    ASSERT_EQ(1u, cards.size()) << (cards.empty() ? "" : cards[0].title.toStdString());
+    EXPECT_EQ("Connecting...", cards[0].title.toStdString());
+    EXPECT_TRUE(cards[0].onScreen);
+    EXPECT_EQ(10000000, rig.notifications().displayTimeMs());
+    // Centred under the icon, 14 px below the top of the offscreen screen.
+    const QRect icon = bvUITest::ControllerRig::iconGeometry();
+    EXPECT_EQ(QPoint(icon.left() + icon.width() / 2 - cards[0].width / 2, 14), cards[0].topLeft);
 }
 
 struct ConnectedCardRow
@@ -450,7 +456,6 @@ TEST_F(ControllerTest, ConnectedCardOnlyWhenTheWindowIsHiddenAndNotReconnecting)
         start();
         ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
         rig.pumpEvents(kQuietMs);
-        rig.cards().shown.clear();
         rig.clearSignals();
         if (row.windowVisible)
             rig.mainMenu().show();
@@ -459,13 +464,15 @@ TEST_F(ControllerTest, ConnectedCardOnlyWhenTheWindowIsHiddenAndNotReconnecting)
         ASSERT_TRUE(rig.waitForSignal("connected"));
         rig.pumpEvents(kQuietMs);
         EXPECT_FALSE(rig.mainMenu().vpnReconnecting);
-        ASSERT_EQ(row.cardShown ? 1u : 0u, rig.cards().shown.size());
+        // The connected card replaces the connecting one; without it that one stays.
+        const std::vector<bvUITest::SeenCard> cards = rig.cards();
+        ASSERT_EQ(1u, cards.size());
         if (row.cardShown) {
-            const bvUI::PopupCard& card = rig.cards().shown[0];
-            EXPECT_EQ("Brevanto VPN connected", card.title.toStdString());
-            EXPECT_EQ("You've connected to <b></b> our secure VPN server.", card.text.toStdString());
-            EXPECT_TRUE(card.cancelPrevious);
-            EXPECT_EQ(3000, card.timeoutMs);
+            EXPECT_EQ("Brevanto VPN connected", cards[0].title.toStdString());
+            EXPECT_EQ("You've connected to <b></b> our secure VPN server.", cards[0].text.toStdString());
+            EXPECT_EQ(3000, rig.notifications().displayTimeMs());
+        } else {
+            EXPECT_EQ("Connecting...", cards[0].title.toStdString());
         }
         rig.mainMenu().hide();
         bvAPI::setAPIHost(rig.api().host());
@@ -473,6 +480,7 @@ TEST_F(ControllerTest, ConnectedCardOnlyWhenTheWindowIsHiddenAndNotReconnecting)
         ASSERT_EQ("Stop", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
         rig.notifyState(Notification::Stopped);
         ASSERT_TRUE(rig.waitForSignal("disconnected"));
+        rig.dropCards();
     }
 }
 
@@ -486,11 +494,11 @@ TEST_F(ControllerTest, ReconnectingMarksTheWindowSoTheNextConnectedShowsNoCard)
     ASSERT_TRUE(rig.waitForSignal("reconnecting"));
     rig.pumpEvents(kQuietMs);
     EXPECT_TRUE(rig.mainMenu().vpnReconnecting);
-    rig.cards().shown.clear();
+    rig.dropCards();
     rig.notifyConnected(kFirstEndpoint);
     ASSERT_TRUE(rig.waitForSignal("connected", 2));
     rig.pumpEvents(kQuietMs);
-    EXPECT_TRUE(rig.cards().shown.empty());
+    EXPECT_TRUE(rig.cards().empty());
     EXPECT_FALSE(rig.mainMenu().vpnReconnecting);
 }
 
@@ -498,11 +506,14 @@ TEST_F(ControllerTest, StopAlwaysPostsTheDisconnectedCard)
 {
     rig.controller().stop();
     rig.pumpEvents(kQuietMs);
-    ASSERT_EQ(1u, rig.cards().shown.size());
-    EXPECT_EQ("Disconnected", rig.cards().shown[0].title.toStdString());
-    EXPECT_EQ(1, rig.cards().shown[0].priority);
-    EXPECT_FALSE(rig.cards().shown[0].cancelPrevious);
+    ASSERT_EQ(1u, rig.cards().size());
+    EXPECT_EQ("Disconnected", rig.cards()[0].title.toStdString());
+    EXPECT_EQ(3000, rig.notifications().displayTimeMs());
     EXPECT_TRUE(rig.emitted().empty());
+    // A second one queues behind the first instead of cancelling it.
+    rig.controller().stop();
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ(2u, rig.cards().size());
 }
 
 TEST(VPNConnectionControllerMeta, SignalsConnectByTheirSignatures)

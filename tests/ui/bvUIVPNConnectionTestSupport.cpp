@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 #include <boost/filesystem.hpp>
 
@@ -12,6 +14,7 @@
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "components/ipc/bvIPCResponder.h"
 #include "tests/components/api/bvAPITestSupport.h"
+#include "ui/bvUIGrowlWidget.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
@@ -127,7 +130,9 @@ ControllerRig::ControllerRig(const std::string& helperSocket) : m_api(loopbackAp
     });
     connected.pop(std::chrono::seconds(5));
 
-    m_controller = std::make_unique<bvUI::VPNConnectionController>(*m_proxy, &m_cards, &m_menu, &m_reachability);
+    m_icon.setGeometryForTesting(iconGeometry(), true);
+    m_controller = std::make_unique<bvUI::VPNConnectionController>(*m_proxy, &m_notifications, &m_icon, &m_banner,
+                                                                   &m_reachability);
     for (const auto& signal : kSignals) {
         const std::string name = signal.second;
         QObject::connect(m_controller.get(), signal.first, &m_context, [this, name] { m_signals.push_back(name); });
@@ -146,6 +151,7 @@ ControllerRig::~ControllerRig()
     });
     m_io.stop();
     m_controller.reset();
+    dropCards();
     bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_oldSystemCache);
 }
 
@@ -227,5 +233,42 @@ void ControllerRig::notifyState(int type)
 }
 
 void ControllerRig::pumpEvents(int ms) { QTest::qWait(ms); }
+
+std::vector<SeenCard> ControllerRig::cards()
+{
+    pumpEvents(0);
+    return aliveCards();
+}
+
+void ControllerRig::dropCards() { bvUITest::dropCards(m_notifications); }
+
+std::vector<SeenCard> aliveCards()
+{
+    std::vector<SeenCard> cards;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* card = qobject_cast<bvUI::GrowlWidget*>(widget);
+        if (!card)
+            continue;
+        const auto* title = card->findChild<QLabel*>("m_headerLabel");
+        const auto* text = card->findChild<QLabel*>("m_detailsLabel");
+        SeenCard seen{title ? title->text() : QString(), text ? text->text() : QString(), card->window()->pos(),
+                      card->window()->width(),
+                      card->window()->isVisible()};
+        if (seen.onScreen)
+            cards.insert(cards.begin(), seen);
+        else
+            cards.push_back(seen);
+    }
+    return cards;
+}
+
+void dropCards(bvUI::NotificationManager& notifications)
+{
+    notifications.setSuppressed(false);
+    notifications.clear();
+    // The frames go from the event loop.
+    QTest::qWait(0);
+    QTest::qWait(0);
+}
 
 }  // namespace bvUITest

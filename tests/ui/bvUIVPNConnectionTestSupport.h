@@ -3,14 +3,16 @@
 // A connection controller wired as the client wires it: the real service proxy
 // on a message client whose peer is a message server of the test (it records
 // the commands it receives and sends the helper's notifications), discovery
-// against the mock web API over TLS, the real main window and reachability
-// monitor. Signals are recorded on the GUI thread.
+// against the mock web API over TLS, the real main window, banner, notification
+// queue, status icon and reachability monitor. Signals are recorded on the GUI thread.
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QObject>
+#include <QPoint>
+#include <QString>
 #include <boost/optional.hpp>
 
 #include "account/bvACCTypes.h"
@@ -24,21 +26,30 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "ui/bvUIMainMenu.h"
-#include "ui/bvUIPopupCards.h"
+#include "ui/bvUIInAppNotifyController.h"
+#include "ui/bvUINotificationManager.h"
 #include "ui/bvUIReachabilityMonitor.h"
+#include "ui/bvUISystemIconViewController.h"
 #include "ui/bvUIVPNConnectionController.h"
 #include "vpn/bvVPNServiceInterface.h"
 #include "vpn/bvVPNStartCommand.h"
 
 namespace bvUITest {
 
-// Cards as the notification queue would get them.
-class RecordedCards : public bvUI::PopupCards
+// One card alive in the real notification queue.
+struct SeenCard
 {
-public:
-    void show(const bvUI::PopupCard& card) override { shown.push_back(card); }
-    std::vector<bvUI::PopupCard> shown;
+    QString title;
+    QString text;
+    QPoint topLeft;
+    int width;
+    bool onScreen;
 };
+
+// The cards alive now (the one on screen first, then the queued ones), and the
+// way to be rid of them.
+std::vector<SeenCard> aliveCards();
+void dropCards(bvUI::NotificationManager& notifications);
 
 // Discovery replies: servers at the given addresses, each with UDP 1194 and TCP 443.
 std::string discoveryReply(const std::vector<std::string>& addresses, const std::string& countryCode = "DE");
@@ -58,7 +69,12 @@ public:
     bvUI::MainMenu& mainMenu() { return m_menu; }
     bvUI::ReachabilityMonitor& reachability() { return m_reachability; }
     bvTest::MockWebApi& api() { return m_api; }
-    RecordedCards& cards() { return m_cards; }
+    bvUI::NotificationManager& notifications() { return m_notifications; }
+    // The cards alive in the queue, events processed first.
+    std::vector<SeenCard> cards();
+    void dropCards();
+    // The status icon's rectangle every card is placed under.
+    static QRect iconGeometry() { return QRect(QPoint(1000, 0), QPoint(1021, 21)); }
     bvTest::LogCapture& log() { return m_log; }
 
     // The name of the state the controller last moved to, from its log.
@@ -105,7 +121,9 @@ private:
     bvACC::VPN::Account m_account;
     bvUI::MainMenu m_menu{&m_accounts, &m_account};
     bvUI::ReachabilityMonitor m_reachability{true};
-    RecordedCards m_cards;
+    bvUI::NotificationManager m_notifications;
+    bvUI::SystemIconViewController m_icon{"3.9.665", &m_notifications};
+    bvUI::InAppNotifyController m_banner{&m_menu};
     std::unique_ptr<bvUI::VPNConnectionController> m_controller;
     QObject m_context;
     std::vector<std::string> m_signals;

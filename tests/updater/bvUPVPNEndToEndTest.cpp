@@ -19,7 +19,7 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
-#include "tests/ui/bvUIUpdateFixtureHost.h"
+#include "tests/ui/bvUIUpdateTestFace.h"
 #include "tests/updater/bvUPVPNTestPackage.h"
 #include "ui/bvUIUpdateController.h"
 #include "vpn/bvVPNServiceInterface.h"
@@ -172,14 +172,13 @@ protected:
         serverOptions.authority = &ClientEnvironment::authority();
         return serverOptions;
     }()};
-    bvACC::VPN::Account account;
-    bvUITest::FixtureHost face;
+    bvUITest::UpdateFace face;
 };
 
 TEST_F(UpdateEndToEnd, ASignedPackageIsDownloadedUnpackedVerifiedAndItsInstallerRun)
 {
     offerPackage(dir / "trusted.key");
-    bvUI::UpdateController controller(&account, &face);
+    bvUI::UpdateController controller(&face.account, &face.cards, &face.icon, &face.menu, &face.banner);
     QSignalSpy ready(&controller, &bvUI::UpdateController::updateReady);
     QSignalSpy started(&controller, &bvUI::UpdateController::updateStarted);
     QSignalSpy errors(&controller, &bvUI::UpdateController::updateError);
@@ -205,7 +204,7 @@ TEST_F(UpdateEndToEnd, ASignedPackageIsDownloadedUnpackedVerifiedAndItsInstaller
 TEST_F(UpdateEndToEnd, APackageSignedWithAnotherKeyIsRefusedByTheHelper)
 {
     offerPackage(dir / "other.key");
-    bvUI::UpdateController controller(&account, &face);
+    bvUI::UpdateController controller(&face.account, &face.cards, &face.icon, &face.menu, &face.banner);
     QSignalSpy ready(&controller, &bvUI::UpdateController::updateReady);
     QSignalSpy started(&controller, &bvUI::UpdateController::updateStarted);
 
