@@ -189,9 +189,16 @@ void Service::Impl::initSignals()
             .track(self));
     m_management.sigLogMessage().connect(&bvOVPN::log);
     // OpenVPN's text only ever goes into the log: escaped, it cannot forge a line there.
-    m_management.sigFatalError().connect(bvOVPN::ManagementInterface::TextSignal::slot_type(
-                                             [this](const std::string& text) { sigFatalError(bvOVPN::escapeForLog(text)); })
-                                             .track(self));
+    // An OpenVPN that fails because we are ending it (its credentials query cut off by
+    // a cancel) is the stop the client asked for, not a fault to report to it.
+    m_management.sigFatalError().connect(bvOVPN::ManagementInterface::TextSignal::slot_type([this](const std::string& text) {
+                                             if (m_state == Stopping || m_state == Cancelling) {
+                                                 BV_LOG_INFO(getLogger(), "OpenVPN ended while being stopped: "
+                                                                              << bvOVPN::escapeForLog(text));
+                                                 return;
+                                             }
+                                             sigFatalError(bvOVPN::escapeForLog(text));
+                                         }).track(self));
     m_management.sigInfoMessage().connect(
         bvOVPN::ManagementInterface::TextSignal::slot_type([this](const std::string& text) { sigInfoMessage(text); }).track(self));
     m_management.sigAuthFailed().connect(

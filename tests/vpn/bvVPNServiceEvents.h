@@ -21,6 +21,7 @@ public:
         service.sigReconnecting().connect([this] { add("reconnecting"); });
         service.sigDisconnected().connect([this] { add("disconnected"); });
         service.sigStopped().connect([this] { add("stopped"); });
+        service.sigFatalError().connect([this](const std::string& text) { add("fatal " + text); });
         service.sigUpdateStarted().connect([this] { add("update started"); });
         service.sigUpdateError().connect([this](const std::string& text) { add("update error: " + text); });
     }

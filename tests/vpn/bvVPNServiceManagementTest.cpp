@@ -101,6 +101,14 @@ TEST_F(ServiceManagementTest, FollowsWhatOpenVPNReportsAfterTheConnection)
          [](bvVPN::Service&, ServiceEvents&) {},
          {connected, "disconnected", "stopped"},
          "OpenVPN reported reconnecting init-instance... shutting down OpenVPN."},
+        {"OpenVPN failing as it is stopped is no fault to report",
+         "await signal SIGTERM\n"
+         "send >FATAL:ERROR: could not read Auth username/password/ok/string from management interface\n"
+         "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
+         "exit 0\n",
+         [](bvVPN::Service& service, ServiceEvents&) { service.stop(); },
+         {connected, "disconnected", "stopped"},
+         "OpenVPN ended while being stopped: ERROR: could not read Auth"},
         {"stopAsync ends in stopped", kLeavesOnSigterm,
          [](bvVPN::Service& service, ServiceEvents&) {
              service.stopAsync();
