@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
+#include <boost/filesystem.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <log4cxx/consoleappender.h>
@@ -41,9 +43,20 @@ int main(int argc, char** argv)
         auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%d [%-5t] %5p %c{1} - %m%n"));
         root->addAppender(std::make_shared<log4cxx::ConsoleAppender>(layout, LOG4CXX_STR("System.err")));
     }
+    // Settings a test makes without choosing a folder land in a folder of this run's
+    // own, never in the user's real settings, which parallel tests would share.
+    char folder[] = "/tmp/bvgui-settings-XXXXXX";
+    const bool haveFolder = ::mkdtemp(folder) != nullptr;
+    if (haveFolder)
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(folder));
     QApplication application(argc, argv);
     bvUI::initResources();
     bvUI::registerMetaTypes();
     g_previousHandler = qInstallMessageHandler(failOnBrokenConnections);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (haveFolder) {
+        boost::system::error_code ignored;
+        boost::filesystem::remove_all(folder, ignored);
+    }
+    return result;
 }

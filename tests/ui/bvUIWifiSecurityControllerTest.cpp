@@ -119,6 +119,12 @@ protected:
     }
 
     bvTest::TempDir dir{"bvwifisecurity"};
+    // The settings member below reads its file when it is made: the folder must be
+    // the test's own before then, never the user's real settings.
+    bool settingsFolderSet = [this] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+        return true;
+    }();
     bvNETTest::PrivateSystemBus bus;
     NetworkManagerDouble nm{bus};
     std::string device, lobby, office;
