@@ -124,7 +124,14 @@ TEST_F(SessionWire, NothingIsHandedOnAfterASubscriberStoppedTheServer)
     peer.send(frame("before") + frame("stop") + frame("after"));
     ASSERT_TRUE(m_events.waitFor("message 1 stop")) << m_events.dump();
     EXPECT_TRUE(peer.closedByPeer());
-    EXPECT_EQ((std::vector<std::string>{"connected 1", "message 1 before", "message 1 stop"}), m_events.all());
+    m_io.call([] {});  // whatever the server's thread had queued has run by now
+    // Whether the stopping server still reports the client's disconnect depends on
+    // timing; what matters is that no frame after "stop" is handed on.
+    std::vector<std::string> messages;
+    for (const std::string& event : m_events.all())
+        if (event.rfind("message", 0) == 0)
+            messages.push_back(event);
+    EXPECT_EQ((std::vector<std::string>{"message 1 before", "message 1 stop"}), messages) << m_events.dump();
 }
 
 TEST_F(SessionWire, SentFramesCarryBigEndianLengthThenBody)
