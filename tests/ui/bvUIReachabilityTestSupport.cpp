@@ -1,5 +1,7 @@
 #include "tests/ui/bvUIReachabilityTestSupport.h"
 
+#include <memory>
+
 #include <QMetaMethod>
 
 #include "components/net/http/bvNETCertificateManager.h"
@@ -8,8 +10,9 @@ namespace bvUITest {
 
 const bvTest::CertificateAuthority& apiAuthority()
 {
-    static const bvTest::CertificateAuthority* authority = [] {
-        auto* made = new bvTest::CertificateAuthority("Brevanto Reachability Test CA");
+    // Made once, on first use; destroyed at exit, which removes its folder.
+    static const std::unique_ptr<bvTest::CertificateAuthority> authority = [] {
+        auto made = std::make_unique<bvTest::CertificateAuthority>("Brevanto Reachability Test CA");
         bvNET::CertificateManager::instance().addCertificate(bvAPI::rootCertificateName(), made->certificateFile());
         return made;
     }();
