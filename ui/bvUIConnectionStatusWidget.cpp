@@ -1,4 +1,5 @@
 #include "ui/bvUIConnectionStatusWidget.h"
+#include "ui/bvUIFontScale.h"
 
 #include <QMovie>
 
@@ -22,6 +23,7 @@ ConnectionStatusWidget::ConnectionStatusWidget(QWidget* parent)
     : QWidget(parent), m_ui(new Ui::ConnectionStatusWidget)
 {
     m_ui->setupUi(this);
+    m_statusSheet = m_ui->m_statusLabel->styleSheet();
     m_movie = new QMovie(QStringLiteral(":/loadingbar.gif"), "GIF", this);
     m_ui->m_progressLabel->setMovie(m_movie);
     m_ui->m_closeWinButton->hide();
@@ -38,6 +40,15 @@ ConnectionStatusWidget::ConnectionStatusWidget(QWidget* parent)
 ConnectionStatusWidget::~ConnectionStatusWidget()
 {
     delete m_ui;
+}
+
+// The longer states (and most translations) are wider than the strip at the
+// designed size: the font shrinks to fit, starting from that size every time.
+void ConnectionStatusWidget::fitStatusText()
+{
+    QLabel* const status = m_ui->m_statusLabel;
+    status->setStyleSheet(m_statusSheet);
+    applyFontScale(status, fontScaleToFit(status));
 }
 
 void ConnectionStatusWidget::setState(int state)
@@ -82,6 +93,7 @@ void ConnectionStatusWidget::setState(int state)
     default:
         break;
     }
+    fitStatusText();
 }
 
 void ConnectionStatusWidget::setBackground(const QString& path)

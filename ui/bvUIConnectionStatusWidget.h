@@ -37,7 +37,10 @@ private:
     void setBackground(const QString& path);
     void showLoadingBar(bool running);
 
+    void fitStatusText();
+
     Ui::ConnectionStatusWidget* m_ui;
+    QString m_statusSheet;  // the status line's designed look, before any fitting
     int m_state = Disconnected;
     QMovie* m_movie;
 };

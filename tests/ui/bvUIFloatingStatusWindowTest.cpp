@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,6 +58,25 @@ TEST(ConnectionStatusWidget, EachStateHasItsLook)
             EXPECT_EQ(row.loading, panel.loadingBar()->state() == QMovie::Running);
         EXPECT_FALSE(panel.findChild<QPushButton*>("m_closeWinButton")->isVisible());
     }
+}
+
+TEST(ConnectionStatusWidget, StatusLineFitsItsStripAndShortOnesKeepTheDesignedSize)
+{
+    Panel panel;
+    panel.show();
+    auto* status = panel.findChild<QLabel*>("m_statusLabel");
+    for (int state : {Panel::Connected, Panel::Disconnecting, Panel::Disconnected, Panel::Connecting,
+                      Panel::Cancelling}) {
+        panel.setState(state);
+        status->ensurePolished();
+        SCOPED_TRACE(status->text().toStdString());
+        EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(status->text()), status->width());
+    }
+    // Shrunk for a long line, the font is back at its designed size for a short one.
+    panel.setState(Panel::Disconnected);
+    panel.setState(Panel::Cancelling);
+    status->ensurePolished();
+    EXPECT_EQ(18, status->font().pixelSize());
 }
 
 TEST(ConnectionStatusWidget, UnknownStateChangesNothing)
