@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/net/state/bvNETWiFiNetwork.h"
 #include "tests/components/net/state/bvNETTestNetworkManager.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
@@ -63,7 +64,6 @@ protected:
     {
         ASSERT_TRUE(bus.isReady()) << "dbus-daemon did not start";
         ASSERT_TRUE(nm.isReady()) << "the NetworkManager double did not come up";
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
         bvAI::AppInfo info("code", "name", "1.0");
         info.overridePath(bvAI::kUserCachePath, dir / "cache");
         bvAI::AppInfo::setDefault(info);
@@ -106,6 +106,24 @@ protected:
         return controller;
     }
 
+    // Runs a check that must open the alert; on failure says what the check saw.
+    static ::testing::AssertionResult checkOpensAlert(bvUI::WifiSecurityController& controller)
+    {
+        bvTest::LogCapture log;
+        controller.doWifiCheck();
+        if (controller.pendingAlert())
+            return ::testing::AssertionSuccess();
+        bvNET::WiFiNetworkEnumerator interfaces;
+        auto failure = ::testing::AssertionFailure() << "no alert; the Wi-Fi interface ";
+        if (!interfaces.isValid())
+            failure << "is not there";
+        else
+            failure << "is on \"" << interfaces.current()->ssid() << "\", security " << interfaces.current()->security();
+        for (const bvTest::LogLine& line : log.lines())
+            failure << "\n  " << line.logger << " " << line.level << " " << line.message;
+        return failure;
+    }
+
     std::string knownFile() const { return bvTest::readFile(dir / "cache" / "ssids.txt"); }
 
     // Answers the alert on screen as the user would.
@@ -119,6 +137,11 @@ protected:
     }
 
     bvTest::TempDir dir{"bvwifisecurity"};
+    // Before the settings below open their file: the test's own folder, never the user's.
+    bool settingsInDir = [this] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+        return true;
+    }();
     bvNETTest::PrivateSystemBus bus;
     NetworkManagerDouble nm{bus};
     std::string device, lobby, office;
@@ -310,8 +333,7 @@ TEST_F(WifiSecurity, AnswersSetTheChoiceAndStampTheNetwork)
         bvTest::writeFile(dir / "cache" / "ssids.txt", "");
         seen.clear();
         auto controller = makeController();
-        controller->doWifiCheck();
-        ASSERT_NE(nullptr, controller->pendingAlert()) << where;
+        ASSERT_TRUE(checkOpensAlert(*controller)) << where;
         EXPECT_EQ("", knownFile()) << where << ": stamped only when answered";
         bvTest::LogCapture log;
         answer(*controller, row.button, row.remember);
@@ -328,8 +350,7 @@ TEST_F(WifiSecurity, AlertCarriesTheTextsAndClosingItDismisses)
 {
     prepare(SignIn::LoggedIn, Vpn::Down);
     auto controller = makeController();
-    controller->doWifiCheck();
-    ASSERT_NE(nullptr, controller->pendingAlert());
+    ASSERT_TRUE(checkOpensAlert(*controller));
     QMessageBox* box = controller->pendingAlert()->box();
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(Qt::NonModal, box->windowModality());
@@ -351,7 +372,7 @@ TEST_F(WifiSecurity, SecondCheckWhileAnAlertIsPendingOpensNone)
 {
     prepare(SignIn::LoggedIn, Vpn::Down);
     auto controller = makeController();
-    controller->doWifiCheck();
+    ASSERT_TRUE(checkOpensAlert(*controller));
     bvUI::UnsecureNetworkAlert* first = controller->pendingAlert();
     ASSERT_NE(nullptr, first);
     QMessageBox* box = first->box();
@@ -370,7 +391,7 @@ TEST_F(WifiSecurity, AnswerStampsTheNetworkThatWasWarnedAbout)
     const std::string cafe = nm.addAccessPoint(device, "ap2", "Cafe", "00:11:22:33:44:77", 0, 0, 0);
     prepare(SignIn::LoggedIn, Vpn::Down);
     auto controller = makeController();
-    controller->doWifiCheck();  // warns about Lobby
+    ASSERT_TRUE(checkOpensAlert(*controller));  // warns about Lobby
     nm.setActiveAccessPoint(device, cafe);
     answer(*controller, "Dismiss", false);
     EXPECT_EQ("Lobby," + std::to_string(kNow) + "\n", knownFile());
@@ -388,8 +409,7 @@ TEST_F(WifiSecurity, HideWithdrawsTheAlertWithoutAnAnswer)
 {
     prepare(SignIn::LoggedIn, Vpn::Down);
     auto controller = makeController();
-    controller->doWifiCheck();
-    ASSERT_NE(nullptr, controller->pendingAlert());
+    ASSERT_TRUE(checkOpensAlert(*controller));
     QPointer<QMessageBox> box = controller->pendingAlert()->box();
     controller->hideUnsecureNetworkWarning();
     EXPECT_EQ(nullptr, controller->pendingAlert());
