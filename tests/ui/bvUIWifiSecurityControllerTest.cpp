@@ -118,7 +118,8 @@ protected:
         if (!interfaces.isValid())
             failure << "is not there";
         else
-            failure << "is on \"" << interfaces.current()->ssid() << "\", security " << interfaces.current()->security();
+            failure << "is on \"" << interfaces.current()->ssid() << "\", security "
+                    << interfaces.current()->security();
         for (const bvTest::LogLine& line : log.lines())
             failure << "\n  " << line.logger << " " << line.level << " " << line.message;
         return failure;
@@ -167,7 +168,8 @@ TEST_F(WifiSecurity, CheckActsByNetworkSignInVpnAndSettings)
     const char* const kLoggedOut = "Unsecure Wi-Fi check stopped since user is logged out.";
     const char* const kVpnUp = "Unsecure Wi-Fi check stopped since VPN is already up.";
     const char* const kOff = "Unsecure Wi-Fi check stopped since Wi-Fi Security feature is turned off.";
-    const char* const kKnown = "Connected to previously known network \"Lobby\" < 48hrs, and we have shown the dialog before - do nothing.";
+    const char* const kKnown =
+        "Connected to previously known network \"Lobby\" < 48hrs, and we have shown the dialog before - do nothing.";
     const char* const kAuto = "AUTO-ENCRYPT is ON, starting the VPN.";
     const char* const kAsk = "AUTO-ENCRYPT is OFF, showing unsecure Wi-Fi notification.";
     const char* const kNotify = "Notify user that they're connected unsecurely, and to sign out";
