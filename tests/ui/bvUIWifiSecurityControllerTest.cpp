@@ -427,6 +427,22 @@ TEST_F(WifiSecurity, HideWithdrawsTheAlertWithoutAnAnswer)
     EXPECT_NE(nullptr, controller->pendingAlert());
 }
 
+// The application withdraws the alert when the VPN starts connecting, which may
+// happen inside the answer's own handling.
+TEST_F(WifiSecurity, WithdrawingTheAlertWhileItsAnswerIsHandledIsSafe)
+{
+    prepare(SignIn::LoggedIn, Vpn::Down);
+    auto controller = makeController();
+    QObject::connect(controller.get(), &bvUI::WifiSecurityController::wifiSecurityTriggered, controller.get(),
+                     &bvUI::WifiSecurityController::hideUnsecureNetworkWarning);
+    ASSERT_TRUE(checkOpensAlert(*controller));
+    answer(*controller, "Encrypt", true);
+    QTest::qWait(0);
+    EXPECT_EQ((std::vector<std::string>{"menu encrypt on", "triggered"}), seen);
+    EXPECT_EQ(nullptr, controller->pendingAlert());
+    EXPECT_EQ("Lobby," + std::to_string(kNow) + "\n", knownFile());
+}
+
 TEST_F(WifiSecurity, NamesWithControlBytesCannotForgeLines)
 {
     const std::string evil = nm.addAccessPoint(device, "ap3", "x\nLobby,2000000000", "00:11:22:33:44:88", 0, 0, 0);
