@@ -171,8 +171,8 @@ void WifiSecurityController::showWarningFor(const boost::optional<std::string>& 
     if (pendingAlert())
         return;
     m_warnedSSID = SSID;
-    m_pendingAlert.reset(
-        new UnsecureNetworkAlert(alertTexts(), [this](int responseFlags) { unsecureNetworkWarningCallback(responseFlags); }));
+    m_pendingAlert.reset(new UnsecureNetworkAlert(
+        alertTexts(), [this](int responseFlags) { unsecureNetworkWarningCallback(responseFlags); }));
     m_pendingAlert->show();
 }
 

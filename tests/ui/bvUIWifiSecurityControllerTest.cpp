@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/net/state/bvNETWiFiNetwork.h"
 #include "tests/components/net/state/bvNETTestNetworkManager.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
@@ -63,7 +64,6 @@ protected:
     {
         ASSERT_TRUE(bus.isReady()) << "dbus-daemon did not start";
         ASSERT_TRUE(nm.isReady()) << "the NetworkManager double did not come up";
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
         bvAI::AppInfo info("code", "name", "1.0");
         info.overridePath(bvAI::kUserCachePath, dir / "cache");
         bvAI::AppInfo::setDefault(info);
@@ -104,6 +104,25 @@ protected:
         controller->sigWifiSecurityNotificationStatus().connect(
             [this](bool on) { seen.push_back(std::string("menu notifications ") + (on ? "off" : "on")); });
         return controller;
+    }
+
+    // Runs a check that must open the alert; on failure says what the check saw.
+    static ::testing::AssertionResult checkOpensAlert(bvUI::WifiSecurityController& controller)
+    {
+        bvTest::LogCapture log;
+        controller.doWifiCheck();
+        if (controller.pendingAlert())
+            return ::testing::AssertionSuccess();
+        bvNET::WiFiNetworkEnumerator interfaces;
+        auto failure = ::testing::AssertionFailure() << "no alert; the Wi-Fi interface ";
+        if (!interfaces.isValid())
+            failure << "is not there";
+        else
+            failure << "is on \"" << interfaces.current()->ssid() << "\", security "
+                    << interfaces.current()->security();
+        for (const bvTest::LogLine& line : log.lines())
+            failure << "\n  " << line.logger << " " << line.level << " " << line.message;
+        return failure;
     }
 
     std::string knownFile() const { return bvTest::readFile(dir / "cache" / "ssids.txt"); }
@@ -150,7 +169,8 @@ TEST_F(WifiSecurity, CheckActsByNetworkSignInVpnAndSettings)
     const char* const kLoggedOut = "Unsecure Wi-Fi check stopped since user is logged out.";
     const char* const kVpnUp = "Unsecure Wi-Fi check stopped since VPN is already up.";
     const char* const kOff = "Unsecure Wi-Fi check stopped since Wi-Fi Security feature is turned off.";
-    const char* const kKnown = "Connected to previously known network \"Lobby\" < 48hrs, and we have shown the dialog before - do nothing.";
+    const char* const kKnown =
+        "Connected to previously known network \"Lobby\" < 48hrs, and we have shown the dialog before - do nothing.";
     const char* const kAuto = "AUTO-ENCRYPT is ON, starting the VPN.";
     const char* const kAsk = "AUTO-ENCRYPT is OFF, showing unsecure Wi-Fi notification.";
     const char* const kNotify = "Notify user that they're connected unsecurely, and to sign out";
@@ -316,8 +336,7 @@ TEST_F(WifiSecurity, AnswersSetTheChoiceAndStampTheNetwork)
         bvTest::writeFile(dir / "cache" / "ssids.txt", "");
         seen.clear();
         auto controller = makeController();
-        controller->doWifiCheck();
-        ASSERT_NE(nullptr, controller->pendingAlert()) << where;
+        ASSERT_TRUE(checkOpensAlert(*controller)) << where;
         EXPECT_EQ("", knownFile()) << where << ": stamped only when answered";
         bvTest::LogCapture log;
         answer(*controller, row.button, row.remember);
@@ -334,8 +353,7 @@ TEST_F(WifiSecurity, AlertCarriesTheTextsAndClosingItDismisses)
 {
     prepare(SignIn::LoggedIn, Vpn::Down);
     auto controller = makeController();
-    controller->doWifiCheck();
-    ASSERT_NE(nullptr, controller->pendingAlert());
+    ASSERT_TRUE(checkOpensAlert(*controller));
     QMessageBox* box = controller->pendingAlert()->box();
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(Qt::NonModal, box->windowModality());
@@ -357,7 +375,7 @@ TEST_F(WifiSecurity, SecondCheckWhileAnAlertIsPendingOpensNone)
 {
     prepare(SignIn::LoggedIn, Vpn::Down);
     auto controller = makeController();
-    controller->doWifiCheck();
+    ASSERT_TRUE(checkOpensAlert(*controller));
     bvUI::UnsecureNetworkAlert* first = controller->pendingAlert();
     ASSERT_NE(nullptr, first);
     QMessageBox* box = first->box();
@@ -376,7 +394,7 @@ TEST_F(WifiSecurity, AnswerStampsTheNetworkThatWasWarnedAbout)
     const std::string cafe = nm.addAccessPoint(device, "ap2", "Cafe", "00:11:22:33:44:77", 0, 0, 0);
     prepare(SignIn::LoggedIn, Vpn::Down);
     auto controller = makeController();
-    controller->doWifiCheck();  // warns about Lobby
+    ASSERT_TRUE(checkOpensAlert(*controller));  // warns about Lobby
     nm.setActiveAccessPoint(device, cafe);
     answer(*controller, "Dismiss", false);
     EXPECT_EQ("Lobby," + std::to_string(kNow) + "\n", knownFile());
@@ -394,8 +412,7 @@ TEST_F(WifiSecurity, HideWithdrawsTheAlertWithoutAnAnswer)
 {
     prepare(SignIn::LoggedIn, Vpn::Down);
     auto controller = makeController();
-    controller->doWifiCheck();
-    ASSERT_NE(nullptr, controller->pendingAlert());
+    ASSERT_TRUE(checkOpensAlert(*controller));
     QPointer<QMessageBox> box = controller->pendingAlert()->box();
     controller->hideUnsecureNetworkWarning();
     EXPECT_EQ(nullptr, controller->pendingAlert());
@@ -409,6 +426,22 @@ TEST_F(WifiSecurity, HideWithdrawsTheAlertWithoutAnAnswer)
 
     controller->doWifiCheck();  // the network is still due: asked again
     EXPECT_NE(nullptr, controller->pendingAlert());
+}
+
+// The application withdraws the alert when the VPN starts connecting, which may
+// happen inside the answer's own handling.
+TEST_F(WifiSecurity, WithdrawingTheAlertWhileItsAnswerIsHandledIsSafe)
+{
+    prepare(SignIn::LoggedIn, Vpn::Down);
+    auto controller = makeController();
+    QObject::connect(controller.get(), &bvUI::WifiSecurityController::wifiSecurityTriggered, controller.get(),
+                     &bvUI::WifiSecurityController::hideUnsecureNetworkWarning);
+    ASSERT_TRUE(checkOpensAlert(*controller));
+    answer(*controller, "Encrypt", true);
+    QTest::qWait(0);
+    EXPECT_EQ((std::vector<std::string>{"menu encrypt on", "triggered"}), seen);
+    EXPECT_EQ(nullptr, controller->pendingAlert());
+    EXPECT_EQ("Lobby," + std::to_string(kNow) + "\n", knownFile());
 }
 
 TEST_F(WifiSecurity, NamesWithControlBytesCannotForgeLines)

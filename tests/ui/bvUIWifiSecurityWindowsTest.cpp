@@ -91,6 +91,40 @@ TEST(WifiSecurityWarning, FormGeometryTextsAndPlace)
     EXPECT_FALSE(window.findChild<QLabel*>("label")->pixmap()->isNull());
 }
 
+TEST(WifiSecurityWindows, WidgetsCarryTheirStyleSheets)
+{
+    struct Row
+    {
+        const char* name;
+        const char* styleSheet;
+    };
+    const char* const grey16 = "QLabel{\n\tfont-size: 16px;\n\tcolor: #777777;\n}";
+    const Row onboardingRows[] = {
+        {"label", "QLabel{\n\tfont-size: 26px;\n\tcolor: rgb(54, 54, 54);\n}"},
+        {"label_2", grey16},
+        {"label_3", grey16},
+        {"label_4", "QLabel{\n\tfont-size: 16px;\n\tcolor:rgb(54, 54, 54);\n}\n"},
+        {"wifiOnboarding_button",
+         "QPushButton#wifiOnboarding_button{\n\tbackground-color: #00B1E9;\n\tcolor: rgb(255, 255, 255);\n\t"
+         "border-radius: 6px;\n\tfont-size: 16px;\n}\nQPushButton#wifiOnboarding_button:pressed{\n\t"
+         "background-color: \t#00B1E9;\n\tcolor: rgb(255, 255, 255);\n\tborder-radius: 6px;\n\tfont-size: 16px;\n}"},
+    };
+    const Row warningRows[] = {
+        {"backgroundWhite", "QLabel {\n\tbackground-color: rgb(255, 255, 255);\n}"},
+        {"rememberCheckbox", "QCheckBox {\n\tfont-size: 12px;\n}"},
+        {"encryptButton", "QPushButton {\n\tfont-size: 12px;\n}"},
+        {"dismissButton", "QPushButton {\n\tfont-size: 12px;\n}"},
+        {"label", ""},
+        {"label_2", "QLabel {\n\tfont-size: 12px;\n}"},
+    };
+    bvUI::WifiSecurityOnboarding onboarding;
+    for (const Row& row : onboardingRows)
+        EXPECT_EQ(row.styleSheet, onboarding.findChild<QWidget*>(row.name)->styleSheet()) << "onboarding " << row.name;
+    WifiSecurityWarning warning;
+    for (const Row& row : warningRows)
+        EXPECT_EQ(row.styleSheet, warning.findChild<QWidget*>(row.name)->styleSheet()) << "warning " << row.name;
+}
+
 TEST(WifiSecurityWarning, ButtonsReportTheChoiceAndHide)
 {
     struct Row
