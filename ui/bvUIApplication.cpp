@@ -1,0 +1,96 @@
+#include "ui/bvUIApplication.h"
+
+#include <cstdlib>
+
+#include "components/api/bvAPIEndpoint.h"
+#include "components/core/thread/bvCORAsyncTask.h"
+#include "application/bvAPPInitLogging.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "components/ipc/bvIPCCommandSerializer.h"
+#include "ui/bvUIApplicationImpl.h"
+#include "ui/bvUIClientInfo.h"
+#include "ui/bvUIQtMainLoop.h"
+#include "components/net/state/bvNETMainLoop.h"
+
+namespace bvUI {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    m_impl = std::make_shared<Impl>();
+}
+
+Application::~Application()
+{
+    m_impl.reset();
+}
+
+void Application::initApp(int& argc, char** argv)
+{
+    m_impl->initApp(argc, argv);
+}
+
+std::string Application::getCachePath() const
+{
+    return m_impl->appInfo.pathForKey(kClientLockPath).string();
+}
+
+namespace {
+
+Application::Impl* g_instance = nullptr;
+
+}  // namespace
+
+Application::Impl* Application::Impl::instance()
+{
+    return g_instance;
+}
+
+Application::Impl::Impl()
+    : appInfo(clientAppInfo()),
+      application(appInfo),
+      reachabilityMonitor(true),
+      mainMenu(&accounts, &account, nullptr),
+      messageClient(ioService),
+      serviceInterface(messageClient, bvIPC::CommandSerializer(&bvAPP::save)),
+      inAppNotifyController(&mainMenu),
+      systemIconViewController(bvAPP::versionString(), &notificationManager, nullptr),
+      updateController(&account, &notificationManager, &systemIconViewController, &menuController,
+                       &inAppNotifyController),
+      btCheckerController(&notificationManager, &systemIconViewController, &account),
+      vpnConnectionController(serviceInterface, &notificationManager, &systemIconViewController,
+                              &inAppNotifyController, &reachabilityMonitor),
+      loginController(&accounts, &notificationManager, &systemIconViewController),
+      registerController(&account, &notificationManager, &systemIconViewController),
+      regionController(&account, &notificationManager, &menuController, &systemIconViewController,
+                       &inAppNotifyController, nullptr),
+      menuController(&regionController, regionController.menu(), &account, &settings, &notificationManager,
+                     &systemIconViewController, nullptr),
+      appletController(nullptr),
+      bandwidthController(&loginStateMachine, nullptr),
+      featureController(nullptr),
+      wifiSecurityController(&mainMenu, &settings, &loginStateMachine, &connectionStateMachine, nullptr),
+      wifiSecurityOnboarding(nullptr),
+      wifiSecurityWarning(nullptr),
+      torrentNotification(nullptr, Qt::WindowFlags())
+{
+    g_instance = this;
+    // The network watchers call back on the GUI thread through the event loop.
+    bvNET::MainLoop::setInstance(std::make_shared<QtMainLoop>());
+    const char* locale = std::getenv("BV_LOCALE");
+    bvAPI::setClientLocale(locale ? std::string(locale) : Settings::getLocale());
+    torrentNotification.setSystemIconViewController(&systemIconViewController);
+}
+
+Application::Impl::~Impl()
+{
+    reachabilityMonitor.stopMonitoring();
+    // No worker task may run on into the parts it uses.
+    bvCOR::finish();
+    stopHelperChannel();
+    // Sleep and wake handlers reach this object: their thread ends before it goes.
+    powerEventThread.reset();
+    bvNET::MainLoop::setInstance(nullptr);
+    g_instance = nullptr;
+}
+
+}  // namespace bvUI

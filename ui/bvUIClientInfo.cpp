@@ -1,0 +1,56 @@
+#include "ui/bvUIClientInfo.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <boost/filesystem/path.hpp>
+
+#include "application/bvAPPInitLogging.h"
+#include "application/bvAPPServiceConnection.h"
+
+namespace bvUI {
+
+namespace {
+
+const char* const kApplicationName = "Brevanto VPN";
+
+// An absolute path from the setting, or an empty path.
+boost::filesystem::path pathSetting(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? boost::filesystem::path(value) : boost::filesystem::path();
+}
+
+void applySetting(bvAI::AppInfo& info, const char* key, const char* setting, const boost::filesystem::path& fallback)
+{
+    const boost::filesystem::path value = pathSetting(setting);
+    if (!value.empty())
+        info.overridePath(key, value);
+    else if (!fallback.empty())
+        info.overridePath(key, fallback);
+}
+
+}  // namespace
+
+bvAI::AppInfo clientAppInfo()
+{
+    bvAI::AppInfo info(bvAPP::code(), kApplicationName, bvAPP::versionString());
+    applySetting(info, kClientLockPath, "BREVANTO_CLIENT_LOCK_DIR", kDefaultLockFolder);
+    applySetting(info, kHelperSocketPath, "BREVANTO_CLIENT_HELPER_SOCKET", bvAPP::kServiceSocketPath);
+    applySetting(info, kHelperInstallRoot, "BREVANTO_CLIENT_INSTALL_ROOT", "/");
+    applySetting(info, bvAI::kApplicationBundleContainerPath, "BREVANTO_CLIENT_BUNDLE_DIR", {});
+    return info;
+}
+
+uid_t expectedHelperUid()
+{
+    const char* value = std::getenv("BREVANTO_CLIENT_HELPER_UID");
+    if (!value || !*value) return 0;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long uid = std::strtoul(value, &end, 10);
+    if (errno || *end || uid > 0xfffffffful || *value == '-') return 0;
+    return static_cast<uid_t>(uid);
+}
+
+}  // namespace bvUI

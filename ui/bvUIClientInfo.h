@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "components/core/bvAIAppInfo.h"
+
+namespace bvUI {
+
+// Path keys of the client's own, besides the ones every program has.
+// The folder of the single-instance lock: Debian's machine-wide lock folder,
+// which every user may write.
+inline constexpr const char* kClientLockPath = "kClientLockPath";
+// The helper's listening socket.
+inline constexpr const char* kHelperSocketPath = "kHelperSocketPath";
+// The root the helper is installed below ("/" on a real system).
+inline constexpr const char* kHelperInstallRoot = "kHelperInstallRoot";
+
+inline constexpr const char* kDefaultLockFolder = "/run/lock";
+
+// Environment settings that move the client's paths, for the lab and tests:
+//   BREVANTO_CLIENT_LOCK_DIR        the lock file's folder
+//   BREVANTO_CLIENT_HELPER_SOCKET   the helper's socket
+//   BREVANTO_CLIENT_INSTALL_ROOT    where the helper is installed
+//   BREVANTO_CLIENT_BUNDLE_DIR      the folder that holds the program's folder
+//   BREVANTO_CLIENT_HELPER_UID      whom the helper's socket must belong to (0)
+// Only absolute paths are taken; anything else keeps the default.
+
+// The client's application information: code, name, version and every path,
+// with the settings above applied.
+bvAI::AppInfo clientAppInfo();
+
+// The user id the helper runs as; its socket must be owned by it and the peer
+// must be it.
+uid_t expectedHelperUid();
+
+}  // namespace bvUI
