@@ -1,0 +1,1 @@
+// Tests of the application object (filled in with its reactions).
