@@ -94,11 +94,6 @@ void Application::Impl::onWaitingForProxyAuthExited()
     BV_LOG_DEBUG(getLogger(), "==== onWaitingForProxyAuthExited (not yet built) ====");
 }
 
-void Application::Impl::updateMap(int)
-{
-    BV_LOG_DEBUG(getLogger(), "==== updateMap (not yet built) ====");
-}
-
 void Application::Impl::showConnectingStatus()
 {
     BV_LOG_DEBUG(getLogger(), "==== showConnectingStatus (not yet built) ====");

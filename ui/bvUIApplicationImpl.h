@@ -169,11 +169,12 @@ public:
     void showWifiSecurityPageOnce();
 
     // ---- Connection states and screens ---------------------------------------
-    void updateMap(int kind);
     void showConnectingStatus();
     void showUnprotectedStatus();
 
     // ---- Region list and map -------------------------------------------------
+    // Looks up where the user appears to be: kind 3 connected, 5 not connected.
+    void updateMap(int kind);
     void showProtectedStatus();
     void updateMapHelper(bvACC::GeoRequest& request, int kind);
 
@@ -183,6 +184,11 @@ public:
 
     // ---- Updates -------------------------------------------------------------
     int getAvailablePort();
+
+    // ---- Torrent clients and open Wi-Fi ---------------------------------------
+    // Whether a user signed in on this computer before: the helper restored an
+    // account for them.
+    bool hasPreviousUser() const;
 
     // ---- Sleep and wake ------------------------------------------------------
     void onPrepareForSleep(bool sleeping);

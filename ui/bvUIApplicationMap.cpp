@@ -24,4 +24,9 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest&, int)
     BV_LOG_DEBUG(getLogger(), "==== updateMapHelper (not yet built) ====");
 }
 
+void Application::Impl::updateMap(int)
+{
+    BV_LOG_DEBUG(getLogger(), "==== updateMap (not yet built) ====");
+}
+
 }  // namespace bvUI

@@ -49,4 +49,9 @@ void Application::Impl::onWillingLeaveTorrentRegion()
     BV_LOG_DEBUG(getLogger(), "==== onWillingLeaveTorrentRegion (not yet built) ====");
 }
 
+bool Application::Impl::hasPreviousUser() const
+{
+    return false;
+}
+
 }  // namespace bvUI

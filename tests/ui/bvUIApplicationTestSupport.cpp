@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <sstream>
 
 #include <QCoreApplication>
@@ -188,6 +189,15 @@ void ApplicationRig::startMachinesIn(QState* login, QState* connection)
 void ApplicationRig::placeStatusIcon()
 {
     m_app->systemIconViewController.setGeometryForTesting(QRect(QPoint(1000, 0), QPoint(1021, 21)), true);
+}
+
+bool ApplicationRig::connectToHelper()
+{
+    auto connected = std::make_shared<std::atomic<bool>>(false);
+    m_app->messageClient.sigConnected().connect([connected] { *connected = true; });
+    m_app->messageClient.connectLocal(m_environment.helperSocket().string());
+    m_app->ioThread.reset(new boost::thread([this] { m_app->ioService.run(); }));
+    return QTest::qWaitFor([&] { return connected->load(); }, 5000);
 }
 
 void ApplicationRig::pump(int ms)

@@ -102,6 +102,10 @@ public:
     void startMachinesIn(QState* login, QState* connection);
     // The status icon as a tray would place it: (1000,0)-(1021,21), visible.
     void placeStatusIcon();
+    // Connects the application's message client to the helper at the rig's
+    // socket and runs its I/O service on the application's I/O thread, as the
+    // first entry into loggedOut does, without the wiring; true once connected.
+    bool connectToHelper();
     void pump(int ms = 0);
 
 private:
