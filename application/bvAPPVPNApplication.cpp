@@ -1,7 +1,6 @@
 #include "application/bvAPPVPNApplication.h"
 
 #include <boost/filesystem/operations.hpp>
-#include <curl/curl.h>
 
 #include "application/bvAPPCrashHandler.h"
 #include "application/bvAPPInitLogging.h"
@@ -22,11 +21,6 @@ bool isPresent(const fs::path& path)
 }
 
 }  // namespace
-
-Application::Application(bvAI::AppInfo& info, const ClientIdentity& identity)
-{
-    init(info, info.pathForKey(bvAI::kUserCachePath), identity);
-}
 
 Application::Application(bvAI::AppInfo& info, const fs::path& logFolder, const ClientIdentity& identity)
 {
@@ -53,8 +47,6 @@ void Application::init(bvAI::AppInfo& info, const fs::path& logFolder, const Cli
         initLogging(logFolder / (info.name() + ".log"));
 
     createCrashHandler(logFolder / "CrashLogs");
-    curl_global_init(CURL_GLOBAL_ALL | CURL_GLOBAL_ACK_EINTR);
-    // OpenSSL 1.1 and later lock for threads themselves: nothing to register.
 
     BV_LOG_INFO(getLogger(), std::string(64, '='));
     BV_LOG_INFO(getLogger(), "Starting " << versionString());

@@ -22,8 +22,8 @@ namespace bvAPP::VPN {
 
 // The frame each program builds first: makes its application information the
 // process default, gives it the client identity (web API key, product
-// identification, platform text), sets up logging, a crash handler and libcurl,
-// and writes the start banner. Carries the signals through which the client
+// identification, platform text), sets up logging and a crash handler, and
+// writes the start banner; the client's frame also initialises libcurl. Carries the signals through which the client
 // hears that the helper saved or restored its accounts.
 class Application
 {
@@ -31,7 +31,9 @@ public:
     using StateSavedSignal = boost::signals2::signal<void()>;
     using StateRestoredSignal = boost::signals2::signal<void(const bvACC::VPN::AccountsContainer&)>;
 
-    // The client: logs into its user cache folder.
+    // The client: logs into its user cache folder and initialises libcurl for
+    // its web-API requests. Defined on its own, so that the helper, which makes
+    // no requests, neither links nor loads libcurl and what it pulls in.
     explicit Application(bvAI::AppInfo& info, const ClientIdentity& identity = ClientIdentity());
     // The helper: logs into the folder given.
     Application(bvAI::AppInfo& info, const boost::filesystem::path& logFolder,

@@ -6,7 +6,7 @@ find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(LOG4CXX REQUIRED IMPORTED_TARGET liblog4cxx)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
-# Both programs initialise libcurl at start-up; the client also makes requests.
+# The client makes web-API requests with libcurl; the helper does not load it.
 find_package(CURL REQUIRED)
 
 add_library(bv_deps_base INTERFACE)
