@@ -61,6 +61,9 @@ const char* const kMutexNameSetting = "BREVANTO_HELPER_MUTEX_NAME";
 // The group whose members may use the helper besides root (the socket unit's
 // SocketGroup); unset, the built-in "brevanto".
 const char* const kGroupSetting = "BREVANTO_HELPER_GROUP";
+// How long, in milliseconds, a connection attempt (and a reconnect) may take
+// instead of the built-in limit.
+const char* const kAttemptLimitSetting = "BREVANTO_HELPER_ATTEMPT_LIMIT_MS";
 // The OpenVPN executable instead of the installed one (it must still be
 // root-owned and writable by no one else).
 const char* const kOpenVPNSetting = "BREVANTO_HELPER_OPENVPN";
@@ -100,6 +103,11 @@ bvVPN::HelperSettings helperSettings()
         settings.updatePublicKey = data / "update-key.pem";
     }
     if (const fs::path openVPN = folderSetting(kOpenVPNSetting); !openVPN.empty()) settings.openVPNBinary = openVPN;
+    if (const char* limit = std::getenv(kAttemptLimitSetting); limit && *limit) {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(limit, &end, 10);
+        if (*end == '\0' && value >= 1000 && value <= 3600000) settings.attemptLimitMs = static_cast<unsigned int>(value);
+    }
     // A lock name is one path component; anything else keeps the built-in name.
     if (const char* name = std::getenv(kMutexNameSetting); name && *name && !std::strchr(name, '/'))
         settings.mutexName = name;

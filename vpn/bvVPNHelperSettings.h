@@ -34,7 +34,8 @@ struct HelperSettings
     // How long OpenVPN may take to reach the management connection.
     unsigned int managementConnectLimitMs = 30000;
     // How long a whole connection attempt may take, management connection or not;
-    // past it OpenVPN is stopped and the attempt fails.
+    // past it OpenVPN is stopped and the attempt fails. A tunnel that was up and
+    // reconnects gets as long to come back before OpenVPN is ended.
     unsigned int attemptLimitMs = 90000;
     // How long stop and cancel wait for OpenVPN to leave by itself before it is sent
     // SIGTERM, and again before SIGKILL.

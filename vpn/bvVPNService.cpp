@@ -148,6 +148,11 @@ private:
     void onOpenVPNConnected(ConnectToVPNServerTask* from, const bvNET::Endpoint& endpoint);
     void onOpenVPNStateChanged(bvOVPN::Model::State::Value state);
     void onOpenVPNTerminated();
+    // A tunnel that was up and now reconnects gets as long as a whole connection
+    // attempt to come back; OpenVPN alone would retry a vanished server forever,
+    // and the client would never hear that the tunnel is gone.
+    void watchReconnect();
+    void onReconnectOverdue(unsigned int watch);
 
     const HelperSettings m_settings;
     bvOVPN::ManagementInterface m_management;
@@ -164,6 +169,10 @@ private:
     boost::optional<boost::signals2::scoped_connection> m_disconnectConnection;
     std::atomic<State> m_state{Stopped};
     boost::optional<bvNET::Endpoint> m_connectedEndpoint;
+    // Guarded by m_stateMutex: the reconnect being watched (0: none), and the
+    // number the next watch gets.
+    unsigned int m_reconnectWatch = 0;
+    unsigned int m_reconnectWatches = 0;
     boost::recursive_mutex m_stateMutex;
     boost::condition_variable_any m_stateCondition;
     DaemonLock m_daemonLock;
@@ -230,6 +239,7 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
     m_management.setSocketPath(m_settings.connectionFolder / HelperSettings::managementSocketName());
     setLocalAppInfo(info);
     m_state = Starting;
+    m_reconnectWatch = 0;
     if (!startManagementInterface(user)) {
         m_state = Stopped;
         setLocalAppInfo(nullptr);
@@ -411,11 +421,13 @@ void Service::Impl::onOpenVPNStateChanged(bvOVPN::Model::State::Value state)
     case bvOVPN::Model::State::Connected:
         BV_LOG_INFO(getLogger(), "OpenVPN reported Connected");
         m_state = Started;
+        m_reconnectWatch = 0;
         if (m_connectedEndpoint) sigConnected(*m_connectedEndpoint);
         break;
     case bvOVPN::Model::State::ReconnectingRestart:
         BV_LOG_INFO(getLogger(), "OpenVPN reported Reconnecting");
         m_state = Starting;
+        watchReconnect();
         sigReconnecting();
         break;
     case bvOVPN::Model::State::ReconnectingInitInstance:
@@ -428,6 +440,31 @@ void Service::Impl::onOpenVPNStateChanged(bvOVPN::Model::State::Value state)
     default:
         break;
     }
+}
+
+void Service::Impl::watchReconnect()
+{
+    if (m_reconnectWatch != 0) return;  // the first reconnect of a series starts the clock
+    m_reconnectWatch = ++m_reconnectWatches;
+    const unsigned int watch = m_reconnectWatch;
+    const unsigned int limit = m_settings.attemptLimitMs;
+    const boost::weak_ptr<Impl> self = shared_from_this();
+    // Only a weak reference sleeps: a service that went meanwhile is not woken.
+    boost::thread([self, watch, limit] {
+        boost::this_thread::sleep_for(boost::chrono::milliseconds(limit));
+        if (const boost::shared_ptr<Impl> impl = self.lock()) impl->onReconnectOverdue(watch);
+    }).detach();
+}
+
+void Service::Impl::onReconnectOverdue(unsigned int watch)
+{
+    boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+    if (watch != m_reconnectWatch || !isStarting()) return;
+    m_reconnectWatch = 0;
+    BV_LOG_ERROR(getLogger(), "VPNService: OpenVPN did not reconnect within " << m_settings.attemptLimitMs
+                                                                             << " milliseconds; ending it.");
+    // As for a failed re-initialisation: OpenVPN's end reports the tunnel down.
+    m_management.signal(bvOVPN::Model::Signal::SigTerm);
 }
 
 void Service::Impl::onOpenVPNTerminated()

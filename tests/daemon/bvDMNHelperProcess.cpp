@@ -67,6 +67,8 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
     if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
     if (!options.group.empty()) environment.push_back("BREVANTO_HELPER_GROUP=" + options.group);
     if (!options.openVPN.empty()) environment.push_back("BREVANTO_HELPER_OPENVPN=" + options.openVPN.string());
+    if (options.attemptLimitMs != 0)
+        environment.push_back("BREVANTO_HELPER_ATTEMPT_LIMIT_MS=" + std::to_string(options.attemptLimitMs));
 
     std::vector<std::string> arguments = options.prefix;
     if (options.activated) {

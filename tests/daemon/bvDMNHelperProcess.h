@@ -68,6 +68,7 @@ public:
         boost::filesystem::path dataFolder;
         std::string group;  // the group whose members it serves besides root; "" = built-in
         boost::filesystem::path openVPN;  // "" = the installed OpenVPN
+        unsigned int attemptLimitMs = 0;  // 0 = the built-in limit
         // Called with the helper's lock name just before it starts.
         std::function<void(const std::string& mutexName)> beforeStart;
     };

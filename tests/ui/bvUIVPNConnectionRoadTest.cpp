@@ -69,6 +69,7 @@ protected:
                           "mount -t tmpfs -o mode=0755 tmpfs /run && mount --bind \"$0\" /etc/resolv.conf && "
                           "exec \"$@\"",
                           (dir / "resolv.conf").string()};
+        options.attemptLimitMs = attemptLimitMs;
         helper.reset(new HelperProcess(tree, options));
         rig.reset(new ControllerRig(tree.socket.string()));
         rig->device = device;
@@ -97,6 +98,8 @@ protected:
                "--- server log:\n" + bvTest::readFile(dir / "pki" / "server.log");
     }
 
+    // Short enough that a vanished server is given up on within the test.
+    static constexpr unsigned int attemptLimitMs = 20000;
     bvTest::TempDir dir{"bvui-road"};
     HelperTree tree{dir / "helper"};
     std::unique_ptr<NetworkPair> net;
@@ -232,3 +235,24 @@ TEST_F(ControllerRoad, HelperKilledWhileConnectedIsOneLostSession)
 }
 
 }  // namespace
+
+TEST_F(ControllerRoad, ServerGoneWhileConnectedIsRediscoveredOnceThenDisconnected)
+{
+    // The network itself stays up: only the server is gone.
+    rig->reachability().stopMonitoring();
+    start();
+    ASSERT_TRUE(rig->waitForSignal("connected", 1, kConnectMs)) << diagnosis();
+    rig->api().clearCalls();
+    server->stop();
+    // OpenVPN notices after the pushed ping-restart (60 s), the helper gives the
+    // reconnect its attempt limit, the controller rediscovers once, and the fresh
+    // start fails within the limit too.
+    ASSERT_TRUE(rig->waitForSignal("disconnected", 1, 60000 + 3 * attemptLimitMs + kConnectMs)) << diagnosis();
+    EXPECT_GE(rig->signalCount("reconnecting"), 1);
+    EXPECT_EQ(1, rig->signalCount("restarting")) << diagnosis();
+    EXPECT_EQ(1u, rig->api().calls().size()) << "one rediscovery";
+    EXPECT_TRUE(helper->log().find("OpenVPN did not reconnect within 20000 milliseconds; ending it.") !=
+                std::string::npos)
+        << diagnosis();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hasTunnel(); }, 10000)) << net->clientLinks();
+}

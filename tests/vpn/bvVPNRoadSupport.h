@@ -107,9 +107,10 @@ public:
                   const std::string& password);
     ~OpenVPNServer();
 
-private:
+    // Ends the server, as an outage would; idempotent.
     void stop();
 
+private:
     boost::filesystem::path m_log;
     pid_t m_pid = -1;
 };

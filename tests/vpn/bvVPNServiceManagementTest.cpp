@@ -141,6 +141,29 @@ TEST_F(ServiceManagementTest, FollowsWhatOpenVPNReportsAfterTheConnection)
     }
 }
 
+// A tunnel that was up and keeps reconnecting (its server vanished) is given the
+// attempt limit to come back; then OpenVPN is ended, so the client hears the
+// tunnel is down instead of "reconnecting" for ever.
+TEST_F(ServiceManagementTest, AReconnectThatDoesNotComeBackInTimeEndsOpenVPN)
+{
+    settings.attemptLimitMs = 2000;
+    bvTest::writeFile(companion(".transcript"),
+                      kConnected + "send >STATE:1700000001,RECONNECTING,ping-restart,,,,,\n" + kLeavesOnSigterm);
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    ServiceEvents events(service);
+    service.start(kUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+    const std::string connected = "connected " + kSecond.toString();
+    ASSERT_TRUE(events.waitFor(connected)) << log.dump();
+    bvTest::writeFile(dir / "bin" / "go", "");
+    ASSERT_TRUE(events.waitFor("stopped", 20000)) << log.dump();
+    EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "reconnecting", "disconnected", "stopped"}));
+    EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: OpenVPN did not reconnect within 2000 milliseconds; ending it."))
+        << log.dump();
+    EXPECT_NE(bvTest::readFile(companion(".received")).find("\nsignal SIGTERM\n"), std::string::npos)
+        << bvTest::readFile(companion(".received"));
+}
+
 TEST_F(ServiceManagementTest, AStopPastItsLimitWarnsAndTheServiceStopsLater)
 {
     // OpenVPN ignores the stop command and SIGTERM: only SIGKILL, once the stop
