@@ -1,4 +1,6 @@
 // The helper's notifications and the watch on the primary network interface.
+#include <QLocale>
+
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
@@ -10,6 +12,25 @@
 #include "vpn/bvVPNServiceInterface.h"
 
 namespace bvUI {
+
+namespace {
+
+// What the card calls the server's region. Discovery knows servers only by
+// their country code: without a name the card would read "connected to <b></b>",
+// so the country's name stands in, or the code when no locale knows it.
+QString regionDisplayName(const bvGEO::Region& region)
+{
+    if (!region.name().empty()) return QString::fromStdString(region.name());
+    const QString code = QString::fromStdString(region.countryCode()).toUpper();
+    if (code.size() != 2) return code;
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry)) {
+        if (locale.name().endsWith(QLatin1Char('_') + code)) return QLocale::countryToString(locale.country());
+    }
+    return code;
+}
+
+}  // namespace
 
 void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoint)
 {
@@ -56,7 +77,7 @@ void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoi
 
     const QString title = tr("Brevanto VPN connected");
     const QString text = tr("You've connected to <b>%1</b> our secure VPN server.")
-                             .arg(QString::fromStdString(region.name()));
+                             .arg(regionDisplayName(region));
     // The window's marks belong to the GUI thread.
     dispatcher.post([this, title, text] {
         if (mainMenu() && !mainMenu()->vpnReconnecting)

@@ -469,7 +469,8 @@ TEST_F(ControllerTest, ConnectedCardOnlyWhenTheWindowIsHiddenAndNotReconnecting)
         ASSERT_EQ(1u, cards.size());
         if (row.cardShown) {
             EXPECT_EQ("Brevanto VPN connected", cards[0].title.toStdString());
-            EXPECT_EQ("You've connected to <b></b> our secure VPN server.", cards[0].text.toStdString());
+            // Discovery gives only the country code; the card names the country.
+            EXPECT_EQ("You've connected to <b>Germany</b> our secure VPN server.", cards[0].text.toStdString());
             EXPECT_EQ(3000, rig.notifications().displayTimeMs());
         } else {
             EXPECT_EQ("Connecting...", cards[0].title.toStdString());
