@@ -359,12 +359,19 @@ Demo account:
 EOF
 }
 
+plug() {  # plug up|down
+  is_running || fail "the lab is not running"
+  "$IP" link set "$HOST_LINK" "$1"
+}
+
 case "${1:-}" in
-  start|stop|status) [ "$(id -u)" -eq 0 ] || fail "run as root" ;;
-  *) echo "usage: $0 start|stop|status" >&2; exit 2 ;;
+  start|stop|status|unplug|plug) [ "$(id -u)" -eq 0 ] || fail "run as root" ;;
+  *) echo "usage: $0 start|stop|status|unplug|plug" >&2; exit 2 ;;
 esac
 case "$1" in
   start) start ;;
   stop) stop; echo "The lab is stopped." ;;
   status) status ;;
+  unplug) plug down ;;
+  plug) plug up ;;
 esac

@@ -1,0 +1,282 @@
+// The real client against a lab of its own, run as an ordinary user on a
+// virtual display with a tray, the way the end-to-end test runs it. Prints:
+//   - cold start to the tray icon shown, median of 5;
+//   - the click on the connect switch to the tunnel carrying a TCP connection,
+//     median of 5, next to the helper alone given the same kind of Start over its
+//     socket, median of 5, and their ratio;
+//   - a network change while connected (the lab takes this machine's side of its
+//     link down for 3 s and up again): the link's return to traffic again (goal
+//     under 2 s), each of 3 runs;
+//   - the client signed in and connected, left alone for 60 s: CPU time and
+//     resident memory of the client, the helper and openvpn (goal under 0.1 % of a
+//     core and 60 MB for the client).
+// Needs root, /dev/net/tun, namespaces, Xvfb and trayer.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include <boost/filesystem/operations.hpp>
+
+#include "account/api/bvACCDeviceRegistrationRequest.h"
+#include "account/api/bvACCSubscriberLoginRequest.h"
+#include "application/bvAPPClientIdentity.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "components/api/bvAPIEndpoint.h"
+#include "components/api/bvAPIRootCertificate.h"
+#include "components/core/bvAIAppInfo.h"
+#include "components/core/bvCORSha1.h"
+#include "components/discovery/bvDISCRequest.h"
+#include "components/net/http/bvNETCertificateManager.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/lab/bvLabClientSupport.h"
+#include "tests/support/bvTestEnvironment.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNStartCommand.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using Clock = std::chrono::steady_clock;
+using bvLabClient::ClientProcess;
+
+const bvLabClient::LabNames kLabNames{"bvlabb", "203"};
+const char* const kUserName = "bvlabbench";
+constexpr int kRuns = 5;
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void printRuns(const char* what, const std::vector<double>& values)
+{
+    std::printf("%s (ms):", what);
+    for (double v : values) std::printf(" %.0f", v);
+    std::printf("  median %.0f\n", median(values));
+}
+
+// Milliseconds from now until a TCP connection through the tunnel carries bytes;
+// -1 when none did within a minute.
+double untilTraffic(const bvLabClient::Lab& lab)
+{
+    const Clock::time_point start = Clock::now();
+    const bool carried = bvTest::waitUntil(
+        [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000);
+    return carried ? msSince(start) : -1;
+}
+
+bool isOk(const std::string& answer, const char* step)
+{
+    if (answer.rfind("ok ", 0) == 0) return true;
+    std::printf("%s: %s\n", step, answer.c_str());
+    return false;
+}
+
+// The same Start the client sends, made by the client's own calls with the lab's
+// settings as user settings: the demo account's new device, the discovered servers.
+boost::shared_ptr<bvVPN::StartCommand> startForTheLab(const bvLabClient::Lab& lab, const fs::path& folder)
+{
+    bvTest::ScopedEnvironment host("BV_API_HOST", lab.statusValue("BV_API_HOST="));
+    bvTest::ScopedEnvironment authority("BV_API_CA", lab.statusValue("BV_API_CA="));
+    bvAI::AppInfo info("bv0212", "Brevanto VPN", BV_VERSION);
+    info.overridePath(bvAI::kApplicationCachePath, folder / "cache");
+    info.overridePath(bvAI::kLocalSystemCachePath, lab.helperCache());
+    bvAPP::ClientIdentity().applyTo(info);
+    bvAI::AppInfo::setDefault(info);
+    bvAPI::setAPIHost("");
+    bvNET::CertificateManager::instance().addCertificate(
+        bvAPI::rootCertificateName(), bvAPI::rootCertificateFile(folder / "resources", folder / "certs").string());
+
+    bvACC::SubscriberLoginRequest login{bvACC::Subscriber(bvACC::SubscriberID(lab.statusValue("e-mail:   ")),
+                                                          bvACC::SubscriberPassword(lab.statusValue("password: ")))};
+    login.perform();
+    bvACC::DeviceRegistrationRequest registration(login.apiToken(), "bench");
+    registration.perform();
+    if (registration.request().status() != bvAPI::kStatusSuccess) return nullptr;
+    bvDISC::Request discovery{bvCOR::Sha1(registration.deviceID().toString())};
+    discovery(nullptr, nullptr);
+    if (discovery.servers().empty()) return nullptr;
+    auto start = boost::make_shared<bvVPN::StartCommand>();
+    for (const bvDISC::ServerPtr& server : discovery.servers()) start->addRemoteServer(server->endpoint());
+    start->setCredentials(bvVPN::User(bvVPN::User::UserID(registration.deviceID().toString()),
+                                      bvVPN::User::Password(registration.password().toString())));
+    return start;
+}
+
+bool waitForHelperState(bvDMNTest::Client& helper, bvVPN::ConnectionStateNotificationCommand::Type wanted)
+{
+    for (int i = 0; i < 20; ++i) {
+        const boost::shared_ptr<bvIPC::Command> command = helper.receive(30000);
+        if (!command) return false;
+        const auto state = boost::dynamic_pointer_cast<bvVPN::ConnectionStateNotificationCommand>(command);
+        if (state && state->type() == wanted) return true;
+    }
+    return false;
+}
+
+struct Usage
+{
+    double cpu;
+    long residentKiB;
+};
+
+Usage usageOf(pid_t pid)
+{
+    return {bvLabClient::cpuSeconds(pid), bvLabClient::statusField(pid, "VmRSS")};
+}
+
+void printIdle(const char* who, pid_t pid, const Usage& before, double seconds)
+{
+    const Usage after = usageOf(pid);
+    std::printf("  %-8s CPU %.3f s in %.0f s (%.3f %% of a core), resident %.1f MB\n", who, after.cpu - before.cpu,
+                seconds, 100.0 * (after.cpu - before.cpu) / seconds, after.residentKiB / 1024.0);
+}
+
+}  // namespace
+
+int main()
+{
+    const std::string why = bvLabClient::whyUnavailable();
+    if (!why.empty()) {
+        std::printf("bench_lab_client skipped: %s\n", why.c_str());
+        return 0;
+    }
+    curl_global_init(CURL_GLOBAL_ALL);
+    bvTest::TempDir dir("bvlabbench");
+    ::chmod(dir.path().c_str(), 0755);
+    bvLabClient::Lab lab(dir.path(), kLabNames);
+    int status = -1;
+    const std::string started = lab.run("start", &status);
+    if (status != 0) {
+        std::printf("the lab did not start:\n%s\n%s", started.c_str(), lab.diagnosis().c_str());
+        return 1;
+    }
+    bvLabClient::ThrowawayUser user(kUserName, lab.socketGroup());
+    bvLabClient::VirtualDisplay display(user, dir.path());
+    if (display.display().empty()) {
+        std::printf("no display:\n%s", display.log().c_str());
+        return 1;
+    }
+    const bvLabClient::ClientSetup setup{&lab, &user, display.display(), dir / "home"};
+    bvLabClient::makeUserFolders(setup);
+    int runs = 0;
+    const auto startClient = [&] {
+        return std::make_unique<ClientProcess>(setup, dir / ("client" + std::to_string(++runs) + ".out"));
+    };
+
+    // Cold start to the tray icon shown.
+    std::vector<double> coldStarts;
+    for (int i = 0; i < kRuns; ++i) {
+        const Clock::time_point start = Clock::now();
+        auto client = startClient();
+        if (!isOk(client->ask("wait trayShown 30000", 30000), "cold start")) {
+            std::printf("%s", client->dump().c_str());
+            return 1;
+        }
+        coldStarts.push_back(msSince(start));
+        client->ask("quit");
+        client->waitForExit(30000);
+    }
+    printRuns("cold start to the tray icon shown", coldStarts);
+
+    // Signed in, then connected by the switch and disconnected again, five times.
+    auto client = startClient();
+    if (!isOk(client->ask("wait loginPage 30000", 30000), "sign-in page") ||
+        !isOk(client->ask("signin " + lab.statusValue("e-mail:   ") + " " + lab.statusValue("password: ")),
+              "sign-in") ||
+        !isOk(client->ask("wait loggedIn 30000", 30000), "signed in") || !isOk(client->ask("show main"), "window")) {
+        std::printf("%s%s", client->dump().c_str(), lab.diagnosis().c_str());
+        return 1;
+    }
+    std::vector<double> throughClient;
+    for (int i = 0; i < kRuns; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (!isOk(client->ask("toggle"), "connect")) return 1;
+        bvTest::waitUntil([&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); },
+                          60000);
+        throughClient.push_back(msSince(start));
+        if (i == kRuns - 1) break;  // the last one stays connected
+        if (!isOk(client->ask("wait connected 10000", 10000), "connected") || !isOk(client->ask("toggle"), "disconnect") ||
+            !isOk(client->ask("wait disconnected 30000", 30000), "disconnected"))
+            return 1;
+        bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+    }
+
+    // The network changes under the connected client.
+    std::vector<double> afterChange;
+    for (int i = 0; i < 3; ++i) {
+        lab.run("unplug");
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        lab.run("plug");
+        afterChange.push_back(untilTraffic(lab));
+        client->ask("wait connected 30000", 30000);
+    }
+
+    // Left alone, connected.
+    const std::vector<pid_t> helpers = lab.helperPids();
+    const std::vector<pid_t> openvpns = lab.tunnelOpenVPNPids();
+    if (helpers.empty() || openvpns.empty()) {
+        std::printf("no helper or openvpn to watch\n");
+        return 1;
+    }
+    const Usage clientBefore = usageOf(client->pid());
+    const Usage helperBefore = usageOf(helpers.front());
+    const Usage openvpnBefore = usageOf(openvpns.front());
+    const Clock::time_point idleStart = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(60));
+    const double idleSeconds = msSince(idleStart) / 1000;
+    std::printf("signed in and connected, left alone:\n");
+    printIdle("client", client->pid(), clientBefore, idleSeconds);
+    printIdle("helper", helpers.front(), helperBefore, idleSeconds);
+    printIdle("openvpn", openvpns.front(), openvpnBefore, idleSeconds);
+    client->ask("quit");
+    client->waitForExit(30000);
+    bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+
+    // The helper alone, given the same kind of Start over its socket.
+    const boost::shared_ptr<bvVPN::StartCommand> start = startForTheLab(lab, dir.path());
+    if (!start) {
+        std::printf("no Start for the helper alone:\n%s", lab.diagnosis().c_str());
+        return 1;
+    }
+    std::vector<double> helperAlone;
+    {
+        bvDMNTest::Client helper(lab.helperSocket());
+        helper.send(bvAPP::RestoreStateCommand());
+        helper.receive(10000);
+        for (int i = 0; i < kRuns; ++i) {
+            const Clock::time_point begin = Clock::now();
+            helper.send(*start);
+            bvTest::waitUntil(
+                [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000);
+            helperAlone.push_back(msSince(begin));
+            helper.send(bvVPN::StopCommand());
+            waitForHelperState(helper, bvVPN::ConnectionStateNotificationCommand::Stopped);
+            bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+        }
+    }
+
+    printRuns("cold start to the tray icon shown", coldStarts);
+    printRuns("connect click to traffic through the tunnel, the client", throughClient);
+    printRuns("Start to traffic through the tunnel, the helper alone", helperAlone);
+    std::printf("ratio client/helper alone: %.2f\n", median(throughClient) / median(helperAlone));
+    printRuns("network back to traffic again (goal under 2000)", afterChange);
+    curl_global_cleanup();
+    return 0;
+}

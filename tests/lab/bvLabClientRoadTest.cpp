@@ -1,0 +1,214 @@
+// The real client program against the lab, as a person uses it: run as an
+// ordinary user in the helper's group on a virtual display with a tray, told
+// only what a user could set (the API host, its CA, the helper's socket and the
+// user's own folders), signed in through its sign-in page, connected and
+// disconnected from its own controls, quit and started again, and left alone
+// when its helper dies. Needs root, /dev/net/tun, namespaces, Xvfb and trayer.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "tests/lab/bvLabClientSupport.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvLabClient::ClientProcess;
+
+// Apart from a person's lab, test_lab's and the client benchmarks'.
+const bvLabClient::LabNames kLabNames{"bvlabc", "202"};
+const char* const kUserName = "bvlabclient";
+const char* const kStoppedWorking =
+    "An important system component required by Brevanto has stopped working. Please restart Brevanto.";
+const int kStartMs = 30000;
+const int kSignInMs = 30000;
+const int kConnectMs = 60000;
+const int kStopMs = 30000;
+
+std::set<std::string> tunSet()
+{
+    const std::vector<std::string> names = bvLabClient::tunDevices();
+    return {names.begin(), names.end()};
+}
+
+// Runs of this test share the lab's names and the user: one at a time.
+class RunLock
+{
+public:
+    // On the driver program, which always exists: no lock file is left behind.
+    RunLock() : m_fd(::open(BV_LAB_CLIENT_DRIVER, O_RDONLY | O_CLOEXEC))
+    {
+        m_locked = m_fd >= 0 && bvTest::waitUntil([this] { return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }, 400000);
+    }
+    ~RunLock()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    int m_fd;
+    bool m_locked = false;
+};
+
+class ClientRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BV_REQUIRE_ROOT("the lab makes namespaces and the client runs as another user");
+        BV_REQUIRE(bvLabClient::whyUnavailable());
+        ASSERT_TRUE(lock.locked()) << "another run of this test held the lock too long";
+        // The user reaches the lab's CA, the helper's socket and its own folders below it.
+        ::chmod(dir.path().c_str(), 0755);
+        lab = std::make_unique<bvLabClient::Lab>(dir.path(), kLabNames);
+        int status = -1;
+        const std::string started = lab->run("start", &status);
+        ASSERT_EQ(0, status) << started << lab->diagnosis();
+        tunsBefore = tunSet();
+        user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, lab->socketGroup());
+        display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());
+        ASSERT_NE("", display->display()) << display->log();
+        setup = {lab.get(), user.get(), display->display(), dir / "home"};
+        bvLabClient::makeUserFolders(setup);
+    }
+
+    void TearDown() override
+    {
+        client.reset();
+        display.reset();
+        user.reset();
+        lab.reset();
+    }
+
+    std::unique_ptr<ClientProcess> startClient()
+    {
+        ++runs;
+        return std::make_unique<ClientProcess>(setup, dir / ("client" + std::to_string(runs) + ".out"));
+    }
+
+    // The client's reports and the lab's logs, for a failure.
+    std::string why() { return (client ? client->dump() : std::string()) + lab->diagnosis(); }
+
+    void signInThroughThePage()
+    {
+        ASSERT_EQ("ok trayShown", client->ask("wait trayShown " + std::to_string(kStartMs), kStartMs))
+            << why() << display->log();
+        ASSERT_EQ("ok restored", client->ask("wait restored 20000", 20000)) << why();
+        ASSERT_EQ("ok loginPage", client->ask("wait loginPage 20000", 20000)) << why();
+        ASSERT_EQ("ok signin", client->ask("signin " + lab->statusValue("e-mail:   ") + " " +
+                                           lab->statusValue("password: ")))
+            << why();
+        ASSERT_EQ("ok loggedIn", client->ask("wait loggedIn " + std::to_string(kSignInMs), kSignInMs)) << why();
+        EXPECT_EQ("ok device", client->ask("wait device 5000", 5000)) << why();
+        EXPECT_EQ("ok regions", client->ask("wait regions 20000", 20000)) << why();
+    }
+
+    void connectWithTheSwitch()
+    {
+        ASSERT_EQ("ok show", client->ask("show main")) << why();
+        ASSERT_EQ("ok toggle", client->ask("toggle")) << why();
+        ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
+    }
+
+    void expectTunnelGone()
+    {
+        EXPECT_TRUE(bvTest::waitUntil([&] { return lab->tunnelOpenVPNPids().empty(); }, kStopMs))
+            << "openvpn still runs\n" << why();
+        EXPECT_TRUE(bvTest::waitUntil([&] { return tunSet() == tunsBefore; }, kStopMs)) << "a tun device is left";
+    }
+
+    RunLock lock;
+    bvTest::TempDir dir{"bvlabclient"};
+    std::unique_ptr<bvLabClient::Lab> lab;
+    std::unique_ptr<bvLabClient::ThrowawayUser> user;
+    std::unique_ptr<bvLabClient::VirtualDisplay> display;
+    bvLabClient::ClientSetup setup{};
+    std::unique_ptr<ClientProcess> client;
+    std::set<std::string> tunsBefore;
+    int runs = 0;
+};
+
+TEST_F(ClientRoad, SignsInConnectsDisconnectsAndComesBackSignedInAndConnected)
+{
+    client = startClient();
+    ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
+
+    ASSERT_NO_FATAL_FAILURE(connectWithTheSwitch());
+    EXPECT_TRUE(client->logged("Discover Complete.")) << "no servers discovered\n" << why();
+    EXPECT_TRUE(client->logged("Starting VPN.")) << "no Start sent\n" << why();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
+    EXPECT_EQ("ok iconConnected", client->ask("wait iconConnected 5000", 5000)) << why();
+    EXPECT_EQ("ok statusConnected", client->ask("wait statusConnected 5000", 5000)) << why();
+
+    // Pictures of the connected state, under the build folder.
+    const fs::path shots = dir / "home" / "shots";
+    fs::create_directories(shots);
+    ::chown(shots.c_str(), user->uid(), user->gid());
+    EXPECT_EQ("ok show", client->ask("show status")) << why();
+    EXPECT_EQ("ok show", client->ask("show main")) << why();
+    const fs::path kept = fs::path(BV_BUILD_DIR) / "screenshots";
+    fs::create_directories(kept);
+    for (const char* what : {"tray", "main", "status"}) {
+        const fs::path file = shots / (std::string("lab-connected-") + what + ".png");
+        EXPECT_EQ("ok shot", client->ask("shot " + std::string(what) + " " + file.string())) << why();
+        boost::system::error_code error;
+        fs::copy_file(file, kept / file.filename(), fs::copy_option::overwrite_if_exists, error);
+        EXPECT_FALSE(error) << file << ": " << error.message();
+    }
+
+    // Disconnected from the status icon's menu.
+    ASSERT_EQ("ok menu", client->ask("menu Disconnect")) << why();
+    EXPECT_EQ("ok disconnected", client->ask("wait disconnected " + std::to_string(kStopMs), kStopMs)) << why();
+    EXPECT_EQ("ok iconDisconnected", client->ask("wait iconDisconnected 5000", 5000)) << why();
+    expectTunnelGone();
+
+    // Connected again and quit while connected: the tunnel ends with the client,
+    // and the user's choice to be connected stays.
+    ASSERT_NO_FATAL_FAILURE(connectWithTheSwitch());
+    ASSERT_EQ("ok quit", client->ask("quit")) << why();
+    EXPECT_EQ("exit 0", client->waitForReport("exit ", kStopMs)) << why();
+    EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
+    expectTunnelGone();
+
+    // Started again: signed in from what the helper kept, no password asked, and
+    // connected because the user left it on.
+    client = startClient();
+    ASSERT_EQ("ok loggedIn", client->ask("wait loggedIn " + std::to_string(kSignInMs), kSignInMs)) << why();
+    EXPECT_EQ("ok restored", client->ask("wait restored 1000", 1000)) << why();
+    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
+    ASSERT_EQ("ok quit", client->ask("quit")) << why();
+    EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
+    expectTunnelGone();
+}
+
+TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReportedAndLeavesNothingRunning)
+{
+    client = startClient();
+    ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
+    ASSERT_NO_FATAL_FAILURE(connectWithTheSwitch());
+    const std::vector<pid_t> helpers = lab->helperPids();
+    ASSERT_FALSE(helpers.empty()) << why();
+
+    for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
+
+    const std::string box = client->waitForReport("box ", 20000);
+    EXPECT_NE(std::string::npos, box.find(std::string("|") + kStoppedWorking)) << box << "\n" << why();
+    EXPECT_TRUE(client->waitForExit(20000)) << "the client still runs\n" << why();
+    expectTunnelGone();
+}
+
+}  // namespace

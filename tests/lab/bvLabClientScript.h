@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "ui/bvUIApplicationImpl.h"
+
+class QSocketNotifier;
+
+namespace bvLabClient {
+
+// Drives a running client the way a person does, from line commands on standard
+// input, and reports on a descriptor of its own (one line each):
+//   wait <condition> <ms>          "ok <condition>" once it holds, else "fail <condition> <state>"
+//   signin <e-mail> <password>     types both into the sign-in page and clicks its button
+//   toggle                         clicks the main window's connect switch
+//   menu <text>                    triggers the status icon's menu entry of that text
+//   show main|status               opens the main window (as an icon click does) or the status window
+//   shot tray|main|status <file>   saves a picture of the icon, a window or the status window
+//   quit                           the menu's quit entry
+// and, unasked: "box <title>|<text>" for each message box (then clicked OK),
+// "log <LEVEL> <logger> <message>" for every log line, "exit <status>" at the end.
+// A closed input quits the client.
+class Script : public QObject
+{
+public:
+    Script(bvUI::Application::Impl& client, int reportFd);
+    ~Script() override;
+
+    // Starts reading commands and watching for message boxes; says "ready".
+    void start();
+    // Every log line from now on is reported; again after the client set up its logging.
+    void forwardLog();
+    void report(const std::string& line) const;
+
+private:
+    void readCommands();
+    std::string perform(const std::string& line);
+    std::string wait(const std::string& condition, int timeoutMs);
+    std::string signIn(const QString& email, const QString& password);
+    std::string clickToggle();
+    std::string triggerMenuEntry(const QString& text);
+    std::string show(const std::string& what);
+    std::string screenshot(const std::string& what, const QString& file);
+    std::string quit();
+    void answerMessageBox();
+    // The states a failed wait saw, for the test's failure text.
+    std::string describe() const;
+
+    bvUI::Application::Impl& m_client;
+    int m_reportFd;
+    QSocketNotifier* m_input = nullptr;
+    std::string m_pending;
+    QTimer m_boxWatch;
+    std::map<std::string, std::function<bool()>> m_conditions;
+    struct LogForwarding;
+    std::shared_ptr<LogForwarding> m_log;
+};
+
+}  // namespace bvLabClient

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/path.hpp>
+
+#include "tests/vpn/bvVPNRoadSupport.h"
+
+// What the end-to-end test and the client benchmarks stand up: a lab of their
+// own, an ordinary user in the helper's group, a virtual display with a tray, and
+// the real client driven by a script (bvLabClientDriver) as that user. Every
+// piece removes what it made in its destructor, also when a test fails.
+namespace bvLabClient {
+
+// Why the road cannot run here (not root, no /dev/net/tun, no namespaces, no
+// Xvfb or trayer), or "".
+std::string whyUnavailable();
+
+// Names and addresses of a lab, apart from a lab a person runs (bvlab, 200) and
+// from test_lab's (bvlabt, 201).
+struct LabNames
+{
+    const char* name;
+    const char* octet;
+};
+
+// A lab started and stopped by the project's script, in a folder of its own.
+class Lab
+{
+public:
+    Lab(const boost::filesystem::path& folder, const LabNames& names);
+    ~Lab();
+    Lab(const Lab&) = delete;
+    Lab& operator=(const Lab&) = delete;
+
+    // Runs the script with one command ("start", "stop", "status", "unplug",
+    // "plug"); its output, and its exit status in `status` when given.
+    std::string run(const std::string& command, int* status = nullptr) const;
+    // The value after `key` on a line of the status text, "" when none.
+    std::string statusValue(const std::string& key) const;
+
+    const std::string& name() const { return m_names.name; }
+    // The UDP server's own address inside the tunnel.
+    std::string tunnelAddress() const;
+    boost::filesystem::path installRoot() const { return m_folder / "root"; }
+    boost::filesystem::path helperSocket() const;
+    // The installed helper's cache folder, where the client leaves the cipher settings.
+    boost::filesystem::path helperCache() const;
+    // The group that may use the helper's socket.
+    gid_t socketGroup() const;
+    // The running helper processes of this lab.
+    std::vector<pid_t> helperPids() const;
+    // The OpenVPN processes the helper of this lab runs (not the lab's servers).
+    std::vector<pid_t> tunnelOpenVPNPids() const;
+    // The lab's logs and the helper's own, for failure messages.
+    std::string diagnosis() const;
+
+private:
+    boost::filesystem::path m_folder;
+    struct Names
+    {
+        std::string name;
+        std::string octet;
+    } m_names;
+    std::map<std::string, std::string> m_environment;
+    mutable std::string m_status;
+};
+
+// A local account for the client: its primary group the helper's socket group,
+// no home of its own. Removed (userdel) with the object; one a killed earlier
+// run left is removed first.
+class ThrowawayUser
+{
+public:
+    ThrowawayUser(const std::string& name, gid_t group);
+    ~ThrowawayUser();
+    ThrowawayUser(const ThrowawayUser&) = delete;
+    ThrowawayUser& operator=(const ThrowawayUser&) = delete;
+
+    const std::string& name() const { return m_name; }
+    uid_t uid() const { return m_uid; }
+    gid_t gid() const { return m_gid; }
+    // The command prefix that runs a program as this user with only `environment`.
+    std::vector<std::string> asUser(const std::map<std::string, std::string>& environment) const;
+
+private:
+    std::string m_name;
+    uid_t m_uid = static_cast<uid_t>(-1);
+    gid_t m_gid = static_cast<gid_t>(-1);
+};
+
+// A throw-away X display (Xvfb picks a free one) with trayer docking tray icons,
+// both run as `user`.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay(const ThrowawayUser& user, const boost::filesystem::path& folder);
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":<n>", or "" when Xvfb did not come up.
+    const std::string& display() const { return m_display; }
+    std::string log() const;
+
+private:
+    boost::filesystem::path m_folder;
+    std::string m_display;
+    std::unique_ptr<bvVPNRoad::Child> m_server;
+    std::unique_ptr<bvVPNRoad::Child> m_tray;
+};
+
+// Everything the client is given: only what a user could set.
+struct ClientSetup
+{
+    const Lab* lab;
+    const ThrowawayUser* user;
+    std::string display;
+    // The user's own folders (home, XDG, lock), kept across the client's runs.
+    boost::filesystem::path home;
+};
+
+// The user's folders for the client, owned by the user.
+void makeUserFolders(const ClientSetup& setup);
+
+// The client program, driven by its script, as the setup's user.
+class ClientProcess
+{
+public:
+    ClientProcess(const ClientSetup& setup, const boost::filesystem::path& output);
+    ~ClientProcess();
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    // Sends one script command and returns its answer ("ok ..." or "fail ..."),
+    // "no answer" when none came within `timeoutMs`.
+    std::string ask(const std::string& command, int timeoutMs = 10000);
+    // Waits for an unasked report starting with `prefix` ("box ", "exit ");
+    // the line, or "" when none came.
+    std::string waitForReport(const std::string& prefix, int timeoutMs);
+    // Whether some log line so far contains `text`.
+    bool logged(const std::string& text);
+    // Waits until the process has ended (bounded), killing it when over; true when
+    // it ended by itself.
+    bool waitForExit(int timeoutMs);
+    // Its reports and output, for failure messages.
+    std::string dump();
+
+private:
+    std::string nextLine(const std::string& prefix, const std::vector<std::string>& alsoAccepted, int timeoutMs);
+
+    bvVPNRoad::Child m_child;
+    pid_t m_pid;
+    boost::filesystem::path m_output;
+    std::size_t m_read = 0;
+};
+
+// The device the route to `address` goes out of, "" when none.
+std::string routeDevice(const std::string& address);
+// Sends a few bytes to a listener in namespace `ns` at `address`, only when the
+// route to it goes through a tun device; "" when they arrived, else what failed.
+std::string echoThroughTunnel(const std::string& ns, const std::string& address, int timeoutSeconds = 10);
+// The names of the tun devices on this machine.
+std::vector<std::string> tunDevices();
+// A field of /proc/<pid>/status, in kB for sizes; -1 when unknown.
+long statusField(pid_t pid, const std::string& field);
+// User plus system CPU time of a process so far, in seconds; -1 when unknown.
+double cpuSeconds(pid_t pid);
+bool isRunning(pid_t pid);
+
+}  // namespace bvLabClient
