@@ -2,6 +2,7 @@
 // and destroying the application object, the start-up arguments, the refusals to
 // start, a full start with the helper installed, and what the wiring then does.
 #include <grp.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -455,6 +456,41 @@ TEST(Wiring, AReadyUpdateAndTheMenuBothPlaceTheWindowUnderTheIcon)
     }
 }
 
+TEST(Wiring, ReachabilityMovesBothMachines)
+{
+    using Monitor = bvUI::ReachabilityMonitor;
+    struct Row
+    {
+        const char* name;
+        void (Monitor::*signal)();
+        QState* (bvUI::LoginStateMachine::*login)() const;
+        QState* (bvUI::ConnectionStateMachine::*connection)() const;
+    };
+    StartupRig rig;
+    bvUI::Application::Impl& app = rig.app();
+    app.loginStateMachine.getStateMachine()->setInitialState(app.loginStateMachine.getInitializingState());
+    app.loginStateMachine.getStateMachine()->start();
+    app.connectionStateMachine.getStateMachine()->setInitialState(app.connectionStateMachine.getDisconnectedState());
+    app.connectionStateMachine.getStateMachine()->start();
+    app.connectReachabilitySignals();
+    QCoreApplication::processEvents();
+
+    // One walk through the network conditions, each step from where the last ended.
+    for (const Row& row : {Row{"unavailable", &Monitor::connectionUnavailable, &bvUI::LoginStateMachine::getOfflineState,
+                               &bvUI::ConnectionStateMachine::getNoInternetState},
+                           Row{"hotspot", &Monitor::connectionHotspotDetected, &bvUI::LoginStateMachine::getHotspotState,
+                               &bvUI::ConnectionStateMachine::getHotspotState},
+                           Row{"proxy", &Monitor::connectionHTTPProxyDetected, &bvUI::LoginStateMachine::getWaitingState,
+                               &bvUI::ConnectionStateMachine::getWaitingState},
+                           Row{"available", &Monitor::connectionAvailable, &bvUI::LoginStateMachine::getLoggedOutState,
+                               &bvUI::ConnectionStateMachine::getDisconnectedState}}) {
+        emit (app.reachabilityMonitor.*row.signal)();
+        QState* login = (app.loginStateMachine.*row.login)();
+        QState* connection = (app.connectionStateMachine.*row.connection)();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return login->active() && connection->active(); }, 2000)) << row.name;
+    }
+}
+
 TEST(Wiring, RestoredAccountsCrossToTheGuiThreadAsTheirOwnType)
 {
     StartupRig rig;
@@ -496,22 +532,27 @@ std::string readClientLog(const fs::path& cacheFolder)
     return "";
 }
 
-ClientRun runClientWhileLocked(bvUITest::VirtualDisplay& display, const fs::path& cacheFolder,
-                               const char* language)
+// The built client on the display, with the test's environment and these
+// settings; in a network namespace of its own (root only) nothing it probes
+// leaves the machine.
+pid_t spawnClient(bvUITest::VirtualDisplay& display, const Settings& settings, bool ownNetwork)
 {
-    ClientRun run;
     const pid_t child = ::fork();
     if (child == 0) {
+        if (ownNetwork && ::unshare(CLONE_NEWNET) != 0) ::_exit(126);
         ::setenv("DISPLAY", display.name().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ::setenv("XDG_CACHE_HOME", cacheFolder.c_str(), 1);
-        if (language)
-            ::setenv("BV_LANGUAGE", language, 1);
-        else
-            ::unsetenv("BV_LANGUAGE");
+        for (const auto& [name, value] : settings) ::setenv(name, value.c_str(), 1);
         ::execl(BV_TEST_CLIENT, BV_TEST_CLIENT, static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    return child;
+}
+
+// Closes the client's lock box when it comes and waits for the client to end.
+ClientRun awaitLockBox(bvUITest::VirtualDisplay& display, pid_t child, const fs::path& cacheFolder)
+{
+    ClientRun run;
     if (const auto box = display.waitForWindow(child, "Brevanto Error", 20000)) {
         run.lockBoxShown = true;
         run.iconCentre = box->redCentre;
@@ -537,24 +578,42 @@ protected:
         if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb missing (scripts/install-deps.sh installs it)";
         m_display = std::make_unique<bvUITest::VirtualDisplay>();
         fs::create_directories(m_environment.lockFolder());
-        m_lock = std::make_unique<bvFS::LockFile>((m_environment.lockFolder() / "Brevanto.lock").string());
-        ASSERT_FALSE(m_lock->failed()) << m_lock->errorString();
     }
+
+    fs::path lockFile() const { return m_environment.lockFolder() / "Brevanto.lock"; }
 
     bvUITest::ClientEnvironmentRig m_environment;
     std::unique_ptr<bvUITest::VirtualDisplay> m_display;
-    std::unique_ptr<bvFS::LockFile> m_lock;
 };
 
-TEST_F(BuiltClient, ASecondClientShowsTheLockBoxAndExitsWithoutTouchingTheHelper)
+TEST_F(BuiltClient, ASecondClientShowsTheLockBoxAndExitsWithoutTouchingTheHelperWhileTheFirstRunsOn)
 {
+    BV_REQUIRE_ROOT("the first client installs its helper and runs in a network namespace of its own");
+    ThrowawayGroup group;
+    ASSERT_TRUE(group.made()) << "groupadd " << group.name();
     bvUITest::HelperDouble helper(m_environment.helperSocket());
-    const ClientRun run = runClientWhileLocked(*m_display, m_environment.userCache(), "english");
-    EXPECT_TRUE(run.lockBoxShown) << run.log;
-    EXPECT_EQ(1, run.exitStatus) << run.log;
-    EXPECT_NE(std::string::npos, run.log.find("lockFilePath " + (m_environment.lockFolder() / "Brevanto.lock").string()))
-        << run.log;
-    EXPECT_EQ(std::string::npos, run.log.find("===initApp===")) << run.log;
+    const fs::path firstCache = m_environment.folder() / "first";
+    const pid_t first =
+        spawnClient(*m_display, {{"XDG_CACHE_HOME", firstCache.string()}, {"BREVANTO_CLIENT_HELPER_GROUP", group.name()}},
+                    true);
+    const bool firstStarted =
+        bvTest::waitUntil([&] { return readClientLog(firstCache).find("Showing system tray") != std::string::npos; },
+                          30000);
+
+    const ClientRun second = awaitLockBox(
+        *m_display, spawnClient(*m_display, {{"XDG_CACHE_HOME", m_environment.userCache().string()}}, false),
+        m_environment.userCache());
+    int status = 0;
+    const bool firstRunsOn = ::waitpid(first, &status, WNOHANG) == 0;
+    ::kill(first, SIGKILL);
+    ::waitpid(first, &status, 0);
+
+    ASSERT_TRUE(firstStarted) << readClientLog(firstCache);
+    EXPECT_TRUE(second.lockBoxShown) << second.log;
+    EXPECT_EQ(1, second.exitStatus) << second.log;
+    EXPECT_NE(std::string::npos, second.log.find("lockFilePath " + lockFile().string())) << second.log;
+    EXPECT_EQ(std::string::npos, second.log.find("===initApp===")) << second.log;
+    EXPECT_TRUE(firstRunsOn);
     EXPECT_EQ(0, helper.clientsSeen());
     EXPECT_TRUE(helper.commandsWithin(100).empty());
 }
@@ -568,12 +627,17 @@ TEST_F(BuiltClient, TakesItsLanguageFromTheSettingAndMirrorsTheLayoutForArabic)
         const char* loadedLine;
         bool rightToLeft;
     };
+    // Held by the test: every run below finds it taken and shows its box.
+    bvFS::LockFile lock(lockFile().string());
+    ASSERT_FALSE(lock.failed()) << lock.errorString();
     int index = 0;
     for (const Row& row : {Row{"ARABIC", "LANGUAGE: arabic", "TRANSLATION LOADED: 1", true},
                            Row{"German", "LANGUAGE: german", "TRANSLATION LOADED: 1", false},
                            Row{"klingon", "LANGUAGE: klingon", "TRANSLATION LOADED: 0", false}}) {
-        const ClientRun run =
-            runClientWhileLocked(*m_display, m_environment.folder() / ("cache" + std::to_string(index++)), row.setting);
+        const fs::path cache = m_environment.folder() / ("cache" + std::to_string(index++));
+        const ClientRun run = awaitLockBox(
+            *m_display, spawnClient(*m_display, {{"XDG_CACHE_HOME", cache.string()}, {"BV_LANGUAGE", row.setting}}, false),
+            cache);
         EXPECT_NE(std::string::npos, run.log.find(row.languageLine)) << row.setting << "\n" << run.log;
         EXPECT_NE(std::string::npos, run.log.find(row.loadedLine)) << row.setting << "\n" << run.log;
         ASSERT_TRUE(run.lockBoxShown) << row.setting;
