@@ -37,6 +37,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIApplicationStartupDisplay.h"
 #include "tests/ui/bvUIApplicationTestSupport.h"
 #include "ui/bvUIAppletDialog.h"
@@ -287,11 +288,11 @@ class Refusal : public ::testing::TestWithParam<RefusalRow>
 TEST_P(Refusal, ShowsItsBoxOnceTheLoopRunsThenQuits)
 {
     const RefusalRow& row = GetParam();
-    bvUITest::ClientEnvironmentRig environment;
+    bvTest::TempDir scratch("bvstart");
     Settings settings;
     if (row.bundleFolder) settings.emplace_back("BREVANTO_CLIENT_BUNDLE_DIR", row.bundleFolder);
-    // Within the rig's folder either way; a blank is no character a unit file may carry.
-    const fs::path installRoot = environment.folder() / (row.installRootValid ? "root" : "install root");
+    // A blank is no character a unit file may carry: that root is refused.
+    const fs::path installRoot = scratch / (row.installRootValid ? "root" : "install root");
     settings.emplace_back("BREVANTO_CLIENT_INSTALL_ROOT", installRoot.string());
     StartupRig rig(settings);
     bvTest::LogCapture log;
