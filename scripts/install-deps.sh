@@ -33,6 +33,8 @@ PACKAGES=(
   # run.sh on a machine without a display, and the status icon's desktop test:
   # a virtual display and a tray
   xvfb trayer
+  # start-up tests find and close a client's window on that display
+  libx11-dev
 )
 
 missing=()

@@ -164,17 +164,38 @@ def alert_small():
     return c.result()
 
 
-def bubble(w, tail):
+def bubble(w, tail, colour=RED):
     """A speech bubble whose tail points at the pin in the middle of the overlay."""
     c = Canvas(w, 46)
     body = (4, 2, w - 4, 38) if tail[1] == "bottom" else (4, 8, w - 4, 44)
-    c.rrect(body, 7, fill=RED)
+    c.rrect(body, 7, fill=colour)
     tx = w - 22 if tail[0] == "right" else 22
     if tail[1] == "bottom":
-        c.polygon([(tx - 8, 37), (tx + 8, 37), (tx + (6 if tail[0] == "right" else -6), 45)], RED)
+        c.polygon([(tx - 8, 37), (tx + 8, 37), (tx + (6 if tail[0] == "right" else -6), 45)], colour)
     else:
-        c.polygon([(tx - 8, 9), (tx + 8, 9), (tx + (6 if tail[0] == "right" else -6), 1)], RED)
+        c.polygon([(tx - 8, 9), (tx + 8, 9), (tx + (6 if tail[0] == "right" else -6), 1)], colour)
     return c.result()
+
+
+# The four bubbles in the protected (green) and connecting (grey) looks.
+BUBBLE_CORNERS = {
+    "topleft": (129, ("right", "bottom")),
+    "bottomright": (129, ("left", "top")),
+    "topright": (130, ("left", "bottom")),
+    "bottomleft": (130, ("right", "top")),
+}
+
+
+def register_bubbles(look, colour):
+    for corner, (width, tail) in BUBBLE_CORNERS.items():
+        if look == "green" and corner == "bottomright":
+            continue  # drawn on its own below
+        name = "%s_%s" % (look, corner)
+        picture(name, name + ".png")(lambda width=width, tail=tail: bubble(width, tail, colour))
+
+
+register_bubbles("green", GREEN)
+register_bubbles("grey", GREY)
 
 
 @picture("red_topleft", "red_topleft.png")
@@ -217,14 +238,29 @@ def about_background():
     return c.result()
 
 
-@picture("red_pin", "red_pin.png")
-def red_pin():
+def pin(colour):
+    """The map's pin: red unprotected, blue protected, grey while connecting."""
     c = Canvas(48, 51)
     c.ellipse((14, 44, 34, 50), fill=(0, 0, 0, 45))
-    c.circle(24, 18, 16, fill=RED)
-    c.polygon([(10.5, 26), (37.5, 26), (24, 47)], RED)
+    c.circle(24, 18, 16, fill=colour)
+    c.polygon([(10.5, 26), (37.5, 26), (24, 47)], colour)
     c.circle(24, 18, 6.5, fill=WHITE)
     return c.result()
+
+
+@picture("red_pin", "red_pin.png")
+def red_pin():
+    return pin(RED)
+
+
+@picture("blue_pin", "blue_pin.png")
+def blue_pin():
+    return pin(BLUE)
+
+
+@picture("grey_pin", "grey_pin.png")
+def grey_pin():
+    return pin(GREY)
 
 
 # -- plan pages --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "application/bvAPPHelperLayout.h"
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPServiceConnection.h"
 
@@ -51,6 +52,12 @@ uid_t expectedHelperUid()
     const unsigned long uid = std::strtoul(value, &end, 10);
     if (errno || *end || uid > 0xfffffffful || *value == '-') return 0;
     return static_cast<uid_t>(uid);
+}
+
+std::string helperSocketGroup()
+{
+    const char* value = std::getenv("BREVANTO_CLIENT_HELPER_GROUP");
+    return value && *value ? std::string(value) : std::string(bvAPP::kDefaultSocketGroup);
 }
 
 }  // namespace bvUI

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 #include "components/core/bvAIAppInfo.h"
 
 namespace bvUI {
@@ -23,6 +25,7 @@ inline constexpr const char* kDefaultLockFolder = "/run/lock";
 //   BREVANTO_CLIENT_INSTALL_ROOT    where the helper is installed
 //   BREVANTO_CLIENT_BUNDLE_DIR      the folder that holds the program's folder
 //   BREVANTO_CLIENT_HELPER_UID      whom the helper's socket must belong to (0)
+//   BREVANTO_CLIENT_HELPER_GROUP    the group an installation opens the socket to
 // Only absolute paths are taken; anything else keeps the default.
 
 // The client's application information: code, name, version and every path,
@@ -32,5 +35,9 @@ bvAI::AppInfo clientAppInfo();
 // The user id the helper runs as; its socket must be owned by it and the peer
 // must be it.
 uid_t expectedHelperUid();
+
+// The group whose members may use the helper's socket once the client installed
+// it ("brevanto").
+std::string helperSocketGroup();
 
 }  // namespace bvUI

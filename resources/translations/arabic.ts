@@ -1649,4 +1649,19 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>خطأ في إنشاء الحساب</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>خطأ في Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>لا يمكن تشغيل Brevanto من صورة قرص DMG. يرجى نسخ تطبيق Brevanto VPN إلى مجلد التطبيقات وتشغيله من هناك.</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>تعذر على Brevanto تثبيت أحد مكونات النظام المطلوبة. يرجى إعادة تشغيل Brevanto.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,19 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <translation>Erreur de création du compte</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Erreur Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>Brevanto ne peut pas être lancé depuis une image DMG. Veuillez copier l'application Brevanto VPN dans votre dossier Applications et la lancer depuis ce dossier.</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto n'a pas pu installer un composant système nécessaire. Veuillez redémarrer Brevanto.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,19 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Fehler beim Erstellen des Kontos</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Brevanto-Fehler</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>Brevanto kann nicht aus einem DMG-Image gestartet werden. Bitte kopieren Sie die Anwendung Brevanto VPN in Ihren Programme-Ordner und starten Sie sie von dort.</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto konnte eine erforderliche Systemkomponente nicht installieren. Bitte starten Sie Brevanto neu.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,19 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>Kesalahan pembuatan akun</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Kesalahan Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>Brevanto tidak dapat dijalankan dari image DMG. Silakan salin aplikasi Brevanto VPN ke folder Aplikasi Anda dan jalankan aplikasi dari sana.</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto tidak dapat memasang komponen sistem yang diperlukan. Silakan mulai ulang Brevanto.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,19 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <translation>アカウント作成エラー</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Brevanto エラー</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>Brevanto は DMG イメージからは実行できません。Brevanto VPN アプリケーションをアプリケーションフォルダにコピーし、そこから起動してください。</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto は必要なシステムコンポーネントをインストールできませんでした。Brevanto を再起動してください。</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,19 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Błąd tworzenia konta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Błąd Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>Brevanto nie może być uruchomiony z obrazu DMG. Skopiuj aplikację Brevanto VPN do folderu Aplikacje i uruchom ją stamtąd.</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto nie mógł zainstalować wymaganego składnika systemu. Uruchom Brevanto ponownie.</translation>
+    </message>
+</context>
 </TS>

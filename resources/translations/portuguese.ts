@@ -1649,4 +1649,19 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <translation>Erro ao criar conta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Erro do Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>O Brevanto não pode ser executado a partir de uma imagem DMG. Copie o aplicativo Brevanto VPN para a pasta Aplicativos e abra-o a partir dela.</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>O Brevanto não conseguiu instalar um componente de sistema necessário. Reinicie o Brevanto.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,19 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Ошибка создания учётной записи</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Ошибка Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>Brevanto нельзя запускать из образа DMG. Скопируйте приложение Brevanto VPN в папку «Программы» и запустите его оттуда.</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto не удалось установить необходимый системный компонент. Перезапустите Brevanto.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,19 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <translation>Error al crear la cuenta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Error de Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
+        <translation>Brevanto no se puede ejecutar desde una imagen DMG. Copie la aplicación Brevanto VPN en su carpeta Aplicaciones e iníciela desde allí.</translation>
+    </message>
+    <message>
+        <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto no pudo instalar un componente necesario del sistema. Reinicie Brevanto.</translation>
+    </message>
+</context>
 </TS>
