@@ -23,6 +23,7 @@
 #include <thread>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/make_shared.hpp>
 
 #include "account/api/bvACCDeviceRegistrationRequest.h"
 #include "account/api/bvACCSubscriberLoginRequest.h"

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -319,8 +320,8 @@ std::string Script::describe() const
                                           : "none");
     auto* stack = m_client.mainMenu.findChild<QStackedWidget*>("stackedWidget");
     text << "; page: " << (stack && stack->currentWidget() ? stack->currentWidget()->objectName().toStdString() : "none");
-    if (auto* status = m_client.mainMenu.findChild<QWidget*>("login_status"))
-        if (auto* label = qobject_cast<QLabel*>(status)) text << "; login_status: '" << plain(label->text()) << "'";
+    if (auto* status = m_client.mainMenu.findChild<QLabel*>("login_status"))
+        text << "; login_status: '" << plain(status->text()) << "'";
     text << "; icon: " << m_client.systemIconViewController.currentIconPath().toStdString()
          << (m_client.systemIconViewController.isVisible() ? " shown" : " hidden") << "; tray available: "
          << QSystemTrayIcon::isSystemTrayAvailable() << "; accounts restored: " << m_client.accountsRestored

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "components/net/bvNETNCSI.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 
@@ -201,7 +203,11 @@ ThrowawayUser::ThrowawayUser(const std::string& name, gid_t group) : m_name(name
 
 ThrowawayUser::~ThrowawayUser()
 {
-    bvVPNRoad::run({"/usr/sbin/userdel", m_name}, 20000);
+    // userdel refuses while a process of the user still ends.
+    std::string output;
+    if (!bvTest::waitUntil([&] { return bvVPNRoad::run({"/bin/sh", "-c", "/usr/sbin/userdel \"$0\" 2>&1", m_name}, 20000, &output) == 0;
+        }, 10000))
+        std::fprintf(stderr, "userdel %s failed: %s\n", m_name.c_str(), output.c_str());
 }
 
 std::vector<std::string> ThrowawayUser::asUser(const std::map<std::string, std::string>& environment) const
@@ -257,18 +263,31 @@ void makeUserFolders(const ClientSetup& setup)
 
 namespace {
 
-// The client is told only what a user could set. One thing the test moves that a
-// real installation does not: the helper lives below a folder of the test, so the
-// system cache folder the client leaves the cipher settings in is that folder's,
-// mounted at its real place for the client alone.
+// The machine's hosts file with the reachability page's host at the lab, which
+// answers it: the test sends nothing beyond the lab, and a machine without
+// internet would otherwise look like a captive hotspot to the client.
+fs::path hostsFile(const ClientSetup& setup)
+{
+    const fs::path file = setup.home.parent_path() / "hosts";
+    bvTest::writeFile(file, bvTest::readFile("/etc/hosts") + "\n" + setup.lab->statusValue("BV_API_HOST=") + " " +
+                                bvNET::NCSISettings::kDefaultTestPageHost + "\n");
+    ::chmod(file.c_str(), 0644);
+    return file;
+}
+
+// The client is told only what a user could set. What the test changes on the
+// machine, for the client alone, in a mount namespace of its own: the hosts file
+// above, and, because the helper lives below a folder of the test rather than at
+// the system's root, the system cache folder where the client leaves the cipher
+// settings for the helper is that folder's, mounted at its real place.
 std::vector<std::string> clientCommand(const ClientSetup& setup)
 {
     const fs::path systemCache = "/var/cache/com.brevanto.bv0212";
     std::vector<std::string> argv{
         "/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
         "mount -t tmpfs -o mode=0755 tmpfs /var/cache && mkdir -p \"$2\" && mount --bind \"$1\" \"$2\" && "
-        "shift 2 && exec \"$@\"",
-        "sh", setup.lab->helperCache().string(), systemCache.string()};
+        "mount --bind \"$3\" /etc/hosts && shift 3 && exec \"$@\"",
+        "sh", setup.lab->helperCache().string(), systemCache.string(), hostsFile(setup).string()};
     const std::vector<std::string> asUser = setup.user->asUser({
         {"HOME", setup.home.string()},
         {"USER", setup.user->name()},

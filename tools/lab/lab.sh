@@ -209,7 +209,7 @@ start_servers() {
 start_api() {
   setsid "$IP" netns exec "$NAME" "$PYTHON" "$SOURCE/tools/lab/lab_api.py" --state "$STATE" \
     --address "$API_ADDRESS" --port 443 --cert "$STATE/pki/api.crt" --key "$STATE/pki/api.key" \
-    --vpn-address "$VPN_ADDRESS" --demo-email "$DEMO_EMAIL" --demo-password-file "$STATE/demo-password" \
+    --vpn-address "$VPN_ADDRESS" --demo-email "$DEMO_EMAIL" --demo-password-file "$STATE/demo-password" --probe-port 80 \
     </dev/null >"$STATE/api.log" 2>&1 &
   echo $! > "$RUN/api.pid"
   wait_for 20 grep -q '^PORT ' "$STATE/api.log" || fail "the web API did not come up; see $STATE/api.log"
@@ -348,7 +348,7 @@ status() {
 The lab is running.
   namespace:     $NAME ($HOST_LINK $HOST_ADDRESS on this machine, $NS_LINK in the namespace)
   VPN servers:   $VPN_ADDRESS UDP 1194 and TCP 443, pushing DNS $PUSHED_DNS
-  web API:       https://$API_ADDRESS
+  web API:       https://$API_ADDRESS (and the reachability page on http://$API_ADDRESS)
   helper socket: $(socket_path)
 Point the client at it (any user may read the CA file):
   BV_API_HOST=$API_ADDRESS

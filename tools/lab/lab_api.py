@@ -11,9 +11,14 @@ and every session token issued stays valid, also across restarts. The remaining
 calls answer with fixed plausible data. Everything lives in --state (0700).
 
 Prints "PORT <n>" once listening (--port 0: a free port).
+
+With --probe-port it also answers, over plain HTTP, the page the client fetches
+to tell an open internet from a captive hotspot, for machines whose clients have
+no internet and resolve that page's host to the lab.
 """
 import argparse
 import hashlib
+import http.server
 import json
 import os
 import re
@@ -245,6 +250,25 @@ class LabHandler(https_server.Handler):
         }
 
 
+# The page the client's reachability check fetches, and the body it expects.
+PROBE_PATH = "/library/test/success.html"
+PROBE_BODY = b"<HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML>"
+
+
+class ProbeHandler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        found = urllib.parse.urlsplit(self.path).path == PROBE_PATH
+        body = PROBE_BODY if found else b""
+        self.send_response(200 if found else 404)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
 def main():
     global options
     parser = argparse.ArgumentParser()
@@ -258,6 +282,7 @@ def main():
     parser.add_argument("--tcp-port", type=int, default=443)
     parser.add_argument("--demo-email", required=True)
     parser.add_argument("--demo-password-file", required=True)
+    parser.add_argument("--probe-port", type=int, default=0, help="answer the reachability page here (0: not at all)")
     options = parser.parse_args()
     options.public_host = options.address
     os.umask(0o077)
@@ -269,6 +294,9 @@ def main():
         save("accounts.json", accounts)
         write_credentials(load("devices.json", {}))
     server = https_server.start_server(options.address, options.port, options.cert, options.key, handler=LabHandler)
+    if options.probe_port:
+        probe = http.server.ThreadingHTTPServer((options.address, options.probe_port), ProbeHandler)
+        threading.Thread(target=probe.serve_forever, daemon=True).start()
     print("PORT %d" % server.server_address[1], flush=True)
     threading.Event().wait()
 
