@@ -1649,4 +1649,15 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>خطأ في إنشاء الحساب</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>تم اكتشاف برنامج تورنت</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>تم تعطيل تبديل المنطقة.</translation>
+    </message>
+</context>
 </TS>

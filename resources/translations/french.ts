@@ -1649,4 +1649,15 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <translation>Erreur de création du compte</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>Client torrent détecté</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Le changement de région est désactivé.</translation>
+    </message>
+</context>
 </TS>

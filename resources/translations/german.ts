@@ -1649,4 +1649,15 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Fehler beim Erstellen des Kontos</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>Torrent-Client erkannt</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Der Regionswechsel ist deaktiviert.</translation>
+    </message>
+</context>
 </TS>

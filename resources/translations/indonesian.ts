@@ -1649,4 +1649,15 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>Kesalahan pembuatan akun</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>Klien torrent terdeteksi</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Peralihan wilayah dinonaktifkan.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,15 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <translation>アカウント作成エラー</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>トレントクライアントが検出されました</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>地域の切り替えは無効になっています。</translation>
+    </message>
+</context>
 </TS>

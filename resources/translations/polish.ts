@@ -1649,4 +1649,15 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Błąd tworzenia konta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>Wykryto klienta torrent</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Przełączanie regionu jest wyłączone.</translation>
+    </message>
+</context>
 </TS>

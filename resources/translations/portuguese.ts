@@ -1649,4 +1649,15 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <translation>Erro ao criar conta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>Cliente de torrent detectado</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>A troca de região está desativada.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,15 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Ошибка создания учётной записи</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>Обнаружен торрент-клиент</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Переключение региона отключено.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,15 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <translation>Error al crear la cuenta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Torrent client detected</source>
+        <translation>Cliente de torrent detectado</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>El cambio de región está desactivado.</translation>
+    </message>
+</context>
 </TS>
