@@ -1,12 +1,16 @@
 // The user's VPN requests as they reach the helper, and the first pages after start-up.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
+#include <boost/filesystem/operations.hpp>
 
+#include "tests/fixtures/bvTestFixtureProcess.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationVPNTestSupport.h"
@@ -115,6 +119,59 @@ TEST_P(ToggleTest, ToggleActsByConnectionState)
 INSTANTIATE_TEST_SUITE_P(Application, ToggleTest, ::testing::ValuesIn(kToggleRows),
                          [](const ::testing::TestParamInfo<ToggleRow>& info) { return info.param.name; });
 
+struct RequestRow
+{
+    const char* name;
+    void (bvUI::Application::Impl::*request)();
+    QState* (C::*state)() const;
+    bool enabledBefore;
+    const char* signal;  // null when the request is dropped
+    bool enabledAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const RequestRow& row) { return out << row.name; }
+
+using A = bvUI::Application::Impl;
+const RequestRow kRequestRows[] = {
+    {"UserConnect", &A::performUserInitiatedVPNConnect, &C::getDisconnectedState, false, "vpnStarting", true},
+    {"StartWhileDisconnecting", &A::startVPN, &C::getDisconnectingState, true, nullptr, true},
+    {"StopWhileDisconnected", &A::stopVPN, &C::getDisconnectedState, true, nullptr, true},
+    {"ReconnectInHotspot", &A::reconnectVPN, &C::getHotspotState, true, "vpnStarting", true},
+    {"ReconnectInWaiting", &A::reconnectVPN, &C::getWaitingState, true, "vpnStarting", true},
+    {"ReconnectWhileConnected", &A::reconnectVPN, &C::getConnectedState, true, nullptr, true},
+    {"ReconnectWhileCancelling", &A::reconnectVPN, &C::getCancellingState, true, nullptr, true},
+    // After sign-in the tunnel comes back exactly when the last choice was to have it.
+    {"AfterSignInWanted", &A::onVPNAfterLogin, &C::getDisconnectedState, true, "vpnStarting", true},
+    {"AfterSignInNotWanted", &A::onVPNAfterLogin, &C::getDisconnectedState, false, nullptr, false},
+};
+
+class RequestTest : public ::testing::TestWithParam<RequestRow>
+{
+};
+
+TEST_P(RequestTest, RequestActsOnlyWhereItFits)
+{
+    const RequestRow& row = GetParam();
+    VPNActionRig vpn;
+    ASSERT_TRUE(vpn.connectedToHelper());
+    bvUI::Application::Impl& app = vpn.app();
+    vpn.rig().startMachinesIn(app.loginStateMachine.getLoggedInState(), (app.connectionStateMachine.*row.state)());
+    app.settings.setVPNEnabled(row.enabledBefore);
+    EmittedSignals emitted(app);
+
+    (app.*row.request)();
+
+    if (row.signal) {
+        EXPECT_EQ("Start", vpn.nextCommand());
+    }
+    EXPECT_TRUE(vpn.helper().commandsWithin(300).empty()) << "a further command";
+    EXPECT_EQ(row.signal ? std::vector<std::string>{row.signal} : std::vector<std::string>{}, emitted.names);
+    EXPECT_EQ(row.enabledAfter, app.settings.isVPNEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Application, RequestTest, ::testing::ValuesIn(kRequestRows),
+                         [](const ::testing::TestParamInfo<RequestRow>& info) { return info.param.name; });
+
 TEST(ApplicationVPN, RegionPickedWhileConnectedStopsOnceAndKeepsTheChoice)
 {
     VPNActionRig vpn;
@@ -158,6 +215,115 @@ TEST(ApplicationVPN, TorrentRegionWithoutPermissionExplainsAndChangesNothing)
     EXPECT_TRUE(vpn.helper().commandsWithin(300).empty());
     EXPECT_TRUE(vpn.discoveryCalls().empty());
     EXPECT_TRUE(emitted.names.empty());
+}
+
+// A program the torrent checker knows, running while the test runs; no other
+// test's process carries its name.
+class RunningTorrentClient
+{
+public:
+    static constexpr const char* kName = "bvTorrentTest";
+
+    RunningTorrentClient()
+    {
+        const boost::filesystem::path program = m_dir.path() / kName;
+        boost::filesystem::copy_file("/bin/sleep", program);
+        m_child = std::make_unique<bvTest::FixtureProcess>(std::vector<std::string>{program.string(), "60"});
+    }
+    ~RunningTorrentClient() { m_child->stop(0); }
+
+private:
+    bvTest::TempDir m_dir{"bvapp-torrent"};
+    std::unique_ptr<bvTest::FixtureProcess> m_child;
+};
+
+struct TorrentStartRow
+{
+    const char* name;
+    bool torrentsAllowed;
+    const char* requestedGeo;  // null when no start may happen
+    const char* regionAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const TorrentStartRow& row) { return out << row.name; }
+
+const TorrentStartRow kTorrentStartRows[] = {
+    {"Allowed", true, R"("ZZ","","","")", "ZZ"},
+    {"NotAllowed", false, nullptr, "DE"},
+};
+
+class TorrentStartTest : public ::testing::TestWithParam<TorrentStartRow>
+{
+};
+
+TEST_P(TorrentStartTest, RunningTorrentClientDecidesTheStart)
+{
+    const TorrentStartRow& row = GetParam();
+    VPNActionRig vpn;
+    ASSERT_TRUE(vpn.connectedToHelper());
+    bvUI::Application::Impl& app = vpn.app();
+    ASSERT_TRUE(vpn.useTorrentClientList(RunningTorrentClient::kName));
+    RunningTorrentClient torrentClient;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.btCheckerController.isTorrentClientRunning(); }, 5000));
+    vpn.rig().startMachinesIn(app.loginStateMachine.getLoggedInState(),
+                              app.connectionStateMachine.getDisconnectedState());
+    app.account.setRegionCountryCode(bvACC::RegionCountryCode("DE"));
+    app.torrentAllowed = row.torrentsAllowed;
+    EmittedSignals emitted(app);
+
+    app.startVPN();
+
+    if (row.requestedGeo) {
+        EXPECT_EQ("Start", vpn.nextCommand());
+        const auto calls = vpn.discoveryCalls();
+        ASSERT_EQ(1u, calls.size());
+        EXPECT_EQ(row.requestedGeo, calls[0].field("requested_geo"));
+        EXPECT_EQ(std::vector<std::string>{"vpnStarting"}, emitted.names);
+    } else {
+        EXPECT_TRUE(vpn.helper().commandsWithin(300).empty());
+        EXPECT_TRUE(vpn.discoveryCalls().empty());
+        EXPECT_TRUE(emitted.names.empty());
+    }
+    EXPECT_EQ(row.regionAfter, app.account.regionCountryCode().toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Application, TorrentStartTest, ::testing::ValuesIn(kTorrentStartRows),
+                         [](const ::testing::TestParamInfo<TorrentStartRow>& info) { return info.param.name; });
+
+// Leaving the torrent region while torrents run stops the tunnel and says why;
+// the choice is kept for later.
+TEST(ApplicationVPN, NormalRegionPickedWhileATorrentClientRunsStopsAndExplains)
+{
+    VPNActionRig vpn;
+    ASSERT_TRUE(vpn.connectedToHelper());
+    bvUI::Application::Impl& app = vpn.app();
+    ASSERT_TRUE(vpn.useTorrentClientList(RunningTorrentClient::kName));
+    vpn.rig().placeStatusIcon();
+    ASSERT_TRUE(vpn.bringControllerToConnected());
+    vpn.rig().startMachinesIn(app.loginStateMachine.getLoggedInState(),
+                              app.connectionStateMachine.getConnectedState());
+    RunningTorrentClient torrentClient;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.btCheckerController.isTorrentClientRunning(); }, 5000));
+    app.torrentAllowed = true;
+    EmittedSignals emitted(app);
+
+    bvGEO::Region france("FR", "France", "", "");
+    app.startVPNforSelectedRegion(france);
+
+    EXPECT_EQ("Stop", vpn.nextCommand());
+    EXPECT_EQ(std::vector<std::string>{"vpnStopping"}, emitted.names);
+    EXPECT_EQ("FR", app.account.regionCountryCode().toString());
+    auto* banner = app.mainMenu.findChild<QLabel*>("notification_header_text");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ("Region switching disabled", banner->text().toStdString());
+    QTest::qWait(0);
+    std::vector<bvUITest::Card> shown;
+    for (const auto& card : bvUITest::aliveCards())
+        if (card.visible)
+            shown.push_back(card);
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ("Torrent client detected", shown[0].title.toStdString());
+    EXPECT_EQ(5000, app.notificationManager.displayTimeMs());
 }
 
 struct StartRow

@@ -3,13 +3,17 @@
 #include <atomic>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <boost/filesystem/operations.hpp>
 
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/bvAIAppInfo.h"
 #include "tests/components/api/bvAPITestSupport.h"
+#include "tests/support/bvTestLogCapture.h"
 #include "ui/bvUIGrowlWidget.h"
 
 namespace bvUITest {
@@ -53,6 +57,7 @@ VPNActionRig::VPNActionRig() : m_helper(m_rig.environment().helperSocket()), m_a
         bvACC::APIToken("token-1"), bvACC::Device(bvACC::DeviceID("device-7f3a"), bvACC::Password("pass word")),
         bvACC::SubscriberID("user@example.com"), bvACC::RegionCountryCode(""));
     m_connected = m_rig.connectToHelper();
+    m_torrentListTaken = useTorrentClientList("bv-no-client");
 }
 
 VPNActionRig::~VPNActionRig()
@@ -87,9 +92,28 @@ bool VPNActionRig::bringControllerToConnected()
     // The helper's started notification is performed on the I/O thread.
     app().ioService.post([this] { app().serviceInterface.sigConnected()(kServer); });
     const bool reached = QTest::qWaitFor([&] { return connected->load(); }, 5000);
+    // The controller's own "connected" card comes through the event loop.
+    m_rig.pump(50);
     // A connected tunnel sends the API to its default host: keep it on the mock.
     bvAPI::setAPIHost(m_api.host());
     return reached;
+}
+
+bool VPNActionRig::useTorrentClientList(const std::string& identifier)
+{
+    m_api.setReply("/v2/torrent_client_list",
+                   bvTest::MockWebApi::success(R"({"clients":{"bv0212":{"exe_name":[["Test client",")" + identifier +
+                                               R"("]]}},"list_refresh":86400})",
+                                               bvTest::MockWebApi::kIssuesSession));
+    bvTest::LogCapture log;
+    app().btCheckerController.performTorrentListRequest();
+    if (!QTest::qWaitFor([&] { return log.containsText("Request succes"); }, 10000)) {
+        ADD_FAILURE() << log.dump();
+        return false;
+    }
+    // The list is taken over on the GUI thread.
+    m_rig.pump(50);
+    return true;
 }
 
 bool VPNActionRig::loadRegions(const std::string& geoList)
@@ -116,8 +140,11 @@ std::vector<Card> aliveCards()
 {
     std::vector<Card> cards;
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* card = qobject_cast<bvUI::GrowlWidget*>(widget))
-            cards.push_back({card->window()->pos(), card->window()->width(), card->window()->isVisible()});
+        if (auto* card = qobject_cast<bvUI::GrowlWidget*>(widget)) {
+            const auto* title = card->findChild<QLabel*>("m_headerLabel");
+            cards.push_back({title ? title->text() : QString(), card->window()->pos(), card->window()->width(),
+                             card->window()->isVisible()});
+        }
     return cards;
 }
 

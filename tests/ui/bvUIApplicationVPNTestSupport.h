@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QPoint>
+#include <QString>
 #include <boost/filesystem/path.hpp>
 
 #include "tests/fixtures/bvTestMockWebApi.h"
@@ -28,7 +29,8 @@ public:
     ApplicationRig& rig() { return m_rig; }
     HelperDouble& helper() { return m_helper; }
     bvTest::MockWebApi& api() { return m_api; }
-    bool connectedToHelper() const { return m_connected; }
+    // Connected to the helper, and no process of the machine counts as a torrent client.
+    bool connectedToHelper() const { return m_connected && m_torrentListTaken; }
 
     // The next command at the helper, events processed meanwhile (the
     // controller's steps run on the GUI thread); "none" within the time-out.
@@ -37,6 +39,10 @@ public:
     bool bringControllerToConnecting();
     // The helper reported the tunnel up, as its started notification does.
     bool bringControllerToConnected();
+    // The torrent clients the checker looks for become this one program, as the
+    // web API's list would make them; true once taken over. The rig starts with a
+    // program that never runs, so that no process of a parallel test counts.
+    bool useTorrentClientList(const std::string& identifier);
     // Loads the region menu's list from the web API's answer; true once loaded.
     bool loadRegions(const std::string& geoList);
     // The discovery calls the web API received so far.
@@ -49,11 +55,13 @@ private:
     boost::filesystem::path m_oldSystemCache;
     bvTest::MockWebApi m_api;
     bool m_connected = false;
+    bool m_torrentListTaken = false;
 };
 
 // The pop-up cards alive now: where their frames stand and how wide they are.
 struct Card
 {
+    QString title;
     QPoint topLeft;
     int width;
     bool visible;
