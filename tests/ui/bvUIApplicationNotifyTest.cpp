@@ -41,8 +41,9 @@ TEST(ApplicationNotify, CardStandsUnderTheIconForItsPrioritysTime)
         const auto cards = cardsOnScreen();
         ASSERT_EQ(1u, cards.size()) << "priority " << row.priority;
         EXPECT_EQ(370, cards[0].width);
-        // Centred under the icon (1000,0)-(1021,21): 1000 + 22 / 2 - 370 / 2.
-        EXPECT_EQ(826, cards[0].topLeft.x()) << "priority " << row.priority;
+        // Centred under the icon (1000,0)-(1021,21), 1000 + 22 / 2 - 370 / 2, and
+        // the icon's height below the top of the only screen.
+        EXPECT_EQ(QPoint(826, 22), cards[0].topLeft) << "priority " << row.priority;
     }
 }
 
