@@ -167,6 +167,10 @@ public:
     void connectConnectionMachine();
     void connectConnectionStates();
     void showWifiSecurityPageOnce();
+    void showSignInPageAgain();
+    // The sign-in page, with the sign-in started when the network allows;
+    // `hidden` signs in without raising the window.
+    void showSignInPage(bool hidden);
 
     // ---- Connection states and screens ---------------------------------------
     void showConnectingStatus();

@@ -46,7 +46,7 @@
         <translation>Conectando...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>¡Un segundo! Estamos cifrando su conexión a Internet.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN conectado</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>Se ha conectado a &lt;b&gt;%1&lt;/b&gt;, nuestro servidor VPN seguro.</translation>
     </message>
 </context>
@@ -1662,6 +1662,14 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto no pudo instalar un componente necesario del sistema. Reinicie Brevanto.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>Cliente de torrent detectado</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>El cambio de región está desactivado.</translation>
     </message>
 </context>
 </TS>
