@@ -30,9 +30,8 @@ public:
     // thread; ignored unless a sleep is being prepared.
     void releaseSleepDelay();
 
-    class Impl;
-
 private:
+    class Impl;
     boost::shared_ptr<Impl> m_impl;
 };
 

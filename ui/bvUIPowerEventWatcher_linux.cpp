@@ -181,9 +181,13 @@ void PowerEventWatcher::Impl::releaseInhibitor()
 
 void PowerEventWatcher::Impl::handleReleaseRequest()
 {
-    if (!m_releaseRequested.exchange(false) || !m_preparingForSleep || m_inhibitorFd < 0)
+    if (!m_releaseRequested)
         return;
-    releaseInhibitor();
+    // A delay asked for on waking and not granted yet is let go when it comes.
+    if (m_preparingForSleep && m_inhibitorFd < 0 && m_inhibitPending)
+        return;
+    if (m_releaseRequested.exchange(false) && m_preparingForSleep)
+        releaseInhibitor();
 }
 
 void PowerEventWatcher::Impl::waitForWork()
@@ -238,6 +242,7 @@ int PowerEventWatcher::Impl::onInhibitReply(sd_bus_message* reply, void* self, s
         return 0;
     // The message owns the descriptor it carries.
     impl->m_inhibitorFd = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    impl->handleReleaseRequest();
     return 0;
 }
 
