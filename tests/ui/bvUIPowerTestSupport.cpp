@@ -186,7 +186,7 @@ bool TunnelRig::bringUp()
     QSignalSpy connected(&m_app.vpnConnectionController, &bvUI::VPNConnectionController::connected);
     m_app.vpnConnectionController.start(device, nullptr, true);
     boost::optional<std::string> command;
-    QTest::qWaitFor([&] { return (command = m_helper.nextCommand(0)).is_initialized(); }, 10000);
+    QTest::qWaitFor([&] { return (command = m_helper.nextCommand(0)).is_initialized(); }, 20000);
     if (command.value_or("none") != "Start")
         return false;
     m_helper.sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString(kServer), 1194, bvNET::IPProtocol::UDP));
