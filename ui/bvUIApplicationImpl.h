@@ -195,7 +195,11 @@ public:
     bool hasPreviousUser() const;
 
     // ---- Sleep and wake ------------------------------------------------------
+    // Called on the power-event thread; everything else runs on the GUI thread.
     void onPrepareForSleep(bool sleeping);
+    void handlePowerEvent(bool sleeping);
+    // Lets the system sleep once the commands sent so far have left for the helper.
+    void releaseSleepDelayAfterSends();
 
 signals:
     void vpnStarting();
