@@ -1649,4 +1649,27 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <translation>アカウント作成エラー</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Brevanto エラー</translation>
+    </message>
+    <message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto に必要なシステムコンポーネントが見つかりませんでした。Brevanto を再起動してください。</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Brevanto に必要な重要なシステムコンポーネントが停止しました。Brevanto を再起動してください。</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
 </TS>

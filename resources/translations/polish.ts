@@ -1649,4 +1649,27 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Błąd tworzenia konta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Błąd Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto nie może znaleźć wymaganego składnika systemu. Uruchom ponownie Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Ważny składnik systemu wymagany przez Brevanto przestał działać. Uruchom ponownie Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ZALOGUJ SIĘ</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Ładowanie...</translation>
+    </message>
+</context>
 </TS>

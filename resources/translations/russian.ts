@@ -1649,4 +1649,27 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Ошибка создания учётной записи</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Brevanto error</source>
+        <translation>Ошибка Brevanto</translation>
+    </message>
+    <message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto не удалось найти необходимый системный компонент. Перезапустите Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Важный системный компонент, необходимый Brevanto, перестал работать. Перезапустите Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+</context>
 </TS>
