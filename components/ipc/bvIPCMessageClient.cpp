@@ -7,11 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include <boost/optional.hpp>
-
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
+#include <boost/optional.hpp>
 
 #include "components/ipc/bvIPCLogger.h"
 #include "components/ipc/bvIPCSessionImpl.h"
@@ -88,6 +87,7 @@ public:
 
     void disconnect()
     {
+        m_closing = false;
         release(m_tcpSession);
         release(m_localSession);
     }

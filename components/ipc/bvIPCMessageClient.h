@@ -45,7 +45,7 @@ public:
     // Gives what is queued up to `limit` to reach the peer, then closes the
     // connection quietly (no sigDisconnected, no more messages) and calls
     // `drained` on the I/O thread, at once when there is no open session.
-    // Callable from any thread; the session stays held until disconnect().
+    // Callable from any thread; the ended session stays held until disconnect().
     void closeAfterDrain(std::chrono::milliseconds limit, std::function<void()> drained);
 
     ConnectFailedSignal& sigConnectFailed();
