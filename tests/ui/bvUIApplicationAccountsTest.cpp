@@ -3,6 +3,7 @@
 // invalid session reset the window and keep who signed in.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ protected:
     void open(QState* loginState)
     {
         rig.startMachinesIn(loginState, app.connectionStateMachine.getDisconnectedState());
+        contained = std::make_unique<bvUITest::ContainedClient>(app);
         bvUITest::wireHelperChannel(app);
         app.startServiceConnection();
         ASSERT_EQ("restore_state", helper.nextCommand().value_or("none")) << log.dump();
@@ -55,6 +57,7 @@ protected:
     Application::Impl& app = rig.app();
     bvUITest::HelperDouble helper{rig.environment().helperSocket()};
     bvTest::LogCapture log;
+    std::unique_ptr<bvUITest::ContainedClient> contained;
 };
 
 TEST_F(AccountsTest, AnEmptyRestoreSavesNothingYetTellsTheSignIn)

@@ -4,6 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaType>
+#include <QStackedWidget>
+
+#include "components/api/bvAPIEndpoint.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "ui_bvUIMainMenu.h"
 
 namespace bvUITest {
 
@@ -21,6 +26,12 @@ void wireHelperChannel(bvUI::Application::Impl& app)
                      &bvUI::Application::Impl::onAccountsRestored);
     app.accounts.addChangedListener([self](bool notify) { self->onAccountsChanged(notify); });
     app.account.addChangedListener([self](bool changed) { self->onAccountChanged(changed); });
+}
+
+ContainedClient::ContainedClient(bvUI::Application::Impl& app) : m_api(&bvAPITest::ClientEnvironment::authority())
+{
+    bvAPI::setAPIHost(m_api.host());
+    app.mainMenu.ui->stackedWidget->setCurrentWidget(app.mainMenu.ui->wifiSecurityPage);
 }
 
 ModalBoxes::ModalBoxes()

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include "tests/fixtures/bvTestMockWebApi.h"
 #include "ui/bvUIApplicationImpl.h"
 
 namespace bvUITest {
@@ -17,6 +18,19 @@ namespace bvUITest {
 // start-up wiring connects them (messages, connected, connect failed, the
 // restored accounts through the queued aboutToRestore, both change listeners).
 void wireHelperChannel(bvUI::Application::Impl& app);
+
+// Keeps what a restore or a sign-out sets off in other parts of the client
+// (the welcome pages, sign-in and usage requests) on this machine: the window
+// stays on its Wi-Fi security page, where a restore starts no welcome flow, and
+// web-API calls go to a mock on loopback.
+class ContainedClient
+{
+public:
+    explicit ContainedClient(bvUI::Application::Impl& app);
+
+private:
+    bvTest::MockWebApi m_api;
+};
 
 // Closes every modal message box as soon as it is up, pressing OK, and
 // records each as "title | text".

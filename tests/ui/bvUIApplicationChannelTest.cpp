@@ -83,6 +83,7 @@ TEST(HelperChannel, OpensOnceOnTheFirstSignedOutStateNotAfterSignOutAndSignIn)
     BuiltHelper helper(rig.environment().folder());
     bvTest::LogCapture log;
     Application::Impl& app = rig.app();
+    bvUITest::ContainedClient contained(app);
     bvUITest::wireHelperChannel(app);
     bvUI::LoginStateMachine& login = app.loginStateMachine;
     bvUI::TransitionSenders senders;
@@ -161,6 +162,7 @@ TEST_P(HelperLost, EndsTheClientUnlessItIsQuittingAnyway)
     BuiltHelper helper(rig.environment().folder());
     bvTest::LogCapture log;
     Application::Impl& app = rig.app();
+    bvUITest::ContainedClient contained(app);
     bvUITest::wireHelperChannel(app);
     bvUITest::ModalBoxes boxes;
     app.startServiceConnection();
@@ -194,6 +196,7 @@ TEST(HelperChannel, PerformsOnlyTheHelpersNotifications)
     bvUITest::HelperDouble helper(rig.environment().helperSocket());
     bvTest::LogCapture log;
     Application::Impl& app = rig.app();
+    bvUITest::ContainedClient contained(app);
     bvUITest::wireHelperChannel(app);
     app.startServiceConnection();
     ASSERT_EQ("restore_state", helper.nextCommand().value_or("none")) << log.dump();
