@@ -102,6 +102,8 @@ TEST(HelperChannel, OpensOnceOnTheFirstSignedOutStateNotAfterSignOutAndSignIn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.accountsRestored && login.isSigningIn(); }, 10000)) << log.dump();
     ASSERT_TRUE(app.ioThread);
     const boost::thread::id ioThread = app.ioThread->get_id();
+    const bvUI::PowerEventWatcher* powerEvents = app.powerEventThread.get();
+    ASSERT_NE(nullptr, powerEvents);
     app.account = *bvDMNTest::makeAccounts(1).getLatestLoggedIn();
     emit app.loginController.successful();
     ASSERT_TRUE(QTest::qWaitFor([&] { return login.isLoggedIn(); }, 2000));
@@ -118,6 +120,7 @@ TEST(HelperChannel, OpensOnceOnTheFirstSignedOutStateNotAfterSignOutAndSignIn)
     EXPECT_EQ(1u, log.count("ui", "DEBUG", "Connected to service.")) << log.dump();
     EXPECT_EQ(1u, log.count("ui", "DEBUG", "Restoring account settings.")) << log.dump();
     EXPECT_EQ(ioThread, app.ioThread->get_id());
+    EXPECT_EQ(powerEvents, app.powerEventThread.get());
     const std::string helperLog = helper.process->log();
     EXPECT_EQ(1u, occurrences(helperLog, "Client connected.")) << helperLog;
     EXPECT_EQ(1u, occurrences(helperLog, "Performing restore state command")) << helperLog;

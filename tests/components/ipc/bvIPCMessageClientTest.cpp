@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "components/ipc/bvIPCMessageClient.h"
+#include "components/ipc/bvIPCMessageClientResponder.h"
 #include "tests/components/ipc/bvIPCForeignListener.h"
 #include "tests/components/ipc/bvIPCServerFixture.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -212,6 +213,22 @@ INSTANTIATE_TEST_SUITE_P(
                       PeerRow{"nobody's socket file", true, false, "the socket belongs to uid 65534, not 0"},
                       PeerRow{"nobody listening on root's file", false, true, "the peer runs as uid 65534, not 0"}),
     [](const ::testing::TestParamInfo<PeerRow>& info) { return std::to_string(info.index); });
+
+// A command performed at a client answers its one peer, whether it replies
+// to the sender or to everyone.
+TEST_F(MessageClientTest, ResponderAnswersTheClientsPeer)
+{
+    startLocal();
+    connect(m_path);
+    ASSERT_TRUE(m_clientEvents.waitFor("connected")) << m_clientEvents.dump();
+    m_io.call([this] {
+        bvIPC::MessageClientResponder responder(*m_client, bvIPC::CommandSerializer());
+        responder.reply(std::string("to the sender"));
+        responder.replyAll(std::string("to everyone"));
+    });
+    EXPECT_TRUE(m_events.waitFor("message 1 to the sender")) << m_events.dump();
+    EXPECT_TRUE(m_events.waitFor("message 1 to everyone")) << m_events.dump();
+}
 
 TEST_F(MessageClientTest, CloseAfterDrainDeliversWhatWasQueuedThenClosesQuietly)
 {
