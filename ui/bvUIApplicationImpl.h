@@ -145,6 +145,9 @@ public:
     void handleServiceInstallFailure();
 
     // ---- Helper channel ------------------------------------------------------
+    // Set once the client is quitting, when the helper's going away is expected
+    // and heard no more. GUI thread only.
+    bool helperChannelClosing = false;
     void startServiceConnection();
     void runIoService();
     void onMessageReceived(const std::string& message);

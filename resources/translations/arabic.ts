@@ -1671,5 +1671,21 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <source>Region switching is disabled.</source>
         <translation>تم تعطيل تبديل المنطقة.</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>تعذّر على Brevanto العثور على مكوّن نظام مطلوب. يُرجى إعادة تشغيل Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>توقّف مكوّن نظام مهم يحتاجه Brevanto عن العمل. يُرجى إعادة تشغيل Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
 </context>
 </TS>

@@ -1671,5 +1671,21 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <source>Region switching is disabled.</source>
         <translation>Le changement de région est désactivé.</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto n'a pas trouvé un composant système requis. Veuillez redémarrer Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Un composant système important requis par Brevanto a cessé de fonctionner. Veuillez redémarrer Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
 </context>
 </TS>

@@ -1671,5 +1671,21 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <source>Region switching is disabled.</source>
         <translation>Der Regionswechsel ist deaktiviert.</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto konnte eine erforderliche Systemkomponente nicht finden. Bitte starten Sie Brevanto neu.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Eine wichtige Systemkomponente, die Brevanto benötigt, funktioniert nicht mehr. Bitte starten Sie Brevanto neu.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
 </context>
 </TS>

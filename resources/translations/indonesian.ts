@@ -1671,5 +1671,21 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <source>Region switching is disabled.</source>
         <translation>Peralihan wilayah dinonaktifkan.</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto tidak dapat menemukan komponen sistem yang diperlukan. Silakan mulai ulang Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Komponen sistem penting yang diperlukan Brevanto berhenti bekerja. Silakan mulai ulang Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>MASUK</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Memuat...</translation>
+    </message>
 </context>
 </TS>

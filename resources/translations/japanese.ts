@@ -1671,5 +1671,21 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <source>Region switching is disabled.</source>
         <translation>地域の切り替えは無効になっています。</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto に必要なシステムコンポーネントが見つかりませんでした。Brevanto を再起動してください。</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Brevanto に必要な重要なシステムコンポーネントが停止しました。Brevanto を再起動してください。</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
 </context>
 </TS>

@@ -1671,5 +1671,21 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <source>Region switching is disabled.</source>
         <translation>Przełączanie regionu jest wyłączone.</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto nie może znaleźć wymaganego składnika systemu. Uruchom ponownie Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Ważny składnik systemu wymagany przez Brevanto przestał działać. Uruchom ponownie Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ZALOGUJ SIĘ</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Ładowanie...</translation>
+    </message>
 </context>
 </TS>

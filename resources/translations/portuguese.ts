@@ -1671,5 +1671,21 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <source>Region switching is disabled.</source>
         <translation>A troca de região está desativada.</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>O Brevanto não encontrou um componente de sistema necessário. Reinicie o Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Um componente de sistema importante necessário ao Brevanto deixou de funcionar. Reinicie o Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>INICIAR SESSÃO</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
 </context>
 </TS>

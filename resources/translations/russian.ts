@@ -1671,5 +1671,21 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <source>Region switching is disabled.</source>
         <translation>Переключение региона отключено.</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto не удалось найти необходимый системный компонент. Перезапустите Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Важный системный компонент, необходимый Brevanto, перестал работать. Перезапустите Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
 </context>
 </TS>

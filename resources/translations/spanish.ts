@@ -1671,5 +1671,21 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <source>Region switching is disabled.</source>
         <translation>El cambio de región está desactivado.</translation>
     </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto no pudo encontrar un componente del sistema necesario. Reinicie Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Un componente importante del sistema que Brevanto necesita dejó de funcionar. Reinicie Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>INICIAR SESIÓN</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
 </context>
 </TS>
