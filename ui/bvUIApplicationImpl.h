@@ -145,6 +145,9 @@ public:
     void handleServiceInstallFailure();
 
     // ---- Helper channel ------------------------------------------------------
+    // Set once the client is quitting, when the helper's going away is expected
+    // and heard no more. GUI thread only.
+    bool helperChannelClosing = false;
     void startServiceConnection();
     void runIoService();
     void onMessageReceived(const std::string& message);
@@ -167,6 +170,10 @@ public:
     void connectConnectionMachine();
     void connectConnectionStates();
     void showWifiSecurityPageOnce();
+    void showSignInPageAgain();
+    // The sign-in page, with the sign-in started when the network allows;
+    // `hidden` signs in without raising the window.
+    void showSignInPage(bool hidden);
 
     // ---- Connection states and screens ---------------------------------------
     void showConnectingStatus();
@@ -191,7 +198,11 @@ public:
     bool hasPreviousUser() const;
 
     // ---- Sleep and wake ------------------------------------------------------
+    // Called on the power-event thread; everything else runs on the GUI thread.
     void onPrepareForSleep(bool sleeping);
+    void handlePowerEvent(bool sleeping);
+    // Lets the system sleep once the commands sent so far have left for the helper.
+    void releaseSleepDelayAfterSends();
 
 signals:
     void vpnStarting();

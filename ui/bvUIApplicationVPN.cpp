@@ -1,117 +1,303 @@
 // The user's and the program's VPN requests turned into the controller's operations.
+#include <cstdlib>
+
+#include <QStackedWidget>
+
 #include "ui/bvUIApplicationImpl.h"
+#include "ui/bvUILaunchAtStartUp.h"
 #include "ui/bvUILogging.h"
+#include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
 
+namespace {
+
+// The region a code names in the loaded list; a code the list does not hold
+// gives an empty region, which every view shows as the optimized choice.
+bvGEO::Region regionFor(RegionController& regions, const std::string& countryCode)
+{
+    const bvGEO::RegionPtr found = regions.regionForCountry(countryCode);
+    return found ? *found : bvGEO::Region();
+}
+
+}  // namespace
+
 void Application::Impl::performUserInitiatedVPNConnect()
 {
-    BV_LOG_DEBUG(getLogger(), "==== performUserInitiatedVPNConnect (not yet built) ====");
+    settings.setVPNEnabled(true);
+    torrentHandling = false;
+    startVPN();
 }
 
 void Application::Impl::onConnectionStatusButtonClicked()
 {
-    BV_LOG_DEBUG(getLogger(), "==== onConnectionStatusButtonClicked (not yet built) ====");
+    onConnectionStatusChangeRequested();
 }
 
 void Application::Impl::onConnectionStatusMenuClicked()
 {
-    BV_LOG_DEBUG(getLogger(), "==== onConnectionStatusMenuClicked (not yet built) ====");
+    onConnectionStatusChangeRequested();
 }
 
+// The user's toggle: what it means depends on where the connection stands; in
+// passing states (reconnecting, disconnecting, cancelling) and while the network
+// is held up (hotspot, proxy) it is ignored.
 void Application::Impl::onConnectionStatusChangeRequested()
 {
-    BV_LOG_DEBUG(getLogger(), "==== onConnectionStatusChangeRequested (not yet built) ====");
+    if (connectionStateMachine.isConnected()) {
+        settings.setVPNEnabled(false);
+        wifiSecurityController.setWifiCheckEnabled(false);
+        stopVPN();
+    } else if (connectionStateMachine.isDisconnected() || connectionStateMachine.isNoInternet()) {
+        settings.setVPNEnabled(true);
+        torrentHandling = false;
+        startVPN();
+    } else if (connectionStateMachine.isConnecting()) {
+        settings.setVPNEnabled(false);
+        emit vpnCancelling();
+        vpnConnectionController.cancel();
+    }
 }
 
 void Application::Impl::onVPNStarted()
 {
-    BV_LOG_DEBUG(getLogger(), "==== onVPNStarted (not yet built) ====");
+    BV_LOG_DEBUG(getLogger(), "=========onVPNStarted==========");
+    reachabilityMonitor.cancelUnblockNetworkTest();
+    previousRegionCode = account.regionCountryCode();
+
+    const bvGEO::Region connectedRegion =
+        regionFor(regionController, vpnConnectionController.getConnectedRegion().countryCode());
+    BV_LOG_INFO(getLogger(),
+                "RegionPtr returned from Region Controller in Application:onVPNStarted" << connectedRegion.name());
+
+    mainMenu.setRegionIcon(account.regionCountryCode().toString());
+    systemIconViewController.setRegion(connectedRegion);
+    systemIconViewController.setConnected();
+    regionController.connectedTo(connectedRegion.countryCode());
+    updateBandWidthUsage(BandwidthUsageEvent::VPNConnected);
+    useSelectedRegion = false;
+
+    const bool torrentRegion = connectedRegion.countryCode() == regionController.getTorrentRegionCode();
+    if (torrentAllowed && torrentRegion && btCheckerController.isTorrentClientRunning())
+        mainMenu.showTorrentRegionPage(QString::fromStdString(connectedRegion.name()), lastUnprotectedIP);
+    else if (!torrentRegion)
+        mainMenu.clearTorrentRegionShown();
+    reconnectPending = false;
 }
 
 void Application::Impl::onVPNStopped()
 {
-    BV_LOG_DEBUG(getLogger(), "==== onVPNStopped (not yet built) ====");
+    BV_LOG_DEBUG(getLogger(), "VPN Stopped");
+    showUnprotectedStatus();
 }
 
 void Application::Impl::onVPNRestarting()
 {
-    BV_LOG_DEBUG(getLogger(), "==== onVPNRestarting (not yet built) ====");
+    reconnectPending = true;
+    BV_LOG_DEBUG(getLogger(), "VPN Restarting");
 }
 
 void Application::Impl::initVPNAfterLogin()
 {
-    BV_LOG_DEBUG(getLogger(), "==== initVPNAfterLogin (not yet built) ====");
+    BV_LOG_INFO(getLogger(), "===initVPNAfterLogin===");
+    updateBandWidthUsage(BandwidthUsageEvent::VPNConnected);
+    updateRegionList();
+    btCheckerController.performTorrentListRequest();
 }
 
 void Application::Impl::onVPNAfterLogin()
 {
-    BV_LOG_DEBUG(getLogger(), "==== onVPNAfterLogin (not yet built) ====");
+    BV_LOG_INFO(getLogger(), "===onVPNAfterLogin===");
+    updateMap(5);
+    if (settings.isVPNEnabled()) {
+        startVPN();
+        return;
+    }
+    BV_LOG_INFO(getLogger(), "startVPNOnLaunch == false");
+    wifiSecurityController.doWifiCheck();
+    mainMenu.setRegionIcon(account.regionCountryCode().toString());
 }
 
 void Application::Impl::startVPN()
 {
-    BV_LOG_DEBUG(getLogger(), "==== startVPN (not yet built) ====");
+    BV_LOG_INFO(getLogger(), "==============startVPN=================");
+    if (connectionStateMachine.isDisconnecting())
+        return;
+    restartWhenDisconnected = false;
+
+    bool torrentRegionForced = false;
+    if (btCheckerController.isTorrentClientRunning()) {
+        if (!torrentAllowed) {
+            // No tunnel while a torrent client runs without permission.
+            if (btCheckerController.isTorrentClientCheckActive())
+                onTorrentClientDetected();
+            return;
+        }
+        account.setRegionCountryCode(bvACC::RegionCountryCode(regionController.getTorrentRegionCode()));
+        torrentRegionForced = true;
+    }
+
+    const bvACC::RegionCountryCode code = account.regionCountryCode();
+    systemIconViewController.setRegion(regionFor(regionController, code.toString()));
+    BV_LOG_INFO(getLogger(), "Set region icon to: " << code.toString());
+    mainMenu.setRegionIcon(code.toString());
+
+    emit vpnStarting();
+    vpnConnectionController.start(account.device(), code.isValid() ? &code : nullptr,
+                                  torrentRegionForced || useSelectedRegion);
+    regionSwitchPending = false;
 }
 
 void Application::Impl::stopVPN()
 {
-    BV_LOG_DEBUG(getLogger(), "==== stopVPN (not yet built) ====");
+    if (connectionStateMachine.isConnected()) {
+        BV_LOG_INFO(getLogger(), "Stopping VPN -- was connected...");
+        emit vpnStopping();
+        vpnConnectionController.stop();
+    } else if (connectionStateMachine.isReconnecting()) {
+        BV_LOG_INFO(getLogger(), "Stopping VPN -- was reconnecting...");
+        emit vpnStopping();
+        vpnConnectionController.stop();
+    } else if (connectionStateMachine.isConnecting()) {
+        BV_LOG_INFO(getLogger(), "Stopping VPN -- was connecting...");
+        emit vpnCancelling();
+        vpnConnectionController.cancel();
+    }
+    if (mainMenu.isTorrentPageVisible())
+        mainMenu.showMap(true);
 }
 
 void Application::Impl::cancelVPN()
 {
-    BV_LOG_DEBUG(getLogger(), "==== cancelVPN (not yet built) ====");
+    emit vpnCancelling();
+    vpnConnectionController.cancel();
 }
 
-void Application::Impl::startVPNforSelectedRegion(bvGEO::Region&)
+void Application::Impl::startVPNforSelectedRegion(bvGEO::Region& region)
 {
-    BV_LOG_DEBUG(getLogger(), "==== startVPNforSelectedRegion (not yet built) ====");
+    BV_LOG_DEBUG(getLogger(), "startVPNforSelectedRegion:Selected region is " << region.countryCode());
+    const bool torrentRegion = region.countryCode() == regionController.getTorrentRegionCode();
+    if (torrentRegion && !torrentAllowed) {
+        // The plan does not allow torrenting: explain, and keep the region as it was.
+        torrentNotification.setTorrentOptimized(false);
+        torrentNotification.setConnected(connectionStateMachine.isConnected());
+        torrentNotification.showNotification();
+        mainMenu.hide();
+        return;
+    }
+
+    if (connectionStateMachine.isConnected() || connectionStateMachine.isConnecting())
+        regionSwitchPending = true;
+    useSelectedRegion = true;
+    account.setRegionCountryCode(bvACC::RegionCountryCode(region.countryCode()));
+    mainMenu.setRegionIcon(region.countryCode());
+    BV_LOG_DEBUG(getLogger(), "stop vpn");
+    if (!torrentRegion)
+        mainMenu.clearTorrentRegionShown();
+
+    // A switch while connected or connecting restarts in the new region once
+    // Disconnected is reached (the pending flag set above).
+    if (!torrentRegion && btCheckerController.isTorrentClientRunning()) {
+        stopVPN();
+        showTorrentClientRegionError();
+    } else if (connectionStateMachine.isConnected()) {
+        stopVPN();
+    } else if (connectionStateMachine.isConnecting()) {
+        emit vpnCancelling();
+        vpnConnectionController.cancel();
+    } else if (connectionStateMachine.isDisconnected() || connectionStateMachine.isNoInternet()) {
+        settings.setVPNEnabled(true);
+        torrentHandling = false;
+        startVPN();
+    }
+}
+
+void Application::Impl::showSignInPage(bool hidden)
+{
+    mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->loginPage);
+    if (!mainMenu.loginChosen)
+        loginController.start(mainMenu);
+    if (loginStateMachine.isOnline()) {
+        if (hidden)
+            loginController.startLoginHidden();
+        else
+            loginController.startLogin();
+    }
+    mainMenu.loginChosen = true;
+    mainMenu.registerChosen = false;
 }
 
 void Application::Impl::login()
 {
-    BV_LOG_DEBUG(getLogger(), "==== login (not yet built) ====");
+    BV_LOG_DEBUG(getLogger(), "Showing the login dialog");
+    showSignInPage(false);
 }
 
 void Application::Impl::onboarded()
 {
-    BV_LOG_DEBUG(getLogger(), "==== onboarded (not yet built) ====");
+    BV_LOG_DEBUG(getLogger(), "User onboarded successfully");
+    showSignInPage(true);
 }
 
 void Application::Impl::welcome()
 {
-    BV_LOG_DEBUG(getLogger(), "==== welcome (not yet built) ====");
+    mainMenu.firstUse = firstUse;
+    // A first-use request judges by a fresh account: the onboarding shows even
+    // when someone signed in on this computer before.
+    const bool freshStart = std::getenv("BV_FIRSTUSE") || firstUse;
+    const bvACC::VPN::Account judged = freshStart ? bvACC::VPN::Account() : account;
+    if (judged.subscriberID().isValid()) {
+        login();
+        return;
+    }
+    menuController.setLaunchAtStartUp(true);
+    if (!setLaunchAtStartUp(true))
+        BV_LOG_WARN(getLogger(), "Could not add Brevanto VPN to the programs started at login");
+    mainMenu.launchOnboarding();
+    mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->welcomePage);
 }
 
 void Application::Impl::transitionUI()
 {
-    BV_LOG_DEBUG(getLogger(), "==== transitionUI (not yet built) ====");
+    if (mainMenu.onboardingPending)
+        welcome();
+    else
+        mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->menuPage);
 }
 
 void Application::Impl::reconnectVPN()
 {
-    BV_LOG_DEBUG(getLogger(), "==== reconnectVPN (not yet built) ====");
+    if (!connectionStateMachine.isDisconnected() && !connectionStateMachine.isNoInternet() &&
+        !connectionStateMachine.isHotspot() && !connectionStateMachine.isWaiting())
+        return;
+    BV_LOG_DEBUG(getLogger(), "Network available again, restarting VPN");
+    startVPN();
 }
 
 void Application::Impl::connectionDropped()
 {
-    BV_LOG_DEBUG(getLogger(), "==== connectionDropped (not yet built) ====");
+    BV_LOG_DEBUG(getLogger(), "==== connectionDropped ====");
 }
 
 void Application::Impl::showTorrentClientRegionError()
 {
-    BV_LOG_DEBUG(getLogger(), "==== showTorrentClientRegionError (not yet built) ====");
+    notificationManager.clear();
+    showNotification(tr("Torrent client detected"), tr("Region switching is disabled."), true, 2);
+    inAppNotifyController.showRegionSwitchingDisabled();
 }
 
 void Application::Impl::performUserInitiatedVPNDisconnect()
 {
-    BV_LOG_DEBUG(getLogger(), "==== performUserInitiatedVPNDisconnect (not yet built) ====");
+    settings.setVPNEnabled(false);
+    wifiSecurityController.setWifiCheckEnabled(false);
+    stopVPN();
 }
 
 void Application::Impl::performUserInitiatedVPNCancel()
 {
-    BV_LOG_DEBUG(getLogger(), "==== performUserInitiatedVPNCancel (not yet built) ====");
+    settings.setVPNEnabled(false);
+    emit vpnCancelling();
+    vpnConnectionController.cancel();
 }
 
 }  // namespace bvUI

@@ -1,12 +1,16 @@
 #include "components/ipc/bvIPCMessageClient.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/local/stream_protocol.hpp>
+#include <boost/optional.hpp>
 
 #include "components/ipc/bvIPCLogger.h"
 #include "components/ipc/bvIPCSessionImpl.h"
@@ -43,7 +47,33 @@ public:
                 boost::system::error_code(ENAMETOOLONG, boost::system::system_category()),
                 "socket path longer than " + std::to_string(kMaxSocketPathLength) + " bytes");
         m_localSession = boost::make_shared<LocalSession>(m_ioContext);
+        m_localPath = path;
+        std::string refusal;
+        if (socketFileRefused(path, refusal)) {
+            // Never even connected to; reported from the I/O thread like any failed connect.
+            boost::weak_ptr<Impl> weak = shared_from_this();
+            auto session = m_localSession;
+            boost::asio::post(m_ioContext, [weak, session, refusal] {
+                auto self = weak.lock();
+                if (self && !self->m_closing && self->m_localSession == session)
+                    self->refuse(self->m_localSession, refusal);
+            });
+            return;
+        }
         connect(m_localSession, boost::asio::local::stream_protocol::endpoint(path), m_localSession);
+    }
+
+    void requirePeerUid(uid_t uid) { m_requiredPeerUid = uid; }
+
+    void closeAfterDrain(std::chrono::milliseconds limit, std::function<void()> drained)
+    {
+        boost::weak_ptr<Impl> weak = shared_from_this();
+        boost::asio::dispatch(m_ioContext, [weak, limit, drained] {
+            if (auto self = weak.lock())
+                self->drainOnIOThread(limit, drained);
+            else if (drained)
+                drained();
+        });
     }
 
     void connectTCP(unsigned short port)
@@ -57,6 +87,7 @@ public:
 
     void disconnect()
     {
+        m_closing = false;
         release(m_tcpSession);
         release(m_localSession);
     }
@@ -74,6 +105,65 @@ public:
     }
 
 private:
+    void drainOnIOThread(std::chrono::milliseconds limit, const std::function<void()>& drained)
+    {
+        // Quiet from here on: a close or a late connect completion signals nothing.
+        m_closing = true;
+        for (auto& connection : m_connections)
+            connection.disconnect();
+        m_connections.clear();
+        if (m_tcpSession)
+            m_tcpSession->closeAfterDrain(limit, drained);
+        else if (m_localSession)
+            m_localSession->closeAfterDrain(limit, drained);
+        else if (drained)
+            drained();
+    }
+
+    // The socket file must belong to the required user before anything is sent
+    // its way. A file that cannot be looked at is left to the connect to report.
+    bool socketFileRefused(const std::string& path, std::string& reason) const
+    {
+        struct stat info{};
+        if (!m_requiredPeerUid || ::stat(path.c_str(), &info) != 0 || info.st_uid == *m_requiredPeerUid)
+            return false;
+        reason = "the socket belongs to uid " + std::to_string(info.st_uid) + ", not " +
+                 std::to_string(*m_requiredPeerUid);
+        return true;
+    }
+
+    // Loopback TCP peers carry no credentials; only the local socket is checked.
+    bool peerRefused(TCPSession&, std::string&) const { return false; }
+
+    bool peerRefused(LocalSession& session, std::string& reason) const
+    {
+        if (!m_requiredPeerUid)
+            return false;
+        ucred credentials{};
+        socklen_t length = sizeof(credentials);
+        if (::getsockopt(session.socket().native_handle(), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
+            reason = std::string("the peer's credentials cannot be read: ") + std::strerror(errno);
+            return true;
+        }
+        if (credentials.uid == *m_requiredPeerUid)
+            return false;
+        reason = "the peer runs as uid " + std::to_string(credentials.uid) + ", not " +
+                 std::to_string(*m_requiredPeerUid);
+        return true;
+    }
+
+    // Drops the session unstarted, so nothing queued reaches that peer.
+    template <typename SessionT>
+    void refuse(boost::shared_ptr<SessionT>& slot, const std::string& reason)
+    {
+        BV_LOG_WARN(getLogger(), "Refused the peer at \"" << m_localPath << "\": " << reason << ".");
+        boost::shared_ptr<SessionT> session;
+        session.swap(slot);
+        boost::system::error_code ignored;
+        session->socket().close(ignored);
+        sigConnectFailed(reason);
+    }
+
     void sendOnIOThread(const std::string& body)
     {
         if (m_tcpSession)
@@ -93,10 +183,13 @@ private:
         boost::weak_ptr<Impl> weak = shared_from_this();
         session->socket().async_connect(endpoint, [weak, session, &slot](const boost::system::error_code& error) {
             auto self = weak.lock();
-            if (!self || slot != session)
+            if (!self || slot != session || self->m_closing)
                 return;  // the client let go of this attempt meanwhile
+            std::string refusal;
             if (error)
                 self->onConnectFailed(slot, error);
+            else if (self->peerRefused(*session, refusal))
+                self->refuse(slot, refusal);
             else
                 self->onConnected(session);
         });
@@ -146,6 +239,9 @@ private:
     boost::shared_ptr<TCPSession> m_tcpSession;
     boost::shared_ptr<LocalSession> m_localSession;
     std::vector<boost::signals2::connection> m_connections;  // to the current session's signals
+    std::string m_localPath;                                  // for the log of a refused peer
+    boost::optional<uid_t> m_requiredPeerUid;
+    bool m_closing = false;  // closeAfterDrain was asked for
 };
 
 MessageClient::MessageClient(boost::asio::io_context& ioContext)
@@ -156,7 +252,12 @@ MessageClient::MessageClient(boost::asio::io_context& ioContext)
 void MessageClient::connectLocal(const std::string& path) { m_impl->connectLocal(path); }
 void MessageClient::connectTCP(unsigned short port) { m_impl->connectTCP(port); }
 void MessageClient::disconnect() { m_impl->disconnect(); }
+void MessageClient::requirePeerUid(uid_t uid) { m_impl->requirePeerUid(uid); }
 void MessageClient::sendMessage(const std::string& body) { m_impl->sendMessage(body); }
+void MessageClient::closeAfterDrain(std::chrono::milliseconds limit, std::function<void()> drained)
+{
+    m_impl->closeAfterDrain(limit, std::move(drained));
+}
 MessageClient::ConnectFailedSignal& MessageClient::sigConnectFailed() { return m_impl->sigConnectFailed; }
 MessageClient::StateSignal& MessageClient::sigConnected() { return m_impl->sigConnected; }
 MessageClient::StateSignal& MessageClient::sigDisconnected() { return m_impl->sigDisconnected; }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include <boost/asio/io_context.hpp>
@@ -27,12 +31,22 @@ public:
     // connectLocal throws boost::system::system_error for a path over 107 bytes.
     void connectLocal(const std::string& path);
     void connectTCP(unsigned short port);  // 127.0.0.1 only
+    // From now on a local peer is taken only when the socket file is owned by
+    // `uid` and the process listening on it runs as `uid` (SO_PEERCRED); any
+    // other peer is a failed connect, its reason logged and signalled, and
+    // nothing queued reaches it.
+    void requirePeerUid(uid_t uid);
     // Closes the connection quietly (no sigDisconnected) and forgets the session.
     void disconnect();
     // Sends over the current session; a body given while connecting is sent
     // once connected, and with no session it is dropped. Callable from any
     // thread: off the I/O thread the body is posted to the I/O context.
     void sendMessage(const std::string& body);
+    // Gives what is queued up to `limit` to reach the peer, then closes the
+    // connection quietly (no sigDisconnected, no more messages) and calls
+    // `drained` on the I/O thread, at once when there is no open session.
+    // Callable from any thread; the ended session stays held until disconnect().
+    void closeAfterDrain(std::chrono::milliseconds limit, std::function<void()> drained);
 
     ConnectFailedSignal& sigConnectFailed();
     StateSignal& sigConnected();

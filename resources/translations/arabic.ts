@@ -46,7 +46,7 @@
         <translation>جارٍ الاتصال...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>لحظة واحدة! نقوم بتشفير اتصالك بالإنترنت.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>تم اتصال Brevanto VPN</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>لقد اتصلت بـ &lt;b&gt;%1&lt;/b&gt;، خادم VPN الآمن لدينا.</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>تعذر على Brevanto تثبيت أحد مكونات النظام المطلوبة. يرجى إعادة تشغيل Brevanto.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>تم اكتشاف برنامج تورنت</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>تم تعطيل تبديل المنطقة.</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>تعذّر على Brevanto العثور على مكوّن نظام مطلوب. يُرجى إعادة تشغيل Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>توقّف مكوّن نظام مهم يحتاجه Brevanto عن العمل. يُرجى إعادة تشغيل Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
     </message>
 </context>
 </TS>

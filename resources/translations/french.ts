@@ -39,14 +39,14 @@
     </message>
     <message>
         <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
-        <translation>Brevanto VPN est déconnecté. Votre connexion n&apos;est plus protégée.</translation>
+        <translation>Brevanto VPN est déconnecté. Votre connexion n'est plus protégée.</translation>
     </message>
     <message>
         <source>Connecting...</source>
         <translation>Connexion en cours...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>Un instant ! Nous chiffrons votre connexion Internet.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN connecté</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>Vous êtes connecté à &lt;b&gt;%1&lt;/b&gt;, notre serveur VPN sécurisé.</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto n'a pas pu installer un composant système nécessaire. Veuillez redémarrer Brevanto.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>Client torrent détecté</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Le changement de région est désactivé.</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto n'a pas trouvé un composant système requis. Veuillez redémarrer Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Un composant système important requis par Brevanto a cessé de fonctionner. Veuillez redémarrer Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>Nur einen Moment! Wir verschlüsseln Ihre Internetverbindung.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN verbunden</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>Sie sind mit &lt;b&gt;%1&lt;/b&gt; verbunden, unserem sicheren VPN-Server.</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto konnte eine erforderliche Systemkomponente nicht installieren. Bitte starten Sie Brevanto neu.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>Torrent-Client erkannt</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Der Regionswechsel ist deaktiviert.</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto konnte eine erforderliche Systemkomponente nicht finden. Bitte starten Sie Brevanto neu.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Eine wichtige Systemkomponente, die Brevanto benötigt, funktioniert nicht mehr. Bitte starten Sie Brevanto neu.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@
         <translation>Menghubungkan...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>Tunggu sebentar! Kami sedang mengenkripsi koneksi internet Anda.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN terhubung</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>Anda telah terhubung ke &lt;b&gt;%1&lt;/b&gt;, server VPN aman kami.</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto tidak dapat memasang komponen sistem yang diperlukan. Silakan mulai ulang Brevanto.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>Klien torrent terdeteksi</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Peralihan wilayah dinonaktifkan.</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto tidak dapat menemukan komponen sistem yang diperlukan. Silakan mulai ulang Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Komponen sistem penting yang diperlukan Brevanto berhenti bekerja. Silakan mulai ulang Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>MASUK</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Memuat...</translation>
     </message>
 </context>
 </TS>

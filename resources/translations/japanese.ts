@@ -46,7 +46,7 @@
         <translation>接続中...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>少々お待ちください。インターネット接続を暗号化しています。</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN に接続しました</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>安全な VPN サーバー &lt;b&gt;%1&lt;/b&gt; に接続しました。</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto は必要なシステムコンポーネントをインストールできませんでした。Brevanto を再起動してください。</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>トレントクライアントが検出されました</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>地域の切り替えは無効になっています。</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto に必要なシステムコンポーネントが見つかりませんでした。Brevanto を再起動してください。</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Brevanto に必要な重要なシステムコンポーネントが停止しました。Brevanto を再起動してください。</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@
         <translation>Łączenie...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>Chwileczkę! Szyfrujemy Twoje połączenie internetowe.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN połączony</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>Połączono z &lt;b&gt;%1&lt;/b&gt;, naszym bezpiecznym serwerem VPN.</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto nie mógł zainstalować wymaganego składnika systemu. Uruchom Brevanto ponownie.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>Wykryto klienta torrent</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Przełączanie regionu jest wyłączone.</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto nie może znaleźć wymaganego składnika systemu. Uruchom ponownie Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Ważny składnik systemu wymagany przez Brevanto przestał działać. Uruchom ponownie Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ZALOGUJ SIĘ</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Ładowanie...</translation>
     </message>
 </context>
 </TS>

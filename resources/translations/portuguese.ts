@@ -46,7 +46,7 @@
         <translation>A ligar...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>Só um segundo! Estamos a encriptar a sua ligação à Internet.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN ligado</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>Ligou-se a &lt;b&gt;%1&lt;/b&gt;, o nosso servidor VPN seguro.</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>O Brevanto não conseguiu instalar um componente de sistema necessário. Reinicie o Brevanto.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>Cliente de torrent detectado</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>A troca de região está desativada.</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>O Brevanto não encontrou um componente de sistema necessário. Reinicie o Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Um componente de sistema importante necessário ao Brevanto deixou de funcionar. Reinicie o Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>INICIAR SESSÃO</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@
         <translation>Подключение...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>Секунду! Мы шифруем ваше интернет-соединение.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN подключён</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>Вы подключились к &lt;b&gt;%1&lt;/b&gt;, нашему защищённому VPN-серверу.</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto не удалось установить необходимый системный компонент. Перезапустите Brevanto.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>Обнаружен торрент-клиент</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>Переключение региона отключено.</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto не удалось найти необходимый системный компонент. Перезапустите Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Важный системный компонент, необходимый Brevanto, перестал работать. Перезапустите Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@
         <translation>Conectando...</translation>
     </message>
     <message>
-        <source>Just one sec! We&apos;re encrypting your internet connection.</source>
+        <source>Just one sec! We're encrypting your internet connection.</source>
         <translation>¡Un segundo! Estamos cifrando su conexión a Internet.</translation>
     </message>
     <message>
@@ -54,7 +54,7 @@
         <translation>Brevanto VPN conectado</translation>
     </message>
     <message>
-        <source>You&apos;ve connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
+        <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
         <translation>Se ha conectado a &lt;b&gt;%1&lt;/b&gt;, nuestro servidor VPN seguro.</translation>
     </message>
 </context>
@@ -1662,6 +1662,30 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto no pudo instalar un componente necesario del sistema. Reinicie Brevanto.</translation>
+    </message>
+<message>
+        <source>Torrent client detected</source>
+        <translation>Cliente de torrent detectado</translation>
+    </message>
+    <message>
+        <source>Region switching is disabled.</source>
+        <translation>El cambio de región está desactivado.</translation>
+    </message>
+<message>
+        <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
+        <translation>Brevanto no pudo encontrar un componente del sistema necesario. Reinicie Brevanto.</translation>
+    </message>
+    <message>
+        <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
+        <translation>Un componente importante del sistema que Brevanto necesita dejó de funcionar. Reinicie Brevanto.</translation>
+    </message>
+    <message>
+        <source>SIGN IN</source>
+        <translation>INICIAR SESIÓN</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // The message client against a real message server and raw peers.
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -10,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "components/ipc/bvIPCMessageClient.h"
+#include "components/ipc/bvIPCMessageClientResponder.h"
+#include "tests/components/ipc/bvIPCForeignListener.h"
 #include "tests/components/ipc/bvIPCServerFixture.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 
 using bvIPCTest::frame;
 using bvIPCTest::RawSocket;
@@ -146,6 +150,133 @@ TEST_F(MessageClientTest, ConnectsOverTCPOnLoopback)
     ASSERT_TRUE(m_clientEvents.waitFor("connected")) << m_clientEvents.dump();
     m_io.call([this] { m_client->sendMessage("over tcp"); });
     EXPECT_TRUE(m_events.waitFor("message 1 over tcp")) << m_events.dump();
+}
+
+// Who may be at the other end when the client requires root: the socket file
+// and the listening process must both be root's. A refused peer is a failed
+// connect, and what was queued while connecting never reaches it.
+struct PeerRow
+{
+    const char* name;
+    bool socketFileOfNobody;  // the file chowned to nobody, root listening
+    bool listenerIsNobody;    // root's file, listen() made by nobody
+    const char* failure;      // "" when the client connects
+};
+
+void PrintTo(const PeerRow& row, std::ostream* out) { *out << row.name; }
+
+class MessageClientPeerTest : public MessageClientTest, public ::testing::WithParamInterface<PeerRow>
+{
+};
+
+TEST_P(MessageClientPeerTest, OnlyTheRequiredUserIsTaken)
+{
+    const PeerRow& row = GetParam();
+    BV_REQUIRE_ROOT("the listener acts as another user");
+    const auto [nobodyUid, nobodyGid] = bvIPCTest::nobody();
+    std::unique_ptr<bvIPCTest::ForeignListener> foreign;
+    if (row.listenerIsNobody) {
+        foreign = std::make_unique<bvIPCTest::ForeignListener>(m_path, nobodyUid, nobodyGid);
+    } else {
+        startLocal();
+        if (row.socketFileOfNobody)
+            ASSERT_EQ(0, ::chown(m_path.c_str(), nobodyUid, nobodyGid));
+    }
+    bvTest::LogCapture log;
+    m_io.call([this] {
+        m_client->requirePeerUid(0);
+        m_client->connectLocal(m_path);
+        m_client->sendMessage("the accounts");
+    });
+
+    if (*row.failure == '\0') {
+        EXPECT_TRUE(m_events.waitFor("message 1 the accounts")) << row.name << ": " << m_events.dump();
+        EXPECT_TRUE(m_clientEvents.waitFor("connected")) << row.name << ": " << m_clientEvents.dump();
+        return;
+    }
+    const std::string failure = std::string("connect failed ") + row.failure;
+    ASSERT_TRUE(m_clientEvents.waitFor(failure)) << row.name << ": " << m_clientEvents.dump();
+    EXPECT_TRUE(log.contains("ipc", "WARN", "Refused the peer at \"" + m_path + "\": " + row.failure))
+        << row.name << ": " << log.dump();
+    EXPECT_EQ(0u, m_clientEvents.count("connected")) << row.name;
+    EXPECT_EQ(0u, m_events.count("message 1 the accounts")) << row.name << ": " << m_events.dump();
+    if (foreign) {
+        bvIPCTest::RawSocket accepted = foreign->accept(2000);
+        if (accepted.fd() >= 0)
+            EXPECT_TRUE(accepted.closedByPeer()) << row.name << ": the refused listener got bytes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, MessageClientPeerTest,
+    ::testing::Values(PeerRow{"root's socket, root listening", false, false, ""},
+                      PeerRow{"nobody's socket file", true, false, "the socket belongs to uid 65534, not 0"},
+                      PeerRow{"nobody listening on root's file", false, true, "the peer runs as uid 65534, not 0"}),
+    [](const ::testing::TestParamInfo<PeerRow>& info) { return std::to_string(info.index); });
+
+// A command performed at a client answers its one peer, whether it replies
+// to the sender or to everyone.
+TEST_F(MessageClientTest, ResponderAnswersTheClientsPeer)
+{
+    startLocal();
+    connect(m_path);
+    ASSERT_TRUE(m_clientEvents.waitFor("connected")) << m_clientEvents.dump();
+    m_io.call([this] {
+        bvIPC::MessageClientResponder responder(*m_client, bvIPC::CommandSerializer());
+        responder.reply(std::string("to the sender"));
+        responder.replyAll(std::string("to everyone"));
+    });
+    EXPECT_TRUE(m_events.waitFor("message 1 to the sender")) << m_events.dump();
+    EXPECT_TRUE(m_events.waitFor("message 1 to everyone")) << m_events.dump();
+}
+
+TEST_F(MessageClientTest, CloseAfterDrainDeliversWhatWasQueuedThenClosesQuietly)
+{
+    startLocal();
+    connect(m_path);
+    ASSERT_TRUE(m_clientEvents.waitFor("connected")) << m_clientEvents.dump();
+    m_io.call([this] {
+        m_client->sendMessage("Stop");
+        m_client->closeAfterDrain(std::chrono::seconds(2), [this] { m_clientEvents.add("drained"); });
+        m_client->sendMessage("too late");
+    });
+    EXPECT_TRUE(m_events.waitFor("message 1 Stop")) << m_events.dump();
+    EXPECT_TRUE(m_clientEvents.waitFor("drained")) << m_clientEvents.dump();
+    EXPECT_TRUE(m_events.waitFor("disconnected 1")) << m_events.dump();
+    EXPECT_EQ(0u, m_events.count("message 1 too late"));
+    EXPECT_EQ(0u, m_clientEvents.count("disconnected")) << m_clientEvents.dump();
+}
+
+TEST_F(MessageClientTest, CloseAfterDrainWithoutASessionIsDoneAtOnce)
+{
+    m_io.call([this] {
+        m_client->closeAfterDrain(std::chrono::seconds(60), [this] { m_clientEvents.add("drained"); });
+    });
+    EXPECT_TRUE(m_clientEvents.waitFor("drained", 1, 1000)) << m_clientEvents.dump();
+}
+
+// A peer that reads nothing cannot hold the client's close beyond the limit.
+TEST_F(MessageClientTest, CloseAfterDrainGivesUpOnAPeerThatDoesNotRead)
+{
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    m_path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(0, ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    ASSERT_EQ(0, ::listen(listener, 4));
+    bvTest::LogCapture log;
+    connect(m_path);
+    ASSERT_TRUE(m_clientEvents.waitFor("connected")) << m_clientEvents.dump();
+    // More than the kernel holds for a peer that does not read, less than the client's queue limit.
+    const std::string body(8000, 'x');
+    m_io.call([&] {
+        for (int i = 0; i < 60; ++i)
+            m_client->sendMessage(body);
+        m_client->closeAfterDrain(std::chrono::milliseconds(300), [this] { m_clientEvents.add("drained"); });
+    });
+    EXPECT_TRUE(m_clientEvents.waitFor("drained")) << m_clientEvents.dump();
+    EXPECT_TRUE(log.contains("ipc", "WARN", "its peer did not take in time")) << log.dump();
+    ::close(listener);
 }
 
 }  // namespace

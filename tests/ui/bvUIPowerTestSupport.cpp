@@ -1,0 +1,196 @@
+#include "tests/ui/bvUIPowerTestSupport.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/bvTestWait.h"
+
+namespace bvUITest {
+
+namespace {
+
+const char* const kService = "org.freedesktop.login1";
+const char* const kManagerPath = "/org/freedesktop/login1";
+const char* const kManagerInterface = "org.freedesktop.login1.Manager";
+const char* const kMockInterface = "org.freedesktop.DBus.Mock";
+
+// Answers come at once; the bound only keeps a broken double from hanging the test.
+const int kStartMs = 15000;
+
+class Error
+{
+public:
+    ~Error() { sd_bus_error_free(&m_error); }
+    sd_bus_error* get() { return &m_error; }
+    void throwIfFailed(int r, const std::string& what)
+    {
+        if (r < 0)
+            throw std::runtime_error(what + ": " + (m_error.message ? m_error.message : "failed"));
+    }
+
+private:
+    sd_bus_error m_error = SD_BUS_ERROR_NULL;
+};
+
+sd_bus* connect(const std::string& address)
+{
+    sd_bus* bus = nullptr;
+    if (sd_bus_new(&bus) >= 0 && sd_bus_set_address(bus, address.c_str()) >= 0 &&
+        sd_bus_set_bus_client(bus, 1) >= 0 && sd_bus_start(bus) >= 0)
+        return bus;
+    sd_bus_unref(bus);
+    return nullptr;
+}
+
+}  // namespace
+
+LogindDouble::LogindDouble(const bvNETTest::PrivateSystemBus& bus)
+{
+    if (!bus.isReady() || (m_bus = connect(bus.address())) == nullptr)
+        return;
+    m_mock.reset(new bvNETTest::ChildProcess({"/usr/bin/python3", "-m", "dbusmock", "--system", "--template", "logind"},
+                                             {"DBUS_SYSTEM_BUS_ADDRESS=" + bus.address()}));
+    m_ready = bvTest::waitUntil(
+        [this] {
+            if (!m_mock->isRunning())
+                return false;
+            Error error;
+            sd_bus_message* reply = nullptr;
+            int owned = 0;
+            if (sd_bus_call_method(m_bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                   "NameHasOwner", error.get(), &reply, "s", kService) >= 0) {
+                sd_bus_message_read(reply, "b", &owned);
+                sd_bus_message_unref(reply);
+            }
+            return owned != 0;
+        },
+        kStartMs);
+}
+
+LogindDouble::~LogindDouble()
+{
+    m_mock.reset();
+    if (m_bus)
+        sd_bus_flush_close_unref(m_bus);
+}
+
+void LogindDouble::emitPrepareForSleep(bool sleeping)
+{
+    Error error;
+    error.throwIfFailed(sd_bus_call_method(m_bus, kService, kManagerPath, kMockInterface, "EmitSignal", error.get(),
+                                           nullptr, "sssav", kManagerInterface, "PrepareForSleep", "b", 1, "b",
+                                           sleeping ? 1 : 0),
+                        "EmitSignal PrepareForSleep");
+}
+
+std::vector<Inhibitor> LogindDouble::inhibitors()
+{
+    Error error;
+    sd_bus_message* reply = nullptr;
+    error.throwIfFailed(sd_bus_call_method(m_bus, kService, kManagerPath, kManagerInterface, "ListInhibitors",
+                                           error.get(), &reply, ""),
+                        "ListInhibitors");
+    std::vector<Inhibitor> held;
+    if (sd_bus_message_enter_container(reply, 'a', "(ssssuu)") > 0) {
+        const char *what, *who, *why, *mode;
+        uint32_t uid, pid;
+        while (sd_bus_message_read(reply, "(ssssuu)", &what, &who, &why, &mode, &uid, &pid) > 0)
+            held.push_back({what, who, why, mode});
+    }
+    sd_bus_message_unref(reply);
+    return held;
+}
+
+bool LogindDouble::waitForInhibitors(size_t count, int timeoutMs)
+{
+    return bvTest::waitUntil([&] { return inhibitors().size() == count; }, timeoutMs);
+}
+
+}  // namespace bvUITest
+
+#include <sstream>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <boost/filesystem/operations.hpp>
+
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "components/api/bvAPIEndpoint.h"
+#include "components/core/bvAIAppInfo.h"
+#include "components/ipc/bvIPCCommandSerializer.h"
+#include "components/ipc/bvIPCResponder.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+
+namespace bvUITest {
+
+namespace {
+
+// Answers a notification of the helper back to the helper.
+class ClientResponder : public bvIPC::Responder
+{
+public:
+    explicit ClientResponder(bvIPC::MessageClient& client)
+        : Responder(bvIPC::CommandSerializer(&bvAPP::save)), m_client(client)
+    {
+    }
+
+private:
+    void doReply(const std::string& body) override { m_client.sendMessage(body); }
+    void doReplyAll(const std::string& body) override { m_client.sendMessage(body); }
+    bvIPC::MessageClient& m_client;
+};
+
+bvTest::HttpsServer::Options loopbackApi()
+{
+    bvTest::HttpsServer::Options options;
+    options.authority = &bvAPITest::ClientEnvironment::authority();
+    return options;
+}
+
+}  // namespace
+
+const char* const TunnelRig::kServer = "198.18.9.10";
+
+TunnelRig::TunnelRig(bvUI::Application::Impl& app, HelperDouble& helper)
+    : m_app(app), m_helper(helper), m_api(loopbackApi())
+{
+    // Discovery leaves its cipher settings in the helper's drop folder.
+    m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);
+    bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_systemCache.path());
+    boost::filesystem::create_directory(m_systemCache.path() / "client");
+    bvAPI::setAPIHost(m_api.host());
+    m_api.setReply(ControllerRig::kDiscoverPath, bvTest::MockWebApi::success(discoveryReply({kServer})));
+
+    // Runs on the I/O thread, as the client's own channel performs the helper's messages.
+    m_app.messageClient.sigMessageReceived().connect([&app](const std::string& body) {
+        std::istringstream in(body);
+        boost::shared_ptr<bvIPC::Command> command;
+        if (!bvAPP::restore(command, in) || !command)
+            return;
+        ClientResponder responder(app.messageClient);
+        responder.interfaces().addInterface(&app.serviceInterface);
+        command->perform(responder);
+    });
+    m_app.account.setDevice(device);
+}
+
+TunnelRig::~TunnelRig()
+{
+    bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_oldSystemCache);
+}
+
+bool TunnelRig::bringUp()
+{
+    QSignalSpy connected(&m_app.vpnConnectionController, &bvUI::VPNConnectionController::connected);
+    m_app.vpnConnectionController.start(device, nullptr, true);
+    boost::optional<std::string> command;
+    QTest::qWaitFor([&] { return (command = m_helper.nextCommand(0)).is_initialized(); }, 20000);
+    if (command.value_or("none") != "Start")
+        return false;
+    m_helper.sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString(kServer), 1194, bvNET::IPProtocol::UDP));
+    return QTest::qWaitFor([&] { return connected.count() > 0; }, 5000);
+}
+
+}  // namespace bvUITest

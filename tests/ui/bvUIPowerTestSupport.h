@@ -1,0 +1,80 @@
+#pragma once
+
+// logind as the client sees it on the system bus: python3-dbusmock's logind
+// template on a dbus-daemon of the test's own.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <systemd/sd-bus.h>
+
+#include "tests/components/net/state/bvNETTestNetworkManager.h"
+#include "tests/components/net/state/bvNETTestProcess.h"
+
+namespace bvUITest {
+
+struct Inhibitor
+{
+    std::string what;
+    std::string who;
+    std::string why;
+    std::string mode;
+};
+
+class LogindDouble
+{
+public:
+    explicit LogindDouble(const bvNETTest::PrivateSystemBus& bus);
+    ~LogindDouble();
+    LogindDouble(const LogindDouble&) = delete;
+    LogindDouble& operator=(const LogindDouble&) = delete;
+
+    bool isReady() const { return m_ready; }
+
+    // PrepareForSleep(sleeping) from the manager object, as logind sends it.
+    void emitPrepareForSleep(bool sleeping);
+    // The inhibitors held now; throws std::runtime_error when logind cannot be asked.
+    std::vector<Inhibitor> inhibitors();
+    // Waits (bounded) until exactly `count` inhibitors are held.
+    bool waitForInhibitors(size_t count, int timeoutMs = 5000);
+
+private:
+    std::unique_ptr<bvNETTest::ChildProcess> m_mock;
+    sd_bus* m_bus = nullptr;
+    bool m_ready = false;
+};
+
+}  // namespace bvUITest
+
+#include "account/bvACCTypes.h"
+#include "components/net/bvNETIPAddress.h"
+#include "tests/fixtures/bvTestMockWebApi.h"
+#include "tests/ui/bvUIApplicationTestSupport.h"
+
+namespace bvUITest {
+
+// The application's tunnel brought up as far as its connection controller
+// knows: discovery against the mock web API over TLS, the Start at the
+// helper double, and the helper's notifications performed by the client as its
+// channel performs them. Needs the application connected to the helper.
+class TunnelRig
+{
+public:
+    TunnelRig(bvUI::Application::Impl& app, HelperDouble& helper);
+    ~TunnelRig();
+
+    // True once the controller is connected to the first discovered server.
+    bool bringUp();
+
+    static const char* const kServer;
+    const bvACC::Device device{bvACC::DeviceID("device-5c21"), bvACC::Password("pass word")};
+
+private:
+    bvUI::Application::Impl& m_app;
+    HelperDouble& m_helper;
+    bvTest::MockWebApi m_api;
+    bvTest::TempDir m_systemCache{"bvpower-cache"};
+    boost::filesystem::path m_oldSystemCache;
+};
+
+}  // namespace bvUITest
