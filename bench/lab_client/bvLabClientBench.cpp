@@ -198,7 +198,9 @@ int main()
 
     // Signed in, then connected by the switch and disconnected again, five times.
     auto client = startClient();
-    if (!isOk(client->ask("wait loginPage 30000", 30000), "sign-in page") ||
+    if (!isOk(client->ask("wait welcomePage 30000", 30000), "welcome page") ||
+        !isOk(client->ask("click loginButton"), "welcome page's sign-in") ||
+        !isOk(client->ask("wait loginPage 5000", 5000), "sign-in page") ||
         !isOk(client->ask("signin " + lab.statusValue("e-mail:   ") + " " + lab.statusValue("password: ")),
               "sign-in") ||
         !isOk(client->ask("wait loggedIn 30000", 30000), "signed in") || !isOk(client->ask("show main"), "window")) {

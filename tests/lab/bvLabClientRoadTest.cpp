@@ -107,7 +107,10 @@ protected:
         ASSERT_EQ("ok trayShown", client->ask("wait trayShown " + std::to_string(kStartMs), kStartMs))
             << why() << display->log();
         ASSERT_EQ("ok restored", client->ask("wait restored 20000", 20000)) << why();
-        ASSERT_EQ("ok loginPage", client->ask("wait loginPage 20000", 20000)) << why();
+        // A first start welcomes the user; "sign in" there leads to the sign-in page.
+        ASSERT_EQ("ok welcomePage", client->ask("wait welcomePage 20000", 20000)) << why();
+        ASSERT_EQ("ok click", client->ask("click loginButton")) << why();
+        ASSERT_EQ("ok loginPage", client->ask("wait loginPage 5000", 5000)) << why();
         ASSERT_EQ("ok signin", client->ask("signin " + lab->statusValue("e-mail:   ") + " " +
                                            lab->statusValue("password: ")))
             << why();

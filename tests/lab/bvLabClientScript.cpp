@@ -101,11 +101,8 @@ Script::Script(bvUI::Application::Impl& client, int reportFd) : m_client(client)
                     !c.systemIconViewController.getGeometry().isEmpty();
          }},
         {"restored", [&c] { return c.accountsRestored; }},
-        {"loginPage",
-         [&c] {
-             auto* stack = c.mainMenu.findChild<QStackedWidget*>("stackedWidget");
-             return stack && stack->currentWidget() && stack->currentWidget()->objectName() == "loginPage";
-         }},
+        {"welcomePage", [this] { return currentPage() == "welcomePage"; }},
+        {"loginPage", [this] { return currentPage() == "loginPage"; }},
         {"loggedIn", [&c] { return c.loginStateMachine.isLoggedIn(); }},
         {"device", [&c] { return c.account.device().id().isValid(); }},
         {"regions", [&c] { return !c.regionController.regions().empty(); }},
@@ -184,6 +181,7 @@ std::string Script::perform(const std::string& line)
     if (command == "wait") return wait(first, std::atoi(second.c_str()));
     if (command == "signin") return signIn(QString::fromStdString(first), QString::fromStdString(second));
     if (command == "toggle") return clickToggle();
+    if (command == "click") return click(first);
     if (command == "menu") return triggerMenuEntry(QString::fromStdString(first + (second.empty() ? "" : " " + second)));
     if (command == "show") return show(first);
     if (command == "shot") return screenshot(first, QString::fromStdString(second));
@@ -226,6 +224,21 @@ std::string Script::clickToggle()
     return "ok toggle";
 }
 
+std::string Script::click(const std::string& name)
+{
+    auto* button = m_client.mainMenu.findChild<QAbstractButton*>(QString::fromStdString(name));
+    if (!button) return "fail click no button " + name;
+    if (!button->isEnabled()) return "fail click " + name + " is disabled";
+    QTest::mouseClick(button, Qt::LeftButton);
+    return "ok click";
+}
+
+std::string Script::currentPage() const
+{
+    auto* stack = m_client.mainMenu.findChild<QStackedWidget*>("stackedWidget");
+    return stack && stack->currentWidget() ? stack->currentWidget()->objectName().toStdString() : "none";
+}
+
 std::string Script::triggerMenuEntry(const QString& text)
 {
     QAction* action = menuEntry(m_client.menuController.menu(), text);
@@ -238,8 +251,8 @@ std::string Script::triggerMenuEntry(const QString& text)
 std::string Script::show(const std::string& what)
 {
     if (what == "main") {
-        // What a plain click on the status icon does.
-        m_client.systemIconViewController.activated(QSystemTrayIcon::Trigger);
+        // What a plain click on the status icon does; a second click would close it.
+        if (!m_client.mainMenu.isVisible()) m_client.systemIconViewController.activated(QSystemTrayIcon::Trigger);
         if (!QTest::qWaitFor([this] { return m_client.mainMenu.isVisible(); }, 5000))
             return "fail show the main window did not open";
     } else if (what == "status") {
@@ -318,8 +331,7 @@ std::string Script::describe() const
              : connection.isHotspot()     ? "hotspot"
              : connection.isWaiting()     ? "waiting"
                                           : "none");
-    auto* stack = m_client.mainMenu.findChild<QStackedWidget*>("stackedWidget");
-    text << "; page: " << (stack && stack->currentWidget() ? stack->currentWidget()->objectName().toStdString() : "none");
+    text << "; page: " << currentPage();
     if (auto* status = m_client.mainMenu.findChild<QLabel*>("login_status"))
         text << "; login_status: '" << plain(status->text()) << "'";
     text << "; icon: " << m_client.systemIconViewController.currentIconPath().toStdString()

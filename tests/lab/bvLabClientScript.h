@@ -20,6 +20,7 @@ namespace bvLabClient {
 //   wait <condition> <ms>          "ok <condition>" once it holds, else "fail <condition> <state>"
 //   signin <e-mail> <password>     types both into the sign-in page and clicks its button
 //   toggle                         clicks the main window's connect switch
+//   click <name>                   clicks the main window's button of that object name
 //   menu <text>                    triggers the status icon's menu entry of that text
 //   show main|status               opens the main window (as an icon click does) or the status window
 //   shot tray|main|status <file>   saves a picture of the icon, a window or the status window
@@ -45,6 +46,9 @@ private:
     std::string wait(const std::string& condition, int timeoutMs);
     std::string signIn(const QString& email, const QString& password);
     std::string clickToggle();
+    std::string click(const std::string& name);
+    // The object name of the main window's page shown now.
+    std::string currentPage() const;
     std::string triggerMenuEntry(const QString& text);
     std::string show(const std::string& what);
     std::string screenshot(const std::string& what, const QString& file);

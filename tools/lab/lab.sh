@@ -253,7 +253,8 @@ start_helper() {
   activate+=("$executable")
 
   grep -v '^nameserver' /etc/resolv.conf > "$STATE/resolv.conf" 2>/dev/null || true
-  mkdir -p "$(dirname "$socket")"
+  # Clients of any user reach the socket through its folder (umask 077 is in force here).
+  install -d -m 0755 "$(dirname "$socket")"
   # shellcheck disable=SC2016
   setsid /usr/bin/unshare --mount --propagation private /bin/bash -c '
     resolv=$1 socket=$2 group=$3 stop=$4
