@@ -102,11 +102,12 @@ protected:
         return login.isLoggedIn();
     }
 
-    // The OpenVPN servers' store: "<device id> <sha256 of the password>" lines.
+    // The OpenVPN servers' store: "<device serial> <sha256 of the password>" lines,
+    // the serial (the SHA-1 of the identifier) being the client's VPN user name.
     std::string credentialsLineOf(const Device& device)
     {
         const std::string store = bvTest::readFile(dir / "vpn-credentials");
-        const size_t at = store.find(device.id().toString() + " ");
+        const size_t at = store.find(bvCOR::Sha1(device.id().toString()).str() + " ");
         return at == std::string::npos ? "" : store.substr(at, store.find('\n', at) - at);
     }
 

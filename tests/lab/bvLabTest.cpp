@@ -321,7 +321,8 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
     bvVPN::StartCommand startCommand;
     for (const bvDISC::ServerPtr& server : discovery.servers()) startCommand.addRemoteServer(server->endpoint());
-    startCommand.setCredentials(bvVPN::User(bvVPN::User::UserID(device.id().toString()),
+    // The client's VPN user name: the device's serial, not its identifier.
+    startCommand.setCredentials(bvVPN::User(bvVPN::User::UserID(bvCOR::Sha1(device.id().toString()).str()),
                                             bvVPN::User::Password(device.password().toString())));
     helper.send(startCommand);
     const auto started = receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs);

@@ -6,7 +6,8 @@ Accounts, devices and sessions are real within the lab: sign-in checks the
 demo account (--demo-email, its password in --demo-password-file) or one
 registered here, device registration and new device
 passwords are written to the credentials store the lab's OpenVPN servers check
-("vpn-credentials": one "<device id> <sha256 of the password>" line per device),
+("vpn-credentials": one "<device serial> <sha256 of the password>" line per
+device, the serial being what the client sends as the VPN user name),
 and every session token issued stays valid, also across restarts. The remaining
 calls answer with fixed plausible data. Everything lives in --state (0700).
 
@@ -83,7 +84,10 @@ def save(name, value):
 
 
 def write_credentials(devices):
-    store("vpn-credentials", "".join("%s %s\n" % (d, v["password_sha256"]) for d, v in sorted(devices.items())))
+    """A device signs in to the VPN servers with its serial: the SHA-1 of its
+    identifier, 40 upper-case hexadecimal digits."""
+    store("vpn-credentials", "".join("%s %s\n" % (sha1(d).upper(), v["password_sha256"])
+                                     for d, v in sorted(devices.items())))
 
 
 def new_session(subscriber):
