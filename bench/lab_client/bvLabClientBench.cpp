@@ -207,6 +207,11 @@ int main()
         std::printf("%s%s", client->dump().c_str(), lab.diagnosis().c_str());
         return 1;
     }
+    // Signing in connects at once; the runs start from disconnected.
+    if (!isOk(client->ask("wait connected 60000", 60000), "connected after sign-in") ||
+        !isOk(client->ask("toggle"), "disconnect") || !isOk(client->ask("wait disconnected 30000", 30000), "disconnected"))
+        return 1;
+    bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
     std::vector<double> throughClient;
     for (int i = 0; i < kRuns; ++i) {
         const Clock::time_point start = Clock::now();

@@ -149,7 +149,8 @@ TEST_F(ClientRoad, SignsInConnectsDisconnectsAndComesBackSignedInAndConnected)
     client = startClient();
     ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
 
-    ASSERT_NO_FATAL_FAILURE(connectWithTheSwitch());
+    // A user who never said otherwise wants the tunnel: signing in connects.
+    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     EXPECT_TRUE(client->logged("Discover Complete.")) << "no servers discovered\n" << why();
     EXPECT_TRUE(client->logged("Starting VPN.")) << "no Start sent\n" << why();
     EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
@@ -178,9 +179,10 @@ TEST_F(ClientRoad, SignsInConnectsDisconnectsAndComesBackSignedInAndConnected)
     EXPECT_EQ("ok iconDisconnected", client->ask("wait iconDisconnected 5000", 5000)) << why();
     expectTunnelGone();
 
-    // Connected again and quit while connected: the tunnel ends with the client,
-    // and the user's choice to be connected stays.
+    // Connected again with the main window's switch and quit while connected: the
+    // tunnel ends with the client, and the user's wish to be connected stays.
     ASSERT_NO_FATAL_FAILURE(connectWithTheSwitch());
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
     ASSERT_EQ("ok quit", client->ask("quit")) << why();
     EXPECT_EQ("exit 0", client->waitForReport("exit ", kStopMs)) << why();
     EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
@@ -202,7 +204,8 @@ TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReportedAndLeavesNothingRunning)
 {
     client = startClient();
     ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
-    ASSERT_NO_FATAL_FAILURE(connectWithTheSwitch());
+    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
+    ASSERT_FALSE(lab->tunnelOpenVPNPids().empty()) << why();
     const std::vector<pid_t> helpers = lab->helperPids();
     ASSERT_FALSE(helpers.empty()) << why();
 
