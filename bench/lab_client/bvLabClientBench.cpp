@@ -115,7 +115,8 @@ boost::shared_ptr<bvVPN::StartCommand> startForTheLab(const bvLabClient::Lab& la
     if (discovery.servers().empty()) return nullptr;
     auto start = boost::make_shared<bvVPN::StartCommand>();
     for (const bvDISC::ServerPtr& server : discovery.servers()) start->addRemoteServer(server->endpoint());
-    start->setCredentials(bvVPN::User(bvVPN::User::UserID(registration.deviceID().toString()),
+    // The client's VPN user name is the device's serial, not its identifier.
+    start->setCredentials(bvVPN::User(bvVPN::User::UserID(bvCOR::Sha1(registration.deviceID().toString()).str()),
                                       bvVPN::User::Password(registration.password().toString())));
     return start;
 }
@@ -153,6 +154,7 @@ void printIdle(const char* who, pid_t pid, const Usage& before, double seconds)
 
 int main()
 {
+    setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     const std::string why = bvLabClient::whyUnavailable();
     if (!why.empty()) {
         std::printf("bench_lab_client skipped: %s\n", why.c_str());
@@ -216,8 +218,11 @@ int main()
     for (int i = 0; i < kRuns; ++i) {
         const Clock::time_point start = Clock::now();
         if (!isOk(client->ask("toggle"), "connect")) return 1;
-        bvTest::waitUntil([&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); },
-                          60000);
+        if (!bvTest::waitUntil(
+                [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000)) {
+            std::printf("the client's tunnel carried no traffic:\n%s", client->dump().c_str());
+            return 1;
+        }
         throughClient.push_back(msSince(start));
         if (i == kRuns - 1) break;  // the last one stays connected
         if (!isOk(client->ask("wait connected 10000", 10000), "connected") || !isOk(client->ask("toggle"), "disconnect") ||
@@ -225,6 +230,8 @@ int main()
             return 1;
         bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
     }
+
+    printRuns("connect click to traffic through the tunnel, the client", throughClient);
 
     // The network changes under the connected client.
     std::vector<double> afterChange;
@@ -235,6 +242,8 @@ int main()
         afterChange.push_back(untilTraffic(lab));
         client->ask("wait connected 30000", 30000);
     }
+
+    printRuns("network back to traffic again (goal under 2000)", afterChange);
 
     // Left alone, connected.
     const std::vector<pid_t> helpers = lab.helperPids();
@@ -271,8 +280,11 @@ int main()
         for (int i = 0; i < kRuns; ++i) {
             const Clock::time_point begin = Clock::now();
             helper.send(*start);
-            bvTest::waitUntil(
-                [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000);
+            if (!bvTest::waitUntil(
+                    [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000)) {
+                std::printf("the helper alone carried no traffic:\n%s", lab.diagnosis().c_str());
+                return 1;
+            }
             helperAlone.push_back(msSince(begin));
             helper.send(bvVPN::StopCommand());
             waitForHelperState(helper, bvVPN::ConnectionStateNotificationCommand::Stopped);
@@ -280,6 +292,7 @@ int main()
         }
     }
 
+    std::printf("\nsummary:\n");
     printRuns("cold start to the tray icon shown", coldStarts);
     printRuns("connect click to traffic through the tunnel, the client", throughClient);
     printRuns("Start to traffic through the tunnel, the helper alone", helperAlone);

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -121,8 +123,6 @@ Script::Script(bvUI::Application::Impl& client, int reportFd) : m_client(client)
                     bvUI::ConnectionStatusWidget::Disconnected;
          }},
     };
-    m_boxWatch.setInterval(100);
-    connect(&m_boxWatch, &QTimer::timeout, this, &Script::answerMessageBox);
 }
 
 Script::~Script() = default;
@@ -131,7 +131,8 @@ void Script::start()
 {
     m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
     connect(m_input, &QSocketNotifier::activated, this, &Script::readCommands);
-    m_boxWatch.start();
+    // Message boxes are seen as they show, without a timer waking the idle client.
+    qApp->installEventFilter(this);
     report("ready");
 }
 
@@ -294,10 +295,22 @@ std::string Script::quit()
     return "ok quit";
 }
 
-void Script::answerMessageBox()
+bool Script::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            // Answered once its own event loop runs.
+            QPointer<QMessageBox> shown(box);
+            QTimer::singleShot(0, this, [this, shown] {
+                if (shown) answerMessageBox(shown);
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Script::answerMessageBox(QMessageBox* box)
+{
     report("box " + box->windowTitle().toStdString() + "|" + plain(box->text()));
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();

@@ -7,10 +7,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include "ui/bvUIApplicationImpl.h"
 
+class QMessageBox;
 class QSocketNotifier;
 
 namespace bvLabClient {
@@ -53,7 +53,8 @@ private:
     std::string show(const std::string& what);
     std::string screenshot(const std::string& what, const QString& file);
     std::string quit();
-    void answerMessageBox();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void answerMessageBox(QMessageBox* box);
     // The states a failed wait saw, for the test's failure text.
     std::string describe() const;
 
@@ -61,7 +62,6 @@ private:
     int m_reportFd;
     QSocketNotifier* m_input = nullptr;
     std::string m_pending;
-    QTimer m_boxWatch;
     std::map<std::string, std::function<bool()>> m_conditions;
     struct LogForwarding;
     std::shared_ptr<LogForwarding> m_log;
