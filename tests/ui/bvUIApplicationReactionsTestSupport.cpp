@@ -182,7 +182,7 @@ void TunnelRig::offerServersIn(const std::string& countryCode)
 {
     bvUI::VPNConnectionController& controller = m_rig.app().vpnConnectionController;
     QSignalSpy disconnected(&controller, &bvUI::VPNConnectionController::disconnected);
-    m_helper.sendState(bvVPN::ConnectionStateNotificationCommand::Disconnected);
+    m_helper.sendState(bvVPN::ConnectionStateNotificationCommand::Stopped);
     if (!QTest::qWaitFor([&] { return disconnected.count() > 0; }, kWaitMs))
         return ::testing::AssertionFailure() << "the controller never heard the tunnel is down";
     bvAPI::setAPIHost(m_api.host());

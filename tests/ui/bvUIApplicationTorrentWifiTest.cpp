@@ -165,7 +165,7 @@ TEST_P(TorrentReactionTest, DetectionThenTheClientQuits)
     EXPECT_TRUE(tunnelCommandsAre(helper, ""));
 
     if (std::string(row.atDetection) == "Stop")
-        ASSERT_TRUE(tunnel.reportDown());
+        ASSERT_TRUE(tunnel.reportDown()) << log.dump();
     tunnel.processes().endAll();
     log.clear();
     emit app().btCheckerController.torrentClientNotFound();
@@ -178,6 +178,40 @@ TEST_P(TorrentReactionTest, DetectionThenTheClientQuits)
 
 INSTANTIATE_TEST_SUITE_P(Rows, TorrentReactionTest, ::testing::ValuesIn(kTorrentRows),
                          [](const ::testing::TestParamInfo<TorrentRow>& info) { return info.param.name; });
+
+// Leaving the torrent region waits until the client has quit; then the
+// optimized choice is asked for.
+TEST_F(ReactionTest, LeavingTheTorrentRegionWaitsForTheClientToQuit)
+{
+    struct Row
+    {
+        bool clientRunning;
+        std::vector<std::string> chosen;  // country codes; "" is the optimized choice
+        bool clientPage;
+    };
+    app().regionController.createMenu();
+    std::vector<std::string> chosen;
+    QObject::connect(&app().regionController, &bvUI::RegionController::regionSelected, &app(),
+                     [&](bvGEO::Region& region) { chosen.push_back(region.countryCode()); });
+    const auto* pages = app().mainMenu.findChild<QStackedWidget*>("paid_stackedWidget");
+    ASSERT_TRUE(pages);
+    // In this order: the client's page stays once shown.
+    const std::vector<Row> rows{{false, {""}, false}, {true, {}, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.clientRunning ? "client running" : "client gone");
+        tunnel.processes().endAll();
+        if (row.clientRunning)
+            tunnel.processes().run(kTorrentClient);
+        chosen.clear();
+
+        app().onWillingLeaveTorrentRegion();
+
+        EXPECT_EQ(row.chosen, chosen);
+        EXPECT_EQ(row.clientPage, pages->currentWidget()->objectName() == "torrent_without_region");
+        if (row.clientPage)
+            EXPECT_TRUE(label(app().mainMenu, "to_open_app_description").contains(kTorrentClient));
+    }
+}
 
 // Records the pages the upgrade button would open in the browser.
 class BrowserDouble : public QObject
@@ -276,8 +310,8 @@ TEST_P(WifiReactionTest, OpenNetwork)
 
     if (log.containsText(kStubMark))
         GTEST_SKIP() << "a part this reaction uses is not built on this tree:\n" << log.dump();
-    EXPECT_TRUE(tunnelCommandsAre(helper, row.starts ? "Start" : ""));
-    EXPECT_EQ(row.starts, settings.isVPNEnabled());
+    // Read before anything else runs: the connection's own card, once the
+    // discovery is back, takes the place of every card before it.
     const std::vector<bvUITest::SeenCard> cards = bvUITest::aliveCards();
     if (*row.notice) {
         ASSERT_EQ(1u, cards.size());
@@ -287,6 +321,8 @@ TEST_P(WifiReactionTest, OpenNetwork)
     } else {
         EXPECT_TRUE(cards.empty());
     }
+    EXPECT_TRUE(tunnelCommandsAre(helper, row.starts ? "Start" : ""));
+    EXPECT_EQ(row.starts, settings.isVPNEnabled());
     EXPECT_EQ(row.onboarding, app().wifiSecurityOnboarding.isVisible());
     EXPECT_EQ(row.onboarding, app().startAfterSignIn);
     EXPECT_EQ(!row.onboarding, app().systemIconViewController.isVisible());
