@@ -116,8 +116,9 @@ TEST_P(TorrentReactionTest, DetectionThenTheClientQuits)
     const std::string tunnelRegion = row.tunnelRegion;
     ASSERT_TRUE(tunnel.connect());
     ASSERT_TRUE(tunnel.loadRegions(kRegions)) << log.dump();
-    if (!tunnelRegion.empty())
+    if (!tunnelRegion.empty()) {
         ASSERT_TRUE(tunnel.bringUp(tunnelRegion)) << log.dump();
+    }
     tunnel.offerServersIn(row.torrentPlan ? "ZZ" : "DE");
     rig.startMachinesIn(row.signedIn ? app().loginStateMachine.getLoggedInState()
                                      : app().loginStateMachine.getLoggedOutState(),
@@ -145,8 +146,9 @@ TEST_P(TorrentReactionTest, DetectionThenTheClientQuits)
         EXPECT_NE(std::string::npos, regions.back().find("ZZ")) << regions.back();
     }
     EXPECT_EQ(*row.popUpTitle != '\0', app().torrentNotification.isVisible());
-    if (*row.popUpTitle)
+    if (*row.popUpTitle) {
         EXPECT_EQ(row.popUpTitle, label(app().torrentNotification, "label_title").toStdString());
+    }
     EXPECT_EQ(row.asksForTorrentRegion, app().regionController.switchingToTorrentRegion);
     if (row.torrentPage) {
         const auto* pages = app().mainMenu.findChild<QStackedWidget*>("paid_stackedWidget");
@@ -164,8 +166,9 @@ TEST_P(TorrentReactionTest, DetectionThenTheClientQuits)
     EXPECT_TRUE(log.find("Torrent detected:").empty()) << log.dump();
     EXPECT_TRUE(tunnelCommandsAre(helper, ""));
 
-    if (std::string(row.atDetection) == "Stop")
+    if (std::string(row.atDetection) == "Stop") {
         ASSERT_TRUE(tunnel.reportDown()) << log.dump();
+    }
     tunnel.processes().endAll();
     log.clear();
     emit app().btCheckerController.torrentClientNotFound();
@@ -208,8 +211,9 @@ TEST_F(ReactionTest, LeavingTheTorrentRegionWaitsForTheClientToQuit)
 
         EXPECT_EQ(row.chosen, chosen);
         EXPECT_EQ(row.clientPage, pages->currentWidget()->objectName() == "torrent_without_region");
-        if (row.clientPage)
+        if (row.clientPage) {
             EXPECT_TRUE(label(app().mainMenu, "to_open_app_description").contains(kTorrentClient));
+        }
     }
 }
 
