@@ -12,6 +12,7 @@
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/ipc/bvIPCResponder.h"
+#include "components/net/state/bvNETMainLoop.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/ui/bvUIVPNConnectionTestSupport.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
@@ -121,6 +122,9 @@ TunnelRig::TunnelRig(ApplicationRig& rig, HelperDouble& helper)
     bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_systemCache.path());
     boost::filesystem::create_directory(m_systemCache.path() / "client");
     bvAPI::setAPIHost(m_api.host());
+    // A tunnel that is up restarts when the host's interfaces change, and other
+    // tests make interfaces meanwhile: without a main loop the watchers stay silent.
+    bvNET::MainLoop::setInstance(nullptr);
     offerServersIn("DE");
     m_rig.app().account.setDevice(m_device);
     m_rig.app().btCheckerController.setProcessRoot(m_processes.root());
