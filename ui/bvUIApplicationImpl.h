@@ -190,6 +190,8 @@ public:
     bool isTorrentAllowed() const { return torrentAllowed; }
 
     // ---- Updates -------------------------------------------------------------
+    // Shows the update's failure in a critical box; the update is over.
+    void failUpdate(const QString& text);
     int getAvailablePort();
 
     // ---- Torrent clients and open Wi-Fi ---------------------------------------

@@ -1687,5 +1687,57 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <source>Loading...</source>
         <translation>جارٍ التحميل...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>تحديث Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>هل تريد تحديث Brevanto VPN؟</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>سيتم إغلاق التطبيق أثناء عملية التحديث.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>جارٍ تحديث Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>سيُعاد تشغيل التطبيق بعد اكتمال التحديث.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>خطأ في التحديث</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>فشلت عملية التحديث. تعذّر الحصول على منفذ متاح.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>فشلت عملية التحديث. تعذّر حفظ ملف إعدادات برنامج التثبيت.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>فشلت عملية التحديث. مجلد برنامج التثبيت غير موجود في %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>فشلت عملية التحديث. تعذّر بدء عملية برنامج التثبيت.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>أمان Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>لقد اتصلت بشبكة Wi-Fi غير آمنة. سجّل الدخول لتأمين اتصالك.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>لقد قمنا بتأمين شبكة Wi-Fi غير الآمنة الخاصة بك.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,57 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Mettre à jour Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Voulez-vous mettre à jour Brevanto VPN ?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>L'application sera fermée pendant la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Mise à jour de Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>L'application redémarrera une fois la mise à jour terminée.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Erreur de mise à jour</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>La mise à jour a échoué. Impossible de trouver un port libre.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>La mise à jour a échoué. Impossible d'enregistrer le fichier de configuration du programme d'installation.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>La mise à jour a échoué. Le dossier du programme d'installation n'existe pas à l'emplacement %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>La mise à jour a échoué. Impossible de démarrer le programme d'installation.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Sécurité Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Vous êtes connecté à un réseau Wi-Fi non sécurisé. Connectez-vous à votre compte pour sécuriser votre connexion.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Nous avons sécurisé votre réseau Wi-Fi non sécurisé.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,57 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Brevanto VPN aktualisieren</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Möchten Sie Brevanto VPN aktualisieren?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>Die Anwendung wird während der Aktualisierung geschlossen.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Brevanto VPN wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>Die Anwendung wird nach Abschluss der Aktualisierung neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Aktualisierungsfehler</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Es konnte kein freier Port gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Die Konfigurationsdatei des Installationsprogramms konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Der Ordner des Installationsprogramms existiert nicht unter %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Das Installationsprogramm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>WLAN-Sicherheit</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Sie haben sich mit einem ungesicherten WLAN verbunden. Melden Sie sich an, um Ihre Verbindung zu schützen.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Wir haben Ihr ungesichertes WLAN geschützt.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,57 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <source>Loading...</source>
         <translation>Memuat...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Perbarui Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Apakah Anda ingin memperbarui Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>Aplikasi akan ditutup selama proses pembaruan.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Memperbarui Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>Aplikasi akan dimulai ulang setelah pembaruan selesai.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Kesalahan pembaruan</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Proses pembaruan gagal. Tidak dapat memperoleh port yang kosong.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Proses pembaruan gagal. Tidak dapat menyimpan file konfigurasi penginstal.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Proses pembaruan gagal. Folder penginstal tidak ada di %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Proses pembaruan gagal. Tidak dapat memulai proses penginstal.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Keamanan Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Anda terhubung ke jaringan Wi-Fi yang tidak aman. Masuk untuk mengamankan koneksi Anda.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Kami telah mengamankan jaringan Wi-Fi Anda yang tidak aman.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,57 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Brevanto VPN をアップデート</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Brevanto VPN をアップデートしますか？</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>アップデート中はアプリケーションが終了します。</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Brevanto VPN をアップデートしています</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>アップデートが完了するとアプリケーションが再起動します。</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>アップデートエラー</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>アップデートに失敗しました。空いているポートを取得できません。</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>アップデートに失敗しました。インストーラーの設定ファイルを保存できません。</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>アップデートに失敗しました。インストーラーのフォルダが %1 にありません。</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>アップデートに失敗しました。インストーラーのプロセスを開始できません。</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Wi-Fi セキュリティ</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>安全でない Wi-Fi ネットワークに接続しました。サインインして接続を保護してください。</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>安全でない Wi-Fi ネットワークを保護しました。</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,57 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <source>Loading...</source>
         <translation>Ładowanie...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Aktualizuj Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Czy chcesz zaktualizować Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>Aplikacja zostanie zamknięta na czas aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Aktualizowanie Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>Aplikacja uruchomi się ponownie po zakończeniu aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Błąd aktualizacji</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Aktualizacja nie powiodła się. Nie udało się znaleźć wolnego portu.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Aktualizacja nie powiodła się. Nie udało się zapisać pliku konfiguracyjnego instalatora.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Aktualizacja nie powiodła się. Folder instalatora nie istnieje w lokalizacji %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Aktualizacja nie powiodła się. Nie udało się uruchomić procesu instalatora.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Bezpieczeństwo Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Połączono z niezabezpieczoną siecią Wi-Fi. Zaloguj się, aby zabezpieczyć połączenie.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Zabezpieczyliśmy Twoją niezabezpieczoną sieć Wi-Fi.</translation>
+    </message>
 </context>
 </TS>

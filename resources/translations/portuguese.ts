@@ -1687,5 +1687,57 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <source>Loading...</source>
         <translation>Carregando...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Atualizar o Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Deseja atualizar o Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>O aplicativo será fechado durante o processo de atualização.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Atualizando o Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>O aplicativo será reiniciado quando a atualização for concluída.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Erro de atualização</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Falha na atualização. Não foi possível obter uma porta livre.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Falha na atualização. Não foi possível salvar o arquivo de configuração do instalador.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Falha na atualização. A pasta do instalador não existe em %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Falha na atualização. Não foi possível iniciar o processo do instalador.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Segurança Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Você se conectou a uma rede Wi-Fi não segura. Entre na sua conta para proteger sua conexão.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Protegemos sua rede Wi-Fi não segura.</translation>
+    </message>
 </context>
 </TS>

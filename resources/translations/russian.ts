@@ -1687,5 +1687,57 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <source>Loading...</source>
         <translation>Загрузка...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Обновить Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Вы хотите обновить Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>Во время обновления приложение будет закрыто.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Обновление Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>Приложение перезапустится после завершения обновления.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Не удалось выполнить обновление. Не удалось найти свободный порт.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Не удалось выполнить обновление. Не удалось сохранить файл конфигурации установщика.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Не удалось выполнить обновление. Папка установщика не существует: %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Не удалось выполнить обновление. Не удалось запустить процесс установщика.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Безопасность Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Вы подключились к незащищенной сети Wi-Fi. Войдите, чтобы защитить подключение.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Мы защитили вашу незащищенную сеть Wi-Fi.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,57 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Actualizar Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>¿Desea actualizar Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>La aplicación se cerrará durante el proceso de actualización.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Actualizando Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>La aplicación se reiniciará cuando termine la actualización.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Error de actualización</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>La actualización ha fallado. No se pudo obtener un puerto libre.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>La actualización ha fallado. No se pudo guardar el archivo de configuración del instalador.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>La actualización ha fallado. La carpeta del instalador no existe en %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>La actualización ha fallado. No se pudo iniciar el proceso del instalador.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Seguridad Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Se ha conectado a una red Wi-Fi no segura. Inicie sesión para proteger su conexión.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Hemos protegido su red Wi-Fi no segura.</translation>
+    </message>
 </context>
 </TS>
