@@ -1649,4 +1649,27 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>خطأ في إنشاء الحساب</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Secure</source>
+        <translation>آمن</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>جارٍ الاتصال بـ Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>يرجى الانتظار بينما ننشئ اتصالاً آمناً. قد يستغرق ذلك حتى 60 ثانية.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,27 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Fehler beim Erstellen des Kontos</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Secure</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Verbindung zu Brevanto wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Bitte warten Sie, während wir eine sichere Verbindung herstellen. Dies kann bis zu 60 Sekunden dauern.</translation>
+    </message>
+</context>
 </TS>

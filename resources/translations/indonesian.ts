@@ -1649,4 +1649,27 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>Kesalahan pembuatan akun</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Secure</source>
+        <translation>Aman</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Memuat...</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Menghubungi Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Harap tunggu sementara kami membuat koneksi yang aman. Ini dapat memakan waktu hingga 60 detik.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,27 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <translation>アカウント作成エラー</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Secure</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Brevanto に接続しています...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>安全な接続を確立しています。しばらくお待ちください。最大 60 秒かかる場合があります。</translation>
+    </message>
+</context>
 </TS>

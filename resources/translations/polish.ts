@@ -1649,4 +1649,27 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Błąd tworzenia konta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Secure</source>
+        <translation>Bezpieczne</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Łączenie z Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Poczekaj, aż nawiążemy bezpieczne połączenie. Może to potrwać do 60 sekund.</translation>
+    </message>
+</context>
 </TS>

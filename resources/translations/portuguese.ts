@@ -1649,4 +1649,27 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <translation>Erro ao criar conta</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Secure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>A carregar...</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>A contactar a Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Aguarde enquanto estabelecemos uma ligação segura. Isto pode demorar até 60 segundos.</translation>
+    </message>
+</context>
 </TS>

@@ -1649,4 +1649,27 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Ошибка создания учётной записи</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::Application::Impl</name>
+    <message>
+        <source>Secure</source>
+        <translation>Защищено</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Связь с Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Подождите, пока мы устанавливаем защищённое соединение. Это может занять до 60 секунд.</translation>
+    </message>
+</context>
 </TS>
