@@ -31,16 +31,16 @@ struct Place
     std::string ip;
     double latitude;
     double longitude;
+    std::string countryCode = "DE";
 };
 
 MockWebApi::Reply geoReply(const Place& place, int latencyMs = 0)
 {
-    MockWebApi::Reply reply = MockWebApi::success(
-        R"({"geo":{"country_code":"DE","country_name":")" + place.country + R"(","continent_code":"EU",)"
-            R"("region_name":")" + place.region + R"(","city_name":")" + place.city + R"(","ip":")" + place.ip +
-            R"(","latitude":)" + std::to_string(place.latitude) + R"(,"longitude":)" + std::to_string(place.longitude) +
-            "}}",
-        MockWebApi::kAccountCall);
+    const std::string geo = R"({"country_code":")" + place.countryCode + R"(","country_name":")" + place.country +
+                            R"(","continent_code":"EU","region_name":")" + place.region + R"(","city_name":")" +
+                            place.city + R"(","ip":")" + place.ip + R"(","latitude":)" + std::to_string(place.latitude) +
+                            R"(,"longitude":)" + std::to_string(place.longitude) + "}";
+    MockWebApi::Reply reply = MockWebApi::success(R"({"geo":)" + geo + "}", MockWebApi::kAccountCall);
     reply.latencyMs = latencyMs;
     return reply;
 }
@@ -230,6 +230,39 @@ TEST_F(ApplicationMap, SessionErrorsEndTheSessionAndLeaveTheLabels)
             EXPECT_EQ("Loading...", ipText().toStdString());
             EXPECT_TRUE(app().mapRefreshTimer.isActive());
         }
+    }
+}
+
+// A new place brings the map back only where the user is looking at the map,
+// and never for the torrent region, whose page stands in the map's place.
+TEST_F(ApplicationMap, AnswerShowsTheMapAgainOnlyOnTheMapPage)
+{
+    struct Row
+    {
+        const char* name;
+        bool limitedPlan;
+        bool onMapPage;
+        const char* countryCode;
+        bool mapShown;
+    };
+    const Row rows[] = {
+        {"paid plan, map page", false, true, "DE", true},
+        {"limited plan, map page", true, true, "DE", true},
+        {"paid plan, usage graph", false, false, "DE", false},
+        {"limited plan, rewards", true, false, "DE", false},
+        {"paid plan, torrent region", false, true, "ZZ", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app().mainMenu.isFreePlan = row.limitedPlan;
+        form().paid_stackedWidget->setCurrentWidget(row.onMapPage ? form().paid_map_page : form().paid_graph_adtracker);
+        form().free_stackedWidget->setCurrentWidget(row.onMapPage ? form().free_map_page : form().free_reward_page);
+        app().mainMenu.mapView->hide();
+        web.api.setReply(kGeoPath, geoReply({"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1, row.countryCode}));
+
+        ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
+
+        EXPECT_EQ(row.mapShown, !app().mainMenu.mapView->isHidden());
     }
 }
 

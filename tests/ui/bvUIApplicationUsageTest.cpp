@@ -12,6 +12,8 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIApplicationWebApiRig.h"
+#include "ui/bvUILightMaps.h"
+#include "ui_bvUIMainMenu.h"
 
 using bvTest::MockWebApi;
 using bvUI::BandwidthUsageEvent;
@@ -113,6 +115,20 @@ TEST_F(ApplicationUsage, SignInRestartsThePollersWithTheLastIntervalTheServiceGa
     EXPECT_EQ(90000, featureTimer()->interval());
     EXPECT_TRUE(QTest::qWaitFor([&] { return web.callsTo(kUsagePath) == 1 && web.callsTo(kFeaturesPath) == 1; },
                                 kWaitMs));
+}
+
+TEST_F(ApplicationUsage, TurningOffOverQuotaReturnsToTheMap)
+{
+    Ui::bvUIMainMenu& form = *app().mainMenu.ui;
+    form.free_over_bandwidth_page->show();
+    form.free_stackedWidget->setCurrentWidget(form.free_graph_usage_page);
+    app().mainMenu.mapView->hide();
+
+    app().onOverBandwidthOff();
+
+    EXPECT_TRUE(form.free_over_bandwidth_page->isHidden());
+    EXPECT_EQ(form.free_map_page, form.free_stackedWidget->currentWidget());
+    EXPECT_FALSE(app().mainMenu.mapView->isHidden());
 }
 
 // Losing the torrent feature moves a tunnel that is on, or coming up, in the
