@@ -38,8 +38,8 @@ MockWebApi::Reply geoReply(const Place& place, int latencyMs = 0)
 {
     const std::string geo = R"({"country_code":")" + place.countryCode + R"(","country_name":")" + place.country +
                             R"(","continent_code":"EU","region_name":")" + place.region + R"(","city_name":")" +
-                            place.city + R"(","ip":")" + place.ip + R"(","latitude":)" + std::to_string(place.latitude) +
-                            R"(,"longitude":)" + std::to_string(place.longitude) + "}";
+                            place.city + R"(","ip":")" + place.ip + R"(","latitude":)" +
+                            std::to_string(place.latitude) + R"(,"longitude":)" + std::to_string(place.longitude) + "}";
     MockWebApi::Reply reply = MockWebApi::success(R"({"geo":)" + geo + "}", MockWebApi::kAccountCall);
     reply.latencyMs = latencyMs;
     return reply;
@@ -258,7 +258,8 @@ TEST_F(ApplicationMap, AnswerShowsTheMapAgainOnlyOnTheMapPage)
         form().paid_stackedWidget->setCurrentWidget(row.onMapPage ? form().paid_map_page : form().paid_graph_adtracker);
         form().free_stackedWidget->setCurrentWidget(row.onMapPage ? form().free_map_page : form().free_reward_page);
         app().mainMenu.mapView->hide();
-        web.api.setReply(kGeoPath, geoReply({"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1, row.countryCode}));
+        const Place place{"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1, row.countryCode};
+        web.api.setReply(kGeoPath, geoReply(place));
 
         ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
 
