@@ -180,6 +180,16 @@ public:
     void showUnprotectedStatus();
 
     // ---- Region list and map -------------------------------------------------
+    // The location lookup's kinds, which are also the map's zoom levels.
+    static const int kProtectedMap = 3;
+    static const int kUnprotectedMap = 5;
+    // The latest location lookup and its task; an answer to any earlier one is dropped.
+    boost::shared_ptr<bvACC::GeoRequest> currentLocationRequest;
+    boost::shared_ptr<bvCOR::AsyncTask> currentLocationTask;
+    void centreMap(int zoom, double latitude, double longitude);
+    void showPlaceName(const bvACC::GeoLocation& location);
+    void enableRegionControls();
+    void showMapAgainUnlessTorrentRegion(const std::string& countryCode);
     // Looks up where the user appears to be: kind 3 connected, 5 not connected.
     void updateMap(int kind);
     void showProtectedStatus();

@@ -1739,5 +1739,21 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>لقد قمنا بتأمين شبكة Wi-Fi غير الآمنة الخاصة بك.</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>آمن</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>جارٍ الاتصال بـ Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>يرجى الانتظار بينما ننشئ اتصالاً آمناً. قد يستغرق ذلك حتى 60 ثانية.</translation>
+    </message>
 </context>
 </TS>

@@ -1739,5 +1739,21 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>Nous avons sécurisé votre réseau Wi-Fi non sécurisé.</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>Sécurisé</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Connexion à Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Veuillez patienter pendant que nous établissons une connexion sécurisée. Cela peut prendre jusqu'à 60 secondes.</translation>
+    </message>
 </context>
 </TS>

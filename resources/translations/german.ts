@@ -1739,5 +1739,21 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>Wir haben Ihr ungesichertes WLAN geschützt.</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Verbindung zu Brevanto wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Bitte warten Sie, während wir eine sichere Verbindung herstellen. Dies kann bis zu 60 Sekunden dauern.</translation>
+    </message>
 </context>
 </TS>

@@ -1739,5 +1739,21 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>Kami telah mengamankan jaringan Wi-Fi Anda yang tidak aman.</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>Aman</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Menghubungi Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Harap tunggu sementara kami membuat koneksi yang aman. Ini dapat memakan waktu hingga 60 detik.</translation>
+    </message>
 </context>
 </TS>

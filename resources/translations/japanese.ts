@@ -1739,5 +1739,21 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>安全でない Wi-Fi ネットワークを保護しました。</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Brevanto に接続しています...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>安全な接続を確立しています。しばらくお待ちください。最大 60 秒かかる場合があります。</translation>
+    </message>
 </context>
 </TS>

@@ -1739,5 +1739,21 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>Zabezpieczyliśmy Twoją niezabezpieczoną sieć Wi-Fi.</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>Bezpieczne</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Łączenie z Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Poczekaj, aż nawiążemy bezpieczne połączenie. Może to potrwać do 60 sekund.</translation>
+    </message>
 </context>
 </TS>

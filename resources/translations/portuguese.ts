@@ -1739,5 +1739,21 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>Protegemos sua rede Wi-Fi não segura.</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>A contactar a Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Aguarde enquanto estabelecemos uma ligação segura. Isto pode demorar até 60 segundos.</translation>
+    </message>
 </context>
 </TS>

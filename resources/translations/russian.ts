@@ -1739,5 +1739,21 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>Мы защитили вашу незащищенную сеть Wi-Fi.</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>Защищено</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Связь с Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Подождите, пока мы устанавливаем защищённое соединение. Это может занять до 60 секунд.</translation>
+    </message>
 </context>
 </TS>

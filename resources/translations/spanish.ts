@@ -1739,5 +1739,21 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <source>We've secured your unsecure Wi-Fi network.</source>
         <translation>Hemos protegido su red Wi-Fi no segura.</translation>
     </message>
+<message>
+        <source>Secure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Contactando con Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Espere mientras establecemos una conexión segura. Esto puede tardar hasta 60 segundos.</translation>
+    </message>
 </context>
 </TS>
