@@ -41,7 +41,7 @@ from PIL import Image  # noqa: E402
 
 sys.path.insert(0, HERE)
 from picture_drawing import (  # noqa: E402
-    BLUE, BLUE_DARK, GREEN, GREY, GREY_LIGHT, PAGE, PICTURES, RED, WHITE, WIFI_BLUE, Canvas,
+    BLUE, BLUE_DARK, GREEN, GREY, GREY_LIGHT, GREY_MID, PAGE, PICTURES, RED, WHITE, WIFI_BLUE, Canvas,
     check, chevron, envelope, gear, globe, logo_mark, mix, padlock, picture, quad, save_gif,
     warning_triangle, wifi)
 import picture_sets  # noqa: E402  (draws the cards, status icons, floating window, tutorial, flags)
@@ -164,16 +164,16 @@ def alert_small():
     return c.result()
 
 
-def bubble(w, tail):
+def bubble(w, tail, colour=RED):
     """A speech bubble whose tail points at the pin in the middle of the overlay."""
     c = Canvas(w, 46)
     body = (4, 2, w - 4, 38) if tail[1] == "bottom" else (4, 8, w - 4, 44)
-    c.rrect(body, 7, fill=RED)
+    c.rrect(body, 7, fill=colour)
     tx = w - 22 if tail[0] == "right" else 22
     if tail[1] == "bottom":
-        c.polygon([(tx - 8, 37), (tx + 8, 37), (tx + (6 if tail[0] == "right" else -6), 45)], RED)
+        c.polygon([(tx - 8, 37), (tx + 8, 37), (tx + (6 if tail[0] == "right" else -6), 45)], colour)
     else:
-        c.polygon([(tx - 8, 9), (tx + 8, 9), (tx + (6 if tail[0] == "right" else -6), 1)], RED)
+        c.polygon([(tx - 8, 9), (tx + 8, 9), (tx + (6 if tail[0] == "right" else -6), 1)], colour)
     return c.result()
 
 
@@ -217,14 +217,44 @@ def about_background():
     return c.result()
 
 
-@picture("red_pin", "red_pin.png")
-def red_pin():
+def pin(colour):
     c = Canvas(48, 51)
     c.ellipse((14, 44, 34, 50), fill=(0, 0, 0, 45))
-    c.circle(24, 18, 16, fill=RED)
-    c.polygon([(10.5, 26), (37.5, 26), (24, 47)], RED)
+    c.circle(24, 18, 16, fill=colour)
+    c.polygon([(10.5, 26), (37.5, 26), (24, 47)], colour)
     c.circle(24, 18, 6.5, fill=WHITE)
     return c.result()
+
+
+@picture("red_pin", "red_pin.png")
+def red_pin():
+    return pin(RED)
+
+
+# The map overlay while a tunnel is being made: neither protected nor exposed.
+@picture("grey_pin", "grey_pin.png")
+def grey_pin():
+    return pin(GREY_MID)
+
+
+@picture("grey_topleft", "grey_topleft.png")
+def grey_topleft():
+    return bubble(129, ("right", "bottom"), GREY_MID)
+
+
+@picture("grey_topright", "grey_topright.png")
+def grey_topright():
+    return bubble(130, ("left", "bottom"), GREY_MID)
+
+
+@picture("grey_bottomleft", "grey_bottomleft.png")
+def grey_bottomleft():
+    return bubble(130, ("right", "top"), GREY_MID)
+
+
+@picture("grey_bottomright", "grey_bottomright.png")
+def grey_bottomright():
+    return bubble(129, ("left", "top"), GREY_MID)
 
 
 # -- plan pages --------------------------------------------------------------------------
