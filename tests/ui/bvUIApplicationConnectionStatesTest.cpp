@@ -72,6 +72,12 @@ const std::vector<Row> kStateRows{
      Regions::Unlocked, "any"},
     {"onDisconnectedExited", &bvUI::Application::Impl::onDisconnectedExited, kBannerBefore, Controls::Disabled,
      Regions::Untouched, "none"},
+    {"onNoInternetEntered", &bvUI::Application::Impl::onNoInternetEntered, "No internet connection",
+     Controls::Untouched, Regions::Untouched, "none"},
+    {"onHotspotEntered", &bvUI::Application::Impl::onHotspotEntered, "No internet connection", Controls::Untouched,
+     Regions::Untouched, "none"},
+    {"onWaitingForProxyAuthEntered", &bvUI::Application::Impl::onWaitingForProxyAuthEntered,
+     "No internet connection", Controls::Untouched, Regions::Untouched, "none"},
 };
 
 TEST(ApplicationConnectionStates, EachStateSetsBannerControlsRegionLockAndLook)
@@ -156,7 +162,8 @@ TEST(ApplicationConnectionStates, RegionSwitchWhileConnectedRestartsOnceInTheNew
     EXPECT_EQ("Switching regions", screens.bannerTitle());
     EXPECT_EQ("Please wait while we switch you to <b>Netherlands</b>.", screens.bannerText());
 
-    EXPECT_EQ(1, screens.startsWithin(6000)) << "one switch, one start";
+    EXPECT_TRUE(screens.awaitStart());
+    EXPECT_EQ(0, screens.startsWithin(kQuietMs)) << "one switch, one start";
     EXPECT_EQ(std::vector<std::string>{"NL"}, screens.requestedRegions());
 }
 

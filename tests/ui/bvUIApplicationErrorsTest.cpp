@@ -163,7 +163,8 @@ TEST(ApplicationErrors, NoServersFallsBackToThePreviousRegionOnce)
     ASSERT_EQ(1u, cards.size());
     EXPECT_EQ("Could not find any servers to connect to. Falling back to previous region.", cards[0].text.toStdString());
     EXPECT_EQ("DE", app.account.regionCountryCode().toString());
-    EXPECT_EQ(1, screens.startsWithin(kQuietMs));
+    EXPECT_TRUE(screens.awaitStart());
+    EXPECT_EQ(0, screens.startsWithin(kQuietMs)) << "one fallback, one start";
     EXPECT_EQ(std::vector<std::string>{"DE"}, screens.requestedRegions());
     EXPECT_EQ("red", screens.look());
 
@@ -200,7 +201,7 @@ TEST(ApplicationErrors, AttemptsEndingBeforeConnectingAreRetriedTwiceBetweenSign
     ASSERT_TRUE(screens.connectToHelper());
     screens.enterStates(app.loginStateMachine.getLoggedInState(), app.connectionStateMachine.getConnectingState());
 
-    const auto attempt = [&](int number) {
+    const auto attempt = [&](int number, bool expectRestart) {
         screens.dropCards();
         app.showNoConnectableServersError();
         const auto cards = screens.cards();
@@ -209,20 +210,21 @@ TEST(ApplicationErrors, AttemptsEndingBeforeConnectingAreRetriedTwiceBetweenSign
             EXPECT_EQ("Could not connect", cards[0].title.toStdString()) << "attempt " << number;
         }
         EXPECT_EQ("Could not connect", screens.bannerTitle().toStdString()) << "attempt " << number;
-        const int starts = screens.startsWithin(kQuietMs);
+        const bool restarted = expectRestart ? screens.awaitStart() : screens.startsWithin(kQuietMs) > 0;
+        EXPECT_EQ(expectRestart, restarted) << "attempt " << number;
         // The tunnel ends again before it was up: the helper says so.
         screens.helper().sendState(2);
         QTest::qWait(300);
-        return starts;
     };
-    EXPECT_EQ(1, attempt(1));
-    EXPECT_EQ(1, attempt(2));
-    EXPECT_EQ(0, attempt(3));
+    attempt(1, true);
+    attempt(2, true);
+    attempt(3, false);
 
     app.onSignOutClicked();
     app.mainMenu.hide();
     screens.enterStates(app.loginStateMachine.getLoggedInState(), app.connectionStateMachine.getConnectingState());
-    EXPECT_EQ(1, attempt(4)) << "signing out gives the retries back";
+    SCOPED_TRACE("signing out gives the retries back");
+    attempt(4, true);
 }
 
 // The status icon opens the main window, except for a newcomer not signed in,

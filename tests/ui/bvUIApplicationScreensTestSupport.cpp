@@ -95,6 +95,19 @@ bool ScreensRig::connectToHelper()
     return m_rig.connectToHelper();
 }
 
+bool ScreensRig::awaitStart(int timeoutMs)
+{
+    // The GUI thread keeps running meanwhile: discovery results arrive through it.
+    return QTest::qWaitFor(
+        [this] {
+            while (auto command = m_helper->nextCommand(0))
+                if (*command == "Start")
+                    return true;
+            return false;
+        },
+        timeoutMs);
+}
+
 int ScreensRig::startsWithin(int quietMs)
 {
     int starts = 0;

@@ -38,8 +38,10 @@ public:
     // The client's channel to the test's helper; true once connected.
     bool connectToHelper();
 
-    // The Starts the helper received within `quietMs`, and the region each
-    // asked discovery for ("" for the optimized choice).
+    // Whether a Start reaches the helper within `timeoutMs` (other commands
+    // on the way are passed over); the Starts received within `quietMs`; the
+    // region each discovery asked for ("" for the optimized choice).
+    bool awaitStart(int timeoutMs = 15000);
     int startsWithin(int quietMs);
     std::vector<std::string> requestedRegions();
     int locationLookups();
