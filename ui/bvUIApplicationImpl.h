@@ -178,6 +178,13 @@ public:
     // ---- Connection states and screens ---------------------------------------
     void showConnectingStatus();
     void showUnprotectedStatus();
+    void lockRegionControls();
+    void setConnectControlsEnabled(bool enabled);
+    // The switch, the status panel's pictures and text of a not-connected look.
+    void showNotConnectedLook(const char* colour);
+    // The name the switching banner gives the account's region.
+    QString switchingRegionName();
+    void showErrorPopup(const QString& title, const QString& text);
 
     // ---- Region list and map -------------------------------------------------
     // The location lookup's kinds, which are also the map's zoom levels.

@@ -1755,5 +1755,105 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
         <translation>Poczekaj, aż nawiążemy bezpieczne połączenie. Może to potrwać do 60 sekund.</translation>
     </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Zoptymalizowany</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>Niezabezpieczone</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>Nie wykryto internetu</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Wygląda na to, że nie masz teraz połączenia z internetem.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Wykryto hotspot</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Wygląda na to, że korzystasz z hotspotu Wi-Fi, który wymaga zalogowania.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Wykryto serwer proxy</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Wygląda na to, że korzystasz z serwera proxy, który wymaga zalogowania.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Nie masz połączenia z internetem. Sprawdź, czy działa, a połączymy Cię ponownie.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Hotspot Wi-Fi uniemożliwia połączenie z siecią Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Wykryto serwer proxy HTTP</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Serwer proxy HTTP uniemożliwia połączenie z siecią Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>Nie znaleziono serwerów do połączenia. Powrót do poprzedniego regionu.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>Nie znaleziono serwerów do połączenia. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Nie znaleziono serwerów</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problem ze sterownikiem tunelu</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Skontaktuj się z naszym zespołem pomocy pod adresem</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>, aby uzyskać pomoc.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>Ups.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Wygląda na drobny problem po naszej stronie. Spróbuj ponownie za minutę lub dwie.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Problem z bezpiecznym tunelem</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>Ups, nie udało się nawiązać bezpiecznego połączenia. Spróbuj ponownie!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Nie udało się połączyć</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
 </context>
 </TS>

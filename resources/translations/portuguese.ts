@@ -1755,5 +1755,105 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
         <translation>Aguarde enquanto estabelecemos uma ligação segura. Isto pode demorar até 60 segundos.</translation>
     </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Otimizado</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>Não seguro</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>Nenhuma internet detectada</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Parece que você não está conectado à internet no momento.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Ponto de acesso detetado</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Parece que você está atrás de um ponto de acesso Wi-Fi que exige login.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Servidor proxy detectado</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Parece que você está atrás de um servidor proxy que exige login.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Você não está conectado à internet. Verifique se ela está funcionando e reconectaremos você.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Um hotspot Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP detectado</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Um proxy HTTP está impedindo a conexão com a rede Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>Não foi possível encontrar servidores para conectar. Voltando à região anterior.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>Não foi possível encontrar servidores para conectar. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Nenhum servidor encontrado</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problema no driver de túnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Entre em contato com nossa equipe de suporte em</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>para obter ajuda.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>Ops.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Parece um pequeno problema do nosso lado. Tente novamente em um ou dois minutos.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Problema no túnel seguro</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>Ops, parece que não conseguimos estabelecer uma conexão segura. Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Não foi possível conectar</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
 </context>
 </TS>

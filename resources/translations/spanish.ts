@@ -1755,5 +1755,105 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
         <translation>Espere mientras establecemos una conexión segura. Esto puede tardar hasta 60 segundos.</translation>
     </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Optimizado</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>No seguro</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>No se detecta Internet</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Parece que no está conectado a Internet en este momento.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Punto de acceso detectado</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Parece que está detrás de un punto de acceso Wi-Fi que requiere iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Servidor proxy detectado</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Parece que está detrás de un servidor proxy que requiere iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>No estás conectado a internet. Comprueba que funciona y te volveremos a conectar.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Un punto de acceso Wi-Fi impide la conexión a la red de Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP detectado</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Un proxy HTTP impide la conexión a la red de Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>No se encontró ningún servidor al que conectarse. Volviendo a la región anterior.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>No se encontró ningún servidor al que conectarse. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>No se encontraron servidores</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problema con el controlador de túnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Póngase en contacto con nuestro equipo de soporte en</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>para obtener ayuda.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>¡Vaya!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Parece un pequeño problema por nuestra parte. Inténtalo de nuevo en uno o dos minutos.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Problema con el túnel seguro</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>¡Vaya! No hemos podido establecer una conexión segura. ¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>
