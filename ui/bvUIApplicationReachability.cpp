@@ -44,6 +44,13 @@ void Application::Impl::onReachabilityConnectionUnavailable()
         BV_LOG_DEBUG(getLogger(), "will try to reconnect on network change");
         reconnectPending = true;
     }
+    // The transition out of reconnecting asks stopVPN(), which judges by the
+    // state and sees none while the transition runs: the stop is asked here,
+    // so the helper does not go on reconnecting a tunnel the client left.
+    if (connectionStateMachine.isReconnecting()) {
+        BV_LOG_INFO(getLogger(), "Stopping VPN -- network lost while reconnecting...");
+        vpnConnectionController.stop();
+    }
     emit reachabilityConnectionUnavailable();
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/net/bvNETIPAddress.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIApplicationWebApiRig.h"
@@ -268,5 +269,40 @@ TEST_F(ApplicationReachability, NetworkLostWhileConnectingGoesBackToTheDefaultAp
     EXPECT_TRUE(app().reconnectPending);
     EXPECT_EQ(1, unavailable.count());
 }
+
+// The helper hears of a network lost while a tunnel is being made, connecting
+// or reconnecting: the attempt under way is cancelled (out of reconnecting the
+// transition's own stopVPN() sees no state while it runs and sends nothing).
+class ApplicationReachabilityMidConnection : public ApplicationReachability,
+                                            public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ApplicationReachabilityMidConnection, NetworkLostReachesTheHelper)
+{
+    const bool reconnecting = GetParam();
+    app().messageClient.sigMessageReceived().connect(
+        [this](const std::string& body) { app().onMessageReceived(body); });
+    ASSERT_TRUE(web.rig.connectToHelper());
+    startIn(app().loginStateMachine.getLoggedInState(), app().connectionStateMachine.getDisconnectedState());
+    bvTest::LogCapture log;
+    app().startVPN();
+    ASSERT_EQ("Start", nextCommand()) << log.dump();
+    if (reconnecting) {
+        helper.sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.20.1"), 1194,
+                                             bvNET::IPProtocol::UDP));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app().connectionStateMachine.isConnected(); }, kWaitMs));
+        helper.sendState(1);  // reconnecting
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app().connectionStateMachine.isReconnecting(); }, kWaitMs));
+    }
+    networkLost();
+    EXPECT_EQ("Cancel", nextCommand()) << log.dump();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app().connectionStateMachine.isNoInternet(); }, kWaitMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ApplicationReachabilityMidConnection, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "reconnecting" : "connecting";
+                         });
 
 }  // namespace
