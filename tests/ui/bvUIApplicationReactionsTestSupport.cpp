@@ -31,33 +31,6 @@ bvTest::HttpsServer::Options loopbackApi()
     return options;
 }
 
-// Answers a notification back through the client's own channel.
-class ClientChannelResponder : public bvIPC::Responder
-{
-public:
-    explicit ClientChannelResponder(bvIPC::MessageClient& client)
-        : Responder(bvIPC::CommandSerializer(&bvAPP::save)), m_client(client)
-    {
-    }
-
-private:
-    void doReply(const std::string& body) override { m_client.sendMessage(body); }
-    void doReplyAll(const std::string& body) override { m_client.sendMessage(body); }
-    bvIPC::MessageClient& m_client;
-};
-
-// Performs a notification of the helper as the client's channel does.
-void perform(bvUI::Application::Impl& app, const std::string& body)
-{
-    std::istringstream in(body);
-    boost::shared_ptr<bvIPC::Command> command;
-    if (!bvAPP::restore(command, in) || !command)
-        return;
-    ClientChannelResponder responder(app.messageClient);
-    responder.interfaces().addInterface(&app.serviceInterface);
-    command->perform(responder);
-}
-
 }  // namespace
 
 boost::optional<std::string> awaitCommand(HelperDouble& helper, int timeoutMs)
@@ -141,7 +114,8 @@ TunnelRig::~TunnelRig()
 {
     // The application joins its I/O thread before it goes: the handler may keep it.
     bvUI::Application::Impl* app = &m_rig.app();
-    app->messageClient.sigMessageReceived().connect([app](const std::string& body) { perform(*app, body); });
+    app->messageClient.sigMessageReceived().connect(
+        [app](const std::string& body) { app->onMessageReceived(body); });
     if (!m_rig.connectToHelper())
         return ::testing::AssertionFailure() << "the application did not reach the helper double";
     return ::testing::AssertionSuccess();
