@@ -178,8 +178,25 @@ public:
     // ---- Connection states and screens ---------------------------------------
     void showConnectingStatus();
     void showUnprotectedStatus();
+    void lockRegionControls();
+    void setConnectControlsEnabled(bool enabled);
+    // The switch, the status panel's pictures and text of a not-connected look.
+    void showNotConnectedLook(const char* colour);
+    // The name the switching banner gives the account's region.
+    QString switchingRegionName();
+    void showErrorPopup(const QString& title, const QString& text);
 
     // ---- Region list and map -------------------------------------------------
+    // The location lookup's kinds, which are also the map's zoom levels.
+    static const int kProtectedMap = 3;
+    static const int kUnprotectedMap = 5;
+    // The latest location lookup and its task; an answer to any earlier one is dropped.
+    boost::shared_ptr<bvACC::GeoRequest> currentLocationRequest;
+    boost::shared_ptr<bvCOR::AsyncTask> currentLocationTask;
+    void centreMap(int zoom, double latitude, double longitude);
+    void showPlaceName(const bvACC::GeoLocation& location);
+    void enableRegionControls();
+    void showMapAgainUnlessTorrentRegion(const std::string& countryCode);
     // Looks up where the user appears to be: kind 3 connected, 5 not connected.
     void updateMap(int kind);
     void showProtectedStatus();
@@ -190,6 +207,8 @@ public:
     bool isTorrentAllowed() const { return torrentAllowed; }
 
     // ---- Updates -------------------------------------------------------------
+    // Shows the update's failure in a critical box; the update is over.
+    void failUpdate(const QString& text);
     int getAvailablePort();
 
     // ---- Torrent clients and open Wi-Fi ---------------------------------------

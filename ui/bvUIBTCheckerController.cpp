@@ -70,6 +70,11 @@ void BTCheckerController::stopTorrentClientCheck()
     m_checkTimer.stop();
 }
 
+void BTCheckerController::setProcessRoot(const boost::filesystem::path& root)
+{
+    m_processes = bvOS::ProcessEnumerator(root);
+}
+
 void BTCheckerController::stopTimer()
 {
     m_checkTimer.stop();

@@ -53,6 +53,9 @@ public:
     int checkInterval() const { return m_checkInterval; }
     void setCheckInterval(int seconds) { m_checkInterval = seconds; }
 
+    // Reads the process table below `root` from now on.
+    void setProcessRoot(const boost::filesystem::path& root);
+
     bool isTorrentClientRunning();
     // The display name of the running known client whose identifier sorts first
     // by byte value; "" when none runs.

@@ -1687,5 +1687,173 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <source>Loading...</source>
         <translation>جارٍ التحميل...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>تحديث Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>هل تريد تحديث Brevanto VPN؟</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>سيتم إغلاق التطبيق أثناء عملية التحديث.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>جارٍ تحديث Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>سيُعاد تشغيل التطبيق بعد اكتمال التحديث.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>خطأ في التحديث</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>فشلت عملية التحديث. تعذّر الحصول على منفذ متاح.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>فشلت عملية التحديث. تعذّر حفظ ملف إعدادات برنامج التثبيت.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>فشلت عملية التحديث. مجلد برنامج التثبيت غير موجود في %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>فشلت عملية التحديث. تعذّر بدء عملية برنامج التثبيت.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>أمان Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>لقد اتصلت بشبكة Wi-Fi غير آمنة. سجّل الدخول لتأمين اتصالك.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>لقد قمنا بتأمين شبكة Wi-Fi غير الآمنة الخاصة بك.</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>آمن</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>جارٍ الاتصال بـ Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>يرجى الانتظار بينما ننشئ اتصالاً آمناً. قد يستغرق ذلك حتى 60 ثانية.</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto المحسَّن</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>غير آمن</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>لم يتم اكتشاف اتصال بالإنترنت</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>يبدو أنك غير متصل بالإنترنت حاليًا.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>تم اكتشاف نقطة اتصال</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>يبدو أنك متصل عبر نقطة اتصال Wi-Fi تتطلب تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>تم اكتشاف خادم وكيل</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>يبدو أنك متصل عبر خادم وكيل يتطلب تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>أنت غير متصل بالإنترنت. تأكد من أنه يعمل وسنعيد توصيلك.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>نقطة اتصال Wi-Fi تمنع الاتصال بشبكة Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>تم اكتشاف وكيل HTTP</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>يمنع وكيل HTTP الاتصال بشبكة Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>تعذر العثور على أي خوادم للاتصال بها. جارٍ الرجوع إلى المنطقة السابقة.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>تعذر العثور على أي خوادم للاتصال بها. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>لم يتم العثور على خوادم</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>مشكلة في برنامج تشغيل النفق</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>يرجى التواصل مع فريق الدعم لدينا على</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>للحصول على المساعدة.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>عذرًا.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>يبدو أن هناك مشكلة بسيطة لدينا. يرجى المحاولة مرة أخرى بعد دقيقة أو دقيقتين.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>مشكلة في النفق الآمن</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>عذرًا، يبدو أننا لم نتمكن من إنشاء اتصال آمن. يرجى المحاولة مرة أخرى!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>تعذر الاتصال</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>يرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

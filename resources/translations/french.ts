@@ -1687,5 +1687,173 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Mettre à jour Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Voulez-vous mettre à jour Brevanto VPN ?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>L'application sera fermée pendant la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Mise à jour de Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>L'application redémarrera une fois la mise à jour terminée.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Erreur de mise à jour</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>La mise à jour a échoué. Impossible de trouver un port libre.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>La mise à jour a échoué. Impossible d'enregistrer le fichier de configuration du programme d'installation.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>La mise à jour a échoué. Le dossier du programme d'installation n'existe pas à l'emplacement %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>La mise à jour a échoué. Impossible de démarrer le programme d'installation.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Sécurité Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Vous êtes connecté à un réseau Wi-Fi non sécurisé. Connectez-vous à votre compte pour sécuriser votre connexion.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Nous avons sécurisé votre réseau Wi-Fi non sécurisé.</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>Sécurisé</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Connexion à Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Veuillez patienter pendant que nous établissons une connexion sécurisée. Cela peut prendre jusqu'à 60 secondes.</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Optimisé</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>Non sécurisé</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>Aucune connexion Internet détectée</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Il semble que vous ne soyez pas connecté à Internet pour le moment.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Point d'accès détecté</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Il semble que vous soyez derrière un point d'accès Wi-Fi qui demande une connexion.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Serveur proxy détecté</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Il semble que vous soyez derrière un serveur proxy qui demande une connexion.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Vous n'êtes pas connecté à Internet. Vérifiez votre connexion et nous vous reconnecterons.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Un point d'accès Wi-Fi empêche la connexion au réseau Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP détecté</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Un proxy HTTP empêche la connexion au réseau Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>Aucun serveur disponible pour la connexion. Retour à la région précédente.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>Aucun serveur disponible pour la connexion. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Aucun serveur trouvé</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problème de pilote de tunnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Veuillez contacter notre équipe d'assistance à l'adresse</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>pour obtenir de l'aide.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>Oups.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Un petit problème semble être survenu de notre côté. Veuillez réessayer dans une minute ou deux.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Problème de tunnel sécurisé</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>Oups, nous n'avons pas pu établir de connexion sécurisée. Veuillez réessayer !</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,173 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Brevanto VPN aktualisieren</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Möchten Sie Brevanto VPN aktualisieren?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>Die Anwendung wird während der Aktualisierung geschlossen.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Brevanto VPN wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>Die Anwendung wird nach Abschluss der Aktualisierung neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Aktualisierungsfehler</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Es konnte kein freier Port gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Die Konfigurationsdatei des Installationsprogramms konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Der Ordner des Installationsprogramms existiert nicht unter %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Das Installationsprogramm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>WLAN-Sicherheit</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Sie haben sich mit einem ungesicherten WLAN verbunden. Melden Sie sich an, um Ihre Verbindung zu schützen.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Wir haben Ihr ungesichertes WLAN geschützt.</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Verbindung zu Brevanto wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Bitte warten Sie, während wir eine sichere Verbindung herstellen. Dies kann bis zu 60 Sekunden dauern.</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Optimiert</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>Nicht sicher</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>Kein Internet erkannt</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Anscheinend sind Sie derzeit nicht mit dem Internet verbunden.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Hotspot erkannt</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Anscheinend befinden Sie sich hinter einem WLAN-Hotspot, der eine Anmeldung verlangt.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Proxyserver erkannt</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Anscheinend befinden Sie sich hinter einem Proxyserver, der eine Anmeldung verlangt.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Sie sind nicht mit dem Internet verbunden. Sobald es wieder funktioniert, verbinden wir Sie erneut.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Ein WLAN-Hotspot verhindert die Verbindung zum Brevanto-Netzwerk.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>HTTP-Proxy erkannt</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Ein HTTP-Proxy verhindert die Verbindung zum Brevanto-Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>Es wurden keine Server für eine Verbindung gefunden. Wir kehren zur vorherigen Region zurück.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>Es wurden keine Server für eine Verbindung gefunden. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Keine Server gefunden</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problem mit dem Tunneltreiber</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Bitte wenden Sie sich an unser Support-Team unter</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>, um Hilfe zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>Hoppla.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Offenbar gibt es ein kleines Problem bei uns. Bitte versuchen Sie es in ein, zwei Minuten erneut.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Problem mit dem sicheren Tunnel</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>Hoppla, wir konnten keine sichere Verbindung herstellen. Bitte versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Verbindung nicht möglich</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,173 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <source>Loading...</source>
         <translation>Memuat...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Perbarui Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Apakah Anda ingin memperbarui Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>Aplikasi akan ditutup selama proses pembaruan.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Memperbarui Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>Aplikasi akan dimulai ulang setelah pembaruan selesai.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Kesalahan pembaruan</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Proses pembaruan gagal. Tidak dapat memperoleh port yang kosong.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Proses pembaruan gagal. Tidak dapat menyimpan file konfigurasi penginstal.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Proses pembaruan gagal. Folder penginstal tidak ada di %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Proses pembaruan gagal. Tidak dapat memulai proses penginstal.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Keamanan Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Anda terhubung ke jaringan Wi-Fi yang tidak aman. Masuk untuk mengamankan koneksi Anda.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Kami telah mengamankan jaringan Wi-Fi Anda yang tidak aman.</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>Aman</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Menghubungi Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Harap tunggu sementara kami membuat koneksi yang aman. Ini dapat memakan waktu hingga 60 detik.</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Dioptimalkan</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>Tidak aman</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>Internet tidak terdeteksi</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Sepertinya Anda sedang tidak terhubung ke internet.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Hotspot terdeteksi</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Sepertinya Anda berada di balik hotspot Wi-Fi yang memerlukan proses masuk.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Server proxy terdeteksi</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Sepertinya Anda berada di balik server proxy yang memerlukan proses masuk.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Anda tidak terhubung ke internet. Pastikan internet berfungsi dan kami akan menghubungkan Anda kembali.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Hotspot Wi-Fi menghalangi koneksi ke jaringan Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP terdeteksi</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Sebuah proxy HTTP menghalangi koneksi ke jaringan Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>Tidak dapat menemukan server untuk dihubungkan. Kembali ke wilayah sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>Tidak dapat menemukan server untuk dihubungkan. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Server tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Masalah driver tunnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Silakan hubungi tim dukungan kami di</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>untuk mendapatkan bantuan.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>Ups.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Sepertinya ada masalah kecil di pihak kami. Silakan coba lagi dalam satu atau dua menit.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Masalah terowongan aman</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>Ups, sepertinya kami tidak dapat membuat koneksi aman. Silakan coba lagi!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Tidak dapat terhubung</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Periksa koneksi internet Anda dan coba lagi.</translation>
+    </message>
 </context>
 </TS>

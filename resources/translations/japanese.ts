@@ -1687,5 +1687,173 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Brevanto VPN をアップデート</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Brevanto VPN をアップデートしますか？</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>アップデート中はアプリケーションが終了します。</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Brevanto VPN をアップデートしています</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>アップデートが完了するとアプリケーションが再起動します。</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>アップデートエラー</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>アップデートに失敗しました。空いているポートを取得できません。</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>アップデートに失敗しました。インストーラーの設定ファイルを保存できません。</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>アップデートに失敗しました。インストーラーのフォルダが %1 にありません。</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>アップデートに失敗しました。インストーラーのプロセスを開始できません。</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Wi-Fi セキュリティ</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>安全でない Wi-Fi ネットワークに接続しました。サインインして接続を保護してください。</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>安全でない Wi-Fi ネットワークを保護しました。</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Brevanto に接続しています...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>安全な接続を確立しています。しばらくお待ちください。最大 60 秒かかる場合があります。</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto 最適化</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>保護されていません</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>インターネットが検出されません</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>現在インターネットに接続されていないようです。</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>ホットスポットを検出しました</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>サインインが必要な Wi-Fi ホットスポットに接続しているようです。</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>プロキシサーバーが検出されました</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>サインインが必要なプロキシサーバーを経由しているようです。</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>インターネットに接続されていません。接続を確認してください。再接続します。</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Wi-Fi ホットスポットが Brevanto ネットワークへの接続を妨げています。</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>HTTP プロキシを検出しました</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>HTTP プロキシが Brevanto ネットワークへの接続を妨げています。</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>接続できるサーバーが見つかりませんでした。前の地域に戻します。</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>接続できるサーバーが見つかりませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>サーバーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>トンネルドライバーの問題</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>サポートチーム</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>までお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>おっと。</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>こちら側で軽微な問題が発生したようです。1、2 分後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>セキュアトンネルの問題</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>おっと、安全な接続を確立できませんでした。もう一度お試しください！</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

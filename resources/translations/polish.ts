@@ -1687,5 +1687,173 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <source>Loading...</source>
         <translation>Ładowanie...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Aktualizuj Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Czy chcesz zaktualizować Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>Aplikacja zostanie zamknięta na czas aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Aktualizowanie Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>Aplikacja uruchomi się ponownie po zakończeniu aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Błąd aktualizacji</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Aktualizacja nie powiodła się. Nie udało się znaleźć wolnego portu.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Aktualizacja nie powiodła się. Nie udało się zapisać pliku konfiguracyjnego instalatora.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Aktualizacja nie powiodła się. Folder instalatora nie istnieje w lokalizacji %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Aktualizacja nie powiodła się. Nie udało się uruchomić procesu instalatora.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Bezpieczeństwo Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Połączono z niezabezpieczoną siecią Wi-Fi. Zaloguj się, aby zabezpieczyć połączenie.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Zabezpieczyliśmy Twoją niezabezpieczoną sieć Wi-Fi.</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>Bezpieczne</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Łączenie z Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Poczekaj, aż nawiążemy bezpieczne połączenie. Może to potrwać do 60 sekund.</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Zoptymalizowany</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>Niezabezpieczone</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>Nie wykryto internetu</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Wygląda na to, że nie masz teraz połączenia z internetem.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Wykryto hotspot</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Wygląda na to, że korzystasz z hotspotu Wi-Fi, który wymaga zalogowania.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Wykryto serwer proxy</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Wygląda na to, że korzystasz z serwera proxy, który wymaga zalogowania.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Nie masz połączenia z internetem. Sprawdź, czy działa, a połączymy Cię ponownie.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Hotspot Wi-Fi uniemożliwia połączenie z siecią Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Wykryto serwer proxy HTTP</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Serwer proxy HTTP uniemożliwia połączenie z siecią Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>Nie znaleziono serwerów do połączenia. Powrót do poprzedniego regionu.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>Nie znaleziono serwerów do połączenia. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Nie znaleziono serwerów</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problem ze sterownikiem tunelu</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Skontaktuj się z naszym zespołem pomocy pod adresem</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>, aby uzyskać pomoc.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>Ups.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Wygląda na drobny problem po naszej stronie. Spróbuj ponownie za minutę lub dwie.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Problem z bezpiecznym tunelem</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>Ups, nie udało się nawiązać bezpiecznego połączenia. Spróbuj ponownie!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Nie udało się połączyć</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,173 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <source>Loading...</source>
         <translation>Carregando...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Atualizar o Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Deseja atualizar o Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>O aplicativo será fechado durante o processo de atualização.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Atualizando o Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>O aplicativo será reiniciado quando a atualização for concluída.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Erro de atualização</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Falha na atualização. Não foi possível obter uma porta livre.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Falha na atualização. Não foi possível salvar o arquivo de configuração do instalador.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Falha na atualização. A pasta do instalador não existe em %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Falha na atualização. Não foi possível iniciar o processo do instalador.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Segurança Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Você se conectou a uma rede Wi-Fi não segura. Entre na sua conta para proteger sua conexão.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Protegemos sua rede Wi-Fi não segura.</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>A contactar a Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Aguarde enquanto estabelecemos uma ligação segura. Isto pode demorar até 60 segundos.</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Otimizado</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>Não seguro</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>Nenhuma internet detectada</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Parece que você não está conectado à internet no momento.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Ponto de acesso detetado</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Parece que você está atrás de um ponto de acesso Wi-Fi que exige login.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Servidor proxy detectado</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Parece que você está atrás de um servidor proxy que exige login.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Você não está conectado à internet. Verifique se ela está funcionando e reconectaremos você.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Um hotspot Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP detectado</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Um proxy HTTP está impedindo a conexão com a rede Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>Não foi possível encontrar servidores para conectar. Voltando à região anterior.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>Não foi possível encontrar servidores para conectar. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Nenhum servidor encontrado</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problema no driver de túnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Entre em contato com nossa equipe de suporte em</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>para obter ajuda.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>Ops.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Parece um pequeno problema do nosso lado. Tente novamente em um ou dois minutos.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Problema no túnel seguro</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>Ops, parece que não conseguimos estabelecer uma conexão segura. Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Não foi possível conectar</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
 </context>
 </TS>

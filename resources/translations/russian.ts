@@ -1687,5 +1687,173 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <source>Loading...</source>
         <translation>Загрузка...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Обновить Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>Вы хотите обновить Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>Во время обновления приложение будет закрыто.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Обновление Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>Приложение перезапустится после завершения обновления.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>Не удалось выполнить обновление. Не удалось найти свободный порт.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>Не удалось выполнить обновление. Не удалось сохранить файл конфигурации установщика.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>Не удалось выполнить обновление. Папка установщика не существует: %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>Не удалось выполнить обновление. Не удалось запустить процесс установщика.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Безопасность Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Вы подключились к незащищенной сети Wi-Fi. Войдите, чтобы защитить подключение.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Мы защитили вашу незащищенную сеть Wi-Fi.</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>Защищено</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Связь с Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Подождите, пока мы устанавливаем защищённое соединение. Это может занять до 60 секунд.</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Оптимальный</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>Не защищено</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>Интернет не обнаружен</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Похоже, сейчас вы не подключены к интернету.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Обнаружена точка доступа</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Похоже, вы подключены через точку доступа Wi-Fi, требующую входа.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Обнаружен прокси-сервер</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Похоже, вы подключены через прокси-сервер, требующий входа.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>Нет подключения к интернету. Проверьте соединение, и мы переподключим вас.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Точка доступа Wi-Fi мешает подключению к сети Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Обнаружен HTTP-прокси</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>HTTP-прокси мешает подключению к сети Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>Не удалось найти серверы для подключения. Возвращаемся к предыдущему региону.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>Не удалось найти серверы для подключения. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>Серверы не найдены</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Проблема с драйвером туннеля</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Обратитесь в нашу службу поддержки по адресу</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>за помощью.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>Упс.</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Похоже, у нас небольшая неполадка. Повторите попытку через пару минут.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Проблема с защищённым туннелем</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>Упс, не удалось установить защищённое соединение. Попробуйте ещё раз!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Не удалось подключиться</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,173 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
+<message>
+        <source>Update Brevanto VPN</source>
+        <translation>Actualizar Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>Do you want to update Brevanto VPN?</source>
+        <translation>¿Desea actualizar Brevanto VPN?</translation>
+    </message>
+    <message>
+        <source>The application will be closed during the update process.</source>
+        <translation>La aplicación se cerrará durante el proceso de actualización.</translation>
+    </message>
+    <message>
+        <source>Updating Brevanto VPN</source>
+        <translation>Actualizando Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>The application will restart once the update has completed.</source>
+        <translation>La aplicación se reiniciará cuando termine la actualización.</translation>
+    </message>
+    <message>
+        <source>Update error</source>
+        <translation>Error de actualización</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to retrieve free port.</source>
+        <translation>La actualización ha fallado. No se pudo obtener un puerto libre.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to save installer configuration file.</source>
+        <translation>La actualización ha fallado. No se pudo guardar el archivo de configuración del instalador.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Installer binary dir does not exist at %1.</source>
+        <translation>La actualización ha fallado. La carpeta del instalador no existe en %1.</translation>
+    </message>
+    <message>
+        <source>Update process failed. Unable to start update installer process.</source>
+        <translation>La actualización ha fallado. No se pudo iniciar el proceso del instalador.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Security</source>
+        <translation>Seguridad Wi-Fi</translation>
+    </message>
+    <message>
+        <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
+        <translation>Se ha conectado a una red Wi-Fi no segura. Inicie sesión para proteger su conexión.</translation>
+    </message>
+    <message>
+        <source>We've secured your unsecure Wi-Fi network.</source>
+        <translation>Hemos protegido su red Wi-Fi no segura.</translation>
+    </message>
+<message>
+        <source>Secure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Contacting Brevanto...</source>
+        <translation>Contactando con Brevanto...</translation>
+    </message>
+    <message>
+        <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
+        <translation>Espere mientras establecemos una conexión segura. Esto puede tardar hasta 60 segundos.</translation>
+    </message>
+<message>
+        <source>Brevanto Optimized</source>
+        <translation>Brevanto Optimizado</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Not secure</source>
+        <translation>No seguro</translation>
+    </message>
+    <message>
+        <source>No internet detected</source>
+        <translation>No se detecta Internet</translation>
+    </message>
+    <message>
+        <source>It seems you are not currently connected to the internet.</source>
+        <translation>Parece que no está conectado a Internet en este momento.</translation>
+    </message>
+    <message>
+        <source>Hotspot detected</source>
+        <translation>Punto de acceso detectado</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
+        <translation>Parece que está detrás de un punto de acceso Wi-Fi que requiere iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Proxy server detected</source>
+        <translation>Servidor proxy detectado</translation>
+    </message>
+    <message>
+        <source>It seems you are behind a proxy server that requires sign in.</source>
+        <translation>Parece que está detrás de un servidor proxy que requiere iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
+        <translation>No estás conectado a internet. Comprueba que funciona y te volveremos a conectar.</translation>
+    </message>
+    <message>
+        <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
+        <translation>Un punto de acceso Wi-Fi impide la conexión a la red de Brevanto.</translation>
+    </message>
+    <message>
+        <source>HTTP proxy detected</source>
+        <translation>Proxy HTTP detectado</translation>
+    </message>
+    <message>
+        <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
+        <translation>Un proxy HTTP impide la conexión a la red de Brevanto.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Falling back to previous region.</source>
+        <translation>No se encontró ningún servidor al que conectarse. Volviendo a la región anterior.</translation>
+    </message>
+    <message>
+        <source>Could not find any servers to connect to. Please check your internet connection.</source>
+        <translation>No se encontró ningún servidor al que conectarse. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>No servers found</source>
+        <translation>No se encontraron servidores</translation>
+    </message>
+    <message>
+        <source>Tunnel driver issue</source>
+        <translation>Problema con el controlador de túnel</translation>
+    </message>
+    <message>
+        <source>Please contact our support team at</source>
+        <translation>Póngase en contacto con nuestro equipo de soporte en</translation>
+    </message>
+    <message>
+        <source>for help.</source>
+        <translation>para obtener ayuda.</translation>
+    </message>
+    <message>
+        <source>Oops.</source>
+        <translation>¡Vaya!</translation>
+    </message>
+    <message>
+        <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
+        <translation>Parece un pequeño problema por nuestra parte. Inténtalo de nuevo en uno o dos minutos.</translation>
+    </message>
+    <message>
+        <source>Secure tunnel issue</source>
+        <translation>Problema con el túnel seguro</translation>
+    </message>
+    <message>
+        <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
+        <translation>¡Vaya! No hemos podido establecer una conexión segura. ¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

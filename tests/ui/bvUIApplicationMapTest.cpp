@@ -1,1 +1,293 @@
-// Tests of the application object (filled in with its reactions).
+// The map beside the connection status: the location lookup, its answer, the
+// retries after a failed protected lookup, and answers that come too late.
+#include <string>
+
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/ui/bvUIApplicationWebApiRig.h"
+#include "ui/bvUILightMaps.h"
+#include "ui/bvUISlippyMap.h"
+#include "ui_bvUIMainMenu.h"
+
+using bvTest::MockWebApi;
+
+namespace {
+
+const char* const kGeoPath = "/v2/geo_lookup";
+const int kWaitMs = 10000;
+const int kProtected = 3;
+const int kUnprotected = 5;
+
+struct Place
+{
+    std::string city;
+    std::string region;
+    std::string country;
+    std::string ip;
+    double latitude;
+    double longitude;
+    std::string countryCode = "DE";
+};
+
+MockWebApi::Reply geoReply(const Place& place, int latencyMs = 0)
+{
+    const std::string geo = R"({"country_code":")" + place.countryCode + R"(","country_name":")" + place.country +
+                            R"(","continent_code":"EU","region_name":")" + place.region + R"(","city_name":")" +
+                            place.city + R"(","ip":")" + place.ip + R"(","latitude":)" +
+                            std::to_string(place.latitude) + R"(,"longitude":)" + std::to_string(place.longitude) + "}";
+    MockWebApi::Reply reply = MockWebApi::success(R"({"geo":)" + geo + "}", MockWebApi::kAccountCall);
+    reply.latencyMs = latencyMs;
+    return reply;
+}
+
+MockWebApi::Reply failedReply()
+{
+    MockWebApi::Reply reply = MockWebApi::success("{}", MockWebApi::kAccountCall);
+    reply.status = 503;
+    return reply;
+}
+
+// The answer is handled on the GUI thread: its events run while waiting.
+bool logged(const bvTest::LogCapture& log, const char* logger, const char* level, const char* text)
+{
+    return QTest::qWaitFor([&] { return log.contains(logger, level, text); }, kWaitMs);
+}
+
+class ApplicationMap : public ::testing::Test
+{
+protected:
+    bvUI::Application::Impl& app() { return web.app(); }
+    Ui::bvUIMainMenu& form() { return *app().mainMenu.ui; }
+    QString ipText() { return form().ip_address_text_value->text(); }
+    QString placeText() { return form().internet_text_value->text(); }
+    bvUI::SlippyMap& map() { return *app().mainMenu.mapView->slippyMap; }
+
+    bvUITest::WebApiApplicationRig web;
+};
+
+// A successful answer is handled once the address it names is shown.
+bool lookUpAndWaitForIp(bvUI::Application::Impl& app, int kind, const char* ip)
+{
+    app.mainMenu.ui->ip_address_text_value->setText("(before)");
+    app.updateMap(kind);
+    return QTest::qWaitFor([&] { return app.mainMenu.ui->ip_address_text_value->text() == ip; }, kWaitMs);
+}
+
+TEST_F(ApplicationMap, PlaceNameTakesTheSmallerFontFromFifteenCharacters)
+{
+    struct Row
+    {
+        const char* city;
+        const char* region;
+        const char* style;
+    };
+    const Row rows[] = {
+        {"Kiel", "Saarland", "QLabel{color:#fff; font-size: 12px;}"},    // 14 characters
+        {"Kiel", "Schleswig", "QLabel{color:#fff; font-size: 11px;}"},   // 15 characters
+        {"Köln", "Saarland", "QLabel{color:#fff; font-size: 12px;}"},    // 14 characters, 15 bytes
+        {"Ulm", "Baden-Wurttemberg", "QLabel{color:#fff; font-size: 11px;}"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.city) + ", " + row.region);
+        web.api.setReply(kGeoPath, geoReply({row.city, row.region, "Germany", "198.18.4.2", 54.3, 10.1}));
+        ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
+        EXPECT_EQ(QString::fromUtf8(row.city) + ", " + QString::fromUtf8(row.region), placeText());
+        EXPECT_EQ(row.style, form().internet_text_value->styleSheet().toStdString());
+        EXPECT_EQ("198.18.4.2", ipText().toStdString());
+        EXPECT_EQ("198.18.4.2", form().torrent_public_ip->text().toStdString());
+        EXPECT_EQ(kProtected, map().zoom);
+        EXPECT_DOUBLE_EQ(54.3, map().latitude);
+        EXPECT_DOUBLE_EQ(10.1, map().longitude);
+    }
+
+    // Without a city the country is named and the style stays as it was.
+    form().internet_text_value->setStyleSheet("QLabel{color:#abc;}");
+    web.api.setReply(kGeoPath, geoReply({"", "", "Germany", "198.18.4.3", 51.0, 9.0}));
+    ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.3"));
+    EXPECT_EQ("Germany", placeText().toStdString());
+    EXPECT_EQ("QLabel{color:#abc;}", form().internet_text_value->styleSheet().toStdString());
+}
+
+TEST_F(ApplicationMap, ProtectedLookupOpensTheRegionControlsAgain)
+{
+    app().regionController.setSwitchingDisabled(true);
+    form().regions->setEnabled(false);
+    form().region_arrow->setEnabled(false);
+    app().menuController.regionMenu()->setEnabled(false);
+
+    web.api.setReply(kGeoPath, geoReply({"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1}));
+    ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
+    EXPECT_EQ("Secure", form().connection_text_value->text().toStdString());
+    EXPECT_EQ("ON", form().menu_vpn_status_on->text().toStdString());
+    EXPECT_TRUE(form().menu_vpn_status_off->text().isEmpty());
+    EXPECT_TRUE(form().regions->isEnabled());
+    EXPECT_TRUE(form().region_arrow->isEnabled());
+    EXPECT_TRUE(app().menuController.regionMenu()->isEnabled());
+}
+
+// The unprotected look keeps the last place it learnt and shows it when a later
+// lookup fails; before any success there is nothing to show.
+TEST_F(ApplicationMap, FailedUnprotectedLookupShowsTheLastKnownPlace)
+{
+    web.api.setReply(kGeoPath, failedReply());
+    form().ip_address_text_value->setText("(marker)");
+    form().internet_text_value->setText("(marker)");
+    bvTest::LogCapture log;
+    app().updateMap(kUnprotected);
+    ASSERT_TRUE(logged(log, "ui", "INFO", "Map api failed for zoom = 5 (offline) -- using cached values"))
+        << log.dump();
+    EXPECT_TRUE(ipText().isEmpty());
+    EXPECT_TRUE(placeText().isEmpty());
+
+    web.api.setReply(kGeoPath, geoReply({"", "", "Portugal", "198.18.9.9", 38.7, -9.1}));
+    ASSERT_TRUE(lookUpAndWaitForIp(app(), kUnprotected, "198.18.9.9"));
+    EXPECT_EQ(kUnprotected, map().zoom);
+
+    web.api.setReply(kGeoPath, failedReply());
+    log.clear();
+    map().latitude = 0;
+    map().longitude = 0;
+    form().ip_address_text_value->setText("(marker)");
+    app().updateMap(kUnprotected);
+    ASSERT_TRUE(logged(log, "ui", "INFO", "Map api failed for zoom = 5 (offline) -- using cached values"));
+    EXPECT_EQ("198.18.9.9", ipText().toStdString());
+    EXPECT_EQ("Portugal", placeText().toStdString());
+    EXPECT_EQ(kUnprotected, map().zoom);
+    EXPECT_DOUBLE_EQ(38.7, map().latitude);
+    EXPECT_DOUBLE_EQ(-9.1, map().longitude);
+    EXPECT_FALSE(app().mapRefreshTimer.isActive());
+}
+
+TEST_F(ApplicationMap, FailedProtectedLookupIsRetriedFiveTimesAtMost)
+{
+    web.api.setReply(kGeoPath, failedReply());
+    bvTest::LogCapture log;
+    app().updateMap(kProtected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app().mapRefreshTimer.isActive(); }, kWaitMs));
+    EXPECT_EQ("Loading...", ipText().toStdString());
+    EXPECT_EQ("Loading...", placeText().toStdString());
+
+    for (int retry = 1; retry <= 5; ++retry) {
+        SCOPED_TRACE("retry " + std::to_string(retry));
+        ASSERT_TRUE(app().mapRefreshTimer.isActive());
+        EXPECT_EQ(5000, app().mapRefreshTimer.interval());
+        // What the timer's expiry runs.
+        app().mapRefresh();
+        EXPECT_FALSE(app().mapRefreshTimer.isActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return web.callsTo(kGeoPath) == size_t(1 + retry); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app().mapRefreshTimer.isActive(); }, kWaitMs));
+    }
+    // Every retry was a protected lookup: the protected look stayed.
+    EXPECT_EQ("Secure", form().connection_text_value->text().toStdString());
+
+    app().mapRefresh();
+    EXPECT_FALSE(app().mapRefreshTimer.isActive());
+    QTest::qWait(300);
+    EXPECT_EQ(6u, web.callsTo(kGeoPath));
+    EXPECT_FALSE(app().mapRefreshTimer.isActive());
+    EXPECT_TRUE(log.contains("ui", "INFO", "Map update failed, refreshing map location. Retry Count: 5")) << log.dump();
+
+    // A success gives the retries back.
+    web.api.setReply(kGeoPath, geoReply({"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1}));
+    ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
+    EXPECT_EQ(0, app().mapRetryCount);
+}
+
+TEST_F(ApplicationMap, SessionErrorsEndTheSessionAndLeaveTheLabels)
+{
+    struct Row
+    {
+        int code;
+        bool endsSession;
+    };
+    const Row rows[] = {{20, true}, {21, true}, {3304, false}};
+    QSignalSpy sessions(&app(), SIGNAL(invalidAPISession(QString)));
+    for (const Row& row : rows) {
+        SCOPED_TRACE("API error " + std::to_string(row.code));
+        sessions.clear();
+        app().mapRefreshTimer.stop();
+        form().ip_address_text_value->setText("(ip)");
+        form().internet_text_value->setText("(place)");
+        web.api.setReply(kGeoPath, MockWebApi::apiError(row.code, "Session gone " + std::to_string(row.code)));
+        bvTest::LogCapture log;
+        app().updateMap(kProtected);
+        ASSERT_TRUE(logged(log, "ui", "DEBUG", "MAP API RETURNED WITH ERROR CODE: 0 and API Status Code: 1"))
+            << log.dump();
+        QCoreApplication::processEvents();
+        if (row.endsSession) {
+            ASSERT_EQ(1, sessions.count());
+            EXPECT_EQ("Session gone " + std::to_string(row.code), sessions.at(0).at(0).toString().toStdString());
+            EXPECT_EQ("(ip)", ipText().toStdString());
+            EXPECT_EQ("(place)", placeText().toStdString());
+            EXPECT_FALSE(app().mapRefreshTimer.isActive());
+        } else {
+            EXPECT_EQ(0, sessions.count());
+            EXPECT_EQ("Loading...", ipText().toStdString());
+            EXPECT_TRUE(app().mapRefreshTimer.isActive());
+        }
+    }
+}
+
+// A new place brings the map back only where the user is looking at the map,
+// and never for the torrent region, whose page stands in the map's place.
+TEST_F(ApplicationMap, AnswerShowsTheMapAgainOnlyOnTheMapPage)
+{
+    struct Row
+    {
+        const char* name;
+        bool limitedPlan;
+        bool onMapPage;
+        const char* countryCode;
+        bool mapShown;
+    };
+    const Row rows[] = {
+        {"paid plan, map page", false, true, "DE", true},
+        {"limited plan, map page", true, true, "DE", true},
+        {"paid plan, usage graph", false, false, "DE", false},
+        {"limited plan, rewards", true, false, "DE", false},
+        {"paid plan, torrent region", false, true, "ZZ", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app().mainMenu.isFreePlan = row.limitedPlan;
+        form().paid_stackedWidget->setCurrentWidget(row.onMapPage ? form().paid_map_page : form().paid_graph_adtracker);
+        form().free_stackedWidget->setCurrentWidget(row.onMapPage ? form().free_map_page : form().free_reward_page);
+        app().mainMenu.mapView->hide();
+        const Place place{"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1, row.countryCode};
+        web.api.setReply(kGeoPath, geoReply(place));
+
+        ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
+
+        EXPECT_EQ(row.mapShown, !app().mainMenu.mapView->isHidden());
+    }
+}
+
+// The tunnel came up while the unprotected lookup was still on its way: its
+// late answer must not paint the unprotected place over the protected one.
+TEST_F(ApplicationMap, LateAnswerOfAnEarlierLookupIsDropped)
+{
+    web.api.setReply(kGeoPath, geoReply({"Porto", "Norte", "Portugal", "198.18.9.9", 41.1, -8.6}, 1500));
+    bvTest::LogCapture log;
+    app().updateMap(kUnprotected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return web.callsTo(kGeoPath) == 1; }, kWaitMs));
+
+    web.api.setReply(kGeoPath, geoReply({"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1}));
+    ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
+    ASSERT_TRUE(logged(log, "ui", "DEBUG", "Location reply of an earlier lookup dropped")) << log.dump();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ("Kiel, Saarland", placeText().toStdString());
+    EXPECT_EQ("198.18.4.2", ipText().toStdString());
+    EXPECT_EQ("Secure", form().connection_text_value->text().toStdString());
+    EXPECT_EQ(kProtected, map().zoom);
+    EXPECT_DOUBLE_EQ(54.3, map().latitude);
+    // Nor is it kept as the last unprotected place.
+    EXPECT_TRUE(app().lastUnprotectedIP.isEmpty());
+}
+
+}  // namespace

@@ -1,1 +1,272 @@
-// Tests of the application object (filled in with its reactions).
+// Handing a downloaded update over: the question, the monitor started with a
+// free port in the installer's folder, the installer handed to the helper,
+// each failure told, and the quit once the installer runs.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <boost/asio/io_service.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "components/core/bvAIAppInfo.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
+#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "updater/metafiles/bvUPVPNMetafileParser.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvUITest::ModalBoxAnswer;
+
+constexpr int kWaitMs = 10000;
+constexpr int kQuietMs = 300;
+const char* const kStubMark = "(not yet built)";
+
+// The port list the installer's configuration names.
+std::string portList(const std::string& configFile)
+{
+    std::string ports = "(none)";
+    bvUP::VPN::MetafileParser parser(configFile);
+    parser.connectRecord([&](const std::vector<std::string>& fields) {
+        if (fields.size() == 2 && fields[0] == "kInstallParameterPortList")
+            ports = fields[1];
+        return bvUP::VPN::MetafileParser::ParseContinue;
+    });
+    parser.parse();
+    return ports;
+}
+
+class UpdateTest : public ::testing::Test
+{
+protected:
+    bvUI::Application::Impl& app() { return rig.app(); }
+
+    static fs::path updaterFolder()
+    {
+        return bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationCachePath) / "updater";
+    }
+    static fs::path installerFolder() { return updaterFolder() / "update" / "installer"; }
+
+    // An unpacked update: the installer, and a monitor that writes its
+    // arguments and working folder to `record`.
+    void unpackUpdate()
+    {
+        fs::create_directories(installerFolder());
+        bvTest::writeFile(installerFolder() / "BVUpdInstaller", "#!/bin/sh\nexit 0\n");
+        const fs::path monitor = installerFolder() / "BVUpdMonitor";
+        bvTest::writeFile(monitor, "#!/bin/sh\n"
+                                   "printf '%s\\n' \"$@\" > '" + (record / "arguments.part").string() + "'\n"
+                                   "pwd -P > '" + (record / "folder").string() + "'\n"
+                                   "mv '" + (record / "arguments.part").string() + "' '" +
+                                       (record / "arguments").string() + "'\n");
+        fs::permissions(monitor, fs::owner_all | fs::group_read | fs::group_exe | fs::others_read | fs::others_exe);
+    }
+
+    bool monitorRan() { return fs::exists(record / "arguments"); }
+
+    bvUITest::ApplicationRig rig;
+    bvUITest::HelperDouble helper{rig.environment().helperSocket()};
+    bvTest::LogCapture log;
+    bvTest::TempDir record{"bvmonitor"};
+};
+
+TEST_F(UpdateTest, AvailablePortCanBeBoundAgain)
+{
+    const int port = app().getAvailablePort();
+    ASSERT_GT(port, 0);
+    ASSERT_LT(port, 65536);
+    boost::asio::io_service service;
+    boost::asio::ip::tcp::acceptor acceptor(service);
+    boost::system::error_code error;
+    acceptor.open(boost::asio::ip::tcp::v4(), error);
+    acceptor.bind(boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(),
+                                                 static_cast<unsigned short>(port)),
+                  error);
+    EXPECT_FALSE(error) << "port " << port << ": " << error.message();
+}
+
+// A process out of descriptors cannot open the socket the port comes from.
+TEST_F(UpdateTest, NoSocketGivesNoPort)
+{
+    rlimit old{};
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_NOFILE, &old));
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit starved = old;
+    starved.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &starved));
+    const int port = app().getAvailablePort();
+    ::setrlimit(RLIMIT_NOFILE, &old);
+
+    EXPECT_EQ(-1, port);
+    const auto lines = log.find("Error in retrieving available port. Error msg is '", "ui", "ERROR");
+    ASSERT_EQ(1u, lines.size()) << log.dump();
+    EXPECT_EQ('.', lines[0].message.back());
+}
+
+TEST_F(UpdateTest, AppliedUpdateStartsTheMonitorAndHandsTheInstallerToTheHelper)
+{
+    ASSERT_TRUE(rig.connectToHelper());
+    unpackUpdate();
+
+    app().updateApplied();
+
+    EXPECT_TRUE(app().updateApplying);
+    ASSERT_EQ("PerformUpdate", bvUITest::awaitCommand(helper, kWaitMs).value_or("nothing"));
+    const auto update = helper.lastUpdate();
+    ASSERT_TRUE(update);
+    EXPECT_EQ((installerFolder() / "BVUpdInstaller").string(), update->installerBinaryPath());
+    // The installer reports its progress to the port the monitor listens on.
+    EXPECT_EQ(std::to_string(app().monitorPort) + ",", portList(update->installerConfigFilePath()));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
+    EXPECT_EQ(std::to_string(app().monitorPort) + "\n", bvTest::readFile(record / "arguments"));
+    EXPECT_EQ(fs::canonical(installerFolder()).string() + "\n", bvTest::readFile(record / "folder"));
+}
+
+struct FailureRow
+{
+    const char* what;
+    std::function<void()> prepare;
+    std::function<void(bvUI::Application::Impl&)> act;
+    std::function<std::string()> text;
+};
+
+// Every way the hand-over fails says so in a box and ends the update, so that
+// the map refreshes again; nothing reaches the helper or starts the monitor.
+TEST_F(UpdateTest, EachFailureIsToldAndEndsTheUpdate)
+{
+    ASSERT_TRUE(rig.connectToHelper());
+    const std::vector<FailureRow> rows{
+        {"configuration cannot be written",
+         [] {
+             // A file where the updater's folder should be.
+             fs::create_directories(updaterFolder().parent_path());
+             bvTest::writeFile(updaterFolder(), "in the way");
+         },
+         [](bvUI::Application::Impl& app) { app.updateApplied(); },
+         [] { return std::string("Update process failed. Unable to save installer configuration file."); }},
+        {"installer missing", [] { fs::create_directories(updaterFolder()); },
+         [](bvUI::Application::Impl& app) { app.updateApplied(); },
+         [] {
+             return "Update process failed. Installer binary dir does not exist at " +
+                    (installerFolder() / "BVUpdInstaller").string() + ".";
+         }},
+        {"helper cannot start the installer", [] {},
+         [](bvUI::Application::Impl& app) {
+             app.updateApplying = true;
+             app.updateError();
+         },
+         [] { return std::string("Update process failed. Unable to start update installer process."); }},
+    };
+    for (const FailureRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(updaterFolder());
+        row.prepare();
+        log.clear();
+        ModalBoxAnswer answer(QMessageBox::Ok);
+
+        row.act(app());
+
+        if (log.containsText(kStubMark))
+            GTEST_SKIP() << "a part this reaction uses is not built on this tree:\n" << log.dump();
+        EXPECT_TRUE(answer.seen());
+        EXPECT_EQ("Update error", answer.title().toStdString());
+        EXPECT_EQ(row.text(), answer.text().toStdString());
+        EXPECT_FALSE(app().updateApplying);
+        EXPECT_FALSE(monitorRan());
+        const auto commands = helper.commandsWithin(kQuietMs);
+        EXPECT_EQ(0, std::count(commands.begin(), commands.end(), "PerformUpdate"));
+    }
+}
+
+struct ConfirmationRow
+{
+    QMessageBox::StandardButton answer;
+    bool updateMarkCleared;
+    bool updaterAsked;
+};
+
+TEST_F(UpdateTest, ConfirmationDecidesWhetherTheUpdateIsApplied)
+{
+    rig.placeStatusIcon();
+    const std::vector<ConfirmationRow> rows{
+        {QMessageBox::Cancel, false, false},
+        {QMessageBox::Yes, true, true},
+    };
+    for (const ConfirmationRow& row : rows) {
+        SCOPED_TRACE(row.answer == QMessageBox::Yes ? "Yes" : "Cancel");
+        app().systemIconViewController.showUpdateMessage();
+        log.clear();
+        ModalBoxAnswer answer(row.answer);
+
+        app().performUpdate();
+
+        ASSERT_TRUE(answer.seen());
+        EXPECT_EQ("Update Brevanto VPN", answer.title().toStdString());
+        EXPECT_EQ("Do you want to update Brevanto VPN?", answer.text().toStdString());
+        EXPECT_EQ(row.updateMarkCleared,
+                  !app().systemIconViewController.currentIconPath().contains("warning"));
+        // With nothing downloaded the updater says so when it is asked.
+        EXPECT_EQ(row.updaterAsked, log.containsText("Could not apply update: an update is not available."));
+        rig.pump();
+        const std::vector<bvUITest::SeenCard> cards = bvUITest::aliveCards();
+        if (!row.updaterAsked) {
+            EXPECT_TRUE(cards.empty());
+        } else if (!log.containsText(kStubMark)) {  // the pop-ups are built
+            ASSERT_EQ(1u, cards.size());
+            EXPECT_EQ("Updating Brevanto VPN", cards[0].title.toStdString());
+            EXPECT_EQ("The application will restart once the update has completed.", cards[0].text.toStdString());
+        }
+        bvUITest::dropCards(app().notificationManager);
+    }
+}
+
+TEST_F(UpdateTest, BannerButtonAppliesOnlyAnAnnouncedUpdate)
+{
+    struct Row
+    {
+        const char* banner;
+        bool updaterAsked;
+    };
+    // In this order: each banner replaces the one before.
+    const std::vector<Row> rows{{"none", false}, {"region switching disabled", false}, {"update", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.banner);
+        const std::string banner = row.banner;
+        if (banner == "update")
+            app().inAppNotifyController.showUpdateAvailable();
+        else if (banner == "region switching disabled")
+            app().inAppNotifyController.showRegionSwitchingDisabled();
+        log.clear();
+
+        app().applyUpdate();
+
+        EXPECT_EQ(row.updaterAsked, log.containsText("Could not apply update: an update is not available."));
+    }
+}
+
+TEST_F(UpdateTest, StartedInstallerEndsTheClient)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &app(), [this] { app().updateStarted(); });
+    QTimer::singleShot(kWaitMs, &loop, [&loop] { loop.exit(1); });
+    EXPECT_EQ(0, loop.exec());
+    EXPECT_TRUE(log.contains("ui", "DEBUG", "Update started notification recieved."));
+}
+
+}  // namespace

@@ -127,21 +127,6 @@ namespace bvUITest {
 
 namespace {
 
-// Answers a notification of the helper back to the helper.
-class ClientResponder : public bvIPC::Responder
-{
-public:
-    explicit ClientResponder(bvIPC::MessageClient& client)
-        : Responder(bvIPC::CommandSerializer(&bvAPP::save)), m_client(client)
-    {
-    }
-
-private:
-    void doReply(const std::string& body) override { m_client.sendMessage(body); }
-    void doReplyAll(const std::string& body) override { m_client.sendMessage(body); }
-    bvIPC::MessageClient& m_client;
-};
-
 bvTest::HttpsServer::Options loopbackApi()
 {
     bvTest::HttpsServer::Options options;
@@ -164,15 +149,8 @@ TunnelRig::TunnelRig(bvUI::Application::Impl& app, HelperDouble& helper)
     m_api.setReply(ControllerRig::kDiscoverPath, bvTest::MockWebApi::success(discoveryReply({kServer})));
 
     // Runs on the I/O thread, as the client's own channel performs the helper's messages.
-    m_app.messageClient.sigMessageReceived().connect([&app](const std::string& body) {
-        std::istringstream in(body);
-        boost::shared_ptr<bvIPC::Command> command;
-        if (!bvAPP::restore(command, in) || !command)
-            return;
-        ClientResponder responder(app.messageClient);
-        responder.interfaces().addInterface(&app.serviceInterface);
-        command->perform(responder);
-    });
+    m_app.messageClient.sigMessageReceived().connect(
+        [&app](const std::string& body) { app.onMessageReceived(body); });
     m_app.account.setDevice(device);
 }
 

@@ -46,6 +46,11 @@ const Row kStillPictures[] = {
     {":/red_topright", 130, 46},
     {":/red_bottomleft", 130, 46},
     {":/red_pin", 48, 51},
+    {":/grey_topleft", 129, 46},
+    {":/grey_bottomright", 129, 46},
+    {":/grey_topright", 130, 46},
+    {":/grey_bottomleft", 130, 46},
+    {":/grey_pin", 48, 51},
     {":/shieldSmall.png", 32, 32},
     {":/alertSmall.png", 32, 32},
     // plan, sign-in and notice pages
@@ -264,6 +269,7 @@ TEST(Resources, StatePicturesCarryTheirStateColours)
         {":/switch-on.png", 0, 10, 17, Hue::Green},
         {":/switch-off.png", 0, 60, 17, Hue::Grey},
         {":/red_pin", 0, 24, 5, Hue::Red},
+        {":/grey_pin", 0, 24, 5, Hue::Grey},
         {":/alert.png", 0, 30, 80, Hue::Red},
     };
     for (const ColourRow& row : rows) {

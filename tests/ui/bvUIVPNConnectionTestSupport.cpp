@@ -12,6 +12,7 @@
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/ipc/bvIPCCommandSerializer.h"
+#include "components/ipc/bvIPCMessageClientResponder.h"
 #include "components/ipc/bvIPCResponder.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "ui/bvUIGrowlWidget.h"
@@ -72,21 +73,6 @@ std::string discoveryReply(const std::vector<std::string>& addresses, const std:
     return R"({"current_time":1800000000,"requester_geo":{"country_code":"DE"},"ips":[)" + ips +
            R"(],"config":)" + kCipher + "}";
 }
-
-// Answers a notification of the helper back to the helper.
-class ClientResponder : public bvIPC::Responder
-{
-public:
-    explicit ClientResponder(bvIPC::MessageClient& client)
-        : Responder(bvIPC::CommandSerializer(&bvAPP::save)), m_client(client)
-    {
-    }
-
-private:
-    void doReply(const std::string& body) override { m_client.sendMessage(body); }
-    void doReplyAll(const std::string& body) override { m_client.sendMessage(body); }
-    bvIPC::MessageClient& m_client;
-};
 
 ControllerRig::ControllerRig(const std::string& helperSocket) : m_api(loopbackApi()), m_toHelper(!helperSocket.empty())
 {
@@ -166,7 +152,7 @@ void ControllerRig::perform(const std::string& body)
         responder.interfaces().addInterface(m_proxy.get());
         command->perform(responder);
     } else {
-        ClientResponder responder(*m_client);
+        bvIPC::MessageClientResponder responder(*m_client, bvIPC::CommandSerializer(&bvAPP::save));
         responder.interfaces().addInterface(m_proxy.get());
         command->perform(responder);
     }
