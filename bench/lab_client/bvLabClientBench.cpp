@@ -256,7 +256,10 @@ int main()
     const Usage helperBefore = usageOf(helpers.front());
     const Usage openvpnBefore = usageOf(openvpns.front());
     const Clock::time_point idleStart = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(60));
+    for (int second = 0; second < 60; ++second) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        client->drain();
+    }
     const double idleSeconds = msSince(idleStart) / 1000;
     std::printf("signed in and connected, left alone:\n");
     printIdle("client", client->pid(), clientBefore, idleSeconds);

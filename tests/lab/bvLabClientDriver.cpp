@@ -48,8 +48,10 @@ int showLockError(const std::string& text)
 
 int main(int argc, char** argv)
 {
-    // Nothing the client starts inherits the report channel.
+    // Nothing the client starts inherits the report channel, and a reader busy
+    // elsewhere for a while does not block the client's logging on a full pipe.
     ::fcntl(kReportFd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(kReportFd, F_SETPIPE_SZ, 1 << 20);
 
     // From here to exec() as the program's entry point does it.
     bvUI::initResources();

@@ -354,6 +354,11 @@ std::string ClientProcess::waitForReport(const std::string& prefix, int timeoutM
     return nextLine(prefix, {}, timeoutMs);
 }
 
+void ClientProcess::drain()
+{
+    m_child.waitForLine("\n", 0, m_read);  // no line holds one: reads all there is
+}
+
 bool ClientProcess::logged(const std::string& text)
 {
     for (const std::string& line : m_child.lines())

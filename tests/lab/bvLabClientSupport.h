@@ -144,6 +144,8 @@ public:
     // Waits for an unasked report starting with `prefix` ("box ", "exit ");
     // the line, or "" when none came.
     std::string waitForReport(const std::string& prefix, int timeoutMs);
+    // Reads what the client reported so far, so that its pipe never fills.
+    void drain();
     // Whether some log line so far contains `text`.
     bool logged(const std::string& text);
     // Waits until the process has ended (bounded), killing it when over; true when
