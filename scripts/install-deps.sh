@@ -11,6 +11,8 @@ PACKAGES=(
   libboost-iostreams-dev libboost-date-time-dev libboost-chrono-dev
   liblog4cxx-dev libapr1-dev libaprutil1-dev
   libssl-dev zlib1g-dev libminizip-dev libsystemd-dev
+  # the trust store the client's web requests use
+  ca-certificates
   libcurl4-openssl-dev libc-ares-dev libyajl-dev libunbound-dev libevent-dev libproxy-dev
   # evaluates proxy auto-configuration files for libproxy
   libproxy1-plugin-webkit
