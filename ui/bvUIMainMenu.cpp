@@ -79,6 +79,11 @@ MainMenu::MainMenu(bvACC::VPN::AccountsContainer* accountsContainer, bvACC::VPN:
     auto* spinner = new QMovie(":/loading_spinner.gif", "GIF", this);
     ui->connect_to_api_proxy_spinner->setMovie(spinner);
     spinner->start();
+    // The spinner turns only while someone can see it: a running movie decodes a
+    // frame every few milliseconds even in a hidden window, which kept an idle
+    // client busy all day.
+    spinner->setPaused(!ui->connect_to_api_proxy_spinner->isVisible());
+    ui->connect_to_api_proxy_spinner->installEventFilter(this);
 
     for (QWidget* widget : std::initializer_list<QWidget*>{ui->email_edit, ui->password_edit, ui->register_email_edit,
                                                            ui->register_password1_edit, ui->register_password2_edit,
@@ -236,6 +241,15 @@ bool MainMenu::event(QEvent* event)
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->connect_to_api_proxy_spinner) {
+        if (QMovie* spinner = ui->connect_to_api_proxy_spinner->movie()) {
+            if (event->type() == QEvent::Show)
+                spinner->setPaused(false);
+            else if (event->type() == QEvent::Hide)
+                spinner->setPaused(true);
+        }
+        return false;
+    }
     if (watched != ui->forgot_btn)
         return false;
     if (event->type() == QEvent::Enter) {

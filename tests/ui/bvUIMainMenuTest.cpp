@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QMovie>
 #include <QStackedWidget>
 #include <QTest>
 #include <QValidator>
@@ -154,6 +155,24 @@ TEST_F(MainMenuTest, PublicStateStartsAsAfterSignOut)
 }
 
 // The application and the form connect by these signature strings.
+// The proxy page's spinner turns only while it can be seen: a movie left
+// running decodes frames in a hidden window all day.
+TEST_F(MainMenuTest, SpinnerTurnsOnlyWhileItsPageIsOnScreen)
+{
+    QMovie* spinner = ui.connect_to_api_proxy_spinner->movie();
+    ASSERT_NE(nullptr, spinner);
+    EXPECT_EQ(QMovie::Paused, spinner->state()) << "hidden window";
+    ui.stackedWidget->setCurrentWidget(ui.connectingToAPIProxy);
+    menu.show();
+    EXPECT_EQ(QMovie::Running, spinner->state()) << "its page on screen";
+    ui.stackedWidget->setCurrentWidget(ui.loginPage);
+    EXPECT_EQ(QMovie::Paused, spinner->state()) << "another page";
+    ui.stackedWidget->setCurrentWidget(ui.connectingToAPIProxy);
+    EXPECT_EQ(QMovie::Running, spinner->state()) << "its page again";
+    menu.hide();
+    EXPECT_EQ(QMovie::Paused, spinner->state()) << "window hidden";
+}
+
 TEST(MainMenuInterface, SignalsAndSlotsInIndexOrder)
 {
     const char* const kSignals[] = {
