@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lab/bvLabClientSupport.h"
+#include "tests/support/bvTestFileTurn.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -43,24 +44,14 @@ std::set<std::string> tunSet()
     return {names.begin(), names.end()};
 }
 
-// Runs of this test share the lab's names and the user: one at a time.
-class RunLock
+// Runs of this test share the lab's names and the user: one at a time. The
+// tests that run programs named like torrent clients take the same turn, so the
+// client never sees one while it connects.
+class RunLock : public bvTest::FileTurn
 {
 public:
-    // On the driver program, which always exists: no lock file is left behind.
-    RunLock() : m_fd(::open(BV_LAB_CLIENT_DRIVER, O_RDONLY | O_CLOEXEC))
-    {
-        m_locked = m_fd >= 0 && bvTest::waitUntil([this] { return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }, 400000);
-    }
-    ~RunLock()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    bool locked() const { return m_locked; }
-
-private:
-    int m_fd;
-    bool m_locked = false;
+    RunLock() : FileTurn(BV_LAB_CLIENT_DRIVER, 400000) {}
+    bool locked() const { return taken(); }
 };
 
 class ClientRoad : public ::testing::Test

@@ -169,7 +169,17 @@ ClientEnvironmentRig::ClientEnvironmentRig()
 
 ClientEnvironmentRig::~ClientEnvironmentRig() = default;
 
-ApplicationRig::ApplicationRig() : m_app(std::make_unique<bvUI::Application::Impl>()) {}
+ApplicationRig::ApplicationRig() : m_app(std::make_unique<bvUI::Application::Impl>())
+{
+    const boost::filesystem::path processes = m_environment.folder() / "processes";
+    boost::filesystem::create_directories(processes / "proc");
+    m_app->btCheckerController.setProcessRoot(processes);
+}
+
+void ApplicationRig::useRealProcessTable()
+{
+    m_app->btCheckerController.setProcessRoot("/");
+}
 
 ApplicationRig::~ApplicationRig()
 {

@@ -102,6 +102,10 @@ public:
     void startMachinesIn(QState* login, QState* connection);
     // The status icon as a tray would place it: (1000,0)-(1021,21), visible.
     void placeStatusIcon();
+    // The torrent-client checker reads the machine's real process table. By
+    // default it reads an empty one of the rig's: other tests run programs named
+    // like torrent clients, which would block this test's tunnel starts.
+    void useRealProcessTable();
     // Connects the application's message client to the helper at the rig's
     // socket and runs its I/O service on the application's I/O thread, as the
     // first entry into loggedOut does, without the wiring; true once connected.

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "components/geo/api/bvGEORegion.h"
-#include "tests/fixtures/bvTestFixtureProcess.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIApplicationWebApiRig.h"
@@ -183,14 +182,14 @@ TEST_F(ApplicationUsage, LosingTheTorrentFeatureLeavesOnlyTheTorrentRegion)
 
 TEST_F(ApplicationUsage, FirstTorrentFeatureWithAClientRunningStartsTheTorrentReaction)
 {
-    if (app().btCheckerController.isTorrentClientRunning())
-        GTEST_SKIP() << "a known torrent client runs on this machine";
     web.rig.startMachinesIn(app().loginStateMachine.getLoggedOutState(),
                             app().connectionStateMachine.getDisconnectedState());
-    bvTest::TempDir dir("bvtorrentfeature");
-    const boost::filesystem::path program = dir.path() / "Tribler";
-    boost::filesystem::copy_file("/bin/sleep", program);
-    bvTest::FixtureProcess client({program.string(), "60"});
+    // A process table of the test's own in which a known client runs.
+    bvTest::TempDir processes("bvtorrentfeature");
+    boost::filesystem::create_directories(processes.path() / "proc" / "4242");
+    bvTest::writeFile(processes.path() / "proc" / "4242" / "comm", "Tribler\n");
+    app().btCheckerController.setProcessRoot(processes.path());
+    app().btCheckerController.startTorrentClientCheck();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app().btCheckerController.isTorrentClientRunning(); }, kWaitMs));
     bvTest::LogCapture log;
 
@@ -202,7 +201,6 @@ TEST_F(ApplicationUsage, FirstTorrentFeatureWithAClientRunningStartsTheTorrentRe
     // A record that repeats the value does not run the reaction again.
     app().onUpdateFeatureStatus(torrentFeature(true));
     EXPECT_EQ(1u, log.count("ui", "INFO", "===onTorrentClientDetected===="));
-    client.stop(0);
 }
 
 }  // namespace

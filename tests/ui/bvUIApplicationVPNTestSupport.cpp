@@ -101,6 +101,7 @@ bool VPNActionRig::bringControllerToConnected()
 
 bool VPNActionRig::useTorrentClientList(const std::string& identifier)
 {
+    m_rig.useRealProcessTable();
     m_api.setReply("/v2/torrent_client_list",
                    bvTest::MockWebApi::success(R"({"clients":{"bv0212":{"exe_name":[["Test client",")" + identifier +
                                                R"("]]}},"list_refresh":86400})",

@@ -16,6 +16,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestAuthProxy.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/support/bvTestFileTurn.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
@@ -272,6 +273,9 @@ TEST_F(BTCheckerListTest, AListThroughAProxyTunnelIsNotTaken)
 // process table at the next check and missed after it ended.
 TEST(BTCheckerController, DetectsARealProcessNamedLikeAKnownClient)
 {
+    // The end-to-end client test must never see this program while it connects.
+    const bvTest::FileTurn turn(BV_LAB_CLIENT_DRIVER, 400000);
+    ASSERT_TRUE(turn.taken());
     bvTest::TempDir dir("bvbtreal");
     const boost::filesystem::path program = dir.path() / "Tribler";
     boost::filesystem::copy_file("/bin/sleep", program);
