@@ -165,6 +165,7 @@ protected:
         QObject::connect(login.getSigningOutState(), &QState::entered, &app, &Application::Impl::clearAccount);
         QObject::connect(&app.menuController, &bvUI::MenuController::signOutClicked, &app,
                          &Application::Impl::onSignOutClicked);
+        QObject::connect(login.getLoggedOutState(), &QState::entered, &app, &Application::Impl::onLoggedOut);
         open(login.getLoggedOutState());
         restore(bvDMNTest::makeAccounts(1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return login.isSigningIn(); }, 2000));
@@ -201,7 +202,9 @@ TEST_F(SignOutTest, ResetsTheWindowKeepsWhoSignedInAndSavesTheInvalidatedAccount
     EXPECT_FALSE(app.mainMenu.homePageShown);
     EXPECT_EQ(0, app.mainMenu.bandwidthWarningCount);
     EXPECT_TRUE(app.mainMenu.onboardingPending);
-    EXPECT_TRUE(app.signOutRequested);
+    // The sign-out the user asked for ends on the sign-in page, the flag consumed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.stackedWidget->currentWidget() == form.loginPage; }, 2000));
+    EXPECT_FALSE(app.signOutRequested);
 
     EXPECT_EQ("subscriber-0", app.account.subscriberID().toString());
     EXPECT_EQ("", app.account.apiToken().toString());
