@@ -14,7 +14,22 @@
 
 namespace bvUI {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+
+// The client draws nothing with OpenGL. Left to itself, Qt's X11 platform sets
+// up GLX at start, which on a machine without a GPU driver loads Mesa's software
+// renderer and its compiler: some 50 MB resident for nothing. A user's own
+// choice of the setting is kept. Runs before the QApplication base is built.
+int& withoutOpenGL(int& argc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    return argc;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(withoutOpenGL(argc), argv)
 {
     m_impl = std::make_shared<Impl>();
 }

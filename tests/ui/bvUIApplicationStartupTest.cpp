@@ -606,10 +606,14 @@ TEST_F(BuiltClient, ASecondClientShowsTheLockBoxAndExitsWithoutTouchingTheHelper
         m_environment.userCache());
     int status = 0;
     const bool firstRunsOn = ::waitpid(first, &status, WNOHANG) == 0;
+    // The client draws nothing with OpenGL: no renderer is loaded for it.
+    const std::string firstMaps = bvTest::readFile("/proc/" + std::to_string(first) + "/maps");
     ::kill(first, SIGKILL);
     ::waitpid(first, &status, 0);
 
     ASSERT_TRUE(firstStarted) << readClientLog(firstCache);
+    EXPECT_EQ(std::string::npos, firstMaps.find("_dri.so"));
+    EXPECT_EQ(std::string::npos, firstMaps.find("libLLVM"));
     EXPECT_TRUE(second.lockBoxShown) << second.log;
     EXPECT_EQ(1, second.exitStatus) << second.log;
     EXPECT_NE(std::string::npos, second.log.find("lockFilePath " + lockFile().string())) << second.log;
