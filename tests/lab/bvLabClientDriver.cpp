@@ -4,45 +4,21 @@
 // benchmarks run it as an ordinary user against the lab.
 #include <fcntl.h>
 
-#include <QFont>
 #include <QIcon>
-#include <QLocale>
-#include <QMessageBox>
 #include <QTranslator>
-#include <boost/filesystem/operations.hpp>
 
 #include "components/filesystem/bvFSLockFile.h"
 #include "components/net/bvNETNCSI.h"
 #include "tests/lab/bvLabClientScript.h"
 #include "ui/bvUIApplication.h"
+#include "ui/bvUIClientStart.h"
 #include "ui/bvUIMetaTypes.h"
 #include "ui/bvUIResources.h"
 
 namespace {
 
 const int kReportFd = 3;
-const std::string kLockFileName = "Brevanto.lock";
 const int kAbandonedFetchesLimitMs = 2000;
-
-std::string chosenLanguage()
-{
-    const QByteArray setting = qgetenv("BV_LANGUAGE");
-    if (!setting.isNull()) return QString::fromLocal8Bit(setting).toLower().toStdString();
-    return QLocale::languageToString(QLocale::system().language()).toLower().toStdString();
-}
-
-int showLockError(const std::string& text)
-{
-    QMessageBox box;
-    box.setFont(QFont(":/opensans-semibold.ttf"));
-    box.setText(QString::fromUtf8(text.c_str()));
-    box.setWindowTitle("Brevanto Error");
-    box.setIcon(QMessageBox::Critical);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    return 1;
-}
 
 }  // namespace
 
@@ -63,21 +39,14 @@ int main(int argc, char** argv)
     script.forwardLog();
     script.start();
 
-    const std::string language = chosenLanguage();
     QTranslator translator;
-    translator.load(QString::fromStdString(":/" + language + ".qm"));
-    app.installTranslator(&translator);
-    if (language == "arabic") app.setLayoutDirection(Qt::RightToLeft);
-
-    const boost::filesystem::path cachePath = app.getCachePath();
-    boost::system::error_code ignored;
-    if (!boost::filesystem::exists(cachePath, ignored)) boost::filesystem::create_directories(cachePath, ignored);
+    bvUI::installLanguage(app, translator, bvUI::chosenLanguage());
 
     int status = 1;
     {
-        bvFS::LockFile lock((cachePath / kLockFileName).string());
+        bvFS::LockFile lock(bvUI::lockFilePath(app).string());
         if (lock.failed()) {
-            status = showLockError(lock.errorString());
+            status = bvUI::showLockError(lock.errorString());
             script.report("exit " + std::to_string(status));
             return status;
         }

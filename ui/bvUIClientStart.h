@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+class QTranslator;
+
+namespace bvUI {
+
+class Application;
+
+// The steps of the program's start-up around the application object, shared by
+// the program and the end-to-end test's driver so that both start alike. They
+// log through the program's own logger, "brevanto_tarrok".
+
+// BV_LANGUAGE in lower case when set, else the system language's English name.
+std::string chosenLanguage();
+// Loads ":/<language>.qm" into `translator` and installs it either way (logging
+// "LANGUAGE: " and "TRANSLATION LOADED: "); right-to-left for "arabic".
+void installLanguage(Application& app, QTranslator& translator, const std::string& language);
+// The single-instance lock file in the application's cache folder, which is
+// created when missing (a failure shows at the lock).
+boost::filesystem::path lockFilePath(const Application& app);
+// The "Brevanto Error" box with the lock's text, until the user closes it; the
+// program's exit status then, 1.
+int showLockError(const std::string& text);
+
+}  // namespace bvUI
