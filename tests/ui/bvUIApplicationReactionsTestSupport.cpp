@@ -24,12 +24,6 @@ namespace {
 constexpr int kPollMs = 20;
 constexpr int kWaitMs = 15000;
 
-bvTest::HttpsServer::Options loopbackApi()
-{
-    bvTest::HttpsServer::Options options;
-    options.authority = &bvAPITest::ClientEnvironment::authority();
-    return options;
-}
 
 }  // namespace
 
@@ -88,7 +82,7 @@ const char* const TunnelRig::kServer = "198.18.9.10";
 const char* const TunnelRig::kDiscoverPath = ControllerRig::kDiscoverPath;
 
 TunnelRig::TunnelRig(ApplicationRig& rig, HelperDouble& helper)
-    : m_rig(rig), m_helper(helper), m_api(loopbackApi()),
+    : m_rig(rig), m_helper(helper), m_api(bvAPITest::ClientEnvironment::loopbackApi()),
       m_device(bvACC::DeviceID("device-5c21"), bvACC::Password("pass word"))
 {
     // Discovery leaves its cipher settings in the helper's drop folder.

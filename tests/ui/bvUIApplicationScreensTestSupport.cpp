@@ -26,12 +26,6 @@ namespace {
 const char* const kGeoListPath = "/v2/geo_list";
 const char* const kLocationPath = "/v2/geo_lookup";
 
-bvTest::HttpsServer::Options loopbackApi()
-{
-    bvTest::HttpsServer::Options options;
-    options.authority = &bvAPITest::ClientEnvironment::authority();
-    return options;
-}
 
 bool shows(const QLabel* label, const QString& resource)
 {
@@ -50,7 +44,7 @@ void stop(QStateMachine* machine)
 
 }  // namespace
 
-ScreensRig::ScreensRig() : m_api(loopbackApi())
+ScreensRig::ScreensRig() : m_api(bvAPITest::ClientEnvironment::loopbackApi())
 {
     // Discovery leaves its cipher settings in the helper's drop folder.
     bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_systemCache.path());

@@ -20,12 +20,6 @@ namespace bvUITest {
 
 namespace {
 
-bvTest::HttpsServer::Options loopbackApi()
-{
-    bvTest::HttpsServer::Options options;
-    options.authority = &bvAPITest::ClientEnvironment::authority();
-    return options;
-}
 
 // Two servers of the test's range in Germany, with the cipher settings the
 // helper's configuration needs.
@@ -44,7 +38,8 @@ const char* const VPNActionRig::kDiscoverPath = "/v2/discover.json";
 const bvNET::Endpoint VPNActionRig::kServer(bvNET::IPv4Address::fromString("198.18.7.10"), 1194,
                                             bvNET::IPProtocol::UDP);
 
-VPNActionRig::VPNActionRig() : m_helper(m_rig.environment().helperSocket()), m_api(loopbackApi())
+VPNActionRig::VPNActionRig()
+    : m_helper(m_rig.environment().helperSocket()), m_api(bvAPITest::ClientEnvironment::loopbackApi())
 {
     // Discovery leaves its cipher settings in the helper's drop folder.
     m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);

@@ -1,10 +1,20 @@
 #include "tests/ui/bvUIPowerTestSupport.h"
 
 #include <chrono>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include <QSignalSpy>
+#include <QTest>
+#include <boost/filesystem/operations.hpp>
+
+#include "components/api/bvAPIEndpoint.h"
+#include "components/core/bvAIAppInfo.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "tests/components/net/state/bvNETTestSdBusError.h"
 #include "tests/support/bvTestWait.h"
+#include "tests/ui/bvUIVPNConnectionTestSupport.h"
 
 namespace bvUITest {
 
@@ -18,20 +28,7 @@ const char* const kMockInterface = "org.freedesktop.DBus.Mock";
 // Answers come at once; the bound only keeps a broken double from hanging the test.
 const int kStartMs = 15000;
 
-class Error
-{
-public:
-    ~Error() { sd_bus_error_free(&m_error); }
-    sd_bus_error* get() { return &m_error; }
-    void throwIfFailed(int r, const std::string& what)
-    {
-        if (r < 0)
-            throw std::runtime_error(what + ": " + (m_error.message ? m_error.message : "failed"));
-    }
-
-private:
-    sd_bus_error m_error = SD_BUS_ERROR_NULL;
-};
+using Error = bvNETTest::SdBusError;
 
 sd_bus* connect(const std::string& address)
 {
@@ -109,37 +106,12 @@ bool LogindDouble::waitForInhibitors(size_t count, int timeoutMs)
 
 }  // namespace bvUITest
 
-#include <sstream>
-
-#include <QSignalSpy>
-#include <QTest>
-#include <boost/filesystem/operations.hpp>
-
-#include "application/commands/bvAPPRestoreStateCommand.h"
-#include "components/api/bvAPIEndpoint.h"
-#include "components/core/bvAIAppInfo.h"
-#include "components/ipc/bvIPCCommandSerializer.h"
-#include "components/ipc/bvIPCResponder.h"
-#include "tests/components/api/bvAPITestSupport.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
-
 namespace bvUITest {
-
-namespace {
-
-bvTest::HttpsServer::Options loopbackApi()
-{
-    bvTest::HttpsServer::Options options;
-    options.authority = &bvAPITest::ClientEnvironment::authority();
-    return options;
-}
-
-}  // namespace
 
 const char* const TunnelRig::kServer = "198.18.9.10";
 
 TunnelRig::TunnelRig(bvUI::Application::Impl& app, HelperDouble& helper)
-    : m_app(app), m_helper(helper), m_api(loopbackApi())
+    : m_app(app), m_helper(helper), m_api(bvAPITest::ClientEnvironment::loopbackApi())
 {
     // Discovery leaves its cipher settings in the helper's drop folder.
     m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);

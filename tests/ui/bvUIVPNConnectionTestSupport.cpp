@@ -28,12 +28,6 @@ const char* const kCipher =
     R"({"openvpn":{"cipher":"AES-256-GCM","auth":"SHA256",)"
     R"("tls-cipher":"TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384","tls-version-min":"1.2"}})";
 
-bvTest::HttpsServer::Options loopbackApi()
-{
-    bvTest::HttpsServer::Options options;
-    options.authority = &bvAPITest::ClientEnvironment::authority();
-    return options;
-}
 
 std::string save(const bvIPC::Command& command)
 {
@@ -74,7 +68,8 @@ std::string discoveryReply(const std::vector<std::string>& addresses, const std:
            R"(],"config":)" + kCipher + "}";
 }
 
-ControllerRig::ControllerRig(const std::string& helperSocket) : m_api(loopbackApi()), m_toHelper(!helperSocket.empty())
+ControllerRig::ControllerRig(const std::string& helperSocket)
+    : m_api(bvAPITest::ClientEnvironment::loopbackApi()), m_toHelper(!helperSocket.empty())
 {
     // Discovery leaves its cipher settings in the helper's drop folder.
     m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);

@@ -33,6 +33,13 @@ const bvTest::CertificateAuthority& ClientEnvironment::authority()
     return *s_authority;
 }
 
+bvTest::HttpsServer::Options ClientEnvironment::loopbackApi()
+{
+    bvTest::HttpsServer::Options options;
+    options.authority = &authority();
+    return options;
+}
+
 const boost::filesystem::path& ClientEnvironment::cacheFolder()
 {
     return s_cacheFolder->path();

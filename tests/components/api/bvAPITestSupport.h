@@ -28,6 +28,8 @@ public:
     static const boost::filesystem::path& cacheFolder();
     static void setUp();
     static void tearDown();
+    // A mock web API's options: loopback, its certificate from that authority.
+    static bvTest::HttpsServer::Options loopbackApi();
 };
 
 // A trivial call to "/v2/test_echo": sends its fields and, when it has one, the

@@ -7,6 +7,8 @@
 
 #include <boost/filesystem.hpp>
 
+#include "tests/components/net/state/bvNETTestSdBusError.h"
+
 namespace bvNETTest {
 
 namespace {
@@ -20,20 +22,7 @@ const char* const kMockInterface = "org.freedesktop.DBus.Mock";
 // Answers come at once; the bound only keeps a broken double from hanging the test.
 const int kStartSeconds = 15;
 
-class Error
-{
-public:
-    ~Error() { sd_bus_error_free(&m_error); }
-    sd_bus_error* get() { return &m_error; }
-    void throwIfFailed(int r, const std::string& what)
-    {
-        if (r < 0)
-            throw std::runtime_error(what + ": " + (m_error.message ? m_error.message : "failed"));
-    }
-
-private:
-    sd_bus_error m_error = SD_BUS_ERROR_NULL;
-};
+using Error = bvNETTest::SdBusError;
 
 std::string readPath(sd_bus_message* reply, const char* type)
 {
