@@ -271,8 +271,9 @@ TEST_P(ForeignHelper, GetsNothingAndTheClientQuits)
     rig.pump(300);
     if (foreign) {
         bvIPCTest::RawSocket accepted = foreign->accept(1000);
-        if (accepted.fd() >= 0)
+        if (accepted.fd() >= 0) {
             EXPECT_TRUE(accepted.closedByPeer()) << row.name << ": the listener got bytes";
+        }
     } else {
         EXPECT_EQ(0, rootListener->clientsSeen()) << row.name;
         EXPECT_EQ(std::vector<std::string>{}, rootListener->commandsWithin(200)) << row.name;
@@ -329,9 +330,7 @@ TEST_P(QuitFlush, TheLastCommandReachesTheHelper)
     if (state != "Stopped") {
         const bvACC::Device device{bvACC::DeviceID("device-7f3a"), bvACC::Password("pass word")};
         app.vpnConnectionController.start(device, nullptr, true);
-        boost::optional<std::string> command;
-        QTest::qWaitFor([&] { return bool(command = helper.nextCommand(0)); }, 15000);  // discovery ends on this thread
-        ASSERT_EQ("Start", command.value_or("none")) << log.dump();
+        ASSERT_EQ("Start", helper.nextCommand(15000).value_or("none")) << log.dump();
     }
     if (state == "Connected") {
         QSignalSpy connected(&app.vpnConnectionController, &bvUI::VPNConnectionController::connected);
@@ -342,14 +341,11 @@ TEST_P(QuitFlush, TheLastCommandReachesTheHelper)
 
     boost::asio::post(app.ioService, [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
     app.onAboutToQuit();
-    if (row.machineConnected && log.containsText("==== stopVPN (not yet built) ====")) {
-        rig.reset();
-        GTEST_SKIP() << "stopping the tunnel (stopVPN) is not built on this branch";
-    }
     rig.reset();  // as main returns
 
-    if (*row.command)
+    if (*row.command) {
         EXPECT_EQ(row.command, helper.nextCommand(3000).value_or("none")) << row.name;
+    }
     EXPECT_EQ(std::vector<std::string>{}, helper.commandsWithin(200)) << row.name;
 }
 

@@ -72,9 +72,7 @@ protected:
     // The next command at the helper, events processed meanwhile (discovery ends on the GUI thread).
     static std::string nextCommand(bvUITest::HelperDouble& helper, int timeoutMs)
     {
-        boost::optional<std::string> command;
-        QTest::qWaitFor([&] { return (command = helper.nextCommand(0)).is_initialized(); }, timeoutMs);
-        return command.value_or("none");
+        return helper.nextCommand(timeoutMs).value_or("none");
     }
 
     // The sleep and wake lines, in order.
@@ -203,8 +201,6 @@ TEST_F(ApplicationPowerTest, SleepWhileConnectedStopsTheTunnelBeforeTheSystemMay
     helper.commandsWithin(0);
 
     send(true, kGoingToSleep);
-    if (log.containsText("==== stopVPN (not yet built) ===="))
-        GTEST_SKIP() << "stopVPN is still a stub here";
 
     EXPECT_EQ((Lines{kCallback, kGoingToSleep, kStopping}), powerLines()) << log.dump();
     EXPECT_TRUE(app().stoppedOnSleep);
@@ -226,8 +222,6 @@ TEST_F(ApplicationPowerTest, WakeAfterTheStopForSleepEndedStartsTheTunnel)
     helper.commandsWithin(0);
 
     send(false, kAwake);
-    if (log.containsText("==== startVPN (not yet built) ===="))
-        GTEST_SKIP() << "startVPN is still a stub here";
 
     EXPECT_EQ((Lines{kCallback, kAwake, kStarting}), powerLines()) << log.dump();
     EXPECT_EQ("Start", nextCommand(helper, 10000)) << log.dump();

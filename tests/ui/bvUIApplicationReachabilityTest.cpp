@@ -75,9 +75,7 @@ protected:
     // as discovery hands its result over there.
     std::string nextCommand()
     {
-        boost::optional<std::string> command;
-        QTest::qWaitFor([&] { return bool(command = helper.nextCommand(0)); }, kWaitMs);
-        return command.value_or("(none)");
+        return helper.nextCommand(kWaitMs).value_or("(none)");
     }
 
     std::vector<std::string> startsWithin(int quietMs)

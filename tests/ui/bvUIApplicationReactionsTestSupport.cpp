@@ -24,15 +24,7 @@ namespace {
 constexpr int kPollMs = 20;
 constexpr int kWaitMs = 15000;
 
-
 }  // namespace
-
-boost::optional<std::string> awaitCommand(HelperDouble& helper, int timeoutMs)
-{
-    boost::optional<std::string> command;
-    (void)QTest::qWaitFor([&] { return (command = helper.nextCommand(0)).is_initialized(); }, timeoutMs);
-    return command;
-}
 
 ModalBoxAnswer::ModalBoxAnswer(QMessageBox::StandardButton button, int timeoutMs)
     : m_button(button), m_ticksLeft(timeoutMs / kPollMs)
@@ -138,7 +130,7 @@ void TunnelRig::offerServersIn(const std::string& countryCode)
     QSignalSpy connected(&controller, &bvUI::VPNConnectionController::connected);
     const bvACC::RegionCountryCode region(countryCode);
     controller.start(m_device, &region, true);
-    const auto command = awaitCommand(m_helper, kWaitMs);
+    const auto command = m_helper.nextCommand(kWaitMs);
     if (command.value_or("") != "Start")
         return ::testing::AssertionFailure() << "the helper got " << command.value_or("nothing") << ", not Start";
     m_helper.sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString(kServer), 1194, bvNET::IPProtocol::UDP));

@@ -43,10 +43,6 @@ private:
     QString m_text;
 };
 
-// The helper's next command, events processed while it is awaited (what
-// leads to a command, a discovery say, finishes on the GUI thread).
-boost::optional<std::string> awaitCommand(HelperDouble& helper, int timeoutMs);
-
 // A process table below a folder of the test's own, for the torrent check.
 class FakeProcessTable
 {

@@ -128,13 +128,6 @@ bool runUntilQuit(int timeoutMs)
     return loop.exec() == 0;
 }
 
-// Parts of other areas of the application may not be built yet on a branch;
-// their placeholders say so in the log.
-bool stillPlaceholder(const bvTest::LogCapture& log, const std::string& function)
-{
-    return log.containsText("==== " + function + " (not yet built) ====");
-}
-
 // A group made for one test and removed with it, for the helper's socket.
 class ThrowawayGroup
 {
@@ -311,7 +304,6 @@ TEST_P(Refusal, ShowsItsBoxOnceTheLoopRunsThenQuits)
     EXPECT_FALSE(fs::exists(installRoot / "usr")) << row;
     const bool diskImage = std::string(row.text) == kDiskImageText;
     EXPECT_EQ(diskImage, log.find("rivileged helper").empty()) << row << log.dump();
-    if (stillPlaceholder(log, "showErrorBox")) GTEST_SKIP() << "the error box is not built on this branch yet";
     ASSERT_EQ(1u, closer.boxes().size()) << row;
     EXPECT_EQ("Brevanto error", closer.boxes()[0].title.toStdString()) << row;
     EXPECT_EQ(row.text, closer.boxes()[0].text.toStdString()) << row;
@@ -434,8 +426,6 @@ TEST(Wiring, TheStatusWindowEntryShowsTheWindowAndRestartsThePollers)
     emit app.menuController.hideStatusWindow();
     EXPECT_FALSE(app.appletController.dialog()->isVisible());
 
-    if (stillPlaceholder(log, "updateBandWidthUsage"))
-        GTEST_SKIP() << "the pollers' restart is not built on this branch yet";
     EXPECT_TRUE(usageArmed);
     EXPECT_TRUE(featuresArmed);
 }
@@ -505,7 +495,6 @@ TEST(Wiring, RestoredAccountsCrossToTheGuiThreadAsTheirOwnType)
     // Queued to the GUI thread: delivered only by its event loop.
     EXPECT_FALSE(log.containsText("onAccountsRestored"));
     QCoreApplication::processEvents();
-    if (stillPlaceholder(log, "onAccountsRestored")) return;  // the placeholder's line is the delivery
     EXPECT_TRUE(rig.app().accountsRestored);
 }
 

@@ -10,6 +10,7 @@
 #include <QState>
 #include <QStateMachine>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <boost/filesystem/operations.hpp>
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
@@ -84,7 +85,10 @@ void HelperDouble::onMessage(const std::string& body)
 
 boost::optional<std::string> HelperDouble::nextCommand(int timeoutMs)
 {
-    return m_commands.pop(std::chrono::milliseconds(timeoutMs));
+    boost::optional<std::string> command;
+    if (!QTest::qWaitFor([&] { return bool(command = m_commands.pop(std::chrono::milliseconds(0))); }, timeoutMs))
+        return boost::none;
+    return command;
 }
 
 std::vector<std::string> HelperDouble::commandsWithin(int quietMs)
@@ -193,7 +197,8 @@ void ApplicationRig::startMachinesIn(QState* login, QState* connection)
     m_app->loginStateMachine.getStateMachine()->start();
     m_app->connectionStateMachine.getStateMachine()->setInitialState(connection);
     m_app->connectionStateMachine.getStateMachine()->start();
-    QTest::qWaitFor([&] { return login->active() && connection->active(); }, 2000);
+    if (!QTest::qWaitFor([&] { return login->active() && connection->active(); }, 2000))
+        ADD_FAILURE() << "the machines did not enter their starting states";
 }
 
 void ApplicationRig::placeStatusIcon()

@@ -35,7 +35,9 @@ public:
     explicit HelperDouble(const boost::filesystem::path& socketPath);
     ~HelperDouble();
 
-    // The next command received; none within the time-out.
+    // The next command received; none within the time-out. The calling (GUI)
+    // thread's events are processed meanwhile: the client's steps towards a
+    // command (discovery's answer, a queued signal) run there.
     boost::optional<std::string> nextCommand(int timeoutMs = 5000);
     // Waits `quietMs` and returns every command received meanwhile and before.
     std::vector<std::string> commandsWithin(int quietMs);

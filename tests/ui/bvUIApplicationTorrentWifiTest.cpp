@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 constexpr int kQuietMs = 400;
-const char* const kStubMark = "(not yet built)";
 const char* const kTorrentClient = "Tribler";
 const char* const kPublicIp = "198.18.44.5";
 const char* const kRegions = R"({"geos":[
@@ -41,7 +40,7 @@ const char* const kRegions = R"({"geos":[
 {
     std::vector<std::string> seen;
     if (!expected.empty()) {
-        const auto first = bvUITest::awaitCommand(helper, kWaitMs);
+        const auto first = helper.nextCommand(kWaitMs);
         if (first)
             seen.push_back(*first);
     }
@@ -137,8 +136,6 @@ TEST_P(TorrentReactionTest, DetectionThenTheClientQuits)
 
     app().onTorrentClientDetected();
 
-    if (log.containsText(kStubMark))
-        GTEST_SKIP() << "a part this reaction uses is not built on this tree:\n" << log.dump();
     EXPECT_TRUE(tunnelCommandsAre(helper, row.atDetection));
     if (std::string(row.atDetection) == "Start") {
         const auto regions = tunnel.requestedRegions();
@@ -173,8 +170,6 @@ TEST_P(TorrentReactionTest, DetectionThenTheClientQuits)
     log.clear();
     emit app().btCheckerController.torrentClientNotFound();
 
-    if (log.containsText(kStubMark))
-        GTEST_SKIP() << "a part this reaction uses is not built on this tree:\n" << log.dump();
     EXPECT_TRUE(tunnelCommandsAre(helper, row.whenClientQuits));
     EXPECT_FALSE(app().torrentHandling);
 }
@@ -312,8 +307,6 @@ TEST_P(WifiReactionTest, OpenNetwork)
 
     app().onWifiSecurity();
 
-    if (log.containsText(kStubMark))
-        GTEST_SKIP() << "a part this reaction uses is not built on this tree:\n" << log.dump();
     // Read before anything else runs: the connection's own card, once the
     // discovery is back, takes the place of every card before it.
     const std::vector<bvUITest::SeenCard> cards = bvUITest::aliveCards();

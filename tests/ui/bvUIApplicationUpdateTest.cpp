@@ -33,7 +33,6 @@ using bvUITest::ModalBoxAnswer;
 
 constexpr int kWaitMs = 10000;
 constexpr int kQuietMs = 300;
-const char* const kStubMark = "(not yet built)";
 
 // The port list the installer's configuration names.
 std::string portList(const std::string& configFile)
@@ -126,7 +125,7 @@ TEST_F(UpdateTest, AppliedUpdateStartsTheMonitorAndHandsTheInstallerToTheHelper)
     app().updateApplied();
 
     EXPECT_TRUE(app().updateApplying);
-    ASSERT_EQ("PerformUpdate", bvUITest::awaitCommand(helper, kWaitMs).value_or("nothing"));
+    ASSERT_EQ("PerformUpdate", helper.nextCommand(kWaitMs).value_or("nothing"));
     const auto update = helper.lastUpdate();
     ASSERT_TRUE(update);
     EXPECT_EQ((installerFolder() / "BVUpdInstaller").string(), update->installerBinaryPath());
@@ -182,8 +181,6 @@ TEST_F(UpdateTest, EachFailureIsToldAndEndsTheUpdate)
 
         row.act(app());
 
-        if (log.containsText(kStubMark))
-            GTEST_SKIP() << "a part this reaction uses is not built on this tree:\n" << log.dump();
         EXPECT_TRUE(answer.seen());
         EXPECT_EQ("Update error", answer.title().toStdString());
         EXPECT_EQ(row.text(), answer.text().toStdString());
@@ -227,7 +224,7 @@ TEST_F(UpdateTest, ConfirmationDecidesWhetherTheUpdateIsApplied)
         const std::vector<bvUITest::SeenCard> cards = bvUITest::aliveCards();
         if (!row.updaterAsked) {
             EXPECT_TRUE(cards.empty());
-        } else if (!log.containsText(kStubMark)) {  // the pop-ups are built
+        } else {
             ASSERT_EQ(1u, cards.size());
             EXPECT_EQ("Updating Brevanto VPN", cards[0].title.toStdString());
             EXPECT_EQ("The application will restart once the update has completed.", cards[0].text.toStdString());

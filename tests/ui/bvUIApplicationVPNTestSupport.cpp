@@ -65,9 +65,7 @@ VPNActionRig::~VPNActionRig()
 
 std::string VPNActionRig::nextCommand(int timeoutMs)
 {
-    boost::optional<std::string> command;
-    (void)QTest::qWaitFor([&] { return bool(command = m_helper.nextCommand(0)); }, timeoutMs);
-    return command.value_or("none");
+    return m_helper.nextCommand(timeoutMs).value_or("none");
 }
 
 bool VPNActionRig::bringControllerToConnecting()

@@ -135,9 +135,7 @@ bool TunnelRig::bringUp()
 {
     QSignalSpy connected(&m_app.vpnConnectionController, &bvUI::VPNConnectionController::connected);
     m_app.vpnConnectionController.start(device, nullptr, true);
-    boost::optional<std::string> command;
-    QTest::qWaitFor([&] { return (command = m_helper.nextCommand(0)).is_initialized(); }, 20000);
-    if (command.value_or("none") != "Start")
+    if (m_helper.nextCommand(20000).value_or("none") != "Start")
         return false;
     m_helper.sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString(kServer), 1194, bvNET::IPProtocol::UDP));
     return QTest::qWaitFor([&] { return connected.count() > 0; }, 5000);
