@@ -5,6 +5,7 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/format.hpp>
+#include <openssl/ssl.h>
 
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/net/http/bvNETLogger.h"
@@ -88,6 +89,13 @@ void updateAuthMethods(const Proxy& proxy, const HttpResponse& response)
     }
 }
 
+// Gives the TLS context of a connection the cached trust store (one more reference).
+CURLcode installTrustStore(CURL*, void* sslContext, void* trustStore)
+{
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), static_cast<X509_STORE*>(trustStore));
+    return CURLE_OK;
+}
+
 }  // namespace
 
 HttpRequest::HttpRequest(const HttpRequest& other)
@@ -167,13 +175,32 @@ int HttpRequest::progress(void* task, curl_off_t, curl_off_t, curl_off_t, curl_o
     return (bvCOR::isFinished() || (owner && owner->isInterrupted())) ? 1 : 0;
 }
 
-bool HttpRequest::configureTls(CURL* handle) const
+bool HttpRequest::configureTls(CURL* handle, const ProxyPtr& proxy, X509StoreRef& trustStore) const
 {
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     if (m_certificates && !m_certificates->empty()) {
-        if (curl_easy_setopt(handle, CURLOPT_CAINFO, m_certificates->front().c_str()) != CURLE_OK ||
-            curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L) != CURLE_OK)
+        if (curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L) != CURLE_OK)
             return false;
+        const std::string& bundle = m_certificates->front();
+        // The cached store replaces the one libcurl would read from the bundle, so
+        // libcurl is given no file and no folder of its own. Where the TLS backend
+        // takes no context callback, or the bundle could not be read, libcurl reads
+        // the file itself as before (and reports what is wrong with it). A TLS
+        // proxy would get the callback too, and must keep its own trust settings.
+        const bool tlsProxy = proxy && boost::algorithm::istarts_with(proxy->host(), "https://");
+        if (!tlsProxy)
+            trustStore = CertificateStoreCache::instance().acquire(bundle);
+        const bool cached = trustStore &&
+                            curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, &installTrustStore) == CURLE_OK &&
+                            curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, trustStore.get()) == CURLE_OK &&
+                            curl_easy_setopt(handle, CURLOPT_CAINFO, static_cast<const char*>(nullptr)) == CURLE_OK &&
+                            curl_easy_setopt(handle, CURLOPT_CAPATH, static_cast<const char*>(nullptr)) == CURLE_OK;
+        if (!cached) {
+            curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, static_cast<curl_ssl_ctx_callback>(nullptr));
+            trustStore.reset();
+            if (curl_easy_setopt(handle, CURLOPT_CAINFO, bundle.c_str()) != CURLE_OK)
+                return false;
+        }
     }
     long version = CURL_SSLVERSION_DEFAULT;
     if (m_sslVersion == 1) {
@@ -228,9 +255,11 @@ HttpResponsePtr HttpRequest::doRequest()
         (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK ||
          curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK))
         return HttpResponsePtr();
-    if (!configureTls(handle))
-        return HttpResponsePtr();
     const ProxyList proxyList = proxies();
+    const ProxyPtr proxy = proxyList.front();
+    X509StoreRef trustStore;
+    if (!configureTls(handle, proxy, trustStore))
+        return HttpResponsePtr();
 
     prepareHandle(handle);
 
@@ -256,7 +285,6 @@ HttpResponsePtr HttpRequest::doRequest()
 
     // Only the first entry carries the transfer: it either ends the request or is
     // retried with fresh credentials.
-    const ProxyPtr proxy = proxyList.front();
     for (int retries = 0;; ++retries) {
         resetProxyOptions(handle);
         if (proxy && !configureProxy(handle, *proxy))

@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include "components/net/http/bvNETCertificateManager.h"
+#include "components/net/http/bvNETCertificateStoreCache.h"
 #include "components/net/http/bvNETHttpResponse.h"
 #include "components/net/http/bvNETProxy.h"
 
@@ -98,7 +99,8 @@ protected:
 private:
     void applyThreadProxySettings();
     HttpResponsePtr doRequest();
-    bool configureTls(CURL* handle) const;
+    // `trustStore` keeps the cached store of the CA bundle alive for the transfer.
+    bool configureTls(CURL* handle, const ProxyPtr& proxy, X509StoreRef& trustStore) const;
     ProxyList proxies() const;
     static void requestMain(HttpRequestPtr request, Completion completion);
     static int progress(void* task, curl_off_t, curl_off_t, curl_off_t, curl_off_t);

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+
+#include "components/net/http/bvNETCertificateStoreCache.h"
+#include "components/net/http/bvNETHttpGetRequest.h"
+#include "tests/fixtures/bvTestHttpsServer.h"
+#include "tests/support/bvTestTempDir.h"
+
+using namespace bvNET;
+using bvTest::HttpsServer;
+
+namespace {
+
+// A GET through the bundle at `bundle`, as the web-API calls make it.
+HttpResponsePtr getThrough(const std::string& url, const boost::filesystem::path& bundle)
+{
+    HttpGetRequest request;
+    request.setUrl(url);
+    request.setCertificates(CertificateListPtr(new std::list<std::string>{bundle.string()}));
+    request.setSSLVersion(1);
+    return request.perform();
+}
+
+}  // namespace
+
+// The bundle is read once, but a bundle rewritten under the same name must not
+// leave requests verifying against what it held before.
+TEST(CertificateStoreCache, ABundleRewrittenUnderTheSameNameTakesEffectOnTheNextRequest)
+{
+    HttpsServer server;
+    bvTest::CertificateAuthority stranger("Stranger CA");
+    bvTest::TempDir dir;
+    const boost::filesystem::path bundle = dir / "bundle.pem";
+    const std::string own = bvTest::readFile(server.caFile());
+    const std::string other = bvTest::readFile(stranger.certificateFile());
+
+    // Rewritten in place first (the same inode: only the size or the time tells).
+    bvTest::writeFile(bundle, other);
+    EXPECT_EQ(CURLE_PEER_FAILED_VERIFICATION, getThrough(server.url("/"), bundle)->errorCode());
+    bvTest::writeFile(bundle, own);
+    EXPECT_EQ(CURLE_OK, getThrough(server.url("/"), bundle)->errorCode());
+    EXPECT_EQ(CURLE_OK, getThrough(server.url("/"), bundle)->errorCode());
+    bvTest::writeFile(bundle, other);
+    EXPECT_EQ(CURLE_PEER_FAILED_VERIFICATION, getThrough(server.url("/"), bundle)->errorCode());
+
+    // Replaced by rename, as installers and the certificate manager write files.
+    bvTest::writeFile(dir / "new.pem", own);
+    boost::filesystem::rename(dir / "new.pem", bundle);
+    EXPECT_EQ(CURLE_OK, getThrough(server.url("/"), bundle)->errorCode());
+}
+
+TEST(CertificateStoreCache, KeepsOneStorePerUnchangedBundle)
+{
+    bvTest::CertificateAuthority authority("Cache CA");
+    bvTest::TempDir dir;
+    const boost::filesystem::path bundle = dir / "bundle.pem";
+    bvTest::writeFile(bundle, bvTest::readFile(authority.certificateFile()));
+    CertificateStoreCache& cache = CertificateStoreCache::instance();
+
+    const X509StoreRef first = cache.acquire(bundle.string());
+    const X509StoreRef second = cache.acquire(bundle.string());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.get(), second.get());
+
+    bvTest::writeFile(bundle, bvTest::readFile(authority.certificateFile()) + "\n");
+    const X509StoreRef reread = cache.acquire(bundle.string());
+    ASSERT_TRUE(reread);
+    EXPECT_NE(first.get(), reread.get());
+    // The references handed out before stay usable.
+    EXPECT_EQ(1, X509_STORE_lock(first.get()));
+    X509_STORE_unlock(first.get());
+}
+
+// What libcurl would refuse to read, the cache does not stand in for: the request
+// fails with libcurl's own error about the file, never verifies against nothing.
+TEST(CertificateStoreCache, ABundleThatCannotBeReadFailsTheRequestAsBefore)
+{
+    HttpsServer server;
+    bvTest::TempDir dir;
+    bvTest::writeFile(dir / "empty.pem", "");
+    bvTest::writeFile(dir / "garbage.pem", "-----BEGIN CERTIFICATE-----\nnot base64\n-----END CERTIFICATE-----\n");
+    boost::filesystem::create_directory(dir / "folder.pem");
+    const struct
+    {
+        const char* name;
+        boost::filesystem::path bundle;
+    } cases[] = {
+        {"missing", dir / "missing.pem"},
+        {"empty", dir / "empty.pem"},
+        {"garbage", dir / "garbage.pem"},
+        {"a folder", dir / "folder.pem"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(CertificateStoreCache::instance().acquire(c.bundle.string())) << c.name;
+        const HttpResponsePtr response = getThrough(server.url("/"), c.bundle);
+        ASSERT_TRUE(response) << c.name;
+        EXPECT_EQ(CURLE_SSL_CACERT_BADFILE, response->errorCode()) << c.name << ": " << response->errorMessage();
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// One store serves connections on several threads at once.
+TEST(CertificateStoreCache, RequestsOnManyThreadsShareTheStore)
+{
+    HttpsServer server;
+    bvTest::CertificateAuthority stranger("Stranger CA");
+    bvTest::TempDir dir;
+    const boost::filesystem::path good = dir / "good.pem";
+    const boost::filesystem::path bad = dir / "bad.pem";
+    bvTest::writeFile(good, bvTest::readFile(server.caFile()));
+    bvTest::writeFile(bad, bvTest::readFile(stranger.certificateFile()));
+
+    std::vector<std::future<int>> results;
+    for (int i = 0; i < 16; ++i) {
+        const boost::filesystem::path bundle = i % 2 ? bad : good;
+        results.push_back(std::async(std::launch::async, [&server, bundle] {
+            const HttpResponsePtr response = getThrough(server.url("/"), bundle);
+            return response ? static_cast<int>(response->errorCode()) : -1;
+        }));
+    }
+    for (size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(i % 2 ? CURLE_PEER_FAILED_VERIFICATION : CURLE_OK, results[i].get()) << i;
+}
