@@ -7,9 +7,10 @@
 //   - a network change while connected (the lab takes this machine's side of its
 //     link down for 3 s and up again): the link's return to traffic again (goal
 //     under 2 s), each of 3 runs;
-//   - the client signed in and connected, left alone for 60 s: CPU time and
-//     resident memory of the client, the helper and openvpn (goal under 0.1 % of a
-//     core and 60 MB for the client).
+//   - the client signed in and connected, left alone for 60 s, once right after
+//     signing in and once started again: CPU time and resident memory of the
+//     client, the helper and openvpn (goal under 0.1 % of a core and 60 MB for
+//     the client).
 // Needs root, /dev/net/tun, namespaces, Xvfb and trayer.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,18 +137,47 @@ struct Usage
 {
     double cpu;
     long residentKiB;
+    long anonymousKiB;  // the process's own pages; the rest are files, shared or not
 };
 
 Usage usageOf(pid_t pid)
 {
-    return {bvLabClient::cpuSeconds(pid), bvLabClient::statusField(pid, "VmRSS")};
+    return {bvLabClient::cpuSeconds(pid), bvLabClient::statusField(pid, "VmRSS"),
+            bvLabClient::statusField(pid, "RssAnon")};
 }
 
 void printIdle(const char* who, pid_t pid, const Usage& before, double seconds)
 {
     const Usage after = usageOf(pid);
-    std::printf("  %-8s CPU %.3f s in %.0f s (%.3f %% of a core), resident %.1f MB\n", who, after.cpu - before.cpu,
-                seconds, 100.0 * (after.cpu - before.cpu) / seconds, after.residentKiB / 1024.0);
+    std::printf("  %-8s CPU %.3f s in %.0f s (%.3f %% of a core), resident %.1f MB (anonymous %.1f MB)\n", who,
+                after.cpu - before.cpu, seconds, 100.0 * (after.cpu - before.cpu) / seconds,
+                after.residentKiB / 1024.0, after.anonymousKiB / 1024.0);
+}
+
+// Leaves the connected client alone for 60 s and prints its CPU time and resident
+// memory next to the helper's and openvpn's; false when there is nothing to watch.
+bool leaveAlone(const char* which, ClientProcess& client, const bvLabClient::Lab& lab)
+{
+    const std::vector<pid_t> helpers = lab.helperPids();
+    const std::vector<pid_t> openvpns = lab.tunnelOpenVPNPids();
+    if (helpers.empty() || openvpns.empty()) {
+        std::printf("no helper or openvpn to watch\n");
+        return false;
+    }
+    const Usage clientBefore = usageOf(client.pid());
+    const Usage helperBefore = usageOf(helpers.front());
+    const Usage openvpnBefore = usageOf(openvpns.front());
+    const Clock::time_point idleStart = Clock::now();
+    for (int second = 0; second < 60; ++second) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        client.drain();
+    }
+    const double idleSeconds = msSince(idleStart) / 1000;
+    std::printf("connected and left alone, %s (goal under 0.1 %% of a core and 60 MB):\n", which);
+    printIdle("client", client.pid(), clientBefore, idleSeconds);
+    printIdle("helper", helpers.front(), helperBefore, idleSeconds);
+    printIdle("openvpn", openvpns.front(), openvpnBefore, idleSeconds);
+    return true;
 }
 
 }  // namespace
@@ -245,26 +275,19 @@ int main()
 
     printRuns("network back to traffic again (goal under 2000)", afterChange);
 
-    // Left alone, connected.
-    const std::vector<pid_t> helpers = lab.helperPids();
-    const std::vector<pid_t> openvpns = lab.tunnelOpenVPNPids();
-    if (helpers.empty() || openvpns.empty()) {
-        std::printf("no helper or openvpn to watch\n");
+    // Left alone, connected: first the client that was just signed in (its web
+    // sign-up view loaded at first start), then the same client started again, as
+    // at every later log-in: signed in from what the helper kept, connected because
+    // the user left it on.
+    if (!leaveAlone("the client signed in at this start", *client, lab)) return 1;
+    client->ask("quit");
+    client->waitForExit(30000);
+    bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+    client = startClient();
+    if (!isOk(client->ask("wait loggedIn 30000", 30000), "signed in again") ||
+        !isOk(client->ask("wait connected 60000", 60000), "connected again") ||
+        !leaveAlone("the client started again, signed in from the helper", *client, lab))
         return 1;
-    }
-    const Usage clientBefore = usageOf(client->pid());
-    const Usage helperBefore = usageOf(helpers.front());
-    const Usage openvpnBefore = usageOf(openvpns.front());
-    const Clock::time_point idleStart = Clock::now();
-    for (int second = 0; second < 60; ++second) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        client->drain();
-    }
-    const double idleSeconds = msSince(idleStart) / 1000;
-    std::printf("signed in and connected, left alone:\n");
-    printIdle("client", client->pid(), clientBefore, idleSeconds);
-    printIdle("helper", helpers.front(), helperBefore, idleSeconds);
-    printIdle("openvpn", openvpns.front(), openvpnBefore, idleSeconds);
     client->ask("quit");
     client->waitForExit(30000);
     bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);

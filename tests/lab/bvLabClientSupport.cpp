@@ -191,7 +191,13 @@ std::string Lab::diagnosis() const
 
 ThrowawayUser::ThrowawayUser(const std::string& name, gid_t group) : m_name(name), m_gid(group)
 {
-    if (::getpwnam(name.c_str())) bvVPNRoad::run({"/usr/sbin/userdel", name}, 20000);
+    if (::getpwnam(name.c_str())) {
+        // A killed earlier run may have left processes (its display, a session bus)
+        // running as the account, and userdel refuses while they do.
+        bvVPNRoad::run({"/usr/bin/pkill", "-KILL", "-u", name}, 20000);
+        bvTest::waitUntil([&] { return bvVPNRoad::run({"/usr/bin/pgrep", "-u", name}, 20000) != 0; }, 10000);
+        bvVPNRoad::run({"/usr/sbin/userdel", name}, 20000);
+    }
     if (bvVPNRoad::run({"/usr/sbin/useradd", "--no-create-home", "--no-user-group", "--gid", std::to_string(group),
                         "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin", name},
                        20000) != 0)

@@ -42,9 +42,12 @@ X509StoreRef CertificateStoreCache::load(const std::string& path)
 X509StoreRef CertificateStoreCache::acquire(const std::string& path)
 {
     FileStamp stamp;
-    if (!stampOf(path, stamp))
-        return X509StoreRef();
+    const bool readable = stampOf(path, stamp);
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (!readable) {
+        m_entries.erase(path);  // a removed bundle's store is not kept
+        return X509StoreRef();
+    }
     Entry& entry = m_entries[path];
     if (!entry.store || !(entry.stamp == stamp)) {
         entry.store = load(path);
