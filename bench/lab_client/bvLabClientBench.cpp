@@ -25,6 +25,8 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
+#include <log4cxx/level.h>
+#include <log4cxx/logger.h>
 
 #include "account/api/bvACCDeviceRegistrationRequest.h"
 #include "account/api/bvACCSubscriberLoginRequest.h"
@@ -191,6 +193,8 @@ int main()
         return 0;
     }
     curl_global_init(CURL_GLOBAL_ALL);
+    // The bench's own web-API calls (the helper-alone Start) have nothing to say.
+    log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
     bvTest::TempDir dir("bvlabbench");
     ::chmod(dir.path().c_str(), 0755);
     bvLabClient::Lab lab(dir.path(), kLabNames);
