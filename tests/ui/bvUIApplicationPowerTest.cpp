@@ -17,6 +17,7 @@
 #include "components/net/bvNETNCSI.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestWait.h"
+#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/bvUIApplicationTestSupport.h"
 #include "tests/ui/bvUIPowerTestSupport.h"
 
@@ -191,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ApplicationPowerTest, SleepWhileConnectedStopsTheTunnelBeforeTheSystemMaySleep)
 {
     bvUITest::HelperDouble helper(rig.environment().helperSocket());
-    ASSERT_TRUE(rig.connectToHelper());
-    bvUITest::TunnelRig tunnel(app(), helper);
-    ASSERT_TRUE(tunnel.bringUp()) << log.dump();
+    bvUITest::TunnelRig tunnel(rig, helper);
+    ASSERT_TRUE(tunnel.connect());
+    ASSERT_TRUE(tunnel.bringUp("DE")) << log.dump();
     rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
                         app().connectionStateMachine.getConnectedState());
     signIn();
@@ -212,8 +213,8 @@ TEST_F(ApplicationPowerTest, SleepWhileConnectedStopsTheTunnelBeforeTheSystemMay
 TEST_F(ApplicationPowerTest, WakeAfterTheStopForSleepEndedStartsTheTunnel)
 {
     bvUITest::HelperDouble helper(rig.environment().helperSocket());
-    ASSERT_TRUE(rig.connectToHelper());
-    bvUITest::TunnelRig tunnel(app(), helper);
+    bvUITest::TunnelRig tunnel(rig, helper);
+    ASSERT_TRUE(tunnel.connect());
     rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
                         app().connectionStateMachine.getDisconnectedState());
     signIn();

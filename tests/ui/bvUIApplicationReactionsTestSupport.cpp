@@ -77,7 +77,9 @@ TunnelRig::TunnelRig(ApplicationRig& rig, HelperDouble& helper)
     : m_rig(rig), m_helper(helper), m_api(bvAPITest::ClientEnvironment::loopbackApi()),
       m_device(bvACC::DeviceID("device-5c21"), bvACC::Password("pass word"))
 {
-    // Discovery leaves its cipher settings in the helper's drop folder.
+    // Discovery leaves its cipher settings in the helper's drop folder, for this
+    // test only.
+    m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);
     bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_systemCache.path());
     boost::filesystem::create_directory(m_systemCache.path() / "client");
     bvAPI::setAPIHost(m_api.host());
@@ -94,6 +96,7 @@ TunnelRig::~TunnelRig()
     // Nothing may go on asking the mock once it is gone.
     m_rig.app().vpnConnectionController.cancel();
     m_rig.pump(50);
+    bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_oldSystemCache);
 }
 
 ::testing::AssertionResult TunnelRig::connect()

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the tests of the update hand-over and of the torrent and Wi-Fi reactions
-// share: an answer to the next modal box, and the application's road to a
+// What the tests of the update hand-over, of the torrent and Wi-Fi reactions and
+// of sleep and wake share: an answer to the next modal box, and the application's road to a
 // tunnel (discovery against the mock web API over TLS, the helper double's
 // notifications performed on the application's service proxy, a process table
 // of the test's own).
@@ -93,6 +93,7 @@ private:
     ApplicationRig& m_rig;
     HelperDouble& m_helper;
     bvTest::TempDir m_systemCache{"bvapp-syscache"};
+    boost::filesystem::path m_oldSystemCache;
     bvTest::MockWebApi m_api;
     FakeProcessTable m_processes;
     bvACC::Device m_device;

@@ -5,16 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include <QSignalSpy>
-#include <QTest>
-#include <boost/filesystem/operations.hpp>
-
-#include "components/api/bvAPIEndpoint.h"
-#include "components/core/bvAIAppInfo.h"
-#include "tests/components/api/bvAPITestSupport.h"
 #include "tests/components/net/state/bvNETTestSdBusError.h"
 #include "tests/support/bvTestWait.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
 
 namespace bvUITest {
 
@@ -102,43 +94,6 @@ std::vector<Inhibitor> LogindDouble::inhibitors()
 bool LogindDouble::waitForInhibitors(size_t count, int timeoutMs)
 {
     return bvTest::waitUntil([&] { return inhibitors().size() == count; }, timeoutMs);
-}
-
-}  // namespace bvUITest
-
-namespace bvUITest {
-
-const char* const TunnelRig::kServer = "198.18.9.10";
-
-TunnelRig::TunnelRig(bvUI::Application::Impl& app, HelperDouble& helper)
-    : m_app(app), m_helper(helper), m_api(bvAPITest::ClientEnvironment::loopbackApi())
-{
-    // Discovery leaves its cipher settings in the helper's drop folder.
-    m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);
-    bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_systemCache.path());
-    boost::filesystem::create_directory(m_systemCache.path() / "client");
-    bvAPI::setAPIHost(m_api.host());
-    m_api.setReply(ControllerRig::kDiscoverPath, bvTest::MockWebApi::success(discoveryReply({kServer})));
-
-    // Runs on the I/O thread, as the client's own channel performs the helper's messages.
-    m_app.messageClient.sigMessageReceived().connect(
-        [&app](const std::string& body) { app.onMessageReceived(body); });
-    m_app.account.setDevice(device);
-}
-
-TunnelRig::~TunnelRig()
-{
-    bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_oldSystemCache);
-}
-
-bool TunnelRig::bringUp()
-{
-    QSignalSpy connected(&m_app.vpnConnectionController, &bvUI::VPNConnectionController::connected);
-    m_app.vpnConnectionController.start(device, nullptr, true);
-    if (m_helper.nextCommand(20000).value_or("none") != "Start")
-        return false;
-    m_helper.sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString(kServer), 1194, bvNET::IPProtocol::UDP));
-    return QTest::qWaitFor([&] { return connected.count() > 0; }, 5000);
 }
 
 }  // namespace bvUITest

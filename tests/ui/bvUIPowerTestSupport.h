@@ -45,36 +45,3 @@ private:
 };
 
 }  // namespace bvUITest
-
-#include "account/bvACCTypes.h"
-#include "components/net/bvNETIPAddress.h"
-#include "tests/fixtures/bvTestMockWebApi.h"
-#include "tests/ui/bvUIApplicationTestSupport.h"
-
-namespace bvUITest {
-
-// The application's tunnel brought up as far as its connection controller
-// knows: discovery against the mock web API over TLS, the Start at the
-// helper double, and the helper's notifications performed by the client as its
-// channel performs them. Needs the application connected to the helper.
-class TunnelRig
-{
-public:
-    TunnelRig(bvUI::Application::Impl& app, HelperDouble& helper);
-    ~TunnelRig();
-
-    // True once the controller is connected to the first discovered server.
-    bool bringUp();
-
-    static const char* const kServer;
-    const bvACC::Device device{bvACC::DeviceID("device-5c21"), bvACC::Password("pass word")};
-
-private:
-    bvUI::Application::Impl& m_app;
-    HelperDouble& m_helper;
-    bvTest::MockWebApi m_api;
-    bvTest::TempDir m_systemCache{"bvpower-cache"};
-    boost::filesystem::path m_oldSystemCache;
-};
-
-}  // namespace bvUITest
