@@ -92,8 +92,7 @@ std::string whyUnavailable()
     std::string why = bvVPNRoad::whyUnavailable();
     if (why.empty() && bvVPNRoad::run({"/usr/bin/unshare", "--net", "--mount", "/bin/true"}, 10000) != 0)
         why = "needs network and mount namespaces";
-    for (const char* program : {"/usr/bin/systemd-socket-activate", "/usr/bin/Xvfb", "/usr/bin/trayer",
-                                "/usr/bin/setpriv", "/usr/sbin/useradd"})
+    for (const char* program : {"/usr/bin/Xvfb", "/usr/bin/trayer", "/usr/bin/setpriv", "/usr/sbin/useradd"})
         if (why.empty() && ::access(program, X_OK) != 0) why = std::string("needs ") + program;
     return why;
 }

@@ -189,8 +189,6 @@ protected:
     void SetUp() override
     {
         std::string why = bvVPNRoad::whyUnavailable();
-        if (why.empty() && ::access("/usr/bin/systemd-socket-activate", X_OK) != 0)
-            why = "needs /usr/bin/systemd-socket-activate";
         if (why.empty() && bvVPNRoad::run({"/usr/bin/unshare", "--net", "--mount", "/bin/true"}, 10000) != 0)
             why = "needs network and mount namespaces";
         if (!why.empty()) GTEST_SKIP() << "Lab test skipped: " << why;
@@ -395,6 +393,38 @@ TEST_F(Lab, StartCleansUpWhatAKilledRunLeft)
     runLab("stop", environment, &status);
     EXPECT_EQ(0, status);
     expectNothingLeft();
+}
+
+// The helper ends when its last client leaves. As with systemd, the socket stays
+// and listens: an ordinary user of the socket group who connects right then
+// gets in, and the helper answers again on the same socket.
+TEST_F(Lab, AClientOfTheSocketGroupGetsInRightAfterTheHelperEnded)
+{
+    start();
+    ::chmod(dir.path().c_str(), 0755);  // the folder a person's lab would be in
+    const fs::path socket = dir / "root" / "run" / "com.brevanto.TarrokService.socket";
+    struct stat made {};
+    ASSERT_EQ(0, ::stat(socket.c_str(), &made)) << diagnosis();
+    EXPECT_EQ(0660u, made.st_mode & 07777);
+    EXPECT_EQ(0u, made.st_uid);
+    ASSERT_NE(0u, made.st_gid) << "the socket group";
+
+    const std::vector<std::string> connectAsGroupMember{
+        "/usr/bin/setpriv", "--reuid=65534", "--regid=" + std::to_string(made.st_gid), "--clear-groups",
+        "/usr/bin/python3", "-c", "import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])",
+        socket.string()};
+    for (int round = 0; round < 3; ++round) {
+        {
+            bvDMNTest::Client helper(socket);
+            helper.send(bvAPP::RestoreStateCommand());
+            ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
+        }  // the helper's last client leaves: it ends
+        std::string output;
+        EXPECT_EQ(0, bvVPNRoad::run(connectAsGroupMember, 10000, &output)) << "round " << round << ": " << output;
+    }
+    bvDMNTest::Client helper(socket);
+    helper.send(bvAPP::RestoreStateCommand());
+    EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
 }
 
 }  // namespace

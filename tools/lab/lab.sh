@@ -234,43 +234,33 @@ make_drop_folder() {
 }
 
 # Without systemd, socket activation as its units describe it: the socket path,
-# its group, the helper and its environment; again each time the helper ends
-# (it ends when its last client leaves). In a mount namespace of its own whose
-# /etc/resolv.conf is the lab's file, so the DNS server the lab pushes (which
-# answers nothing) never replaces the machine's. The supervisor leads a session
-# of its own, which stop uses to find everything below it.
+# its group, the helper and its environment, by a supervisor that holds the
+# listening socket as systemd would and starts the helper on it again each time
+# it ends (it ends when its last client leaves). In a mount namespace of its own
+# whose /etc/resolv.conf is the lab's file, so the DNS server the lab pushes
+# (which answers nothing) never replaces the machine's. The supervisor leads a
+# session of its own, which stop uses to find everything below it.
 start_helper() {
   local socket group executable variable
   socket=$(socket_path)
   group=$(unit_value "$UNIT_FOLDER/$HELPER_NAME.socket" SocketGroup)
   executable=$(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" ExecStart)
-  local activate=(/usr/bin/systemd-socket-activate "--listen=$socket" --fdname=MasterSocket
-                  --setenv=PATH=/usr/sbin:/usr/bin:/sbin:/bin)
+  local environment=(PATH=/usr/sbin:/usr/bin:/sbin:/bin)
   while read -r variable; do
-    [ -n "$variable" ] && activate+=("--setenv=$variable")
+    [ -n "$variable" ] && environment+=("$variable")
   done < <(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" Environment)
-  [ -z "$HELPER_MUTEX" ] || activate+=("--setenv=BREVANTO_HELPER_MUTEX_NAME=$HELPER_MUTEX")
-  activate+=("$executable")
+  [ -z "$HELPER_MUTEX" ] || environment+=("BREVANTO_HELPER_MUTEX_NAME=$HELPER_MUTEX")
 
   grep -v '^nameserver' /etc/resolv.conf > "$STATE/resolv.conf" 2>/dev/null || true
   # Clients of any user reach the socket through its folder (umask 077 is in force here).
   install -d -m 0755 "$(dirname "$socket")"
   # shellcheck disable=SC2016
   setsid /usr/bin/unshare --mount --propagation private /bin/bash -c '
-    resolv=$1 socket=$2 group=$3 stop=$4
-    shift 4
-    mount --bind "$resolv" /etc/resolv.conf || exit 1
-    trap "kill \$child 2>/dev/null; exit 0" TERM
-    while [ ! -e "$stop" ]; do
-      rm -f "$socket"
-      "$@" &
-      child=$!
-      for i in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
-      chgrp "$group" "$socket" 2>/dev/null && chmod 0660 "$socket"
-      wait $child
-      sleep 0.2
-    done' lab-helper "$STATE/resolv.conf" "$socket" "$group" "$RUN/stopping" "${activate[@]}" \
-    </dev/null >>"$STATE/helper.log" 2>&1 &
+    mount --bind "$1" /etc/resolv.conf || exit 1
+    shift
+    exec "$@"' lab-helper "$STATE/resolv.conf" \
+    "$PYTHON" "$SOURCE/tools/lab/lab_helper_supervisor.py" "$socket" "$group" "$RUN/stopping" \
+    "${environment[@]}" -- "$executable" </dev/null >>"$STATE/helper.log" 2>&1 &
   echo $! > "$RUN/helper.pid"
   wait_for 10 test -S "$socket" || fail "the helper's socket did not appear; see $STATE/helper.log"
 }
