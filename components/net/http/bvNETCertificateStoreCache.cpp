@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <openssl/x509v3.h>
+
 namespace bvNET {
 
 bool CertificateStoreCache::FileStamp::operator==(const FileStamp& other) const
@@ -36,6 +38,14 @@ X509StoreRef CertificateStoreCache::load(const std::string& path)
     // What libcurl sets on the store it makes itself: an intermediate in the
     // bundle is a trust anchor too.
     X509_STORE_set_flags(store.get(), X509_V_FLAG_PARTIAL_CHAIN);
+    // A certificate fills the cache of its extensions on first use, unlocked for
+    // readers in OpenSSL 3.0; filled here, before the store is shared, so that
+    // connections on several threads only ever read it.
+    const STACK_OF(X509_OBJECT)* objects = X509_STORE_get0_objects(store.get());
+    for (int i = 0; i < sk_X509_OBJECT_num(objects); ++i) {
+        if (X509* certificate = X509_OBJECT_get0_X509(sk_X509_OBJECT_value(objects, i)))
+            X509_get_extension_flags(certificate);
+    }
     return store;
 }
 
