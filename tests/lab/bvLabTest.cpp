@@ -3,17 +3,15 @@
 // BV_API_CA, and the real helper, installed and socket-activated by the lab,
 // carrying a TCP connection to the lab's namespace. Needs root, /dev/net/tun and
 // network namespaces.
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -35,6 +33,7 @@
 #include "components/discovery/bvDISCRequest.h"
 #include "components/net/http/bvNETCertificateManager.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/lab/bvLabClientSupport.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -94,62 +93,6 @@ std::vector<std::string> processesMentioning(const std::string& text)
         if (cmdline.find(text) != std::string::npos) found.push_back(pid + ": " + cmdline);
     }
     return found;
-}
-
-std::set<std::string> tunDevices()
-{
-    std::string out;
-    bvVPNRoad::run({"/usr/sbin/ip", "-o", "link", "show", "type", "tun"}, 5000, &out);
-    std::set<std::string> names;
-    std::istringstream lines(out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const size_t colon = line.find(": ");
-        if (colon != std::string::npos) names.insert(line.substr(colon + 2, line.find(':', colon + 2) - colon - 2));
-    }
-    return names;
-}
-
-// A file descriptor closed with its scope.
-struct Descriptor
-{
-    explicit Descriptor(int value) : fd(value) {}
-    ~Descriptor()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-    int fd;
-};
-
-// Sends a few bytes from this machine to a listener in the lab's namespace at
-// `address` (reached only through the tunnel); "" when they arrived, else what failed.
-std::string echoThroughTunnel(const char* address)
-{
-    Descriptor listener(-1);
-    bvVPNRoad::NetworkPair::inNamespace(kLabName, [&] {
-        listener.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in any{};
-        any.sin_family = AF_INET;
-        if (::bind(listener.fd, reinterpret_cast<sockaddr*>(&any), sizeof any) != 0 || ::listen(listener.fd, 1) != 0)
-            ::close(std::exchange(listener.fd, -1));
-    });
-    if (listener.fd < 0) return "no listener in the lab's namespace";
-    sockaddr_in target{};
-    socklen_t length = sizeof target;
-    ::getsockname(listener.fd, reinterpret_cast<sockaddr*>(&target), &length);
-    ::inet_pton(AF_INET, address, &target.sin_addr);
-    Descriptor connection(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    const timeval limit{10, 0};
-    ::setsockopt(connection.fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    if (::connect(connection.fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0)
-        return std::string("cannot connect to ") + address;
-    Descriptor accepted(::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC));
-    ::setsockopt(accepted.fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    if (::write(connection.fd, "hello", 5) != 5) return "cannot send";
-    char received[8] = {};
-    if (::read(accepted.fd, received, sizeof received - 1) != 5 || std::string(received) != "hello")
-        return std::string("received '") + received + "'";
-    return "";
 }
 
 template <typename T>
@@ -313,7 +256,8 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     ASSERT_EQ(bvAPI::kStatusSuccess, discovery.request().status()) << diagnosis();
     ASSERT_FALSE(discovery.servers().empty());
 
-    const std::set<std::string> tunsBefore = tunDevices();
+    const std::vector<std::string> tunsListed = bvLabClient::tunDevices();
+    const std::set<std::string> tunsBefore(tunsListed.begin(), tunsListed.end());
     bvDMNTest::Client helper(dir / "root" / "run" / "com.brevanto.TarrokService.socket");
     helper.send(bvAPP::RestoreStateCommand());
     ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
@@ -327,11 +271,11 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     ASSERT_TRUE(started) << diagnosis();
     EXPECT_EQ(discovery.servers().front()->endpoint(), started->endpoint());
     std::set<std::string> tunsOfTheTunnel;
-    for (const std::string& name : tunDevices())
+    for (const std::string& name : bvLabClient::tunDevices())
         if (!tunsBefore.count(name)) tunsOfTheTunnel.insert(name);
     EXPECT_EQ(1u, tunsOfTheTunnel.size());
 
-    EXPECT_EQ("", echoThroughTunnel(kUdpTunnelAddress)) << diagnosis();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(kLabName, kUdpTunnelAddress)) << diagnosis();
 
     // The TCP server alone, after the tunnel was stopped.
     helper.send(bvVPN::StopCommand());
@@ -350,12 +294,14 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     const auto startedOverTcp = receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs);
     ASSERT_TRUE(startedOverTcp) << diagnosis();
     EXPECT_EQ(443, startedOverTcp->endpoint().port());
-    EXPECT_EQ("", echoThroughTunnel(kTcpTunnelAddress)) << diagnosis();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(kLabName, kTcpTunnelAddress)) << diagnosis();
 
     const std::string stoppedLab = runLab("stop", environment, &status);
     EXPECT_EQ(0, status) << stoppedLab;
     expectNothingLeft();
-    for (const std::string& name : tunsOfTheTunnel) EXPECT_EQ(0u, tunDevices().count(name)) << name;
+    const std::vector<std::string> tunsAfter = bvLabClient::tunDevices();
+    for (const std::string& name : tunsOfTheTunnel)
+        EXPECT_EQ(tunsAfter.end(), std::find(tunsAfter.begin(), tunsAfter.end(), name)) << name;
     const std::string second = runLab("stop", environment, &status);
     EXPECT_EQ(0, status) << "a second stop: " << second;
     expectNothingLeft();
