@@ -1,9 +1,7 @@
 #include "tests/ui/bvUIPowerTestSupport.h"
 
-#include <chrono>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "tests/components/net/state/bvNETTestSdBusError.h"
 #include "tests/support/bvTestWait.h"
@@ -22,39 +20,15 @@ const int kStartMs = 15000;
 
 using Error = bvNETTest::SdBusError;
 
-sd_bus* connect(const std::string& address)
-{
-    sd_bus* bus = nullptr;
-    if (sd_bus_new(&bus) >= 0 && sd_bus_set_address(bus, address.c_str()) >= 0 &&
-        sd_bus_set_bus_client(bus, 1) >= 0 && sd_bus_start(bus) >= 0)
-        return bus;
-    sd_bus_unref(bus);
-    return nullptr;
-}
-
 }  // namespace
 
 LogindDouble::LogindDouble(const bvNETTest::PrivateSystemBus& bus)
 {
-    if (!bus.isReady() || (m_bus = connect(bus.address())) == nullptr)
+    if (!bus.isReady() || (m_bus = bvNETTest::connectToBus(bus.address())) == nullptr)
         return;
     m_mock.reset(new bvNETTest::ChildProcess({"/usr/bin/python3", "-m", "dbusmock", "--system", "--template", "logind"},
                                              {"DBUS_SYSTEM_BUS_ADDRESS=" + bus.address()}));
-    m_ready = bvTest::waitUntil(
-        [this] {
-            if (!m_mock->isRunning())
-                return false;
-            Error error;
-            sd_bus_message* reply = nullptr;
-            int owned = 0;
-            if (sd_bus_call_method(m_bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                   "NameHasOwner", error.get(), &reply, "s", kService) >= 0) {
-                sd_bus_message_read(reply, "b", &owned);
-                sd_bus_message_unref(reply);
-            }
-            return owned != 0;
-        },
-        kStartMs);
+    m_ready = bvNETTest::waitForService(m_bus, *m_mock, kService, kStartMs);
 }
 
 LogindDouble::~LogindDouble()

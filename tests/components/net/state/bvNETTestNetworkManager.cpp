@@ -33,7 +33,9 @@ std::string readPath(sd_bus_message* reply, const char* type)
     return result;
 }
 
-sd_bus* connect(const std::string& address)
+}  // namespace
+
+sd_bus* connectToBus(const std::string& address)
 {
     sd_bus* bus = nullptr;
     if (sd_bus_new(&bus) >= 0 && sd_bus_set_address(bus, address.c_str()) >= 0 && sd_bus_set_bus_client(bus, 1) >= 0 &&
@@ -43,7 +45,24 @@ sd_bus* connect(const std::string& address)
     return nullptr;
 }
 
-}  // namespace
+bool waitForService(sd_bus* bus, const ChildProcess& mock, const char* service, int timeoutMs)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (mock.isRunning() && Clock::now() < deadline) {
+        Error error;
+        sd_bus_message* reply = nullptr;
+        int owned = 0;
+        if (sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                               "NameHasOwner", error.get(), &reply, "s", service) >= 0) {
+            sd_bus_message_read(reply, "b", &owned);
+            sd_bus_message_unref(reply);
+        }
+        if (owned != 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
 
 PrivateSystemBus::PrivateSystemBus() : m_dir("bvnetbus")
 {
@@ -71,7 +90,7 @@ PrivateSystemBus::PrivateSystemBus() : m_dir("bvnetbus")
     // gets through.
     const auto deadline = Clock::now() + std::chrono::seconds(kStartSeconds);
     while (!m_ready && m_daemon->isRunning() && Clock::now() < deadline) {
-        sd_bus* probe = connect(m_address);
+        sd_bus* probe = connectToBus(m_address);
         m_ready = probe != nullptr;
         if (probe)
             sd_bus_flush_close_unref(probe);
@@ -91,27 +110,13 @@ NetworkManagerDouble::NetworkManagerDouble(const PrivateSystemBus& bus)
 {
     if (!bus.isReady())
         return;
-    m_bus = connect(bus.address());
+    m_bus = connectToBus(bus.address());
     if (m_bus == nullptr)
         return;
 
     m_mock.reset(new ChildProcess({"/usr/bin/python3", "-m", "dbusmock", "--system", "--template", "networkmanager"},
                                   {"DBUS_SYSTEM_BUS_ADDRESS=" + bus.address()}));
-    const auto deadline = Clock::now() + std::chrono::seconds(kStartSeconds);
-
-    while (!m_ready && m_mock->isRunning() && Clock::now() < deadline) {
-        Error error;
-        sd_bus_message* reply = nullptr;
-        int owned = 0;
-        if (sd_bus_call_method(m_bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                               "NameHasOwner", error.get(), &reply, "s", kService) >= 0) {
-            sd_bus_message_read(reply, "b", &owned);
-            sd_bus_message_unref(reply);
-        }
-        m_ready = owned != 0;
-        if (!m_ready)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    m_ready = waitForService(m_bus, *m_mock, kService, kStartSeconds * 1000);
 }
 
 NetworkManagerDouble::~NetworkManagerDouble()

@@ -28,6 +28,13 @@ private:
     bool m_ready = false;
 };
 
+// A client connection to the bus at `address` (sd_bus_unref it), or null.
+sd_bus* connectToBus(const std::string& address);
+
+// Waits, bounded, until the dbusmock process `mock` owns `service` on `bus`; false
+// when the mock ended or the time ran out first.
+bool waitForService(sd_bus* bus, const ChildProcess& mock, const char* service, int timeoutMs);
+
 // NetworkManager as seen on the bus, played by python3-dbusmock's NetworkManager
 // template, with the mock's calls to shape its devices and access points. Every call
 // throws std::runtime_error with the bus's message when it fails.
