@@ -175,7 +175,7 @@ int HttpRequest::progress(void* task, curl_off_t, curl_off_t, curl_off_t, curl_o
     return (bvCOR::isFinished() || (owner && owner->isInterrupted())) ? 1 : 0;
 }
 
-bool HttpRequest::configureTls(CURL* handle, const ProxyPtr& proxy, X509StoreRef& trustStore) const
+bool HttpRequest::configureTls(CURL* handle, X509StoreRef& trustStore) const
 {
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     if (m_certificates && !m_certificates->empty()) {
@@ -185,11 +185,9 @@ bool HttpRequest::configureTls(CURL* handle, const ProxyPtr& proxy, X509StoreRef
         // The cached store replaces the one libcurl would read from the bundle, so
         // libcurl is given no file and no folder of its own. Where the TLS backend
         // takes no context callback, or the bundle could not be read, libcurl reads
-        // the file itself as before (and reports what is wrong with it). A TLS
-        // proxy would get the callback too, and must keep its own trust settings.
-        const bool tlsProxy = proxy && boost::algorithm::istarts_with(proxy->host(), "https://");
-        if (!tlsProxy)
-            trustStore = CertificateStoreCache::instance().acquire(bundle);
+        // the file itself as before (and reports what is wrong with it). Proxies are
+        // always spoken to in plain HTTP, so the callback only meets the server's TLS.
+        trustStore = CertificateStoreCache::instance().acquire(bundle);
         const bool cached = trustStore &&
                             curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, &installTrustStore) == CURLE_OK &&
                             curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, trustStore.get()) == CURLE_OK &&
@@ -255,11 +253,10 @@ HttpResponsePtr HttpRequest::doRequest()
         (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK ||
          curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK))
         return HttpResponsePtr();
-    const ProxyList proxyList = proxies();
-    const ProxyPtr proxy = proxyList.front();
     X509StoreRef trustStore;
-    if (!configureTls(handle, proxy, trustStore))
+    if (!configureTls(handle, trustStore))
         return HttpResponsePtr();
+    const ProxyList proxyList = proxies();
 
     prepareHandle(handle);
 
@@ -285,6 +282,7 @@ HttpResponsePtr HttpRequest::doRequest()
 
     // Only the first entry carries the transfer: it either ends the request or is
     // retried with fresh credentials.
+    const ProxyPtr proxy = proxyList.front();
     for (int retries = 0;; ++retries) {
         resetProxyOptions(handle);
         if (proxy && !configureProxy(handle, *proxy))

@@ -100,7 +100,7 @@ private:
     void applyThreadProxySettings();
     HttpResponsePtr doRequest();
     // `trustStore` keeps the cached store of the CA bundle alive for the transfer.
-    bool configureTls(CURL* handle, const ProxyPtr& proxy, X509StoreRef& trustStore) const;
+    bool configureTls(CURL* handle, X509StoreRef& trustStore) const;
     ProxyList proxies() const;
     static void requestMain(HttpRequestPtr request, Completion completion);
     static int progress(void* task, curl_off_t, curl_off_t, curl_off_t, curl_off_t);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <openssl/pem.h>
 
 #include "components/net/http/bvNETCertificateStoreCache.h"
 #include "components/net/http/bvNETHttpGetRequest.h"
@@ -23,6 +25,18 @@ HttpResponsePtr getThrough(const std::string& url, const boost::filesystem::path
     request.setCertificates(CertificateListPtr(new std::list<std::string>{bundle.string()}));
     request.setSSLVersion(1);
     return request.perform();
+}
+
+// Whether the certificate in the PEM file `path` verifies against `store`.
+bool verifies(X509_STORE* store, const std::string& path)
+{
+    std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "r"), &BIO_free);
+    std::unique_ptr<X509, decltype(&X509_free)> certificate(
+        file ? PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr) : nullptr, &X509_free);
+    std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> context(X509_STORE_CTX_new(),
+                                                                           &X509_STORE_CTX_free);
+    return certificate && context && X509_STORE_CTX_init(context.get(), store, certificate.get(), nullptr) == 1 &&
+           X509_verify_cert(context.get()) == 1;
 }
 
 }  // namespace
@@ -70,9 +84,8 @@ TEST(CertificateStoreCache, KeepsOneStorePerUnchangedBundle)
     const X509StoreRef reread = cache.acquire(bundle.string());
     ASSERT_TRUE(reread);
     EXPECT_NE(first.get(), reread.get());
-    // The references handed out before stay usable.
-    EXPECT_EQ(1, X509_STORE_lock(first.get()));
-    X509_STORE_unlock(first.get());
+    // A reference handed out before the reload still verifies with what it held.
+    EXPECT_TRUE(verifies(first.get(), authority.certificateFile()));
 }
 
 // What libcurl would refuse to read, the cache does not stand in for: the request
