@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache lld pkg-config clang libclang-rt-14-dev
   # libraries of both programs
   libboost-dev libboost-thread-dev libboost-filesystem-dev libboost-system-dev
   libboost-iostreams-dev libboost-date-time-dev libboost-chrono-dev
