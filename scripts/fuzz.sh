@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target with clang and runs it for a bounded time:
 #   scripts/fuzz.sh <target> <seconds>      e.g. scripts/fuzz.sh document_reader 600
-# Targets are the folders under fuzz/. New inputs collect in
-# build-fuzz/fuzz-corpus/<target>; a finding is written to
-# build-fuzz/fuzz-artifacts/<target>/ and makes the script fail.
+# Targets are the folders under fuzz/ (fuzz/support is shared code). New inputs
+# collect in build-fuzz/fuzz-corpus/<target> (CORPUS_DIR overrides); a finding is
+# written to build-fuzz/fuzz-artifacts/<target>/ (ARTIFACT_DIR overrides) and makes
+# the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage="usage: scripts/fuzz.sh <target> <seconds>"
 target=${1:?$usage}
 seconds=${2:?$usage}
-[ -d "fuzz/$target" ] || { echo "no fuzz target: fuzz/$target" >&2; exit 2; }
+[ -f "fuzz/$target/CMakeLists.txt" ] && [ "$target" != support ] || { echo "no fuzz target: fuzz/$target" >&2; exit 2; }
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
 
 BUILD_DIR=${BUILD_DIR:-build-fuzz}
@@ -17,8 +18,8 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DBV_FUZZ=ON -DBUILD_TE
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j "${JOBS:-3}" --target "fuzz_$target"
 
-corpus="$BUILD_DIR/fuzz-corpus/$target"
-artifacts="$BUILD_DIR/fuzz-artifacts/$target"
+corpus=${CORPUS_DIR:-$BUILD_DIR/fuzz-corpus/$target}
+artifacts=${ARTIFACT_DIR:-$BUILD_DIR/fuzz-artifacts/$target}
 mkdir -p "$corpus" "$artifacts"
 # A unit takes milliseconds; the limit catches hangs with room for a loaded machine.
 args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=16384
@@ -26,4 +27,8 @@ args=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=16384
 [ -f "fuzz/$target/dictionary" ] && args+=(-dict="fuzz/$target/dictionary")
 seeds=()
 [ -d "fuzz/$target/corpus" ] && seeds+=("fuzz/$target/corpus")
-"$BUILD_DIR/fuzz/$target/fuzz_$target" "${args[@]}" "$corpus" "${seeds[@]}"
+# Targets that parse files write them to a scratch folder below TMPDIR: one in
+# memory per run, removed however the run ends.
+scratch=$(mktemp -d /dev/shm/bv-fuzz-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+TMPDIR=$scratch "$BUILD_DIR/fuzz/$target/fuzz_$target" "${args[@]}" "$corpus" "${seeds[@]}"
