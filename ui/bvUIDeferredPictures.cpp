@@ -35,8 +35,7 @@ bool DeferredPictures::eventFilter(QObject* watched, QEvent* event)
         return false;
     label->removeEventFilter(this);
     const QString resource = label->property(kPictureProperty).toString();
-    const QPixmap* own = label->pixmap();
-    if (own == nullptr || own->isNull())
+    if (label->pixmap(Qt::ReturnByValue).isNull())
         label->setPixmap(QPixmap(resource));
     return false;
 }
