@@ -12,8 +12,8 @@ namespace bvNET {
 // Watches the kernel's network state (links, IPv4 addresses, IPv4 routes) for changes
 // that matter to a connection over one interface, and signals when that interface is
 // no longer the primary one (the one of the lowest-metric default route), when there
-// is no primary interface or no default route at all, or when a new IPv4 interface
-// appears. Make and drop it on the main loop's thread (MainLoop::instance()); it
+// is no primary interface or no default route at all, or when another IPv4 interface
+// gains a default route (a second network; links without one do not count). Make and drop it on the main loop's thread (MainLoop::instance()); it
 // signals there. Without a main loop it never signals.
 class NetworkInterfaceChangeNotifier
 {

@@ -59,9 +59,10 @@ private:
     bool m_watching = false;
 };
 
-// What the interface notifier compares between two looks; like a global IPv4 state,
-// it changes when the default route, its interface or gateway, or the set of IPv4
-// interfaces changes.
+// What the interface notifier compares between two looks: the default route, its
+// interface and gateway, and the set of interfaces the machine can route through.
+// A link without a default route (a container's bridge, a virtual machine's veth)
+// is left out, so it never restarts the tunnel.
 struct GlobalIPv4State
 {
     bool hasDefaultRoute = false;
@@ -73,7 +74,7 @@ struct GlobalIPv4State
         : hasDefaultRoute(!snapshot.defaultRoutes().empty()),
           primaryInterface(snapshot.primaryInterfaceName()),
           gateway(snapshot.primaryRoute() ? snapshot.primaryRoute()->gateway : 0),
-          ipv4Interfaces(snapshot.ipv4InterfaceNames())
+          ipv4Interfaces(snapshot.routableInterfaceNames())
     {
     }
     GlobalIPv4State() = default;
@@ -153,7 +154,7 @@ private:
     }
 
     const std::string m_interfaceName;
-    std::set<std::string> m_known;  // the IPv4 interfaces at the last look
+    std::set<std::string> m_known;  // the routable IPv4 interfaces at the last look
     GlobalIPv4State m_last;
     NetworkEventWatch m_events;     // last member: stops calling back before the rest goes
 };

@@ -97,13 +97,18 @@ std::string NetworkSnapshot::primaryInterfaceName() const
     return link == m_links.end() ? std::string() : link->second.name;
 }
 
-std::vector<std::string> NetworkSnapshot::ipv4InterfaceNames() const
+std::vector<std::string> NetworkSnapshot::routableInterfaceNames() const
 {
+    std::set<int> withDefaultRoute;
+    for (const RouteEntry& route : m_defaultRoutes) {
+        if (route.type == RTN_UNICAST && route.outputIndex != 0)
+            withDefaultRoute.insert(route.outputIndex);
+    }
     std::vector<std::string> names;
     for (const auto& entry : m_links) {
         const Link& link = entry.second;
         if ((link.flags & IFF_UP) != 0 && m_linksWithIPv4.count(entry.first) != 0 &&
-            !isTunnelOrLoopbackName(link.name))
+            withDefaultRoute.count(entry.first) != 0 && !isTunnelOrLoopbackName(link.name))
             names.push_back(link.name);
     }
     return names;

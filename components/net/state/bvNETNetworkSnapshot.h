@@ -30,9 +30,12 @@ public:
     // when there is none. The interface of this route is the primary interface.
     const RouteEntry* primaryRoute() const;
     std::string primaryInterfaceName() const;
-    // Links that are up, carry an IPv4 address and are neither loopback nor tunnels
-    // (lo, tun*, tap*, utun*: a VPN's own interface must not count), by link index.
-    std::vector<std::string> ipv4InterfaceNames() const;
+    // Links the machine can route through: up, carrying an IPv4 address and a
+    // default route of the main table, and neither loopback nor tunnels (lo, tun*,
+    // tap*, utun*: a VPN's own interface must not count), by link index. Bridges,
+    // veth pairs and other virtual links of containers and virtual machines carry
+    // no default route and so are no network of this machine's.
+    std::vector<std::string> routableInterfaceNames() const;
     // Reachability flags for the internet as a whole: Reachable when the primary
     // route's link is up and has a carrier.
     uint32_t internetReachabilityFlags() const;

@@ -80,13 +80,38 @@ protected:
     SignalRecorder signals;
 };
 
-TEST_F(InterfaceNotifier, NewIPv4InterfaceSignalsOnceAndItsRemovalDoesNot)
+// Containers and virtual machines add bridges and veth pairs with addresses but no
+// default route: no network of this machine's, so no signal. A second link the
+// machine can route through (one that gains a default route) signals once.
+TEST_F(InterfaceNotifier, OnlyALinkThatGainsADefaultRouteIsANewInterface)
 {
     bvTest::LogCapture log;
-    ns.addLink("bv1", "198.18.2.1/24");
+    ns.ip({"link", "add", "bvbr0", "type", "bridge"});
+    ns.ip({"addr", "add", "198.18.4.1/24", "dev", "bvbr0"});
+    ns.ip({"link", "set", "bvbr0", "up"});
+    ns.addLink("bvveth0", "198.18.5.1/24");
+    ns.ip({"addr", "add", "198.18.5.2/24", "dev", "bvveth0p"});
+    ns.ip({"link", "set", "bvveth0p", "master", "bvbr0"});
+    ns.addLink("bv1", "198.18.2.1/24");  // an address, no default route yet
+    ns.addLink("bv2", "");               // up, no address
+    loop->sync();
+    EXPECT_EQ(0u, signals.count()) << log.dump();
+
+    ns.ip({"route", "add", "default", "via", "198.18.2.254", "metric", "200"});
     loop->sync();
     EXPECT_EQ(1u, signals.count());
     EXPECT_EQ(1u, log.count("net", "INFO", "New IPv4 interface found: bv1")) << log.dump();
+    EXPECT_EQ(0u, log.find("New IPv4 interface found: bvbr0").size());
+    EXPECT_EQ(0u, log.find("New IPv4 interface found: bvveth0").size());
+}
+
+TEST_F(InterfaceNotifier, SecondNetworkSignalsOnceAndItsRemovalDoesNot)
+{
+    bvTest::LogCapture log;
+    ns.addLink("bv1", "198.18.2.1/24");
+    ns.ip({"route", "add", "default", "via", "198.18.2.254", "metric", "200"});
+    loop->sync();
+    EXPECT_EQ(1u, signals.count());
 
     ns.ip({"link", "del", "bv1"});
     loop->sync();
@@ -94,24 +119,12 @@ TEST_F(InterfaceNotifier, NewIPv4InterfaceSignalsOnceAndItsRemovalDoesNot)
     EXPECT_TRUE(log.contains("net", "DEBUG", "Underlying network changes did not affect interface bv0 priority"))
         << log.dump();
 
-    // The removal was forgotten, so the same interface coming back is new again.
+    // The removal was forgotten, so the same network coming back is new again.
     ns.addLink("bv1", "198.18.2.1/24");
+    ns.ip({"route", "add", "default", "via", "198.18.2.254", "metric", "200"});
     loop->sync();
     EXPECT_EQ(2u, signals.count());
     EXPECT_EQ(2u, log.count("net", "INFO", "New IPv4 interface found: bv1")) << log.dump();
-}
-
-TEST_F(InterfaceNotifier, InterfaceWithoutAddressOrDownIsNotAnIPv4Interface)
-{
-    ns.addLink("bv1", "");  // up, no address
-    ns.ip({"link", "add", "bv2", "type", "veth", "peer", "name", "bv2p"});
-    ns.ip({"addr", "add", "198.18.3.1/24", "dev", "bv2"});  // address, down
-    loop->sync();
-    EXPECT_EQ(0u, signals.count());
-
-    ns.ip({"link", "set", "bv2", "up"});
-    loop->sync();
-    EXPECT_EQ(1u, signals.count());
 }
 
 struct TunnelCase
@@ -174,13 +187,13 @@ TEST_P(RouteChange, LogsWhyAndSignalsOnce)
 {
     ns.addLink("bv1", "198.18.2.1/24");
     loop->sync();
-    ASSERT_EQ(1u, signals.count());  // bv1 is new
+    ASSERT_EQ(0u, signals.count());  // no default route through bv1 yet
 
     bvTest::LogCapture log;
     for (const auto& command : GetParam().commands)
         ns.ip(command);
     loop->sync();
-    EXPECT_EQ(2u, signals.count()) << log.dump();
+    EXPECT_EQ(1u, signals.count()) << log.dump();
     EXPECT_EQ(1u, log.count("net", "INFO", GetParam().infoLine)) << log.dump();
     EXPECT_TRUE(log.contains("net", "DEBUG", "Checking against interface bv0 for changes"));
 }
