@@ -153,6 +153,14 @@ void Application::Impl::showVPNFatalError()
     showUnprotectedStatus();
 }
 
+void Application::Impl::showConnectedByAnotherUserError()
+{
+    BV_LOG_DEBUG(getLogger(), "==== showConnectedByAnotherUserError ====");
+    inAppNotifyController.showConnectedByAnotherUser();
+    showErrorPopup(tr("Could not connect"), tr("Brevanto is connected by another user on this computer."));
+    showUnprotectedStatus();
+}
+
 void Application::Impl::showNoConnectableServersError()
 {
     BV_LOG_DEBUG(getLogger(), "==== showNoConnectableServersError ====");

@@ -333,6 +333,7 @@ public slots:
     void showTunnelDriverLoadError();
     void showAuthFailedError();
     void showVPNFatalError();
+    void showConnectedByAnotherUserError();
     void showNoConnectableServersError();
     void onWidgetShowClicked();
     void setContextMenu();

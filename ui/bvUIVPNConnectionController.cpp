@@ -71,6 +71,7 @@ VPNConnectionController::Impl::Impl(bvVPN::ServiceInterface& serviceInterface,
     serviceInterface.sigTunnelDriverLoadError().connect([this] { onTunnelDriverLoadError(); });
     serviceInterface.sigFatalError().connect([this] { onVPNFatalError(); });
     serviceInterface.sigAuthFailed().connect([this] { onVPNAuthFailed(); });
+    serviceInterface.sigConnectedByAnotherUser().connect([this] { onVPNConnectedByAnotherUser(); });
     serviceInterface.sigUpdateStarted().connect([this] { onVPNUpdateStarted(); });
     serviceInterface.sigUpdateError().connect([this] { onVPNUpdateError(); });
 }

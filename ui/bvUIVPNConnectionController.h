@@ -60,6 +60,7 @@ signals:
     void tunnelDriverLoadError();
     void vpnAuthFailed();
     void vpnFatalError();
+    void connectedByAnotherUser();
     void updateStarted();
     void updateError();
 

@@ -80,6 +80,7 @@ private:
     void onTunnelDriverLoadError();
     void onVPNFatalError();
     void onVPNAuthFailed();
+    void onVPNConnectedByAnotherUser();
     void onVPNUpdateStarted();
     void onVPNUpdateError();
 

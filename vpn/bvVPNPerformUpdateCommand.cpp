@@ -1,12 +1,18 @@
 #include "vpn/bvVPNPerformUpdateCommand.h"
 
+#include <boost/make_shared.hpp>
+#include <boost/optional.hpp>
+#include <boost/signals2/connection.hpp>
+
 #include "components/io/bvIOBaseWriteInterface.h"
 #include "components/io/bvIOReadContext.h"
 #include "components/io/bvIOReadState.h"
 #include "components/io/bvIOWriteContext.h"
 #include "components/ipc/bvIPCPeerCredentials.h"
 #include "components/ipc/bvIPCResponder.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNRequester.h"
 #include "vpn/bvVPNService.h"
 #include "vpn/bvVPNUpdateStager.h"
 
@@ -25,8 +31,21 @@ void PerformUpdateCommand::write(bvIO::BaseWriteInterface& wi) const
 }
 
 namespace {
+
 const char* const kUpdateErrorText = "Update process Failed. Unable to start installer binary.";
+
+// The client that asked hears of the failure, and only it; without one (a
+// request performed in the helper itself) whoever listens to the service does.
+void reportFailure(Service& service, const boost::optional<Requester>& requester)
+{
+    if (requester)
+        requester->send(boost::make_shared<ConnectionStateNotificationCommand>(
+            ConnectionStateNotificationCommand::UpdateError));
+    else
+        service.sigUpdateError()(kUpdateErrorText);
 }
+
+}  // namespace
 
 // Root never opens what the client names with its own rights: the stager
 // copies the files in as the caller, off the I/O thread, and the service then
@@ -37,24 +56,37 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
     if (!service) return;
     UpdateStager* stager = responder.interfaces().getInterface<UpdateStager>();
     const bvIPC::PeerCredentials* caller = responder.interfaces().getInterface<bvIPC::PeerCredentials>();
+    boost::optional<Requester> requester;
+    if (const Requester* from = responder.interfaces().getInterface<Requester>()) requester = *from;
     if (!stager || !caller || !caller->known()) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: the user who asked is not known.");
-        service->sigUpdateError()(kUpdateErrorText);
+        reportFailure(*service, requester);
         return;
     }
     const bool accepted = stager->stageAsync(
         *caller, m_binary, m_configFile,
-        [service](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
+        [service, requester](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
             if (!staged) {
                 BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
-                service->sigUpdateError()(kUpdateErrorText);
+                reportFailure(*service, requester);
                 return;
             }
-            service->performUpdate(files.installer, files.configFile);
+            if (!requester) {
+                service->performUpdate(files.installer, files.configFile);
+                return;
+            }
+            // The service reports a failed start on this thread, before it returns.
+            bool failed = false;
+            {
+                const boost::signals2::scoped_connection watch =
+                    service->sigUpdateError().connect([&failed](const std::string&) { failed = true; });
+                service->performUpdate(files.installer, files.configFile);
+            }
+            if (failed) reportFailure(*service, requester);
         });
     if (!accepted) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: another update is being staged.");
-        service->sigUpdateError()(kUpdateErrorText);
+        reportFailure(*service, requester);
     }
 }
 

@@ -92,7 +92,7 @@ public:
 
     void initSignals();
     void start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
-               const boost::shared_ptr<bvAI::AppInfo>& info);
+               const boost::shared_ptr<bvAI::AppInfo>& info, const TunnelOwner& owner);
     void stop(unsigned int milliseconds);
     void stopAsync();
     void cancel();
@@ -104,6 +104,7 @@ public:
     bool isStopping() const { return m_state == Stopping; }
     bool isStopped() const { return m_state == Stopped; }
     bool isCancelling() const { return m_state == Cancelling; }
+    TunnelOwner owner() const;
 
     bool loadDriver();
     bool unloadDriver();
@@ -124,6 +125,8 @@ public:
 private:
     bool startManagementInterface(const User& user);
     void startConnectingToVPN(const std::vector<bvNET::Endpoint>& remotes);
+    // Sets the state and, with it, who owns the tunnel (none once Stopped).
+    void setStateAndOwner(State state, const TunnelOwner& owner);
     void runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
                                 const std::string& username,
                                 const std::string& password);
@@ -168,6 +171,8 @@ private:
     boost::optional<boost::signals2::scoped_connection> m_stateConnection;
     boost::optional<boost::signals2::scoped_connection> m_disconnectConnection;
     std::atomic<State> m_state{Stopped};
+    mutable boost::mutex m_ownerMutex;
+    TunnelOwner m_owner;  // guarded by m_ownerMutex
     boost::optional<bvNET::Endpoint> m_connectedEndpoint;
     // Guarded by m_stateMutex: the reconnect being watched (0: none), and the
     // number the next watch gets.
@@ -214,8 +219,21 @@ void Service::Impl::initSignals()
         bvOVPN::ManagementInterface::EventSignal::slot_type([this] { sigAuthFailed(); }).track(self));
 }
 
+void Service::Impl::setStateAndOwner(State state, const TunnelOwner& owner)
+{
+    boost::lock_guard<boost::mutex> lock(m_ownerMutex);
+    m_owner = state == Stopped ? TunnelOwner() : owner;
+    m_state = state;
+}
+
+TunnelOwner Service::Impl::owner() const
+{
+    boost::lock_guard<boost::mutex> lock(m_ownerMutex);
+    return m_state == Stopped ? TunnelOwner() : m_owner;
+}
+
 void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
-                          const boost::shared_ptr<bvAI::AppInfo>& info)
+                          const boost::shared_ptr<bvAI::AppInfo>& info, const TunnelOwner& owner)
 {
     boost::unique_lock<boost::recursive_mutex> lock(m_stateMutex);
     if (!isStopped()) return;
@@ -238,10 +256,10 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
     }
     m_management.setSocketPath(m_settings.connectionFolder / HelperSettings::managementSocketName());
     setLocalAppInfo(info);
-    m_state = Starting;
+    setStateAndOwner(Starting, owner);
     m_reconnectWatch = 0;
     if (!startManagementInterface(user)) {
-        m_state = Stopped;
+        setStateAndOwner(Stopped, TunnelOwner());
         setLocalAppInfo(nullptr);
         sigDisconnected();
         sigStopped();
@@ -306,7 +324,7 @@ void Service::Impl::startConnectingToVPN(const std::vector<bvNET::Endpoint>& rem
 {
     m_management.setListenAfterDisconnect(true);
     boost::shared_ptr<ConnectToVPNServerTask> task =
-        boost::make_shared<ConnectToVPNServerTask>(remotes, m_management, m_settings);
+        boost::make_shared<ConnectToVPNServerTask>(remotes, m_management, m_settings, owner());
     task->connectTo(m_management);
     m_connectTask = task;
     const boost::weak_ptr<Impl> self = shared_from_this();
@@ -353,7 +371,7 @@ void Service::Impl::onManagementInterfaceStopped()
     m_disconnectConnection.reset();
     {
         boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
-        m_state = Stopped;
+        setStateAndOwner(Stopped, TunnelOwner());
         m_stateCondition.notify_all();
     }
     sigStopped();
@@ -600,6 +618,9 @@ void Service::Impl::performUpdate(const boost::filesystem::path& installer, cons
     }
     bvIPC::Process process(staged, bvIPC::ArgumentList{configFile.native()});
     process.setCWD(folder);
+    // The helper keeps what it creates to itself; what the installer puts in
+    // place is for every user.
+    process.setFileCreationMask(022);
     process.launch();
     if (process.isRunning())
         sigUpdateStarted();
@@ -647,7 +668,13 @@ Service::Service(const HelperSettings& settings) : m_impl(boost::make_shared<Imp
 void Service::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
                     boost::shared_ptr<bvAI::AppInfo> info)
 {
-    m_impl->start(user, remotes, info);
+    m_impl->start(user, remotes, info, TunnelOwner());
+}
+
+void Service::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
+                    boost::shared_ptr<bvAI::AppInfo> info, const TunnelOwner& owner)
+{
+    m_impl->start(user, remotes, info, owner);
 }
 
 void Service::stop()
@@ -689,6 +716,11 @@ bool Service::isStarted() const
 bool Service::isStarting() const
 {
     return m_impl->isStarting();
+}
+
+TunnelOwner Service::owner() const
+{
+    return m_impl->owner();
 }
 
 Service::EndpointSignal& Service::sigConnected() { return m_impl->sigConnected; }

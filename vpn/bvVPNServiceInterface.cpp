@@ -56,6 +56,7 @@ public:
     EventSignal sigAuthFailed;
     EventSignal sigUpdateStarted;
     EventSignal sigUpdateError;
+    EventSignal sigConnectedByAnotherUser;
     bvIPC::MessageClient& client;
     bvIPC::CommandSerializer serializer;
 };
@@ -95,5 +96,9 @@ ServiceInterface::EventSignal& ServiceInterface::sigFatalError() { return m_impl
 ServiceInterface::EventSignal& ServiceInterface::sigAuthFailed() { return m_impl->sigAuthFailed; }
 ServiceInterface::EventSignal& ServiceInterface::sigUpdateStarted() { return m_impl->sigUpdateStarted; }
 ServiceInterface::EventSignal& ServiceInterface::sigUpdateError() { return m_impl->sigUpdateError; }
+ServiceInterface::EventSignal& ServiceInterface::sigConnectedByAnotherUser()
+{
+    return m_impl->sigConnectedByAnotherUser;
+}
 
 }  // namespace bvVPN

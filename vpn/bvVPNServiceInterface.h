@@ -46,6 +46,8 @@ public:
     EventSignal& sigAuthFailed();
     EventSignal& sigUpdateStarted();
     EventSignal& sigUpdateError();
+    // The helper refused this client's Start: another local user's tunnel is up.
+    EventSignal& sigConnectedByAnotherUser();
 
     class Impl;
 

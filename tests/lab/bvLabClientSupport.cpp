@@ -257,7 +257,7 @@ std::string VirtualDisplay::log() const
 
 void makeUserFolders(const ClientSetup& setup)
 {
-    for (const char* folder : {"", "config", "cache", "data", "runtime", "lock"}) {
+    for (const char* folder : {"", "config", "cache", "data", "runtime"}) {
         const fs::path path = setup.home / folder;
         fs::create_directories(path);
         if (::chown(path.c_str(), setup.user->uid(), setup.user->gid()) != 0)
@@ -308,7 +308,6 @@ std::vector<std::string> clientCommand(const ClientSetup& setup)
         {"BV_API_CA", setup.lab->statusValue("BV_API_CA=")},
         {"BREVANTO_CLIENT_HELPER_SOCKET", setup.lab->helperSocket().string()},
         {"BREVANTO_CLIENT_INSTALL_ROOT", setup.lab->installRoot().string()},
-        {"BREVANTO_CLIENT_LOCK_DIR", (setup.home / "lock").string()},
     });
     argv.insert(argv.end(), asUser.begin(), asUser.end());
     argv.push_back(BV_LAB_CLIENT_DRIVER);

@@ -121,7 +121,7 @@ struct ClientSetup
     const Lab* lab;
     const ThrowawayUser* user;
     std::string display;
-    // The user's own folders (home, XDG, lock), kept across the client's runs.
+    // The user's own folders (home, XDG), kept across the client's runs.
     boost::filesystem::path home;
 };
 

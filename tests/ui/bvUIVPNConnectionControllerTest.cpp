@@ -139,6 +139,7 @@ const std::vector<Row> kStateTable{
     {"Connected", "driver", "", "Stopped", {"tunnelDriverLoadError"}},
     {"ConnectingToVPNServer", "fatal", "", "Stopped", {"vpnFatalError"}},
     {"Connected", "auth", "", "Stopped", {"vpnAuthFailed"}},
+    {"ConnectingToVPNServer", "anotherUsers", "", "Stopped", {"connectedByAnotherUser"}},
     {"Stopped", "updateStarted", "", "Stopped", {"updateStarted"}},
     {"Stopped", "updateError", "", "Stopped", {"updateError"}},
     {"Connected", "updateStarted", "", "Connected", {}},
@@ -172,6 +173,8 @@ protected:
             rig.notifyState(Notification::FatalError);
         else if (event == "auth")
             rig.notifyState(Notification::AuthFailed);
+        else if (event == "anotherUsers")
+            rig.notifyState(Notification::ConnectedByAnotherUser);
         else if (event == "updateStarted")
             rig.notifyState(Notification::UpdateStarted);
         else if (event == "updateError")

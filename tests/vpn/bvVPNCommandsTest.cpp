@@ -180,7 +180,8 @@ protected:
             {&proxy->sigAuthFailed(), "auth failed"},
             {&proxy->sigFatalError(), "fatal"},
             {&proxy->sigUpdateStarted(), "update started"},
-            {&proxy->sigUpdateError(), "update error"}};
+            {&proxy->sigUpdateError(), "update error"},
+            {&proxy->sigConnectedByAnotherUser(), "another user's"}};
         for (const auto& event : events) {
             const std::string name = event.second;
             event.first->connect([this, name] { signals.push(name); });
@@ -235,8 +236,9 @@ TEST_F(ProxyTest, StopLogsTheBodyItSendsAndUpdateKeepsItsPathsApart)
 
 TEST_F(ProxyTest, EachNotificationRaisesItsOwnSignalOnce)
 {
-    const std::vector<std::string> names{"disconnected",  "reconnecting", "stopped",        "tunnel driver",
-                                         "auth failed",   "fatal",        "update started", "update error"};
+    const std::vector<std::string> names{"disconnected", "reconnecting",   "stopped",      "tunnel driver",
+                                         "auth failed",  "fatal",          "update started", "update error",
+                                         "another user's"};
     for (int type = 0; type < static_cast<int>(names.size()); ++type) {
         notifyClient(Notification(static_cast<Notification::Type>(type)));
         const auto raised = signals.pop();
@@ -244,7 +246,7 @@ TEST_F(ProxyTest, EachNotificationRaisesItsOwnSignalOnce)
         EXPECT_EQ(names[type], *raised);
     }
     // Kinds outside the known ones raise nothing.
-    notifyClient(Notification(static_cast<Notification::Type>(8)));
+    notifyClient(Notification(static_cast<Notification::Type>(9)));
     notifyClient(Notification(static_cast<Notification::Type>(-1)));
     notifyClient(bvVPN::StartedNotificationCommand(Endpoint(IPv4Address::fromString("192.0.2.10"), 443, IPProtocol::UDP)));
     const auto started = signals.pop();
