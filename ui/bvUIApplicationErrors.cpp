@@ -117,7 +117,10 @@ void Application::Impl::showNoServersFoundError()
     showErrorPopup(tr("No servers found"), text);
     if (fallBack) {
         account.setRegionCountryCode(previousRegionCode);
-        startVPN();
+        // This runs before the machine leaves connecting, where a start would go
+        // unseen by it: the start waits for the disconnected state's entry.
+        if (connectionStateMachine.isConnecting() || connectionStateMachine.isReconnecting())
+            restartWhenDisconnected = true;
     }
     showUnprotectedStatus();
 }

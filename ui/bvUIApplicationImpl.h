@@ -138,6 +138,12 @@ public:
     bool connectedAtDetection = false;
 
     // ---- Start-up and wiring -------------------------------------------------
+    // Every connection and both machines started with their transitions: what
+    // initApp does before it checks or installs anything.
+    void wireAndStartMachines();
+    // The status icon shown, the main window placed with its menus built, the
+    // account handed to the pollers.
+    void prepareWindowAndMenus();
     void connectServiceSignals();
     void connectReachabilitySignals();
     void connectControllerSignals();

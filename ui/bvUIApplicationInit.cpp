@@ -51,19 +51,7 @@ void Application::Impl::initApp(int& argc, char** argv)
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     firstUse = asksForFirstUse(arguments);
 
-    connectServiceSignals();
-
-    connectLoginMachine();
-    connectLoginStates();
-    loginStateMachine.getStateMachine()->setInitialState(loginStateMachine.getInitializingState());
-    loginStateMachine.getStateMachine()->start();
-
-    connectConnectionMachine();
-    connectConnectionStates();
-    connectionStateMachine.getStateMachine()->setInitialState(connectionStateMachine.getDisconnectedState());
-    connectionStateMachine.getStateMachine()->start();
-
-    connectReachabilitySignals();
+    wireAndStartMachines();
 
     if (appInfo.pathForKey(bvAI::kApplicationBundleContainerPath) == kDiskImageFolder) {
         dispatcher.post([this] { handleBadInstallLocationFailure(); });
@@ -85,6 +73,33 @@ void Application::Impl::initApp(int& argc, char** argv)
         bvAPI::rootCertificateFile(resources, appInfo.pathForKey(bvAI::kApplicationCachePath)).string());
     certificates.addCertificate("cacert", (resources / "cacert.pem").string());
 
+    prepareWindowAndMenus();
+
+    updateController.startTimer();
+    reachabilityMonitor.startMonitoring();
+
+    mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->connectingToAPIProxy);
+}
+
+void Application::Impl::wireAndStartMachines()
+{
+    connectServiceSignals();
+
+    connectLoginMachine();
+    connectLoginStates();
+    loginStateMachine.getStateMachine()->setInitialState(loginStateMachine.getInitializingState());
+    loginStateMachine.getStateMachine()->start();
+
+    connectConnectionMachine();
+    connectConnectionStates();
+    connectionStateMachine.getStateMachine()->setInitialState(connectionStateMachine.getDisconnectedState());
+    connectionStateMachine.getStateMachine()->start();
+
+    connectReachabilitySignals();
+}
+
+void Application::Impl::prepareWindowAndMenus()
+{
     systemIconViewController.show();
     setWidgetPosition();
     mainMenu.ui->retranslateUi(&mainMenu);
@@ -100,11 +115,6 @@ void Application::Impl::initApp(int& argc, char** argv)
     bandwidthController.setAccount(&account);
     featureController.setAccount(&account);
     mainMenu.updateAddDeviceDescription();
-
-    updateController.startTimer();
-    reachabilityMonitor.startMonitoring();
-
-    mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->connectingToAPIProxy);
 }
 
 void Application::Impl::connectServiceSignals()

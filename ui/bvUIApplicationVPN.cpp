@@ -108,6 +108,10 @@ void Application::Impl::initVPNAfterLogin()
 void Application::Impl::onVPNAfterLogin()
 {
     BV_LOG_INFO(getLogger(), "===onVPNAfterLogin===");
+    // A reload of the list under a live tunnel (the daily one, a plan change):
+    // the tunnel's address is no unprotected location, and the tunnel is wanted.
+    if (connectionStateMachine.isConnected())
+        return;
     updateMap(5);
     if (settings.isVPNEnabled()) {
         startVPN();

@@ -135,8 +135,11 @@ void VPNConnectionController::Impl::stop()
                      false, 1);
     {
         boost::recursive_mutex::scoped_lock lock(stateMutex);
-        if (state == Stopped)
+        if (state == Stopped) {
+            // Nothing to end, but the caller waits for the answer all the same.
+            emit owner->disconnected();
             return;
+        }
     }
     endDiscoveryTask();
     teardownInterfaceWatcher();
@@ -172,8 +175,12 @@ void VPNConnectionController::Impl::cancel()
     bool tunnelUp = false;
     {
         boost::recursive_mutex::scoped_lock lock(stateMutex);
-        if (state == Stopped)
+        if (state == Stopped) {
+            // The attempt ended already (its failure may have gone unheard): the
+            // caller's cancelling state still waits for this answer.
+            emit owner->disconnected();
             return;
+        }
         tunnelUp = state == Connected;
     }
     if (tunnelUp) {

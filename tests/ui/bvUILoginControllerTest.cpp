@@ -87,6 +87,7 @@ protected:
         QTest::mouseClick(ui.login_signin_btn, Qt::LeftButton);
     }
 
+    // The wait for a new device password in progress; null when none.
     QTimer* credentialsTimer() const { return controller.findChild<QTimer*>(); }
     bool errorShown() const { return !ui.login_status->text().isEmpty(); }
 
@@ -440,7 +441,7 @@ TEST_F(LoginControllerTest, ANewDeviceIsNamedComputerWhenTheHostNameCannotBeRead
     store({"T0", "d0", "", "a@x.test"});
     controller.start(window);
     controller.startLogin();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return credentialsTimer()->isActive(); }, bvUITest::kSignInWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return credentialsTimer() && credentialsTimer()->isActive(); }, bvUITest::kSignInWaitMs));
     const std::vector<MockWebApi::Call> calls = mock.calls();
     ASSERT_EQ(1u, calls.size());
     EXPECT_EQ("Computer", calls[0].field("device_name"));

@@ -99,7 +99,8 @@ std::string describe(const Row& row) { return std::string(row.event) + " in " + 
 // One row per event and state, with the mended rows: stop while discovering or
 // while stopping ends at once with disconnected; stop while connecting cancels;
 // cancel when connected stops; start when connected says connected again; a
-// tunnel reported up after a cancel or in Stopped is taken down again.
+// tunnel reported up after a cancel or in Stopped is taken down again; stop and
+// cancel with nothing to end still answer disconnected.
 const std::vector<Row> kStateTable{
     {"Stopped", "start", "Start", "ConnectingToVPNServer", {}},
     {"DiscoveringVPNServers", "start", "", "DiscoveringVPNServers", {}},
@@ -108,14 +109,14 @@ const std::vector<Row> kStateTable{
     {"Stopping", "start", "", "Stopping", {}},
     {"Restarting", "start", "Start", "ConnectingToVPNServer", {}},
     {"Cancelling", "start", "Start", "ConnectingToVPNServer", {}},
-    {"Stopped", "stop", "", "Stopped", {}},
+    {"Stopped", "stop", "", "Stopped", {"disconnected"}},
     {"DiscoveringVPNServers", "stop", "", "Stopped", {"disconnected"}},
     {"ConnectingToVPNServer", "stop", "Cancel", "Stopping", {}},
     {"Connected", "stop", "Stop", "Stopping", {}},
     {"Stopping", "stop", "", "Stopped", {"disconnected"}},
     {"Restarting", "stop", "", "Stopped", {"disconnected"}},
     {"Cancelling", "stop", "", "Stopped", {"disconnected"}},
-    {"Stopped", "cancel", "", "Stopped", {}},
+    {"Stopped", "cancel", "", "Stopped", {"disconnected"}},
     {"DiscoveringVPNServers", "cancel", "", "Stopped", {"disconnected"}},
     {"ConnectingToVPNServer", "cancel", "Cancel", "Cancelling", {}},
     {"Connected", "cancel", "Stop", "Stopping", {}},
