@@ -12,6 +12,7 @@
 
 #include "components/filesystem/bvFSLockFile.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -217,8 +218,7 @@ TEST(LockFile, ChildStartedWithExecHoldsNoDescriptor)
 
 TEST(LockFile, AnotherUsersFileInAStickyFolderIsLocked)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to give the file to another user; run the tests as root to cover this";
+    BV_REQUIRE_ROOT("to give the file to another user");
     bvTest::TempDir dir("bvlock");
     ASSERT_EQ(0, ::chmod(dir.path().c_str(), 01777));
     const fs::path path = dir / "Brevanto.lock";
@@ -228,6 +228,41 @@ TEST(LockFile, AnotherUsersFileInAStickyFolderIsLocked)
 
     bvFS::LockFile lock(path.string());
     EXPECT_FALSE(lock.failed()) << lock.errorString();
+}
+
+size_t openDescriptors()
+{
+    size_t count = 0;
+    for (fs::directory_iterator it("/proc/self/fd"), end; it != end; ++it)
+        ++count;
+    return count;
+}
+
+TEST(LockFile, RetryTakesTheLockOnceTheHolderIsGoneWithoutKeepingOldDescriptors)
+{
+    bvTest::TempDir dir("bvlock");
+    const fs::path path = dir / "Brevanto.lock";
+    Holder holder(path);
+    ASSERT_EQ("locked", holder.status());
+
+    bvFS::LockFile lock(path.string());
+    ASSERT_TRUE(lock.failed());
+    const size_t descriptors = openDescriptors();
+    for (int i = 0; i < 3; ++i)
+        lock.retry();
+    EXPECT_TRUE(lock.failed());
+    EXPECT_EQ(kAlreadyRunning, lock.errorString());
+    EXPECT_EQ(descriptors, openDescriptors());
+
+    holder.kill();
+    lock.retry();
+    EXPECT_FALSE(lock.failed()) << lock.errorString();
+    EXPECT_EQ("", lock.errorString());
+    // Held for real: another attempt is refused, and a retry of the holder keeps it.
+    EXPECT_TRUE(bvFS::LockFile(path.string()).failed());
+    lock.retry();
+    EXPECT_FALSE(lock.failed()) << lock.errorString();
+    EXPECT_TRUE(bvFS::LockFile(path.string()).failed());
 }
 
 }  // namespace
