@@ -115,6 +115,8 @@ TEST_F(ControllerProbeTest, ProbeResultDecidesWhetherDiscoveryFollows)
          },
          "Did not receive HTTP proxy credentials for network test.  Stopping VPN Connection Controller.",
          "httpProxyDetected"},
+        {"not tested", [] { return boost::make_shared<bvUITest::UntestedNetworkTest>(); }, "", ""},
+        // Last: the stalled page's server is ended afterwards.
         {"timed out",
          [this] {
              page.stall();
@@ -123,7 +125,6 @@ TEST_F(ControllerProbeTest, ProbeResultDecidesWhetherDiscoveryFollows)
              return probe;
          },
          "NCSI test had a network issue. Continuing trying to connect to a VPN server.", ""},
-        {"not tested", [] { return boost::make_shared<bvUITest::UntestedNetworkTest>(); }, "", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
