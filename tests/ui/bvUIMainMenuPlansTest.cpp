@@ -100,13 +100,13 @@ TEST_F(Graphs, UsageLabelsPickTheUnitAndTheTop)
 }
 
 // Bars are scaled to the axis top the label shows, not to the largest day:
-// 2.5 GB under a 3 GB top stands five sixths high.
+// 250 MB under a 300 MB top stands five sixths high.
 TEST_F(Graphs, BarHeightsAreMeasuredAgainstTheAxisTop)
 {
-    loadUsage(2684354560LL);
-    ASSERT_EQ("3 GB", ui.graph_usage_max_scale->text());
+    loadUsage(250LL << 20);
+    ASSERT_EQ("300 MB", ui.graph_usage_max_scale->text());
     const QImage image = usageImage();
-    const int height = static_cast<int>(2.5 * 175 / 3);  // 145 rows above the bottom one
+    const int height = 250 * 175 / 300;  // 145 rows above the bottom one
     for (int x = 319; x <= 326; ++x) {
         EXPECT_EQ(qRgb(55, 178, 234), image.pixel(x, 174 - height)) << x;
         EXPECT_EQ(0, qAlpha(image.pixel(x, 173 - height))) << x;
