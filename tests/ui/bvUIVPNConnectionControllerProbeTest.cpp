@@ -138,7 +138,10 @@ TEST_F(ControllerProbeTest, ProbeResultDecidesWhetherDiscoveryFollows)
         impl().startNetworkTest(rig.device, "DE", row.probe());
         EXPECT_TRUE(rig.log().contains("ui", "INFO", "Initiating NCSI Test"));
         EXPECT_TRUE(impl().isConnecting());
-        ASSERT_TRUE(rig.log().waitFor("ui", "INFO", "Network Testing Complete.", 15000)) << rig.log().dump();
+        // The result is acted on by the GUI thread: wait with its events running.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rig.log().contains("ui", "INFO", "Network Testing Complete."); },
+                                    15000))
+            << rig.log().dump();
         if (*row.logged)
             EXPECT_TRUE(rig.log().contains("ui", "INFO", row.logged)) << rig.log().dump();
 
