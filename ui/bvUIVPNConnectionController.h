@@ -46,6 +46,8 @@ public:
     bvGEO::Region getConnectedRegion();
 
     class Impl;
+    // The private part, for the members only the client's own code reaches.
+    Impl& impl() { return *m_impl; }
 
 signals:
     void connected();

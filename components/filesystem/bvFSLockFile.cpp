@@ -50,6 +50,9 @@ public:
     ~Impl();
 
     void tryLock();
+    void retry();
+    // Unlocks when held and closes the file.
+    void release();
 
     int m_fd = -1;
     std::string m_path;
@@ -59,11 +62,24 @@ public:
 
 LockFile::Impl::~Impl()
 {
+    release();
+}
+
+void LockFile::Impl::release()
+{
     if (m_fd < 0)
         return;
     if (!m_failed)
         ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
+    m_fd = -1;
+}
+
+void LockFile::Impl::retry()
+{
+    release();
+    m_error.clear();
+    tryLock();
 }
 
 void LockFile::Impl::tryLock()
@@ -113,6 +129,11 @@ bool LockFile::failed() const
 const std::string& LockFile::errorString() const
 {
     return m_impl->m_error;
+}
+
+void LockFile::retry()
+{
+    m_impl->retry();
 }
 
 }  // namespace bvFS

@@ -22,6 +22,9 @@ public:
     // running." when another holder has it, else a text naming the path and what
     // is wrong with it. Empty while the lock is held.
     const std::string& errorString() const;
+    // Lets go of the file and makes a new attempt, as the constructor did: for
+    // a holder that may have ended meanwhile.
+    void retry();
 
     class Impl;
 

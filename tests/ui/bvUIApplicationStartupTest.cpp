@@ -565,7 +565,7 @@ class BuiltClient : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb missing (scripts/install-deps.sh installs it)";
+        BV_REQUIRE(fs::exists("/usr/bin/Xvfb") ? "" : "needs /usr/bin/Xvfb (scripts/install-deps.sh installs it)");
         m_display = std::make_unique<bvUITest::VirtualDisplay>();
         fs::create_directories(m_environment.lockFolder());
     }

@@ -17,6 +17,7 @@
 #include "components/update_framework/bvUPDatafile.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/ui/bvUIUpdateTestFace.h"
@@ -57,10 +58,10 @@ class UpdateEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "needs root to run the helper";
-        if (::access("/usr/bin/openssl", X_OK) != 0 || ::access("/usr/bin/systemd-socket-activate", X_OK) != 0)
-            GTEST_SKIP() << "needs /usr/bin/openssl and /usr/bin/systemd-socket-activate";
+        BV_REQUIRE_ROOT("to run the helper");
+        BV_REQUIRE(::access("/usr/bin/openssl", X_OK) == 0 && ::access("/usr/bin/systemd-socket-activate", X_OK) == 0
+                       ? ""
+                       : "needs /usr/bin/openssl and /usr/bin/systemd-socket-activate");
         bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, cache.path());
         bvUP::Datafile::ApplicationCache() = bvUP::Datafile();
         fs::create_directories(data);

@@ -396,4 +396,39 @@ TEST(ClientLockFile, WithoutAPrivateRuntimeFolderTheLockGoesToAPrivateFolderInTh
     }
 }
 
+size_t openDescriptors()
+{
+    size_t count = 0;
+    for (fs::directory_iterator it("/proc/self/fd"), end; it != end; ++it)
+        ++count;
+    return count;
+}
+
+TEST(LockFile, RetryTakesTheLockOnceTheHolderIsGoneWithoutKeepingOldDescriptors)
+{
+    bvTest::TempDir dir("bvlock");
+    const fs::path path = dir / "Brevanto.lock";
+    Holder holder(path);
+    ASSERT_EQ("locked", holder.status());
+
+    bvFS::LockFile lock(path.string());
+    ASSERT_TRUE(lock.failed());
+    const size_t descriptors = openDescriptors();
+    for (int i = 0; i < 3; ++i)
+        lock.retry();
+    EXPECT_TRUE(lock.failed());
+    EXPECT_EQ(kAlreadyRunning, lock.errorString());
+    EXPECT_EQ(descriptors, openDescriptors());
+
+    holder.kill();
+    lock.retry();
+    EXPECT_FALSE(lock.failed()) << lock.errorString();
+    EXPECT_EQ("", lock.errorString());
+    // Held for real: another attempt is refused, and a retry of the holder keeps it.
+    EXPECT_TRUE(bvFS::LockFile(path.string()).failed());
+    lock.retry();
+    EXPECT_FALSE(lock.failed()) << lock.errorString();
+    EXPECT_TRUE(bvFS::LockFile(path.string()).failed());
+}
+
 }  // namespace
