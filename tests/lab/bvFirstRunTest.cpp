@@ -5,10 +5,12 @@
 // screen or what the system shows (tun devices, traffic, processes). Each step
 // leaves a picture in build/screenshots/first-run-NN-<step>.png. Needs root,
 // /dev/net/tun, namespaces, Xvfb, trayer, xdotool, ImageMagick and tesseract.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 
