@@ -37,6 +37,9 @@ PACKAGES=(
   xvfb trayer
   # start-up tests find and close a client's window on that display
   libx11-dev
+  # the first-run test drives the client from outside: X11 input and window
+  # lookup, screen captures, window properties, text read off a capture
+  xdotool imagemagick x11-utils tesseract-ocr tesseract-ocr-eng
 )
 
 missing=()

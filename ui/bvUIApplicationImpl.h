@@ -300,6 +300,8 @@ public slots:
     void login();
     void onboarded();
     void welcome();
+    // The main window's own welcome page, for when the sign-up pages cannot be had.
+    void showWelcomePage();
     void transitionUI();
     void reconnectVPN();
     void connectionDropped();

@@ -261,6 +261,22 @@ void Application::Impl::welcome()
     mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->welcomePage);
 }
 
+void Application::Impl::showWelcomePage()
+{
+    if (loginStateMachine.isLoggedIn())
+        return;
+    // A user already on another page of the window (signing in, say) stays there.
+    const bool elsewhere =
+        mainMenu.isVisible() && mainMenu.ui->stackedWidget->currentWidget() != mainMenu.ui->welcomePage;
+    if (!elsewhere) {
+        mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->welcomePage);
+        setWidgetPosition();
+    }
+    mainMenu.show();
+    mainMenu.raise();
+    mainMenu.activateWindow();
+}
+
 void Application::Impl::transitionUI()
 {
     if (mainMenu.onboardingPending)

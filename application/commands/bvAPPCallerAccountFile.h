@@ -16,11 +16,14 @@ namespace bvAPP {
 // The account file of the user a state command came from. Each user of the
 // machine has a folder of their own, named by their uid, beside the file that
 // the helper's kAccountSettingsPath names: one user can neither read nor
-// replace another user's accounts.
+// replace another user's accounts. The folder records the name and home of the
+// user who wrote it, because a uid is handed out again after its user is gone.
 class CallerAccountFile
 {
 public:
     explicit CallerAccountFile(uid_t uid);
+    // The same below the folder of `sharedFile` in place of the helper's.
+    CallerAccountFile(uid_t uid, const boost::filesystem::path& sharedFile);
 
     // The file of the caller whose credentials the responder offers; none when
     // it offers no known caller.
@@ -31,11 +34,19 @@ public:
 
     // Whether anything is at the path (a link is not followed).
     bool exists() const;
-    // Creates the caller's folder, private to the helper, when it is missing;
-    // false with the reason when it cannot be made or is not a real folder.
+    // Creates the caller's folder, private to the helper, when it is missing, and
+    // records the caller as its owner; false with the reason when it cannot be
+    // made or is not a real folder.
     bool prepareFolder(std::string& reason) const;
+    // Moves the folder aside (with a warning) when it records an owner other
+    // than the user who has the uid now, so that a new user starts signed out.
+    // A folder without a record is kept. False only when a folder of another
+    // owner could not be moved; nothing of it may be used then.
+    bool setAsideIfOwnerChanged() const;
 
 private:
+    boost::filesystem::path ownerRecordPath() const;
+
     uid_t m_uid;
     boost::filesystem::path m_path;
 };

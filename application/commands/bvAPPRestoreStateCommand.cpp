@@ -72,6 +72,10 @@ void RestoreStateCommand::doPerform(bvIPC::Responder& responder)
         responder.reply(SavedStateNotification(false));
         return;
     }
+    if (!file->setAsideIfOwnerChanged()) {
+        responder.reply(SavedStateNotification(false));
+        return;
+    }
     if (!file->exists()) {
         responder.reply(RestoredStateNotification());
         return;

@@ -160,6 +160,36 @@ TEST_F(LabApi, ANewAccountCanSignInAndAnExistingOneCannotBeTakenOver)
     EXPECT_NE("", signIn().toString()) << "the demo password still holds";
 }
 
+// The client turns only the service's own codes into its texts; any other code
+// reaches the user as a bare number.
+TEST_F(LabApi, FailuresCarryTheServicesOwnCodes)
+{
+    SubscriberLoginRequest wrongPassword{Subscriber(SubscriberID(kDemoEmail), SubscriberPassword("wrong"))};
+    wrongPassword.perform();
+    SubscriberRegisterRequest takenEmail(Subscriber(SubscriberID(kDemoEmail), SubscriberPassword("mine now")), "", "");
+    takenEmail.perform();
+    DeviceLoginRequest unknownDevice(APIToken(), Device(DeviceID("lab-none"), Password("none")));
+    unknownDevice.perform();
+
+    struct Row
+    {
+        const char* failure;
+        const bvAPI::Request& request;
+        int code;
+    };
+    const Row rows[] = {
+        {"wrong password", wrongPassword.request(), 7},
+        {"e-mail in use", takenEmail.request(), 601},
+        {"unknown device", unknownDevice.request(), 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.failure);
+        EXPECT_EQ(bvAPI::kStatusAPIError, row.request.status());
+        ASSERT_FALSE(row.request.errors().empty());
+        EXPECT_EQ(row.code, row.request.errors().front().code());
+    }
+}
+
 TEST_F(LabApi, EveryCallTheClientMakesIsAnsweredAndAccountCallsNeedASession)
 {
     const APIToken session = signIn();
