@@ -16,12 +16,25 @@ void PerformUpdateCommand::read(bvIO::ReadState& rs)
 {
     m_binary = rs.context.readString();
     m_configFile = rs.context.readString();
+    rs.context.nextExtension();
+    m_monitorPort = rs.context.isValidExtension() ? rs.context.readInt() : 0;
 }
 
 void PerformUpdateCommand::write(bvIO::BaseWriteInterface& wi) const
 {
     wi.context.writeString(m_binary);
     wi.context.writeString(m_configFile);
+    wi.context.startExtension();  // closed by whoever ends the enclosing level
+    wi.context.writeInt(m_monitorPort);
+}
+
+boost::filesystem::path PerformUpdateCommand::packageFolder() const
+{
+    const boost::filesystem::path binary(m_binary);
+    const boost::filesystem::path installerFolder = binary.parent_path();
+    if (binary.filename() != "BVUpdInstaller" || installerFolder.filename() != "installer")
+        return boost::filesystem::path();
+    return installerFolder.parent_path();
 }
 
 namespace {
@@ -29,8 +42,8 @@ const char* const kUpdateErrorText = "Update process Failed. Unable to start ins
 }
 
 // Root never opens what the client names with its own rights: the stager
-// copies the files in as the caller, off the I/O thread, and the service then
-// starts the staged copy in the staging folder.
+// copies the package in as the caller, off the I/O thread, and the service then
+// checks the staged copy and starts its installer.
 void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
 {
     Service* service = responder.interfaces().getInterface<Service>();
@@ -42,15 +55,21 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
         service->sigUpdateError()(kUpdateErrorText);
         return;
     }
+    const boost::filesystem::path package = packageFolder();
+    if (package.empty()) {
+        BV_LOG_ERROR(getLogger(), "Refusing the update installer: it is not the installer of a package.");
+        service->sigUpdateError()(kUpdateErrorText);
+        return;
+    }
+    const int port = m_monitorPort;
     const bool accepted = stager->stageAsync(
-        *caller, m_binary, m_configFile,
-        [service](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
+        *caller, package, [service, port](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
             if (!staged) {
                 BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
                 service->sigUpdateError()(kUpdateErrorText);
                 return;
             }
-            service->performUpdate(files.installer, files.configFile);
+            service->performUpdate(files.package, port);
         });
     if (!accepted) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: another update is being staged.");
