@@ -127,10 +127,12 @@ TEST_F(UpdateInstallerTest, APackageStartedOnceIsNeverStartedAgain)
     EXPECT_FALSE(start(package, reason)) << "an older one, though newer than the helper";
     package.version = "3.10.1";
     EXPECT_TRUE(start(package, reason)) << reason;
-    ASSERT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(marker).size() > 0 &&
-                                               std::count(bvTest::readFile(marker).begin(),
-                                                          bvTest::readFile(marker).end(), '\n') == 2; },
-                                  10000));
+    ASSERT_TRUE(bvTest::waitUntil(
+        [&] {
+            const std::string ran = bvTest::readFile(marker);
+            return std::count(ran.begin(), ran.end(), '\n') == 2;
+        },
+        10000));
     EXPECT_EQ("3.10.1\n", bvTest::readFile(staging / "installed-version"));
 }
 
