@@ -153,7 +153,7 @@ public:
           frame(info, logFolder(info)),
           settings(helperSettings()),
           service(settings),
-          updateStager(settings.updateStagingFolder)
+          updateStager(settings.updateStagingFolder, settings.updatePublicKey)
     {
         service.sigConnected().connect([this](const bvNET::Endpoint& endpoint) { onVPNServiceConnected(endpoint); });
         service.sigDisconnected().connect([this] { sendConnectionStateCommand(Notification::Disconnected); });

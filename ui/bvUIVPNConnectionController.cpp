@@ -39,9 +39,9 @@ void VPNConnectionController::stop() { m_impl->stop(); }
 void VPNConnectionController::cancel() { m_impl->cancel(); }
 void VPNConnectionController::restart() { m_impl->restart(); }
 void VPNConnectionController::performUpdate(const boost::filesystem::path& installerPath,
-                                            const boost::filesystem::path& installerConfigPath)
+                                            const boost::filesystem::path& installerConfigPath, int monitorPort)
 {
-    m_impl->performUpdate(installerPath, installerConfigPath);
+    m_impl->performUpdate(installerPath, installerConfigPath, monitorPort);
 }
 bvGEO::Region VPNConnectionController::getConnectedRegion() { return m_impl->getConnectedRegion(); }
 
@@ -217,12 +217,12 @@ void VPNConnectionController::Impl::restart()
 }
 
 void VPNConnectionController::Impl::performUpdate(const boost::filesystem::path& installerPath,
-                                                  const boost::filesystem::path& installerConfigPath)
+                                                  const boost::filesystem::path& installerConfigPath, int monitorPort)
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     BV_LOG_INFO(getLogger(), "sending performUpdate VPN Connection Controller.");
     BV_LOG_DEBUG(getLogger(), "Current state is: " << stateName(state) << ".");
-    serviceInterface.performUpdate(installerPath, installerConfigPath);
+    serviceInterface.performUpdate(installerPath, installerConfigPath, monitorPort);
 }
 
 bvGEO::Region VPNConnectionController::Impl::getConnectedRegion()

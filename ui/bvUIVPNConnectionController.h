@@ -41,7 +41,7 @@ public:
     void cancel();
     void restart();
     void performUpdate(const boost::filesystem::path& installerPath,
-                       const boost::filesystem::path& installerConfigPath);
+                       const boost::filesystem::path& installerConfigPath, int monitorPort);
     // Empty while no discovered server matches the connected endpoint.
     bvGEO::Region getConnectedRegion();
 

@@ -56,7 +56,7 @@ public:
     void cancel();
     void restart();
     void performUpdate(const boost::filesystem::path& installerPath,
-                       const boost::filesystem::path& installerConfigPath);
+                       const boost::filesystem::path& installerConfigPath, int monitorPort);
     bvGEO::Region getConnectedRegion();
 
     // GUI-thread step after a discovery task reported an interruption.

@@ -22,12 +22,25 @@ void PerformUpdateCommand::read(bvIO::ReadState& rs)
 {
     m_binary = rs.context.readString();
     m_configFile = rs.context.readString();
+    rs.context.nextExtension();
+    m_monitorPort = rs.context.isValidExtension() ? rs.context.readInt() : 0;
 }
 
 void PerformUpdateCommand::write(bvIO::BaseWriteInterface& wi) const
 {
     wi.context.writeString(m_binary);
     wi.context.writeString(m_configFile);
+    wi.context.startExtension();  // closed by whoever ends the enclosing level
+    wi.context.writeInt(m_monitorPort);
+}
+
+boost::filesystem::path PerformUpdateCommand::packageFolder() const
+{
+    const boost::filesystem::path binary(m_binary);
+    const boost::filesystem::path installerFolder = binary.parent_path();
+    if (binary.filename() != "BVUpdInstaller" || installerFolder.filename() != "installer")
+        return boost::filesystem::path();
+    return installerFolder.parent_path();
 }
 
 namespace {
@@ -48,8 +61,8 @@ void reportFailure(Service& service, const boost::optional<Requester>& requester
 }  // namespace
 
 // Root never opens what the client names with its own rights: the stager
-// copies the files in as the caller, off the I/O thread, and the service then
-// starts the staged copy in the staging folder.
+// copies the package in as the caller, off the I/O thread, and the service then
+// checks the staged copy and starts its installer.
 void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
 {
     Service* service = responder.interfaces().getInterface<Service>();
@@ -63,16 +76,23 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
         reportFailure(*service, requester);
         return;
     }
+    const boost::filesystem::path package = packageFolder();
+    if (package.empty()) {
+        BV_LOG_ERROR(getLogger(), "Refusing the update installer: it is not the installer of a package.");
+        reportFailure(*service, requester);
+        return;
+    }
+    const int port = m_monitorPort;
     const bool accepted = stager->stageAsync(
-        *caller, m_binary, m_configFile,
-        [service, requester](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
+        *caller, package,
+        [service, port, requester](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
             if (!staged) {
                 BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
                 reportFailure(*service, requester);
                 return;
             }
             if (!requester) {
-                service->performUpdate(files.installer, files.configFile);
+                service->performUpdate(files.package, port);
                 return;
             }
             // The service reports a failed start on this thread, before it returns.
@@ -80,7 +100,7 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
             {
                 const boost::signals2::scoped_connection watch =
                     service->sigUpdateError().connect([&failed](const std::string&) { failed = true; });
-                service->performUpdate(files.installer, files.configFile);
+                service->performUpdate(files.package, port);
             }
             if (failed) reportFailure(*service, requester);
         });

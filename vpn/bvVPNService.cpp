@@ -33,7 +33,7 @@
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
-#include "vpn/bvVPNUpdateVerifier.h"
+#include "vpn/bvVPNUpdateInstaller.h"
 
 namespace bvVPN {
 
@@ -97,7 +97,7 @@ public:
     void stopAsync();
     void cancel();
     void cancelAsync();
-    void performUpdate(const boost::filesystem::path& installer, const boost::filesystem::path& configFile);
+    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
 
     bool isStarting() const { return m_state == Starting; }
     bool isStarted() const { return m_state == Started; }
@@ -130,7 +130,7 @@ private:
     void runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
                                 const std::string& username,
                                 const std::string& password);
-    void failUpdate(const boost::filesystem::path& installer);
+    void failUpdate();
     void refuseStart(const std::string& why);
     // Cancels the attempt and the management session; OpenVPN is ended by signal
     // past the stop limit. Does not wait.
@@ -596,41 +596,23 @@ void Service::Impl::beginCancel()
     watchStop(task ? task->openVPN() : m_openVPNProcess);
 }
 
-void Service::Impl::performUpdate(const boost::filesystem::path& installer, const boost::filesystem::path& configFile)
+void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort)
 {
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
     BV_LOG_DEBUG(getLogger(), "VPNService: Requesting Perform Update...");
-    const boost::filesystem::path folder = installer.parent_path();
-    boost::system::error_code ec;
-    const boost::filesystem::file_status status = boost::filesystem::status(folder, ec);
-    if (ec || !boost::filesystem::exists(status)) {
-        BV_LOG_ERROR(getLogger(), "Installer binary dir does not exist: " << folder.native());
-        return;
-    }
-    // Root runs only an installer whose signature verifies, and runs the checked copy.
-    boost::filesystem::path staged;
     std::string reason;
-    if (!UpdateVerifier(m_settings.updatePublicKey, m_settings.updateStagingFolder)
-             .stageAndVerify(installer, staged, reason)) {
+    if (!UpdateInstaller(m_settings.updatePublicKey, m_settings.updateStagingFolder).start(stagedPackage, monitorPort,
+                                                                                           reason)) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
-        failUpdate(installer);
+        failUpdate();
         return;
     }
-    bvIPC::Process process(staged, bvIPC::ArgumentList{configFile.native()});
-    process.setCWD(folder);
-    // The helper keeps what it creates to itself; what the installer puts in
-    // place is for every user.
-    process.setFileCreationMask(022);
-    process.launch();
-    if (process.isRunning())
-        sigUpdateStarted();
-    else
-        failUpdate(installer);
+    sigUpdateStarted();
 }
 
-void Service::Impl::failUpdate(const boost::filesystem::path& installer)
+void Service::Impl::failUpdate()
 {
-    BV_LOG_ERROR(getLogger(), "Unable to run Installer binary: " << quotedPath(installer));
+    BV_LOG_ERROR(getLogger(), "Unable to run the update installer.");
     sigUpdateError(kUpdateErrorText);
 }
 
@@ -702,10 +684,9 @@ void Service::cancelAsync()
     m_impl->cancelAsync();
 }
 
-void Service::performUpdate(const boost::filesystem::path& installerBinary,
-                            const boost::filesystem::path& installerConfigFile)
+void Service::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort)
 {
-    m_impl->performUpdate(installerBinary, installerConfigFile);
+    m_impl->performUpdate(stagedPackage, monitorPort);
 }
 
 bool Service::isStarted() const

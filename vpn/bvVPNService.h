@@ -52,10 +52,9 @@ public:
     // The same without waiting: sigStopped tells when it is over. OpenVPN that does
     // not leave within the stop limit is ended by signal either way.
     void cancelAsync();
-    // Starts the update installer with its configuration file once its signature
-    // verifies; does not wait for it.
-    void performUpdate(const boost::filesystem::path& installerBinary,
-                       const boost::filesystem::path& installerConfigFile);
+    // Starts the installer of a package staged in the staging folder once the
+    // package checks out (UpdateInstaller); does not wait for it.
+    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
 
     bool isStarted() const;
     bool isStarting() const;

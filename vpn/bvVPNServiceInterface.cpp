@@ -39,11 +39,12 @@ public:
     }
 
     void performUpdate(const boost::filesystem::path& installerBinary,
-                       const boost::filesystem::path& installerConfigFile)
+                       const boost::filesystem::path& installerConfigFile, int monitorPort)
     {
         PerformUpdateCommand command;
         command.setInstallerConfigFilePath(installerConfigFile);
         command.setInstallerBinaryPath(installerBinary);
+        command.setMonitorPort(monitorPort);
         client.sendMessage(serializer(command));
     }
 
@@ -82,9 +83,9 @@ void ServiceInterface::cancel()
 }
 
 void ServiceInterface::performUpdate(const boost::filesystem::path& installerBinary,
-                                     const boost::filesystem::path& installerConfigFile)
+                                     const boost::filesystem::path& installerConfigFile, int monitorPort)
 {
-    m_impl->performUpdate(installerBinary, installerConfigFile);
+    m_impl->performUpdate(installerBinary, installerConfigFile, monitorPort);
 }
 
 ServiceInterface::EndpointSignal& ServiceInterface::sigConnected() { return m_impl->sigConnected; }

@@ -161,7 +161,7 @@ protected:
         else if (event == "restart")
             rig.controller().restart();
         else if (event == "performUpdate")
-            rig.controller().performUpdate("/opt/installer", "/opt/installer.conf");
+            rig.controller().performUpdate("/opt/installer", "/opt/installer.conf", 50123);
         else if (event == "connected")
             rig.notifyConnected(kFirstEndpoint);
         else if (event == "reconnecting")

@@ -117,10 +117,12 @@ TEST(VPNCommands, NotificationsAndUpdateRequestReadBackTheirFields)
     bvVPN::PerformUpdateCommand update;
     update.setInstallerBinaryPath("/a/installer");
     update.setInstallerConfigFilePath("/b/config");
+    update.setMonitorPort(50123);
     const auto readUpdate = restoreAs<bvVPN::PerformUpdateCommand>(save(update));
     ASSERT_TRUE(readUpdate);
     EXPECT_EQ("/a/installer", readUpdate->installerBinaryPath());
     EXPECT_EQ("/b/config", readUpdate->installerConfigFilePath());
+    EXPECT_EQ(50123, readUpdate->monitorPort());
 }
 
 // The client side: a proxy over a message client connected to a test server.
@@ -225,13 +227,14 @@ TEST_F(ProxyTest, StopLogsTheBodyItSendsAndUpdateKeepsItsPathsApart)
     EXPECT_EQ(1u, log.count("vpn", "DEBUG", "sending out message: " + *stop));
     EXPECT_TRUE(restoreAs<bvVPN::StopCommand>(*stop));
 
-    io.call([&] { proxy->performUpdate("/a/installer", "/b/config"); });
+    io.call([&] { proxy->performUpdate("/a/installer", "/b/config", 50123); });
     const auto update = received.pop();
     ASSERT_TRUE(update);
     const auto read = restoreAs<bvVPN::PerformUpdateCommand>(*update);
     ASSERT_TRUE(read);
     EXPECT_EQ("/a/installer", read->installerBinaryPath());
     EXPECT_EQ("/b/config", read->installerConfigFilePath());
+    EXPECT_EQ(50123, read->monitorPort());
 }
 
 TEST_F(ProxyTest, EachNotificationRaisesItsOwnSignalOnce)
