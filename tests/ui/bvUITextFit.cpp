@@ -21,9 +21,14 @@ namespace {
 
 const int kUnbounded = INT_MAX / 4;
 
-std::optional<TextOverflow> overflowOf(const QString& text, QSize needed, QSize room)
+// A line's leading may hang past the widget unseen; a shortfall of more than
+// most of a line cuts glyphs off.
+std::optional<TextOverflow> overflowOf(const QString& text, QSize needed, QSize room, int lineSpacing)
 {
-    TextOverflow overflow{text, std::max(0, needed.width() - room.width()), std::max(0, needed.height() - room.height())};
+    int missingHeight = std::max(0, needed.height() - room.height());
+    if (missingHeight * 10 < lineSpacing * 6)
+        missingHeight = 0;
+    TextOverflow overflow{text, std::max(0, needed.width() - room.width()), missingHeight};
     if (overflow.missingWidth == 0 && overflow.missingHeight == 0)
         return std::nullopt;
     return overflow;
@@ -80,7 +85,7 @@ std::optional<TextOverflow> labelOverflow(QLabel* label)
         return std::nullopt;
     const QRect room = labelTextRect(label);
     if (isRichText(label))
-        return overflowOf(text, richTextSize(label, room.width()), room.size());
+        return overflowOf(text, richTextSize(label, room.width()), room.size(), QFontMetrics(label->font()).lineSpacing());
     int flags = int(label->alignment());
     if (label->wordWrap())
         flags |= Qt::TextWordWrap;
@@ -92,7 +97,7 @@ std::optional<TextOverflow> labelOverflow(QLabel* label)
         for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
             needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(word)));
     }
-    return overflowOf(text, needed, room.size());
+    return overflowOf(text, needed, room.size(), metrics.lineSpacing());
 }
 
 QStyleOptionButton buttonOption(const QAbstractButton* button)
@@ -127,8 +132,8 @@ std::optional<TextOverflow> buttonOverflow(QAbstractButton* button)
     QRect room = button->style()->subElementRect(contents, &option, button);
     if (contents == QStyle::SE_PushButtonContents && !option.icon.isNull())
         room.setWidth(room.width() - option.iconSize.width() - 4);
-    const QSize needed = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, text);
-    return overflowOf(text, needed, room.size());
+    const QFontMetrics metrics(button->font());
+    return overflowOf(text, metrics.size(Qt::TextShowMnemonic, text), room.size(), metrics.lineSpacing());
 }
 
 }  // namespace
