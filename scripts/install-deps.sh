@@ -25,6 +25,8 @@ PACKAGES=(
   python3 python3-dbusmock dbus
   # draws the client's pictures (scripts/make-pictures.py)
   python3-pil
+  # contact sheets of the screenshots in every language (scripts/screenshots.sh)
+  imagemagick
   # localedef and the locale sources a number-format test builds de_DE.UTF-8 from
   locales
   # run-time tools the helper drives and the tests stand up

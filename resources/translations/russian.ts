@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation>СОЗДАТЬ УЧЁТНУЮ ЗАПИСЬ</translation>
+        <translation>РЕГИСТРАЦИЯ</translation>
     </message>
     <message>
         <source>SIGN IN</source>
@@ -1642,7 +1642,7 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation>СОЗДАТЬ УЧЁТНУЮ ЗАПИСЬ</translation>
+        <translation>РЕГИСТРАЦИЯ</translation>
     </message>
     <message>
         <source>Create account error</source>

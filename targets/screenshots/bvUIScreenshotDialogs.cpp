@@ -11,20 +11,12 @@
 #include "ui/bvUIWifiSecurityController.h"
 #include "ui/bvUIWifiSecurityOnboarding.h"
 #include "ui/bvUIWifiSecurityWarning.h"
+#include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
 
 namespace {
-
-std::unique_ptr<QWidget> pictureOf(QWidget* widget)
-{
-    widget->show();
-    auto label = std::make_unique<QLabel>();
-    label->setPixmap(widget->grab());
-    label->resize(widget->size());
-    return label;
-}
 
 std::unique_ptr<QWidget> welcomeSlide(int slide)
 {

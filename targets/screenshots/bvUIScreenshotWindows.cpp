@@ -10,6 +10,7 @@
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUISlippyMap.h"
 #include "targets/screenshots/bvUIScreenshotPages.h"
+#include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "targets/screenshots/bvUIScreenshotMenus.h"
 #include "targets/screenshots/bvUIScreenshotDialogs.h"
 #include "targets/screenshots/bvUIScreenshotPopups.h"
@@ -56,7 +57,7 @@ std::unique_ptr<QWidget> buildMapPanel(int zoom)
     window->mapView->slippyMap->zoom = zoom;
     window->mapView->setCenter(48.858222, 2.2945);
     auto picture = std::make_unique<QLabel>();
-    picture->setPixmap(window->grab());
+    picture->setPixmap(grabShown(window.get()));
     picture->setFixedSize(window->size());
     return picture;
 }
