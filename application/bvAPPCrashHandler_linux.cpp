@@ -73,7 +73,7 @@ void writeNote(int number, const char* name, const siginfo_t* info)
     end = appendNumber(end, static_cast<unsigned long long>(::getpid()));
     end = appendText(end, ".crash");
     *end = '\0';
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;
 
     char text[512];

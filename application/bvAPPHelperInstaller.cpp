@@ -101,9 +101,9 @@ bool copyFile(const fs::path& from, const fs::path& to, std::string& failure)
     return true;
 }
 
-// The drop folder: root's, group-writable (setgid, so what members leave stays in
-// the group), closed to everyone else.
-bool makeDropFolder(const fs::path& folder, const std::string& groupName, std::string& failure)
+// The drop folder: root's: users only pass through it to the folder of their own the helper makes
+// in it, so no one can put anything where another user's files go.
+bool makeDropFolder(const fs::path& folder, std::string& failure)
 {
     if (!makeFolder(folder.parent_path(), true, failure)) return false;
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
@@ -115,15 +115,8 @@ bool makeDropFolder(const fs::path& folder, const std::string& groupName, std::s
         failure = folder.string() + " is not a folder";
         return false;
     }
-    std::vector<char> buffer(64 * 1024);
-    group entry {};
-    group* found = nullptr;
-    if (::getgrnam_r(groupName.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
-        failure = "no group " + groupName;
-        return false;
-    }
-    if (::lchown(folder.c_str(), 0, found->gr_gid) != 0 || ::chmod(folder.c_str(), 02770) != 0) {
-        failure = errnoText("cannot give to root and " + groupName, folder);
+    if (::lchown(folder.c_str(), 0, 0) != 0 || ::chmod(folder.c_str(), 0711) != 0) {
+        failure = errnoText("cannot give to root", folder);
         return false;
     }
     return true;
@@ -189,7 +182,7 @@ bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, co
         if (!copyFile(helperData / name, layout.dataFolder() / name, failure)) return false;
     }
 
-    if (!makeDropFolder(layout.dropFolder(), layout.socketGroup(), failure)) return false;
+    if (!makeDropFolder(layout.dropFolder(), failure)) return false;
 
     if (!writeUnit(layout.serviceUnit(), layout.serviceUnitText(), failure) ||
         !writeUnit(layout.socketUnit(), layout.socketUnitText(), failure))

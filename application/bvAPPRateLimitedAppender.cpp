@@ -41,6 +41,9 @@ void RateLimitedAppender::append(const log4cxx::spi::LoggingEventPtr& event, log
 {
     if (!m_next) return;
     std::size_t leftOut = 0;
+    std::size_t sessionLeftOut = 0;
+    log4cxx::LogString session;
+    const bool forSession = event->getMDC(kSessionKey, session) && !session.empty();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto now = m_clock();
@@ -60,16 +63,50 @@ void RateLimitedAppender::append(const log4cxx::spi::LoggingEventPtr& event, log
             ++shape.leftOut;
             return;
         }
+        // Only lines that are written count against the session: a flood of one
+        // repeated line must not use up the budget its later warnings need.
+        if (forSession &&
+            !withinSessionBudget(session, event->getRenderedMessage().size(), now, sessionLeftOut))
+            return;
     }
-    if (leftOut != 0) {
-        const log4cxx::LogString note = "Left out " + std::to_string(leftOut) +
-                                        " lines like the next one, repeated too often.";
+    const auto warn = [&](const log4cxx::LogString& note) {
         m_next->doAppend(std::make_shared<log4cxx::spi::LoggingEvent>(event->getLoggerName(),
                                                                        log4cxx::Level::getWarn(), note,
                                                                        log4cxx::spi::LocationInfo::getLocationUnavailable()),
                          pool);
-    }
+    };
+    if (sessionLeftOut != 0)
+        warn("Left out " + std::to_string(sessionLeftOut) + " lines of session " + session + ", which logged too much.");
+    if (leftOut != 0) warn("Left out " + std::to_string(leftOut) + " lines like the next one, repeated too often.");
     m_next->doAppend(event, pool);
+}
+
+bool RateLimitedAppender::withinSessionBudget(const std::string& session, std::size_t bytes,
+                                              std::chrono::steady_clock::time_point now, std::size_t& leftOut)
+{
+    auto found = m_sessions.find(session);
+    if (found == m_sessions.end()) {
+        // Sessions come and go: ended windows are forgotten, and memory stays bounded.
+        if (m_sessions.size() >= m_limits.shapesTracked) {
+            for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+                if (now - it->second.windowStart >= m_limits.window) it = m_sessions.erase(it);
+                else ++it;
+            }
+            if (m_sessions.size() >= m_limits.shapesTracked) m_sessions.clear();
+        }
+        found = m_sessions.emplace(session, Budget{now, 0, 0}).first;
+    }
+    Budget& budget = found->second;
+    if (now - budget.windowStart >= m_limits.window) {
+        leftOut = budget.leftOut;
+        budget = Budget{now, 0, 0};
+    }
+    if (budget.bytes + bytes > m_limits.sessionBytesPerWindow) {
+        ++budget.leftOut;
+        return false;
+    }
+    budget.bytes += bytes;
+    return true;
 }
 
 void RateLimitedAppender::forgetOldShapes(std::chrono::steady_clock::time_point now)

@@ -16,6 +16,9 @@ namespace bvAPP {
 // a peer that makes the program repeat itself cannot flush the rotated history
 // in seconds. The first line of a shape after a window in which some of its
 // lines were left out is preceded by a WARN line saying how many.
+// Lines logged on behalf of a client session (the mapped diagnostic context's
+// kSessionKey) also share a budget of bytes per window for that session, so
+// that one client cannot fill the log with lines of ever new shapes.
 class RateLimitedAppender : public log4cxx::AppenderSkeleton
 {
 public:
@@ -26,7 +29,11 @@ public:
         std::size_t linesPerWindow = 20;
         std::chrono::milliseconds window{60000};
         std::size_t shapesTracked = 4096;  // beyond this, what is tracked starts again
+        std::size_t sessionBytesPerWindow = 64 * 1024;
     };
+
+    // The context key whose value names the session a line is logged for.
+    static constexpr const char* kSessionKey = "session";
 
     // With the default limits and the steady clock.
     explicit RateLimitedAppender(log4cxx::AppenderPtr next);
@@ -49,13 +56,25 @@ private:
         std::size_t leftOut = 0;
     };
 
+    struct Budget
+    {
+        std::chrono::steady_clock::time_point windowStart;
+        std::size_t bytes = 0;
+        std::size_t leftOut = 0;
+    };
+
     void forgetOldShapes(std::chrono::steady_clock::time_point now);
+    // False when the line is over its session's budget; `leftOut` is set to the
+    // lines of the session left out in the window that just ended.
+    bool withinSessionBudget(const std::string& session, std::size_t bytes,
+                             std::chrono::steady_clock::time_point now, std::size_t& leftOut);
 
     log4cxx::AppenderPtr m_next;
     Limits m_limits;
     Clock m_clock;
     std::mutex m_mutex;
     std::map<std::string, Shape> m_shapes;
+    std::map<std::string, Budget> m_sessions;
 };
 
 }  // namespace bvAPP

@@ -16,9 +16,11 @@
 #include <boost/make_shared.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/thread/thread.hpp>
+#include <log4cxx/mdc.h>
 
 #include "account/serialization/bvACCSaveRestore.h"
 #include "application/bvAPPInitLogging.h"
+#include "application/bvAPPRateLimitedAppender.h"
 #include "application/bvAPPServiceConnection.h"
 #include "application/bvAPPVPNApplication.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
@@ -27,6 +29,8 @@
 #include "components/ipc/bvIPCMessageServer.h"
 #include "components/ipc/bvIPCResponder.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNDropFolder.h"
+#include "vpn/bvVPNRequester.h"
 #include "vpn/bvVPNService.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
 #include "vpn/bvVPNUpdateStager.h"
@@ -85,12 +89,19 @@ bvAI::AppInfo helperInfo(const std::string& name)
     return info;
 }
 
-// The log lives in the shared cache folder, which everyone may read (0755).
+// The log lives in the shared cache folder (0755), but only root reads it: it
+// names every user's VPN account. Files an earlier version left readable are
+// closed before logging starts; new ones are made private by the umask.
 fs::path logFolder(const bvAI::AppInfo& info)
 {
     const fs::path folder = info.pathForKey(bvAI::kLocalSystemCachePath);
     boost::system::error_code error;
     if (fs::create_directories(folder, error)) ::chmod(folder.c_str(), 0755);
+    const std::string log = (folder / (info.name() + ".log")).native();
+    for (const std::string& file : {log, log + ".1", log + ".2", log + ".3", log + ".4"}) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(file.c_str(), 0600);
+    }
     return folder;
 }
 
@@ -142,7 +153,7 @@ public:
           frame(info, logFolder(info)),
           settings(helperSettings()),
           service(settings),
-          updateStager(settings.updateStagingFolder)
+          updateStager(settings.updateStagingFolder, settings.updatePublicKey)
     {
         service.sigConnected().connect([this](const bvNET::Endpoint& endpoint) { onVPNServiceConnected(endpoint); });
         service.sigDisconnected().connect([this] { sendConnectionStateCommand(Notification::Disconnected); });
@@ -200,7 +211,7 @@ private:
         server = std::make_unique<bvIPC::MessageServer>(io);
         server->sigMessageReceived().connect(
             [this](bvIPC::MessageServer::ClientID id, const std::string& body) { onMessageReceived(id, body); });
-        server->sigClientConnected().connect([this](bvIPC::MessageServer::ClientID) { onClientConnected(); });
+        server->sigClientConnected().connect([this](bvIPC::MessageServer::ClientID id) { onClientConnected(id); });
         server->sigClientDisconnected().connect([this](bvIPC::MessageServer::ClientID) { onClientDisconnected(); });
         if (const char* group = std::getenv(kGroupSetting); group && *group) server->setAuthorisedGroup(group);
         server->setMaxClients(kMaxClients);
@@ -237,13 +248,26 @@ private:
         info.overridePath(bvACC::kAccountSettingsPath, folder / "account_info.bv");
     }
 
-    // The service; who sent the command (state commands keep accounts per user);
-    // and what brings an update in with that user's rights.
-    void addInterfaces(bvCOR::TypeContainer& container, bvIPC::PeerCredentials* caller)
+    // The service; who sent the command (state commands keep accounts per user,
+    // the tunnel has an owner); how to answer that client later; and what brings
+    // an update in with that user's rights.
+    void addInterfaces(bvCOR::TypeContainer& container, bvIPC::PeerCredentials* caller, bvVPN::Requester* requester)
     {
         container.addInterface(&service);
         container.addInterface(caller);
+        container.addInterface(requester);
         container.addInterface(&updateStager);
+    }
+
+    // Answers that come after the command was performed reach its client only.
+    bvVPN::Requester requesterFor(bvIPC::MessageServer::ClientID id)
+    {
+        return bvVPN::Requester([this, id](const boost::shared_ptr<bvIPC::Command>& command) {
+            boost::asio::post(io, [this, id, command] {
+                if (!server) return;
+                server->sendMessage(id, bvIPC::CommandSerializer(&bvAPP::save)(*command));
+            });
+        });
     }
 
     void onMessageReceived(bvIPC::MessageServer::ClientID id, const std::string& body)
@@ -259,17 +283,25 @@ private:
             }
             bvIPC::MessageServerResponder responder(*server, id, bvIPC::CommandSerializer(&bvAPP::save));
             bvIPC::PeerCredentials caller = server->peerCredentials(id);
-            addInterfaces(responder.interfaces(), &caller);
+            bvVPN::Requester requester = requesterFor(id);
+            addInterfaces(responder.interfaces(), &caller, &requester);
+            // What this client makes the helper log counts against its own budget.
+            const log4cxx::MDC session(bvAPP::RateLimitedAppender::kSessionKey, std::to_string(id));
             command->perform(responder);
         } catch (const std::exception& error) {
             BV_LOG_ERROR(getLogger(), "Command failed: " << error.what());
         }
     }
 
-    void onClientConnected()
+    void onClientConnected(bvIPC::MessageServer::ClientID id)
     {
         BV_LOG_INFO(getLogger(), "Client connected.");
         ++clientCount;
+        // The user's own drop folder is there before their client writes to it.
+        const bvIPC::PeerCredentials caller = server->peerCredentials(id);
+        std::string reason;
+        if (caller.known() && !bvVPN::DropFolder::prepare(settings.dropFolder, caller.uid, caller.gid, reason))
+            BV_LOG_ERROR(getLogger(), "No drop folder for uid " << caller.uid << ": " << reason);
     }
 
     void onClientDisconnected()
@@ -314,11 +346,9 @@ private:
         boost::asio::post(io, [this] { stop(); });
     }
 
-    void onVPNUpdateError(const std::string& message)
-    {
-        BV_LOG_ERROR(getLogger(), "VPN Fatal Error:" << message);
-        sendConnectionStateCommand(Notification::UpdateError);
-    }
+    // Only the client that asked for the update hears of the failure, from the
+    // command itself.
+    void onVPNUpdateError(const std::string& message) { BV_LOG_ERROR(getLogger(), "VPN Fatal Error:" << message); }
 
     void sendConnectionStateCommand(Notification::Type type)
     {

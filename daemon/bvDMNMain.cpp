@@ -1,8 +1,13 @@
+#include <sys/stat.h>
+
 #include "application/bvAPPServiceConnection.h"
 #include "daemon/bvDMNApplication.h"
 
 int main()
 {
+    // Root's files are root's alone unless made otherwise on purpose: the log,
+    // with every user's VPN user name, and its rotated copies among them.
+    ::umask(077);
     bvDMN::Application application(bvAPP::privilegedHelperName());
     application.start();
     return 0;

@@ -25,6 +25,8 @@ PACKAGES=(
   python3 python3-dbusmock dbus
   # draws the client's pictures (scripts/make-pictures.py)
   python3-pil
+  # contact sheets of the screenshots in every language (scripts/screenshots.sh)
+  imagemagick
   # localedef and the locale sources a number-format test builds de_DE.UTF-8 from
   locales
   # run-time tools the helper drives and the tests stand up
@@ -37,6 +39,9 @@ PACKAGES=(
   xvfb trayer
   # start-up tests find and close a client's window on that display
   libx11-dev
+  # the first-run test drives the client from outside: X11 input and window
+  # lookup, screen captures, window properties, text read off a capture
+  xdotool x11-utils tesseract-ocr tesseract-ocr-eng
 )
 
 missing=()

@@ -20,6 +20,9 @@ STATUS=$($SUDO "$SOURCE/scripts/lab.sh" status)
 echo "$STATUS"
 API_HOST=$(sed -n 's/^ *BV_API_HOST=//p' <<<"$STATUS")
 API_CA=$(sed -n 's/^ *BV_API_CA=//p' <<<"$STATUS")
+PROBE_HOST=$(sed -n 's/^ *BV_PROBE_HOST=//p' <<<"$STATUS")
+DEMO_EMAIL=$(sed -n 's/^ *e-mail: *//p' <<<"$STATUS")
+DEMO_PASSWORD=$(sed -n 's/^ *password: *//p' <<<"$STATUS")
 echo "Stop the lab with: sudo ./scripts/lab.sh stop"
 
 CLIENT=$BUILD/targets/client/BrevantoVPN
@@ -42,7 +45,7 @@ AS_USER=()
 AS_USER+=(setpriv --reuid "$USER_NAME" --regid "$(id -g "$USER_NAME")" --init-groups
          env -i HOME="$USER_HOME" USER="$USER_NAME" LOGNAME="$USER_NAME" PATH=/usr/bin:/bin
          ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} ${XDG_RUNTIME_DIR:+XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"}
-         BV_API_HOST="$API_HOST" BV_API_CA="$API_CA")
+         BV_API_HOST="$API_HOST" BV_API_CA="$API_CA" BV_PROBE_HOST="$PROBE_HOST")
 
 PIDS=()
 end_display() {
@@ -63,5 +66,14 @@ if [ -z "${DISPLAY:-}" ]; then
   PIDS+=($!)
   echo "No display here: the client runs on the virtual display $DISPLAY (Xvfb) with trayer as its tray."
 fi
-echo "Starting the client as $USER_NAME; end it from its menu or with Ctrl-C."
+cat <<EOF
+Starting the client as $USER_NAME; end it from its menu or with Ctrl-C.
+A first start opens the main window on its welcome page (the sign-up pages of the
+service's account site are not part of the lab). Click SIGN IN there and type
+  e-mail:   $DEMO_EMAIL
+  password: $DEMO_PASSWORD
+then press Return: the client signs in and connects (the status icon changes and
+"ip link" shows a tun device). A right-click on the status icon opens its menu, whose
+first entry disconnects; the main window's switch connects again.
+EOF
 "${AS_USER[@]}" DISPLAY="$DISPLAY" "$CLIENT"

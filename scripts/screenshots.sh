@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the screenshot program: every window and page of the client,
-# rendered offscreen, lands in <build>/screenshots/<window>-<page>.png.
+# rendered offscreen in every language, lands in <build>/screenshots/<language>/,
+# with contact sheets <build>/screenshots/<language>-sheet-<n>.png to look through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -8,12 +9,23 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$BUILD_DIR" --target bvscreenshots -j "${JOBS:-4}"
-rm -rf "$BUILD_DIR/screenshots"
-QT_QPA_PLATFORM=offscreen "$BUILD_DIR/targets/screenshots/bvscreenshots" "$BUILD_DIR/screenshots"
+SHOTS="$BUILD_DIR/screenshots"
+rm -rf "$SHOTS"
+mkdir -p "$SHOTS"
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+languages="english $(cd resources/translations && ls -- *.ts | sed 's/\.ts$//' | tr '\n' ' ')"
+for language in $languages; do
+  XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=offscreen \
+    "$BUILD_DIR/targets/screenshots/bvscreenshots" "$SHOTS/$language" "$language"
+  # Eighteen pictures a sheet, each shrunk to at most the main window's size.
+  montage -font DejaVu-Sans -pointsize 11 -label '%t' "$SHOTS/$language"/*.png \
+    -tile 6x3 -geometry '346x479>+6+6' -background '#d0d0d0' "$SHOTS/$language-sheet-%d.png"
+done
 # The status icon docked in a real tray, on a throw-away X display.
 cmake --build "$BUILD_DIR" --target test_ui_tray_desktop -j "${JOBS:-4}"
 BV_TRAY_SCREENSHOT="$(cd "$BUILD_DIR" && pwd)/screenshots/tray-strip.png" \
   tests/ui/bvUIRunWithTray.sh "$BUILD_DIR/tests/ui/test_ui_tray_desktop" >/dev/null ||
   echo "no tray screenshot: the tray test failed" >&2
-echo "Screenshots in $BUILD_DIR/screenshots:"
-ls "$BUILD_DIR/screenshots"
+echo "Screenshots in $SHOTS:"
+ls "$SHOTS"

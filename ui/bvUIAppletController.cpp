@@ -4,6 +4,7 @@
 
 #include "ui/bvUIAppletDialog.h"
 #include "ui/bvUIConnectionStatusController.h"
+#include "ui/bvUIScreenPlacement.h"
 
 namespace bvUI {
 
@@ -48,6 +49,8 @@ void AppletController::show()
         dialog.setWindowFlags(Qt::FramelessWindowHint);
     if (!m_impl->rememberedPosition.isNull() && !wasVisible)
         dialog.move(m_impl->rememberedPosition);
+    // A remembered place may lie on a screen since removed or made smaller.
+    dialog.move(keptOnScreenOf(dialog.geometry(), dialog.pos(), dialog.size()));
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -71,7 +71,10 @@ void Application::Impl::onDisconnectedEntered()
         wifiSecurityController.doWifiCheck();
     // While a region switch goes on, the tunnel is only passing through here.
     if (!mainMenu.regionSwitching) {
-        inAppNotifyController.showDisconnected();
+        if (refusedForAnotherUser)
+            inAppNotifyController.showConnectedByAnotherUser();
+        else
+            inAppNotifyController.showDisconnected();
         mainMenu.ui->regions->setEnabled(true);
         mainMenu.ui->region_arrow->setEnabled(true);
         if (QMenu* regionMenu = menuController.regionMenu())
@@ -85,6 +88,7 @@ void Application::Impl::onDisconnectedEntered()
 void Application::Impl::onDisconnectedExited()
 {
     BV_LOG_DEBUG(getLogger(), "==== onDisconnectedExited ====");
+    refusedForAnotherUser = false;
     setConnectControlsEnabled(false);
 }
 

@@ -117,7 +117,12 @@ void Application::Impl::showNoServersFoundError()
     showErrorPopup(tr("No servers found"), text);
     if (fallBack) {
         account.setRegionCountryCode(previousRegionCode);
-        startVPN();
+        // This runs before the machine leaves connecting, where a start would go
+        // unseen by it: the start waits for the disconnected state's entry.
+        if (connectionStateMachine.isConnecting() || connectionStateMachine.isReconnecting())
+            restartWhenDisconnected = true;
+        else
+            startVPN();
     }
     showUnprotectedStatus();
 }
@@ -150,6 +155,17 @@ void Application::Impl::showVPNFatalError()
     inAppNotifyController.showFatalError();
     showErrorPopup(tr("Secure tunnel issue"),
                    tr("Oops, looks like we couldn't establish a secure connection. Please try again!"));
+    showUnprotectedStatus();
+}
+
+void Application::Impl::showConnectedByAnotherUserError()
+{
+    BV_LOG_DEBUG(getLogger(), "==== showConnectedByAnotherUserError ====");
+    inAppNotifyController.showConnectedByAnotherUser();
+    // The refusal ends the attempt: entering Disconnected would otherwise replace
+    // this banner with a plain "Disconnected" that leaves the user guessing.
+    refusedForAnotherUser = connectionStateMachine.isConnecting();
+    showErrorPopup(tr("Could not connect"), tr("Brevanto is connected by another user on this computer."));
     showUnprotectedStatus();
 }
 

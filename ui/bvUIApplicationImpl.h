@@ -123,6 +123,8 @@ public:
     int noConnectableServersRetries = 0;
     bool stoppedOnSleep = false;
     bool restartWhenDisconnected = false;
+    // The helper refused this user's Start: the Disconnected state's banner says why.
+    bool refusedForAnotherUser = false;
     QTimer mapRefreshTimer;
     int mapRetryCount = 0;
     bool updateApplying = false;
@@ -138,6 +140,12 @@ public:
     bool connectedAtDetection = false;
 
     // ---- Start-up and wiring -------------------------------------------------
+    // Every connection and both machines started with their transitions: what
+    // initApp does before it checks or installs anything.
+    void wireAndStartMachines();
+    // The status icon shown, the main window placed with its menus built, the
+    // account handed to the pollers.
+    void prepareWindowAndMenus();
     void connectServiceSignals();
     void connectReachabilitySignals();
     void connectControllerSignals();
@@ -294,6 +302,8 @@ public slots:
     void login();
     void onboarded();
     void welcome();
+    // The main window's own welcome page, for when the sign-up pages cannot be had.
+    void showWelcomePage();
     void transitionUI();
     void reconnectVPN();
     void connectionDropped();
@@ -333,6 +343,7 @@ public slots:
     void showTunnelDriverLoadError();
     void showAuthFailedError();
     void showVPNFatalError();
+    void showConnectedByAnotherUserError();
     void showNoConnectableServersError();
     void onWidgetShowClicked();
     void setContextMenu();

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMetaType>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +20,7 @@
 #include "ui/bvUIClientInfo.h"
 #include "ui/bvUIConnectionStatusController.h"
 #include "ui/bvUILogging.h"
+#include "ui/bvUIScreenPlacement.h"
 #include "ui/bvUIStateTransitions.h"
 #include "ui/bvUIWifiSecurityOnboarding.h"
 #include "ui_bvUIMainMenu.h"
@@ -51,19 +52,7 @@ void Application::Impl::initApp(int& argc, char** argv)
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     firstUse = asksForFirstUse(arguments);
 
-    connectServiceSignals();
-
-    connectLoginMachine();
-    connectLoginStates();
-    loginStateMachine.getStateMachine()->setInitialState(loginStateMachine.getInitializingState());
-    loginStateMachine.getStateMachine()->start();
-
-    connectConnectionMachine();
-    connectConnectionStates();
-    connectionStateMachine.getStateMachine()->setInitialState(connectionStateMachine.getDisconnectedState());
-    connectionStateMachine.getStateMachine()->start();
-
-    connectReachabilitySignals();
+    wireAndStartMachines();
 
     if (appInfo.pathForKey(bvAI::kApplicationBundleContainerPath) == kDiskImageFolder) {
         dispatcher.post([this] { handleBadInstallLocationFailure(); });
@@ -85,12 +74,43 @@ void Application::Impl::initApp(int& argc, char** argv)
         bvAPI::rootCertificateFile(resources, appInfo.pathForKey(bvAI::kApplicationCachePath)).string());
     certificates.addCertificate("cacert", (resources / "cacert.pem").string());
 
+    prepareWindowAndMenus();
+
+    updateController.startTimer();
+    reachabilityMonitor.startMonitoring();
+
+    mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->connectingToAPIProxy);
+}
+
+void Application::Impl::wireAndStartMachines()
+{
+    connectServiceSignals();
+
+    connectLoginMachine();
+    connectLoginStates();
+    loginStateMachine.getStateMachine()->setInitialState(loginStateMachine.getInitializingState());
+    loginStateMachine.getStateMachine()->start();
+
+    connectConnectionMachine();
+    connectConnectionStates();
+    connectionStateMachine.getStateMachine()->setInitialState(connectionStateMachine.getDisconnectedState());
+    connectionStateMachine.getStateMachine()->start();
+
+    connectReachabilitySignals();
+}
+
+void Application::Impl::prepareWindowAndMenus()
+{
     systemIconViewController.show();
     setWidgetPosition();
     mainMenu.ui->retranslateUi(&mainMenu);
+    // The form's texts carry a placeholder title; this one is what window managers show.
+    mainMenu.setWindowTitle(MainMenu::tr("Brevanto VPN"));
 
     regionController.createMenu();
     menuController.createMenu();
+    // Attached before the first click: a tray opens on a right-click only a menu it already has.
+    systemIconViewController.setContextMenu(menuController.menu());
     menuController.hideUpdate();
     mainMenu.setSettingsMenu(menuController.menu());
     mainMenu.setRegionsMenu(menuController.regionMenu());
@@ -100,11 +120,6 @@ void Application::Impl::initApp(int& argc, char** argv)
     bandwidthController.setAccount(&account);
     featureController.setAccount(&account);
     mainMenu.updateAddDeviceDescription();
-
-    updateController.startTimer();
-    reachabilityMonitor.startMonitoring();
-
-    mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->connectingToAPIProxy);
 }
 
 void Application::Impl::connectServiceSignals()
@@ -216,6 +231,9 @@ void Application::Impl::connectControllerSignals()
     connect(form->loginButton, &QPushButton::clicked, this, &Impl::login);
     connect(form->registerButton, &QPushButton::clicked, this, &Impl::onRegisterUser);
     connect(form->login_signin_btn, &QPushButton::clicked, this, &Impl::login);
+    // Return in either field signs in, as the page's default button promises.
+    for (QLineEdit* field : {form->email_edit, form->password_edit})
+        connect(field, &QLineEdit::returnPressed, form->login_signin_btn, &QPushButton::click);
     connect(form->register_signin_btn, &QPushButton::clicked, this, &Impl::login);
     connect(form->signup_btn, &QPushButton::clicked, this, &Impl::onRegisterUser);
     connect(form->notification_button, &QPushButton::clicked, this, &Impl::applyUpdate);
@@ -245,6 +263,9 @@ void Application::Impl::connectControllerSignals()
             &WifiSecurityController::showUnsecureNetworkWarning);
     connect(menu, &MenuController::testOnboardingClicked, this, &Impl::onTestOnboardingClicked);
     connect(&mainMenu, &MainMenu::authenticated, this, &Impl::onboarded);
+    // The sign-up pages come from the service's account site; without them the
+    // window's own welcome page leads to signing in or creating an account.
+    connect(&mainMenu, &MainMenu::cancelled, this, &Impl::showWelcomePage);
     connect(menu, &MenuController::overbandwidth, this, &Impl::stopVPN);
     connect(form->torrent_button_no_exit, &QPushButton::clicked, this, &Impl::onWillingLeaveTorrentRegion);
     connect(form->torrent_button_exit_region, &QPushButton::clicked, this, &Impl::onWillingLeaveTorrentRegion);
@@ -279,13 +300,12 @@ void Application::Impl::handleServiceInstallFailure()
 void Application::Impl::setWidgetPosition()
 {
     const QRect icon = systemIconViewController.getGeometry();
-    const int windowWidth = mainMenu.geometry().width();
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QSize size = mainMenu.size();
+    const QScreen* screen = screenHolding(icon);
     const int screenTop = screen ? screen->geometry().top() : 0;
-    const int x = icon.left() + icon.width() / 2 - windowWidth / 2;
-    const int y = screenTop + icon.height();
-    mainMenu.setLocation(x, y);
+    const QPoint underIcon(icon.left() + icon.width() / 2 - size.width() / 2, screenTop + icon.height());
+    const QPoint at = keptOnScreenOf(icon, underIcon, size);
+    mainMenu.setLocation(at.x(), at.y());
 }
 
 void Application::Impl::showConnectionWindow(bool opened)

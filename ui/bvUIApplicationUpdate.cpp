@@ -13,6 +13,7 @@
 #include "components/ipc/bvIPCProcess.h"
 #include "ui/bvUIApplicationImpl.h"
 #include "ui/bvUILogging.h"
+#include "updater/bvUPVPNUpdater.h"
 
 namespace bvUI {
 
@@ -95,9 +96,16 @@ void Application::Impl::updateApplied()
         return;
     }
 
-    // The monitor listens on the port the installer reports its progress to.
-    // The helper checks the installer's signature before it runs it; the
-    // monitor only shows progress, so a failure to start it is logged, no more.
+    // Nothing from the package runs, the monitor included, unless the package
+    // still carries a valid signature; the helper checks its own copy again.
+    std::string reason;
+    if (!updateController.updater().verifyUnpacked(reason)) {
+        BV_LOG_ERROR(getLogger(), "The unpacked update is refused: " << reason);
+        failUpdate(tr("Update process failed. Unable to start update installer process."));
+        return;
+    }
+    // The monitor listens on the port the installer reports its progress to;
+    // it only shows progress, so a failure to start it is logged, no more.
     bvIPC::ArgumentList arguments;
     bvIPC::append(arguments, monitorPort);
     bvIPC::Process monitor(folder / "BVUpdMonitor", arguments);
@@ -106,7 +114,7 @@ void Application::Impl::updateApplied()
 
     BV_LOG_DEBUG(getLogger(), "installerBinaryPath: " << installerPath);
     BV_LOG_DEBUG(getLogger(), "config file path: " << configPath);
-    vpnConnectionController.performUpdate(installerPath, configPath);
+    vpnConnectionController.performUpdate(installerPath, configPath, monitorPort);
 }
 
 void Application::Impl::updateStarted()

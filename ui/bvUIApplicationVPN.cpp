@@ -108,6 +108,10 @@ void Application::Impl::initVPNAfterLogin()
 void Application::Impl::onVPNAfterLogin()
 {
     BV_LOG_INFO(getLogger(), "===onVPNAfterLogin===");
+    // A reload of the list under a live tunnel (the daily one, a plan change):
+    // the tunnel's address is no unprotected location, and the tunnel is wanted.
+    if (connectionStateMachine.isConnected())
+        return;
     updateMap(5);
     if (settings.isVPNEnabled()) {
         startVPN();
@@ -255,6 +259,22 @@ void Application::Impl::welcome()
         BV_LOG_WARN(getLogger(), "Could not add Brevanto VPN to the programs started at login");
     mainMenu.launchOnboarding();
     mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->welcomePage);
+}
+
+void Application::Impl::showWelcomePage()
+{
+    if (loginStateMachine.isLoggedIn())
+        return;
+    // A user already on another page of the window (signing in, say) stays there.
+    const bool elsewhere =
+        mainMenu.isVisible() && mainMenu.ui->stackedWidget->currentWidget() != mainMenu.ui->welcomePage;
+    if (!elsewhere) {
+        mainMenu.ui->stackedWidget->setCurrentWidget(mainMenu.ui->welcomePage);
+        setWidgetPosition();
+    }
+    mainMenu.show();
+    mainMenu.raise();
+    mainMenu.activateWindow();
 }
 
 void Application::Impl::transitionUI()

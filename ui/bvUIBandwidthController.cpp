@@ -54,11 +54,26 @@ public:
             boost::make_shared<bvACC::BandwidthRequest>(m_account->apiToken(), m_account->device().id());
         m_currentTask = boost::make_shared<BandwidthTask>(request);
         const boost::weak_ptr<Impl> weak = weak_from_this();
-        m_currentTask->sigCompleted.connect([weak](bvACC::BandwidthRequest& done) {
+        const BandwidthTask* task = m_currentTask.get();
+        m_currentTask->sigCompleted.connect([weak, task](bvACC::BandwidthRequest& done) {
+            // An interrupted request was ended on purpose: not a network failure.
+            if (task->isInterrupted())
+                return;
             if (const boost::shared_ptr<Impl> self = weak.lock())
                 self->onCompleted(done);
         });
         m_currentTask->submit();
+    }
+
+    // Ends the request under way, if any, and returns once it is over; its
+    // answer is dropped.
+    void interruptRequest()
+    {
+        const boost::shared_ptr<BandwidthTask> task = m_currentTask;
+        if (!task)
+            return;
+        task->interrupt();
+        task->join();
     }
 
 private:
@@ -134,6 +149,11 @@ void BandwidthController::onNetworkErrorOccurred()
 void BandwidthController::stop()
 {
     m_impl->stop();
+}
+
+void BandwidthController::interruptRequest()
+{
+    m_impl->interruptRequest();
 }
 
 }  // namespace bvUI

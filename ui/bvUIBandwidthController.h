@@ -33,6 +33,8 @@ public:
     void setInterval(int seconds);
     // Every later request is built from it; without one nothing is sent.
     void setAccount(bvACC::VPN::Account* account);
+    // Aborts the request under way and waits for it; it reports nothing.
+    void interruptRequest();
 
 signals:
     void updateBandwidthStatus(const bvACC::BandwidthUsage& usage);

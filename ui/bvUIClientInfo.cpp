@@ -1,5 +1,8 @@
 #include "ui/bvUIClientInfo.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -31,12 +34,27 @@ void applySetting(bvAI::AppInfo& info, const char* key, const char* setting, con
         info.overridePath(key, fallback);
 }
 
+// A real folder of this user's that nobody else may enter.
+bool isPrivateFolder(const boost::filesystem::path& folder)
+{
+    struct stat st {};
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
 }  // namespace
+
+boost::filesystem::path defaultLockFolder(const bvAI::AppInfo& info)
+{
+    const boost::filesystem::path runtime = pathSetting("XDG_RUNTIME_DIR");
+    if (!runtime.empty() && isPrivateFolder(runtime)) return runtime;
+    return info.pathForKey(bvAI::kUserCachePath) / "lock";
+}
 
 bvAI::AppInfo clientAppInfo()
 {
     bvAI::AppInfo info(bvAPP::code(), kApplicationName, bvAPP::versionString());
-    applySetting(info, kClientLockPath, "BREVANTO_CLIENT_LOCK_DIR", kDefaultLockFolder);
+    applySetting(info, kClientLockPath, "BREVANTO_CLIENT_LOCK_DIR", defaultLockFolder(info));
     applySetting(info, kHelperSocketPath, "BREVANTO_CLIENT_HELPER_SOCKET", bvAPP::kServiceSocketPath);
     applySetting(info, kHelperInstallRoot, "BREVANTO_CLIENT_INSTALL_ROOT", "/");
     applySetting(info, bvAI::kApplicationBundleContainerPath, "BREVANTO_CLIENT_BUNDLE_DIR", {});

@@ -4,20 +4,22 @@
 
 #include <string>
 
+#include <boost/filesystem/path.hpp>
+
 #include "components/core/bvAIAppInfo.h"
 
 namespace bvUI {
 
 // Path keys of the client's own, besides the ones every program has.
-// The folder of the single-instance lock: Debian's machine-wide lock folder,
-// which every user may write.
+// The folder of the single-instance lock, which is per user: the user's runtime
+// folder ($XDG_RUNTIME_DIR) when it is a private folder of the user's own, else
+// the "lock" folder in the user's cache folder for the program. A machine-wide
+// folder would let any local account keep every other user's client from starting.
 inline constexpr const char* kClientLockPath = "kClientLockPath";
 // The helper's listening socket.
 inline constexpr const char* kHelperSocketPath = "kHelperSocketPath";
 // The root the helper is installed below ("/" on a real system).
 inline constexpr const char* kHelperInstallRoot = "kHelperInstallRoot";
-
-inline constexpr const char* kDefaultLockFolder = "/run/lock";
 
 // Environment settings that move the client's paths, for the lab and tests:
 //   BREVANTO_CLIENT_LOCK_DIR        the lock file's folder
@@ -27,6 +29,9 @@ inline constexpr const char* kDefaultLockFolder = "/run/lock";
 //   BREVANTO_CLIENT_HELPER_UID      whom the helper's socket must belong to (0)
 //   BREVANTO_CLIENT_HELPER_GROUP    the group an installation opens the socket to
 // Only absolute paths are taken; anything else keeps the default.
+
+// The lock folder without BREVANTO_CLIENT_LOCK_DIR: as described at kClientLockPath.
+boost::filesystem::path defaultLockFolder(const bvAI::AppInfo& info);
 
 // The client's application information: code, name, version and every path,
 // with the settings above applied.

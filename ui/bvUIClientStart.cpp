@@ -1,5 +1,7 @@
 #include "ui/bvUIClientStart.h"
 
+#include <sys/stat.h>
+
 #include <QFont>
 #include <QLocale>
 #include <QMessageBox>
@@ -40,9 +42,17 @@ void installLanguage(Application& app, QTranslator& translator, const std::strin
 
 boost::filesystem::path lockFilePath(const Application& app)
 {
-    const boost::filesystem::path cachePath = app.getCachePath();
+    return lockFilePath(boost::filesystem::path(app.getCachePath()));
+}
+
+boost::filesystem::path lockFilePath(const boost::filesystem::path& cachePath)
+{
     boost::system::error_code ignored;
-    if (!boost::filesystem::exists(cachePath, ignored)) boost::filesystem::create_directories(cachePath, ignored);
+    if (!boost::filesystem::exists(cachePath, ignored)) {
+        boost::filesystem::create_directories(cachePath.parent_path(), ignored);
+        // The folder of the lock is the user's alone.
+        ::mkdir(cachePath.c_str(), 0700);
+    }
     const boost::filesystem::path path = cachePath / kLockFileName;
     BV_LOG_DEBUG(logger(), "lockFilePath " << path.string());
     return path;

@@ -19,9 +19,10 @@ std::string chosenLanguage();
 // Loads ":/<language>.qm" into `translator` and installs it either way (logging
 // "LANGUAGE: " and "TRANSLATION LOADED: "); right-to-left for "arabic".
 void installLanguage(Application& app, QTranslator& translator, const std::string& language);
-// The single-instance lock file in the application's cache folder, which is
-// created when missing (a failure shows at the lock).
+// The single-instance lock file in the user's lock folder, which is created
+// (0700) when missing (a failure shows at the lock).
 boost::filesystem::path lockFilePath(const Application& app);
+boost::filesystem::path lockFilePath(const boost::filesystem::path& lockFolder);
 // The "Brevanto Error" box with the lock's text, until the user closes it; the
 // program's exit status then, 1.
 int showLockError(const std::string& text);

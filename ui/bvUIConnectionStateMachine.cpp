@@ -22,10 +22,19 @@ public:
           hotspot(makeState("hotspot")),
           waiting(makeState("waiting"))
     {
+        addStates();
+    }
+
+    // Adds every state the machine does not hold yet; a second call changes nothing.
+    void addStates()
+    {
         for (QState* state : {disconnected, connecting, reconnecting, connected, disconnecting, cancelling, noInternet,
                               hotspot, waiting})
-            machine.addState(state);
+            if (state->machine() != &machine)
+                machine.addState(state);
     }
+
+    Impl* getImpl() { return this; }
 
     bool isActive(QState* state) const { return machine.configuration().contains(state); }
 
@@ -90,5 +99,8 @@ bool ConnectionStateMachine::isHotspot() const { return m_impl->isActive(m_impl-
 bool ConnectionStateMachine::isWaiting() const { return m_impl->isActive(m_impl->waiting); }
 
 void ConnectionStateMachine::dump() const { m_impl->dump(); }
+
+void ConnectionStateMachine::addStates() const { m_impl->addStates(); }
+ConnectionStateMachine::Impl* ConnectionStateMachine::getImpl() const { return m_impl->getImpl(); }
 
 }  // namespace bvUI

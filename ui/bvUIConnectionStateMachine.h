@@ -42,7 +42,13 @@ public:
     // One debug line naming every state with 1 (active) or 0.
     void dump() const;
 
+    // Adds the nine states to the machine again: they are there already, so
+    // nothing changes.
+    void addStates() const;
+
     class Impl;
+    // The machine's one private part, shared by every copy.
+    Impl* getImpl() const;
 
 private:
     boost::shared_ptr<Impl> m_impl;

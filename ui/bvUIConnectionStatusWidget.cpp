@@ -98,8 +98,24 @@ void ConnectionStatusWidget::setState(int state)
 
 void ConnectionStatusWidget::setBackground(const QString& path)
 {
-    setStyleSheet("background-image:url(" + path + "); background-repeat: no-repeat;");
+    m_background = path;
+    if (isVisible())
+        applyBackground();
+}
+
+void ConnectionStatusWidget::applyBackground()
+{
+    const QString sheet = "background-image:url(" + m_background + "); background-repeat: no-repeat;";
+    if (m_background.isEmpty() || styleSheet() == sheet)
+        return;
+    setStyleSheet(sheet);
     repaint();
+}
+
+void ConnectionStatusWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    applyBackground();
 }
 
 void ConnectionStatusWidget::showLoadingBar(bool running)

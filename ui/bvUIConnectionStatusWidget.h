@@ -29,12 +29,18 @@ signals:
     void buttonClicked();
     void closeClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void onCloseClicked();
     void onButtonClicked();
 
 private:
+    // The background picture is decoded once the panel shows, not for each state
+    // a hidden panel passes through.
     void setBackground(const QString& path);
+    void applyBackground();
     void showLoadingBar(bool running);
 
     void fitStatusText();
@@ -43,6 +49,7 @@ private:
     QString m_statusSheet;  // the status line's designed look, before any fitting
     int m_state = Disconnected;
     QMovie* m_movie;
+    QString m_background;  // the state's picture, applied while shown
 };
 
 }  // namespace bvUI

@@ -108,6 +108,11 @@ void InAppNotifyController::showNoConnectableServersError()
     write(tr("Could not connect"), tr("Please check your internet connection and try again."), Red);
 }
 
+void InAppNotifyController::showConnectedByAnotherUser()
+{
+    write(tr("Could not connect"), tr("Brevanto is connected by another user on this computer."), Red);
+}
+
 void InAppNotifyController::showRegionSwitchingDisabled()
 {
     write(tr("Region switching disabled"), tr("Please close your Torrent client and try again."), Red);

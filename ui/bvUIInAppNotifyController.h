@@ -37,6 +37,7 @@ public:
     void showHTTPProxyError();
     void showFatalError();
     void showNoConnectableServersError();
+    void showConnectedByAnotherUser();
     void showRegionSwitchingDisabled();
     void showUpdateAvailable();
 

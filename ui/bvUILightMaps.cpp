@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "ui/bvUISlippyMap.h"
 
@@ -18,6 +19,16 @@ void LightMaps::setCenter(double latitude, double longitude)
     QMutexLocker lock(&mapMutex);
     slippyMap->latitude = latitude;
     slippyMap->longitude = longitude;
+    viewChanged();
+}
+
+void LightMaps::viewChanged()
+{
+    if (!isVisible()) {
+        m_viewStale = true;
+        return;
+    }
+    m_viewStale = false;
     slippyMap->invalidate();
 }
 
@@ -31,11 +42,17 @@ void LightMaps::resizeEvent(QResizeEvent*)
     QMutexLocker lock(&mapMutex);
     slippyMap->width = width();
     slippyMap->height = height();
-    slippyMap->invalidate();
+    viewChanged();
 }
 
 void LightMaps::paintEvent(QPaintEvent* event)
 {
+    if (m_viewStale) {
+        QMutexLocker lock(&mapMutex);
+        m_viewStale = false;
+        const QSignalBlocker noRepaints(slippyMap);  // this paint draws all of it
+        slippyMap->invalidate();
+    }
     QPainter painter(this);
     slippyMap->render(&painter, event->rect());
     painter.end();

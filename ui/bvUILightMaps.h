@@ -8,7 +8,9 @@ namespace bvUI {
 class SlippyMap;
 
 // The main window's world map: draws the map model and repaints what it reports
-// as changed. It takes no input; the application sets its zoom and centre.
+// as changed. It takes no input; the application sets its zoom and centre. Tiles
+// are read and decoded only for a map that is drawn: a hidden map just keeps
+// its centre and size until its first paint.
 class LightMaps : public QWidget
 {
     Q_OBJECT
@@ -27,7 +29,11 @@ private slots:
     void updateMap(const QRect& rect);
 
 private:
+    // Reads the view's tiles now when the map is on screen, else at its next paint.
+    void viewChanged();
+
     QRecursiveMutex mapMutex;
+    bool m_viewStale = false;
 };
 
 }  // namespace bvUI

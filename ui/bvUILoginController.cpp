@@ -43,10 +43,6 @@ LoginController::Impl::Impl(LoginController* owner, bvACC::VPN::AccountsContaine
       notificationManager(notificationManager),
       statusIcon(statusIcon)
 {
-    credentialsTimer = new QTimer(owner);
-    credentialsTimer->setSingleShot(true);
-    credentialsTimer->setInterval(kCredentialsWaitMs);
-    connect(credentialsTimer, &QTimer::timeout, this, &Impl::onSuccessful);
     form.sigRegisterClicked().connect([this] { emit this->owner->registerUser(); });
     form.sigCloseClicked().connect([this] { onCancel(); });
 }
@@ -291,7 +287,13 @@ void LoginController::Impl::waitForCredentials(bvACC::VPN::Account account)
 {
     accounts->setLatestLoggedIn(boost::make_shared<bvACC::VPN::Account>(account));
     BV_LOG_DEBUG(getLogger(), "Set account. Waiting 5 seconds for password to propogate.");
-    credentialsTimer->start();
+    // Each wait has its own timer: a second sign-in must not cut the first's short.
+    auto* timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    timer->setInterval(kCredentialsWaitMs);
+    connect(timer, &QTimer::timeout, this, &Impl::onSuccessful);
+    connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
+    timer->start();
 }
 
 void LoginController::Impl::onSuccessful()

@@ -13,8 +13,6 @@
 #include "ui/bvUILoginDialog.h"
 #include "ui/bvUIMainThreadDispatcher.h"
 
-class QTimer;
-
 namespace bvAPI {
 class Request;
 }
@@ -29,8 +27,6 @@ public:
          SystemIconViewController* statusIcon);
     ~Impl() override;
 
-    // The controller's child that waits for a new device password to take hold.
-    QTimer* credentialsTimer = nullptr;
     HostNameSource hostNameSource;
 
     void startLogin(bool showWindow);

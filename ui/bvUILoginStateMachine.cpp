@@ -21,9 +21,18 @@ public:
           hotspot(makeState("hotspot")),
           waiting(makeState("waiting"))
     {
-        for (QState* state : {initializing, loggedOut, signingIn, loggedIn, signingOut, offline, hotspot, waiting})
-            machine.addState(state);
+        addStates();
     }
+
+    // Adds every state the machine does not hold yet; a second call changes nothing.
+    void addStates()
+    {
+        for (QState* state : {initializing, loggedOut, signingIn, loggedIn, signingOut, offline, hotspot, waiting})
+            if (state->machine() != &machine)
+                machine.addState(state);
+    }
+
+    Impl* getImpl() { return this; }
 
     bool isActive(QState* state) const { return machine.configuration().contains(state); }
 
@@ -89,5 +98,8 @@ bool LoginStateMachine::isWaiting() const { return m_impl->isActive(m_impl->wait
 bool LoginStateMachine::isOnline() const { return m_impl->isOnline(); }
 
 void LoginStateMachine::dump() const { m_impl->dump(); }
+
+void LoginStateMachine::addStates() const { m_impl->addStates(); }
+LoginStateMachine::Impl* LoginStateMachine::getImpl() const { return m_impl->getImpl(); }
 
 }  // namespace bvUI

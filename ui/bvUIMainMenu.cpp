@@ -15,9 +15,12 @@
 
 #include "account/bvACCVPNAccount.h"
 #include "application/bvAPPInitLogging.h"
+#include "ui/bvUIDeferredPictures.h"
+#include "ui/bvUIFacebookLoginDialog.h"
 #include "ui/bvUIFontScale.h"
 #include "ui/bvUIHosts.h"
 #include "ui/bvUILightMaps.h"
+#include "ui/bvUIOnboardingDialog.h"
 #include "ui/bvUISettings.h"
 #include "ui_bvUIMainMenu.h"
 
@@ -55,10 +58,10 @@ MainMenu::MainMenu(bvACC::VPN::AccountsContainer* accountsContainer, bvACC::VPN:
       mapView(nullptr),
       accountsContainer(accountsContainer),
       account(account),
-      resetTimer(this),
-      onboardingDialog(accountsContainer, account)
+      resetTimer(this)
 {
     ui->setupUi(this);
+    DeferredPictures::watch(this);
     setFixedSize(size());
     setFixedHeight(height() - 12);
 
@@ -114,18 +117,6 @@ MainMenu::MainMenu(bvACC::VPN::AccountsContainer* accountsContainer, bvACC::VPN:
     }
 
     connectWidgets();
-
-    facebookLoginDialog.setAppId(hostTable().facebookAppId);
-    facebookLoginDialog.setPermissions(QStringList{"publish_actions"});
-    connect(&facebookLoginDialog, SIGNAL(authenticated(QString)), this, SLOT(facebookAuthenticated(QString)));
-
-    onboardingDialog.setAffiliateId(QString::fromStdString(Settings::getAffiliateId()));
-    connect(&onboardingDialog, SIGNAL(authenticated(QString, QString)), this,
-            SLOT(onOnboardingAuthenticated(QString, QString)));
-    connect(&onboardingDialog, SIGNAL(cancelled()), this, SLOT(onOnboardingCancelled()));
-    connect(&onboardingDialog, SIGNAL(rejected()), this, SLOT(onOnboardingCancelled()));
-    connect(&onboardingDialog, SIGNAL(accepted()), this, SLOT(onOnboardingClosed()));
-    connect(&onboardingDialog, SIGNAL(loaded()), this, SLOT(onOnboardingLoaded()));
 
     onboardingPending = true;
     bandwidthWarningCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <QPointer>
@@ -10,9 +11,7 @@
 
 #include "account/api/bvACCFeatureCounter.h"
 #include "account/api/bvACCSubscriberRewardsRequest.h"
-#include "ui/bvUIFacebookLoginDialog.h"
 #include "ui/bvUIMainThreadDispatcher.h"
-#include "ui/bvUIOnboardingDialog.h"
 
 class QLabel;
 class QListWidgetItem;
@@ -40,7 +39,9 @@ class AccountsContainer;
 
 namespace bvUI {
 
+class FacebookLoginDialog;
 class LightMaps;
+class OnboardingDialog;
 
 // The panel shown under the status icon: the form with its pages, the world map,
 // the about page and the onboarding flow. The application and the controllers
@@ -206,6 +207,10 @@ private:
     static void onUpdateSubscriberComplete(QPointer<MainMenu> window, bvACC::UpdateSubscriber& request,
                                            const std::string& address);
     void startCounterRequest(bool forUsage);
+    // The web dialogs are built when first asked for: QtWebKit costs tens of
+    // megabytes and a network-watching thread, which most starts never need.
+    OnboardingDialog& onboardingDialog();
+    FacebookLoginDialog& facebookLoginDialog();
 
     bvACC::FeatureCounter lastCounters;
     // Whether lastCounters came from a reply (a default value carries none).
@@ -217,9 +222,9 @@ private:
     bvACC::VPN::Account* account;
     QTimer resetTimer;
     MainThreadDispatcher dispatcher;
-    FacebookLoginDialog facebookLoginDialog;
+    std::unique_ptr<FacebookLoginDialog> builtFacebookLoginDialog;
     QString facebookAccessToken;
-    OnboardingDialog onboardingDialog;
+    std::unique_ptr<OnboardingDialog> builtOnboardingDialog;
     int updateEmailOrigin = 0;
     // The page the about page was opened from; guarded, as a page dies with its window.
     QPointer<QWidget> pageBeforeAbout;

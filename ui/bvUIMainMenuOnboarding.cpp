@@ -8,9 +8,12 @@
 #include "account/bvACCVPNAccount.h"
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
+#include "ui/bvUIFacebookLoginDialog.h"
 #include "ui/bvUIHosts.h"
 #include "ui/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
+#include "ui/bvUIOnboardingDialog.h"
+#include "ui/bvUISettings.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
@@ -23,6 +26,32 @@ bool testingLines()
 }
 
 }  // namespace
+
+OnboardingDialog& MainMenu::onboardingDialog()
+{
+    if (builtOnboardingDialog)
+        return *builtOnboardingDialog;
+    builtOnboardingDialog = std::make_unique<OnboardingDialog>(accountsContainer, account);
+    OnboardingDialog* dialog = builtOnboardingDialog.get();
+    dialog->setAffiliateId(QString::fromStdString(Settings::getAffiliateId()));
+    connect(dialog, SIGNAL(authenticated(QString, QString)), this, SLOT(onOnboardingAuthenticated(QString, QString)));
+    connect(dialog, SIGNAL(cancelled()), this, SLOT(onOnboardingCancelled()));
+    connect(dialog, SIGNAL(rejected()), this, SLOT(onOnboardingCancelled()));
+    connect(dialog, SIGNAL(accepted()), this, SLOT(onOnboardingClosed()));
+    connect(dialog, SIGNAL(loaded()), this, SLOT(onOnboardingLoaded()));
+    return *dialog;
+}
+
+FacebookLoginDialog& MainMenu::facebookLoginDialog()
+{
+    if (builtFacebookLoginDialog)
+        return *builtFacebookLoginDialog;
+    builtFacebookLoginDialog = std::make_unique<FacebookLoginDialog>();
+    builtFacebookLoginDialog->setAppId(hostTable().facebookAppId);
+    builtFacebookLoginDialog->setPermissions(QStringList{"publish_actions"});
+    connect(builtFacebookLoginDialog.get(), SIGNAL(authenticated(QString)), this, SLOT(facebookAuthenticated(QString)));
+    return *builtFacebookLoginDialog;
+}
 
 void MainMenu::showOnboardingDialog()
 {
@@ -47,13 +76,14 @@ void MainMenu::launchOnboarding()
 {
     if (account->apiToken().isValid() && !std::getenv("BV_FIRSTUSE") && !firstUse)
         return;
-    if (onboardingDialog.isIdle()) {
+    OnboardingDialog& dialog = onboardingDialog();
+    if (dialog.isIdle()) {
         emit onboardingStarted();
-        onboardingDialog.start();
+        dialog.start();
     } else {
-        onboardingDialog.show();
-        onboardingDialog.activateWindow();
-        onboardingDialog.raise();
+        dialog.show();
+        dialog.activateWindow();
+        dialog.raise();
     }
 }
 
@@ -92,7 +122,8 @@ void MainMenu::onOnboardingClosed()
 
 void MainMenu::stopOnboarding()
 {
-    onboardingDialog.stop();
+    if (builtOnboardingDialog)
+        builtOnboardingDialog->stop();
 }
 
 void MainMenu::about()

@@ -16,6 +16,7 @@
 #include "components/net/http/bvNETCertificateManager.h"
 #include "components/net/http/bvNETHttpPostRequest.h"
 #include "components/net/http/bvNETHttpResponse.h"
+#include "ui/bvUIFacebookLoginDialog.h"
 #include "ui/bvUIHosts.h"
 #include "ui/bvUILogging.h"
 #include "ui/bvUIMainMenuRequests.h"
@@ -74,7 +75,7 @@ void MainMenu::on_free_reward_share_facebook_post_clicked()
         postStatusOnFacebook();
         return;
     }
-    facebookLoginDialog.start();
+    facebookLoginDialog().start();
 }
 
 void MainMenu::facebookAuthenticated(QString accessToken)

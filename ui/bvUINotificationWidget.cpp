@@ -8,6 +8,7 @@
 
 #include "ui/bvUIActionGrowlWidget.h"
 #include "ui/bvUIGrowlWidget.h"
+#include "ui/bvUIScreenPlacement.h"
 
 namespace bvUI {
 
@@ -146,7 +147,10 @@ bool NotificationWidget::isVisible() const
 
 void NotificationWidget::move(int x, int y)
 {
-    frame->move(x, y);
+    // Callers place a card under the status icon: the screen holding the card is
+    // the icon's, and no part of the card may fall off it.
+    const QPoint wanted(x, y);
+    frame->move(keptOnScreenOf(QRect(wanted, frame->size()), wanted, frame->size()));
 }
 
 QRect NotificationWidget::rect() const

@@ -85,6 +85,9 @@ OnboardingDialog::OnboardingDialog(bvACC::VPN::AccountsContainer* accounts, bvAC
 
 OnboardingDialog::~OnboardingDialog()
 {
+    // A page torn down mid-load reports a failed load; a dialog on its way out
+    // must not pass that on as a cancelled onboarding to a window going with it.
+    blockSignals(true);
     // The pages use the network access member: they go before it does.
     delete m_paymentView;
     delete m_webView;

@@ -92,6 +92,8 @@ public:
             m_notifier.reset();
         }
         m_available = true;
+        // The probe in flight runs to its end on its worker, unheard.
+        m_networkTask.reset();
         endUnblockTest();
         // A pending retry stays with the monitor, which deletes it.
         m_retryTimer = nullptr;
@@ -232,8 +234,12 @@ private:
 
     void onNetworkTestEnded(const bvNET::NCSITask* id, bvNET::NCSI::Result result)
     {
-        if (m_networkTask.get() == id)
-            m_networkTask.reset();
+        // A probe forgotten by a stop has no say any more.
+        if (m_networkTask.get() != id)
+            return;
+        m_networkTask.reset();
+        if (m_stopped)
+            return;
         determineNetworkStatus(result);
     }
 

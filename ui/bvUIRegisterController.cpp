@@ -87,6 +87,12 @@ void RegisterController::Impl::start(MainMenu& window)
     affiliateId = Settings::getAffiliateId();
 }
 
+void RegisterController::Impl::startRegistration()
+{
+    BV_LOG_INFO(getLogger(), "In startRegistration for RegisterController.");
+    affiliateId = Settings::getAffiliateId();
+}
+
 void RegisterController::Impl::performSubscriberRegistration(const bvACC::Subscriber& subscriber,
                                                              const std::string& displayName,
                                                              bvACC::VPN::Account bound)
@@ -223,6 +229,7 @@ RegisterController::~RegisterController() = default;
 
 void RegisterController::start(MainMenu& mainWindow) { m_impl->start(mainWindow); }
 void RegisterController::notifyOnline() { emit online(); }
+void RegisterController::startRegistration() { m_impl->startRegistration(); }
 void RegisterController::setHostNameSource(const HostNameSource& source) { m_impl->hostNameSource = source; }
 
 }  // namespace bvUI

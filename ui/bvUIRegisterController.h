@@ -31,6 +31,8 @@ public:
     // Binds the page again on every call, with the account as it is now.
     void start(MainMenu& mainWindow);
     void notifyOnline();
+    // Reads the affiliate id again, for the next account the page creates.
+    void startRegistration();
     void setHostNameSource(const HostNameSource& source);
 
 signals:

@@ -34,6 +34,7 @@ public:
     HostNameSource hostNameSource;
 
     void start(MainMenu& mainWindow);
+    void startRegistration();
     void performSubscriberRegistration(const bvACC::Subscriber& subscriber, const std::string& displayName,
                                        bvACC::VPN::Account account);
     void onSubscriberRegister(bvACC::SubscriberRegisterRequest& request, bvACC::SubscriberID id,

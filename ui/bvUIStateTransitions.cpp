@@ -77,6 +77,7 @@ const ConnectionRow kConnectionRows[] = {
     {&C::getConnectingState, &S::vpnController, SIGNAL(tunnelDriverLoadError()), &C::getDisconnectedState, nullptr},
     {&C::getConnectingState, &S::vpnController, SIGNAL(vpnAuthFailed()), &C::getDisconnectedState, nullptr},
     {&C::getConnectingState, &S::vpnController, SIGNAL(vpnFatalError()), &C::getDisconnectedState, nullptr},
+    {&C::getConnectingState, &S::vpnController, SIGNAL(connectedByAnotherUser()), &C::getDisconnectedState, nullptr},
     {&C::getConnectingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState,
      SLOT(showNoConnectableServersError())},
     {&C::getConnectingState, &S::application, SIGNAL(vpnCancelling()), &C::getCancellingState, nullptr},
@@ -139,6 +140,7 @@ const struct
     {SIGNAL(tunnelDriverLoadError()), SLOT(showTunnelDriverLoadError())},
     {SIGNAL(vpnAuthFailed()), SLOT(showAuthFailedError())},
     {SIGNAL(vpnFatalError()), SLOT(showVPNFatalError())},
+    {SIGNAL(connectedByAnotherUser()), SLOT(showConnectedByAnotherUserError())},
     {SIGNAL(noInternetReconnecting()), SLOT(showNoInternetReconnecting())},
 };
 

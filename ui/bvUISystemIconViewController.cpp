@@ -10,6 +10,7 @@
 
 #include "ui/bvUILogging.h"
 #include "ui/bvUINotificationManager.h"
+#include "ui/bvUIScreenPlacement.h"
 
 namespace bvUI {
 
@@ -183,7 +184,7 @@ QRect SystemIconViewController::getGeometry()
     if (m_impl->testGeometry)
         return *m_impl->testGeometry;
     const QRect reported = m_impl->trayIcon.geometry();
-    if (!reported.isEmpty())
+    if (isKnownIconGeometry(reported))
         return reported;
     // No rectangle from the tray: a stand-in at the top right of the primary
     // screen keeps every pop-up placed under it on screen.

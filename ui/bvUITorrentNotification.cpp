@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ui/bvUIFontScale.h"
+#include "ui/bvUIScreenPlacement.h"
 #include "ui/bvUISystemIconViewController.h"
 #include "ui_bvUITorrentNotification.h"
 
@@ -155,7 +156,8 @@ void TorrentNotification::place(int width)
     const QRect s = screen->geometry();
     if (m_statusIcon) {
         const QRect icon = m_statusIcon->getGeometry();
-        move(icon.left() + icon.width() / 2 - width / 2, s.top() + icon.height() / 2 + 15);
+        const QPoint underIcon(icon.left() + icon.width() / 2 - width / 2, s.top() + icon.height() / 2 + 15);
+        move(keptOnScreenOf(icon, underIcon, QSize(width, height())));
     } else {
         // Without an icon to point at: the top right of the screen under the pointer.
         move(s.x() + s.width() - width - 10, s.top() + 10);

@@ -39,9 +39,9 @@ void VPNConnectionController::stop() { m_impl->stop(); }
 void VPNConnectionController::cancel() { m_impl->cancel(); }
 void VPNConnectionController::restart() { m_impl->restart(); }
 void VPNConnectionController::performUpdate(const boost::filesystem::path& installerPath,
-                                            const boost::filesystem::path& installerConfigPath)
+                                            const boost::filesystem::path& installerConfigPath, int monitorPort)
 {
-    m_impl->performUpdate(installerPath, installerConfigPath);
+    m_impl->performUpdate(installerPath, installerConfigPath, monitorPort);
 }
 bvGEO::Region VPNConnectionController::getConnectedRegion() { return m_impl->getConnectedRegion(); }
 
@@ -71,6 +71,7 @@ VPNConnectionController::Impl::Impl(bvVPN::ServiceInterface& serviceInterface,
     serviceInterface.sigTunnelDriverLoadError().connect([this] { onTunnelDriverLoadError(); });
     serviceInterface.sigFatalError().connect([this] { onVPNFatalError(); });
     serviceInterface.sigAuthFailed().connect([this] { onVPNAuthFailed(); });
+    serviceInterface.sigConnectedByAnotherUser().connect([this] { onVPNConnectedByAnotherUser(); });
     serviceInterface.sigUpdateStarted().connect([this] { onVPNUpdateStarted(); });
     serviceInterface.sigUpdateError().connect([this] { onVPNUpdateError(); });
 }
@@ -134,8 +135,11 @@ void VPNConnectionController::Impl::stop()
                      false, 1);
     {
         boost::recursive_mutex::scoped_lock lock(stateMutex);
-        if (state == Stopped)
+        if (state == Stopped) {
+            // Nothing to end, but the caller waits for the answer all the same.
+            emit owner->disconnected();
             return;
+        }
     }
     endDiscoveryTask();
     teardownInterfaceWatcher();
@@ -171,8 +175,12 @@ void VPNConnectionController::Impl::cancel()
     bool tunnelUp = false;
     {
         boost::recursive_mutex::scoped_lock lock(stateMutex);
-        if (state == Stopped)
+        if (state == Stopped) {
+            // The attempt ended already (its failure may have gone unheard): the
+            // caller's cancelling state still waits for this answer.
+            emit owner->disconnected();
             return;
+        }
         tunnelUp = state == Connected;
     }
     if (tunnelUp) {
@@ -209,12 +217,12 @@ void VPNConnectionController::Impl::restart()
 }
 
 void VPNConnectionController::Impl::performUpdate(const boost::filesystem::path& installerPath,
-                                                  const boost::filesystem::path& installerConfigPath)
+                                                  const boost::filesystem::path& installerConfigPath, int monitorPort)
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     BV_LOG_INFO(getLogger(), "sending performUpdate VPN Connection Controller.");
     BV_LOG_DEBUG(getLogger(), "Current state is: " << stateName(state) << ".");
-    serviceInterface.performUpdate(installerPath, installerConfigPath);
+    serviceInterface.performUpdate(installerPath, installerConfigPath, monitorPort);
 }
 
 bvGEO::Region VPNConnectionController::Impl::getConnectedRegion()

@@ -41,11 +41,13 @@ public:
     void cancel();
     void restart();
     void performUpdate(const boost::filesystem::path& installerPath,
-                       const boost::filesystem::path& installerConfigPath);
+                       const boost::filesystem::path& installerConfigPath, int monitorPort);
     // Empty while no discovered server matches the connected endpoint.
     bvGEO::Region getConnectedRegion();
 
     class Impl;
+    // The private part, for the members only the client's own code reaches.
+    Impl& impl() { return *m_impl; }
 
 signals:
     void connected();
@@ -62,6 +64,8 @@ signals:
     void vpnFatalError();
     void updateStarted();
     void updateError();
+    // Another user on this computer holds the tunnel; this user's Start was refused.
+    void connectedByAnotherUser();
 
 private:
     boost::shared_ptr<Impl> m_impl;

@@ -110,13 +110,14 @@ void VPNConnectionController::Impl::onDiscoveryInterrupted(bvCOR::AsyncTaskWeakP
 void VPNConnectionController::Impl::handleDiscoveryInterrupted()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    // The switching mark goes first: the failure's receivers read it.
+    setRegionSwitching(false);
+    discoveryRetrying = false;
     if (state != Stopped) {
         discoveryTask.reset();
         transition(Stopped);
         emit owner->noVPNServersFound();
     }
-    setRegionSwitching(false);
-    discoveryRetrying = false;
 }
 
 void VPNConnectionController::Impl::handleDiscoveryComplete(bvDISC::RequestTaskPtr task, bvACC::Device device)
@@ -124,13 +125,19 @@ void VPNConnectionController::Impl::handleDiscoveryComplete(bvDISC::RequestTaskP
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     if (state == Stopped) {
         discoveryRetrying = false;
+        setRegionSwitching(false);
     } else {
         const char* override = std::getenv("BV_SERVER");
         const bvDISC::Servers found = override ? overrideServers(override) : task->request().servers();
         if (!found.empty()) {
             discoveryRetrying = false;
+            // The start reads the switch's mark (no connecting card while switching).
             startVPN(found, device);
+            setRegionSwitching(false);
         } else {
+            // The switch's mark is cleared before any signal: the disconnected
+            // state's entry reads it to re-enable the regions.
+            setRegionSwitching(false);
             const bvAPI::Request& r = task->request().request();
             BV_LOG_WARN(getLogger(), describeFailure(r));
             if (r.networkCode() == kAbortedByInterrupt) {
@@ -139,17 +146,18 @@ void VPNConnectionController::Impl::handleDiscoveryComplete(bvDISC::RequestTaskP
                 // stop or cancel: nobody else ends the attempt.
                 if (state == DiscoveringVPNServers)
                     transition(Stopped);
-                emit owner->noVPNServersFound();
                 discoveryRetrying = false;
+                emit owner->noVPNServersFound();
             } else if (r.networkCode() == 0 || r.isSSLError()) {
                 // The API answered, or its certificate is wrong: asking again will
                 // not help, and a later success would raise a tunnel the user was
                 // told is not coming.
                 BV_LOG_INFO(getLogger(), "Discovery failed. No servers found.");
+                // Retrying or not, this ends the chain: the connection machine
+                // waits in connecting for exactly this signal.
                 transition(Stopped);
-                if (!discoveryRetrying)
-                    emit owner->noVPNServersFound();
                 discoveryRetrying = false;
+                emit owner->noVPNServersFound();
             } else {
                 BV_LOG_INFO(getLogger(), "Discovery failed. Network error while making request.");
                 if (!discoveryRetrying)
@@ -161,7 +169,6 @@ void VPNConnectionController::Impl::handleDiscoveryComplete(bvDISC::RequestTaskP
             }
         }
     }
-    setRegionSwitching(false);
 }
 
 void VPNConnectionController::Impl::startVPN(const bvDISC::Servers& chosen, const bvACC::Device& device)

@@ -173,6 +173,17 @@ void VPNConnectionController::Impl::onVPNAuthFailed()
     emit owner->vpnAuthFailed();
 }
 
+// The helper refused this Start: the one tunnel is another local user's.
+void VPNConnectionController::Impl::onVPNConnectedByAnotherUser()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    teardownInterfaceWatcher();
+    BV_LOG_WARN(getLogger(), "VPN refused: connected by another user");
+    savedDevice.reset();
+    transition(Stopped);
+    emit owner->connectedByAnotherUser();
+}
+
 void VPNConnectionController::Impl::onVPNUpdateStarted()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);

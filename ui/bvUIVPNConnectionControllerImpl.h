@@ -17,6 +17,7 @@
 #include "ui/bvUIVPNConnectionController.h"
 
 namespace bvNET {
+class NCSITask;
 class NetworkInterfaceChangeNotifier;
 }
 
@@ -55,11 +56,26 @@ public:
     void cancel();
     void restart();
     void performUpdate(const boost::filesystem::path& installerPath,
-                       const boost::filesystem::path& installerConfigPath);
+                       const boost::filesystem::path& installerConfigPath, int monitorPort);
     bvGEO::Region getConnectedRegion();
 
     // GUI-thread step after a discovery task reported an interruption.
     void handleDiscoveryInterrupted();
+
+    // What the state says of the tunnel: up; being set up (probing the network,
+    // discovering or connecting); being stopped.
+    bool isConnected();
+    bool isConnecting();
+    bool isStopping();
+    // Whether `to` may follow `from`, by the state table.
+    static bool isTransitionAllowed(int from, int to);
+    // Tests the network first (TestingNCSI) and discovers after it, unless a
+    // captive portal or a proxy asking for credentials ends the attempt. A null
+    // probe is the built-in test page's.
+    void startNetworkTest(const bvACC::Device& device, const std::string& regionCode,
+                          boost::shared_ptr<bvNET::NCSITask> probe = {});
+    // An unsecured network was seen; the application's own reaction starts the tunnel.
+    void onWifiSecurity();
 
 private:
     void transition(State next);
@@ -71,6 +87,8 @@ private:
     void onDiscoveryComplete(bvCOR::AsyncTaskWeakPtr task, bvACC::Device device);
     void onDiscoveryInterrupted(bvCOR::AsyncTaskWeakPtr task);
     void handleDiscoveryComplete(bvDISC::RequestTaskPtr task, bvACC::Device device);
+    void handleNetworkTestResult(const bvNET::NCSITask* probe, int result, const bvACC::Device& device,
+                                 const std::string& regionCode);
     void startVPN(const bvDISC::Servers& servers, const bvACC::Device& device);
 
     // The helper's notifications (I/O thread).
@@ -80,6 +98,7 @@ private:
     void onTunnelDriverLoadError();
     void onVPNFatalError();
     void onVPNAuthFailed();
+    void onVPNConnectedByAnotherUser();
     void onVPNUpdateStarted();
     void onVPNUpdateError();
 
@@ -109,6 +128,7 @@ private:
     bool offlineAPIHostSaved = false;  // a connected tunnel replaced the API host
     boost::recursive_mutex stateMutex;
     bvDISC::RequestTaskPtr discoveryTask;
+    boost::shared_ptr<bvNET::NCSITask> networkTest;  // the probe before discovery, while TestingNCSI
     boost::optional<bvACC::Device> savedDevice;
     std::shared_ptr<bvNET::NetworkInterfaceChangeNotifier> interfaceWatcher;
     boost::signals2::scoped_connection interfaceWatcherConnection;

@@ -53,6 +53,13 @@ QList<QSslCertificate> WebNetworkAccessManager::trustedAuthorities()
 
 QNetworkReply* WebNetworkAccessManager::createRequest(Operation op, const QNetworkRequest& request, QIODevice* body)
 {
+    // The pages carry sign-in and payment: plain HTTP is never fetched. The
+    // request goes on under a scheme nobody serves, so the view sees it fail.
+    if (request.url().scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0) {
+        QNetworkRequest refused(request);
+        refused.setUrl(QUrl(QStringLiteral("bv-refused-plain-http:")));
+        return QNetworkAccessManager::createRequest(op, refused, body);
+    }
     QNetworkRequest trusted(request);
     QSslConfiguration configuration = trusted.sslConfiguration();
     configuration.setCaCertificates(trustedAuthorities());

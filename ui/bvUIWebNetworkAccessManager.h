@@ -12,6 +12,7 @@ namespace bvUI {
 // trusted when their chain ends at a system CA or at one of the files registered
 // under "cacert" and "root" in the certificate manager, and at nothing else;
 // certificate errors are never ignored, so an untrusted site fails to load.
+// Plain HTTP requests fail without reaching the network.
 class WebNetworkAccessManager : public QNetworkAccessManager
 {
     Q_OBJECT

@@ -7,7 +7,6 @@
 #include <boost/signals2/signal.hpp>
 
 #include "components/core/thread/bvCORAsyncTask.h"
-#include "updater/metafiles/bvUPVPNManifest.h"
 
 namespace bvUP {
 
@@ -28,22 +27,22 @@ enum UnarchiveStatusTypes {
 
 }  // namespace Signals
 
-// How a package is unpacked: the unpack program, the most bytes its entries may
-// unpack to, and how long the program may run before it is killed.
+// How a package is unpacked and checked: the most bytes its entries may unpack
+// to, and the update key its signature must verify against (empty: the key the
+// client ships, "update-key.pem" among its resources).
 struct UnpackSettings
 {
-    std::string unzipProgram = "/usr/bin/unzip";
     std::uint64_t maxUnpackedBytes = std::uint64_t(1) << 30;
-    int timeLimitSeconds = 300;
+    std::string publicKeyFile;
 };
 
 // Turns the complete ZIP package of the record file into an unpacked, checked
 // update below <cache>/updater: writes "update-package.zip" once its bytes match
-// the recorded digest again, lets the unpack program unpack it when its central
-// directory names only plain files and folders inside the folder, and checks
-// every file of "update" against the package's manifest (size and SHA-1 of
-// each, nothing unlisted). Reports one status per finished run; an interrupted
-// run reports nothing.
+// the recorded digest again, unpacks its "update/" entries in-process into an
+// emptied "update" folder (PackageExtractor), and checks the result against the
+// package's signature and signed manifest (bvPKG::PackageVerifier). Whatever
+// fails a check is removed again, so nothing unverified is left to run.
+// Reports one status per finished run; an interrupted run reports nothing.
 class UnarchiveTask : public bvCOR::AsyncTask
 {
 public:

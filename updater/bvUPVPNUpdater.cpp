@@ -11,6 +11,7 @@
 #include "components/update_framework/bvUPConfig.h"
 #include "updater/bvUPVPNCheckForUpdateTask.h"
 #include "updater/bvUPVPNLogging.h"
+#include "updater/bvUPVPNUpdateCheck.h"
 #include "updater/metafiles/bvUPVPNMetafileWriter.h"
 
 namespace fs = boost::filesystem;
@@ -229,6 +230,11 @@ bool Updater::applyUpdateImpl()
     if (!m_implVPN->writeParameters(parameters, nullptr))
         return false;
     const fs::path installerFolder = folder / "update" / "installer";
+    std::string reason;
+    if (!verifyUnpacked(reason)) {
+        BV_LOG_ERROR(getLogger(), "The unpacked update is refused: " << reason);
+        return false;
+    }
     if (!fs::is_directory(installerFolder)) {
         BV_LOG_ERROR(getLogger(), "Installer binary dir does not exist: " << installerFolder.string());
         return false;
@@ -259,6 +265,11 @@ void Updater::cancelUpdateCheck() { m_implVPN->cancelUpdateCheck(); }
 void Updater::startUnarchive() { m_implVPN->startUnarchive(); }
 void Updater::cancelUnarchive() { m_implVPN->cancelUnarchive(); }
 void Updater::setUnpackSettings(const UnpackSettings& settings) { m_implVPN->m_settings = settings; }
+
+bool Updater::verifyUnpacked(std::string& reason) const
+{
+    return verifyUnpackedUpdate(unpackFolder() / "update", m_implVPN->m_settings, reason);
+}
 Updater::CheckSignal& Updater::sigUpdateCheckResult() { return m_implVPN->m_checkSignal; }
 Updater::UnarchiveSignal& Updater::sigUnarchiveStatus() { return m_implVPN->m_unarchiveSignal; }
 

@@ -42,6 +42,9 @@ public:
     void startUnarchive();
     void cancelUnarchive();
     void setUnpackSettings(const UnpackSettings& settings);
+    // Checks <cache>/updater/update against its signature again; nothing in it
+    // runs unless this holds. False with a reason for the log.
+    bool verifyUnpacked(std::string& reason) const;
 
     // Emitted on worker threads.
     CheckSignal& sigUpdateCheckResult();

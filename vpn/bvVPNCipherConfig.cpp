@@ -59,14 +59,38 @@ bool isModernTLSVersion(const std::string& word)
     return major > 1 || (major == 1 && minor >= 2);
 }
 
+bool contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A suite without encryption (NULL) or without authentication of the server
+// (anonymous Diffie-Hellman) would let anyone on the path read or take over the
+// control channel.
+bool namesWeakTLSSuite(const std::string& list)
+{
+    std::string suite;
+    std::istringstream in(lowerCase(list));
+    while (std::getline(in, suite, ':')) {
+        if (contains(suite, "null") || contains(suite, "anon") || suite.rfind("adh", 0) == 0 ||
+            suite.rfind("aecdh", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool acceptable(const std::vector<std::string>& w)
 {
     const std::string& name = w[0];
-    // No encryption or no authentication would turn the tunnel into plain text.
-    if (name == "cipher" || name == "auth")
-        return w.size() == 2 && isCipherSettingWord(w[1]) && lowerCase(w[1]) != "none";
+    if (w.size() == 2 && (name == "cipher" || name == "auth")) {
+        // No encryption or no authentication would turn the tunnel into plain
+        // text; Blowfish's 64-bit blocks and MD5 are broken.
+        const std::string value = lowerCase(w[1]);
+        const char* const refused = name == "cipher" ? "bf-cbc" : "md5";
+        return isCipherSettingWord(w[1]) && value != "none" && value != refused;
+    }
     if (name == "tls-version-min") return w.size() == 2 && isModernTLSVersion(w[1]);
-    if (name == "tls-cipher") return w.size() == 2 && isCipherSettingWord(w[1]);
+    if (name == "tls-cipher") return w.size() == 2 && isCipherSettingWord(w[1]) && !namesWeakTLSSuite(w[1]);
     if (name == "tls-auth") return w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1");
     return false;
 }

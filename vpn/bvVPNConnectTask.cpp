@@ -15,6 +15,7 @@
 #include "openvpn/bvOVPNOptions.h"
 #include "vpn/bvVPNCipherConfig.h"
 #include "vpn/bvVPNDNSRestore.h"
+#include "vpn/bvVPNDropFolder.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
 
@@ -34,8 +35,8 @@ constexpr int kPollMs = 100;
 
 ConnectToVPNServerTask::ConnectToVPNServerTask(const std::vector<bvNET::Endpoint>& remotes,
                                                bvOVPN::ManagementInterface& management,
-                                               const HelperSettings& settings)
-    : m_remotes(remotes), m_management(management), m_settings(settings)
+                                               const HelperSettings& settings, const TunnelOwner& owner)
+    : m_remotes(remotes), m_management(management), m_settings(settings), m_owner(owner)
 {
 }
 
@@ -86,16 +87,17 @@ boost::shared_ptr<OpenVPNChild> ConnectToVPNServerTask::takeProcess()
 bool ConnectToVPNServerTask::prepareCipherConfig(const boost::filesystem::path& merged)
 {
     ::unlink(merged.c_str());  // never merge a copy left from an earlier attempt
-    const boost::filesystem::path dropped = m_settings.dropFolder / HelperSettings::cipherFileName();
-    boost::system::error_code ec;
-    if (!boost::filesystem::exists(boost::filesystem::symlink_status(dropped, ec))) return true;
-
+    if (!m_owner.known()) return true;
+    const boost::filesystem::path dropped =
+        DropFolder::forUser(m_settings.dropFolder, m_owner.uid) / HelperSettings::cipherFileName();
     std::string text;
     std::string reason;
-    if (!InstallData::readDroppedFile(dropped, kMaxCipherFileBytes, m_settings.dropOwnerGroup, text, reason)) {
+    bool found = false;
+    if (!DropFolder::readAsUser(dropped, m_owner.uid, m_owner.gid, kMaxCipherFileBytes, text, found, reason)) {
         BV_LOG_ERROR(getLogger(), "Cannot use the cipher configuration: " << bvOVPN::escapeForLog(reason));
         return false;
     }
+    if (!found) return true;
     std::string accepted;
     std::string badLine;
     if (!sanitizeCipherConfig(text, accepted, badLine)) {

@@ -12,6 +12,7 @@
 #include "components/net/bvNETIPAddress.h"
 #include "openvpn/bvOVPNManagementInterface.h"
 #include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNTunnelOwner.h"
 #include "vpn/bvVPNOpenVPNChild.h"
 
 namespace bvOVPN {
@@ -31,8 +32,10 @@ public:
     typedef boost::signals2::signal<void(const bvNET::Endpoint&)> ConnectedSignal;
     typedef boost::signals2::signal<void()> NoConnectableServersSignal;
 
+    // The owner's drop folder holds the server's cipher settings; with no owner
+    // none are merged.
     ConnectToVPNServerTask(const std::vector<bvNET::Endpoint>& remotes, bvOVPN::ManagementInterface& management,
-                           const HelperSettings& settings);
+                           const HelperSettings& settings, const TunnelOwner& owner = TunnelOwner());
 
     // Tracks the management interface's events for as long as the task exists.
     void connectTo(bvOVPN::ManagementInterface& management);
@@ -67,6 +70,7 @@ private:
     std::vector<bvNET::Endpoint> m_remotes;
     bvOVPN::ManagementInterface& m_management;  // the service's; outlives the task's use
     const HelperSettings m_settings;
+    const TunnelOwner m_owner;
     boost::shared_ptr<OpenVPNChild> m_process;  // guarded by m_mutex
     boost::mutex m_mutex;                       // guards the flags and the process
     boost::condition_variable m_outcome;

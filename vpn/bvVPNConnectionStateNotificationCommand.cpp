@@ -32,6 +32,7 @@ void ConnectionStateNotificationCommand::doPerform(bvIPC::Responder& responder)
     case FatalError: proxy->sigFatalError()(); break;
     case UpdateStarted: proxy->sigUpdateStarted()(); break;
     case UpdateError: proxy->sigUpdateError()(); break;
+    case ConnectedByAnotherUser: proxy->sigConnectedByAnotherUser()(); break;
     default: break;  // an unknown kind raises nothing
     }
 }

@@ -6,8 +6,9 @@
 
 namespace bvVPN {
 
-// Tells every client what became of the connection. Only the kind travels; the
-// texts of errors stay in the helper's log.
+// Tells the clients what became of the connection: the state changes every
+// client, the answers to a request only the client that asked. Only the kind
+// travels; the texts of errors stay in the helper's log.
 class ConnectionStateNotificationCommand : public bvIPC::Command
 {
 public:
@@ -21,6 +22,9 @@ public:
         FatalError = 5,
         UpdateStarted = 6,
         UpdateError = 7,
+        // Sent only to a client whose Start was refused because another local
+        // user's tunnel is up.
+        ConnectedByAnotherUser = 8,
     };
 
     explicit ConnectionStateNotificationCommand(Type type) : m_type(type) {}

@@ -21,7 +21,7 @@ struct HelperSettings
     boost::filesystem::path dataFolder;
     // Root-only (0700) folder for the per-connection configuration.
     boost::filesystem::path connectionFolder;
-    // Where the unprivileged client leaves "cipher.ovpn".
+    // Where each user's client leaves "cipher.ovpn", in a folder of the user's own.
     boost::filesystem::path dropFolder;
     // PEM file with the Ed25519 public key update installers are signed with;
     // empty or missing: no installer is ever started.
@@ -43,9 +43,6 @@ struct HelperSettings
     // The folder where client.up keeps the resolv.conf it replaced, and the file.
     boost::filesystem::path dnsStateFolder = "/run/brevanto-vpn";
     boost::filesystem::path resolvConf = "/etc/resolv.conf";
-    // The group allowed to reach the helper's socket: only its members (and root)
-    // may own a dropped cipher configuration.
-    std::string dropOwnerGroup = "brevanto";
 
     // /usr/sbin/openvpn, the installed data folder, and the folders below the
     // system cache folder of the process default application information

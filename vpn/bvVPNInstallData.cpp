@@ -2,13 +2,10 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
 
 namespace bvVPN {
 namespace InstallData {
@@ -129,8 +126,8 @@ bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes
     return readFile(path, maxBytes, OpenedFileCheck(), contents, reason);
 }
 
-bool readDroppedFile(const boost::filesystem::path& path, std::size_t maxBytes, const std::string& ownerGroup,
-                     std::string& contents, std::string& reason)
+bool readUsersFile(const boost::filesystem::path& path, std::size_t maxBytes, uid_t owner, std::string& contents,
+                   std::string& reason)
 {
     // Checked on the opened file, so that nothing can be swapped in after the check.
     return readFile(
@@ -140,37 +137,13 @@ bool readDroppedFile(const boost::filesystem::path& path, std::size_t maxBytes, 
                 why = path.native() + " has more than one link";
                 return false;
             }
-            if (st.st_uid != 0 && !isGroupMember(st.st_uid, ownerGroup)) {
-                why = path.native() + " is not owned by a member of " + ownerGroup;
+            if (st.st_uid != owner) {
+                why = path.native() + " is not owned by uid " + std::to_string(owner);
                 return false;
             }
             return true;
         },
         contents, reason);
-}
-
-bool isGroupMember(uid_t uid, const std::string& group)
-{
-    std::vector<char> buffer(16384);
-    struct group entry {};
-    struct group* found = nullptr;
-    if (::getgrnam_r(group.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return false;
-    const gid_t wanted = found->gr_gid;
-
-    std::vector<char> userBuffer(16384);
-    struct passwd user {};
-    struct passwd* who = nullptr;
-    if (::getpwuid_r(uid, &user, userBuffer.data(), userBuffer.size(), &who) != 0 || !who) return false;
-    if (who->pw_gid == wanted) return true;
-    int count = 64;
-    std::vector<gid_t> groups(static_cast<std::size_t>(count));
-    if (::getgrouplist(who->pw_name, who->pw_gid, groups.data(), &count) < 0) {
-        groups.resize(static_cast<std::size_t>(count));
-        if (::getgrouplist(who->pw_name, who->pw_gid, groups.data(), &count) < 0) return false;
-    }
-    for (int i = 0; i < count; ++i)
-        if (groups[static_cast<std::size_t>(i)] == wanted) return true;
-    return false;
 }
 
 }  // namespace InstallData

@@ -27,15 +27,11 @@ bool ensurePrivateFolder(const boost::filesystem::path& path, std::string& reaso
 bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes, std::string& contents,
                        std::string& reason);
 
-// readUntrustedFile for a file a client dropped for the helper: it must also have a
-// single link (a hard link could make the helper read another user's file) and be
-// owned by root or by a member of `ownerGroup`.
-bool readDroppedFile(const boost::filesystem::path& path, std::size_t maxBytes, const std::string& ownerGroup,
-                     std::string& contents, std::string& reason);
-
-// Whether the user is `group`'s member (primary or supplementary); false when either
-// does not exist.
-bool isGroupMember(uid_t uid, const std::string& group);
+// readUntrustedFile for a file a user left for the helper: it must also have a
+// single link (a hard link could make the helper read someone else's file) and be
+// owned by that user.
+bool readUsersFile(const boost::filesystem::path& path, std::size_t maxBytes, uid_t owner, std::string& contents,
+                   std::string& reason);
 
 }  // namespace InstallData
 }  // namespace bvVPN

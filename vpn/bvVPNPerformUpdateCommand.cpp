@@ -1,12 +1,18 @@
 #include "vpn/bvVPNPerformUpdateCommand.h"
 
+#include <boost/make_shared.hpp>
+#include <boost/optional.hpp>
+#include <boost/signals2/connection.hpp>
+
 #include "components/io/bvIOBaseWriteInterface.h"
 #include "components/io/bvIOReadContext.h"
 #include "components/io/bvIOReadState.h"
 #include "components/io/bvIOWriteContext.h"
 #include "components/ipc/bvIPCPeerCredentials.h"
 #include "components/ipc/bvIPCResponder.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNRequester.h"
 #include "vpn/bvVPNService.h"
 #include "vpn/bvVPNUpdateStager.h"
 
@@ -16,45 +22,91 @@ void PerformUpdateCommand::read(bvIO::ReadState& rs)
 {
     m_binary = rs.context.readString();
     m_configFile = rs.context.readString();
+    rs.context.nextExtension();
+    m_monitorPort = rs.context.isValidExtension() ? rs.context.readInt() : 0;
 }
 
 void PerformUpdateCommand::write(bvIO::BaseWriteInterface& wi) const
 {
     wi.context.writeString(m_binary);
     wi.context.writeString(m_configFile);
+    wi.context.startExtension();  // closed by whoever ends the enclosing level
+    wi.context.writeInt(m_monitorPort);
+}
+
+boost::filesystem::path PerformUpdateCommand::packageFolder() const
+{
+    const boost::filesystem::path binary(m_binary);
+    const boost::filesystem::path installerFolder = binary.parent_path();
+    if (binary.filename() != "BVUpdInstaller" || installerFolder.filename() != "installer")
+        return boost::filesystem::path();
+    return installerFolder.parent_path();
 }
 
 namespace {
+
 const char* const kUpdateErrorText = "Update process Failed. Unable to start installer binary.";
+
+// The client that asked hears of the failure, and only it; without one (a
+// request performed in the helper itself) whoever listens to the service does.
+void reportFailure(Service& service, const boost::optional<Requester>& requester)
+{
+    if (requester)
+        requester->send(boost::make_shared<ConnectionStateNotificationCommand>(
+            ConnectionStateNotificationCommand::UpdateError));
+    else
+        service.sigUpdateError()(kUpdateErrorText);
 }
 
+}  // namespace
+
 // Root never opens what the client names with its own rights: the stager
-// copies the files in as the caller, off the I/O thread, and the service then
-// starts the staged copy in the staging folder.
+// copies the package in as the caller, off the I/O thread, and the service then
+// checks the staged copy and starts its installer.
 void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
 {
     Service* service = responder.interfaces().getInterface<Service>();
     if (!service) return;
     UpdateStager* stager = responder.interfaces().getInterface<UpdateStager>();
     const bvIPC::PeerCredentials* caller = responder.interfaces().getInterface<bvIPC::PeerCredentials>();
+    boost::optional<Requester> requester;
+    if (const Requester* from = responder.interfaces().getInterface<Requester>()) requester = *from;
     if (!stager || !caller || !caller->known()) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: the user who asked is not known.");
-        service->sigUpdateError()(kUpdateErrorText);
+        reportFailure(*service, requester);
         return;
     }
+    const boost::filesystem::path package = packageFolder();
+    if (package.empty()) {
+        BV_LOG_ERROR(getLogger(), "Refusing the update installer: it is not the installer of a package.");
+        reportFailure(*service, requester);
+        return;
+    }
+    const int port = m_monitorPort;
     const bool accepted = stager->stageAsync(
-        *caller, m_binary, m_configFile,
-        [service](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
+        *caller, package,
+        [service, port, requester](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
             if (!staged) {
                 BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
-                service->sigUpdateError()(kUpdateErrorText);
+                reportFailure(*service, requester);
                 return;
             }
-            service->performUpdate(files.installer, files.configFile);
+            if (!requester) {
+                service->performUpdate(files.package, port);
+                return;
+            }
+            // The service reports a failed start on this thread, before it returns.
+            bool failed = false;
+            {
+                const boost::signals2::scoped_connection watch =
+                    service->sigUpdateError().connect([&failed](const std::string&) { failed = true; });
+                service->performUpdate(files.package, port);
+            }
+            if (failed) reportFailure(*service, requester);
         });
     if (!accepted) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: another update is being staged.");
-        service->sigUpdateError()(kUpdateErrorText);
+        reportFailure(*service, requester);
     }
 }
 

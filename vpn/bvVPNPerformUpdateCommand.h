@@ -8,7 +8,10 @@
 
 namespace bvVPN {
 
-// Asks the helper to start the update installer with its configuration file.
+// Asks the helper to start the installer of the package that holds the named
+// installer ("<package>/installer/BVUpdInstaller"). The configuration path is
+// kept on the wire for older peers; the helper writes the installer's
+// parameters itself. The monitor's port travels as an extension.
 class PerformUpdateCommand : public bvIPC::Command
 {
 public:
@@ -19,6 +22,10 @@ public:
     void setInstallerBinaryPath(const boost::filesystem::path& path) { m_binary = path.string(); }
     const std::string& installerConfigFilePath() const { return m_configFile; }
     const std::string& installerBinaryPath() const { return m_binary; }
+    void setMonitorPort(int port) { m_monitorPort = port; }
+    int monitorPort() const { return m_monitorPort; }
+    // The package folder the installer path names; empty when it names none.
+    boost::filesystem::path packageFolder() const;
 
     void read(bvIO::ReadState& rs);
     void write(bvIO::BaseWriteInterface& wi) const;
@@ -28,6 +35,7 @@ private:
 
     std::string m_configFile;
     std::string m_binary;
+    int m_monitorPort = 0;
 };
 
 }  // namespace bvVPN

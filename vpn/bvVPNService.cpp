@@ -33,7 +33,7 @@
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
-#include "vpn/bvVPNUpdateVerifier.h"
+#include "vpn/bvVPNUpdateInstaller.h"
 
 namespace bvVPN {
 
@@ -92,18 +92,19 @@ public:
 
     void initSignals();
     void start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
-               const boost::shared_ptr<bvAI::AppInfo>& info);
+               const boost::shared_ptr<bvAI::AppInfo>& info, const TunnelOwner& owner);
     void stop(unsigned int milliseconds);
     void stopAsync();
     void cancel();
     void cancelAsync();
-    void performUpdate(const boost::filesystem::path& installer, const boost::filesystem::path& configFile);
+    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
 
     bool isStarting() const { return m_state == Starting; }
     bool isStarted() const { return m_state == Started; }
     bool isStopping() const { return m_state == Stopping; }
     bool isStopped() const { return m_state == Stopped; }
     bool isCancelling() const { return m_state == Cancelling; }
+    TunnelOwner owner() const;
 
     bool loadDriver();
     bool unloadDriver();
@@ -124,10 +125,12 @@ public:
 private:
     bool startManagementInterface(const User& user);
     void startConnectingToVPN(const std::vector<bvNET::Endpoint>& remotes);
+    // Sets the state and, with it, who owns the tunnel (none once Stopped).
+    void setStateAndOwner(State state, const TunnelOwner& owner);
     void runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
                                 const std::string& username,
                                 const std::string& password);
-    void failUpdate(const boost::filesystem::path& installer);
+    void failUpdate();
     void refuseStart(const std::string& why);
     // Cancels the attempt and the management session; OpenVPN is ended by signal
     // past the stop limit. Does not wait.
@@ -168,6 +171,8 @@ private:
     boost::optional<boost::signals2::scoped_connection> m_stateConnection;
     boost::optional<boost::signals2::scoped_connection> m_disconnectConnection;
     std::atomic<State> m_state{Stopped};
+    mutable boost::mutex m_ownerMutex;
+    TunnelOwner m_owner;  // guarded by m_ownerMutex
     boost::optional<bvNET::Endpoint> m_connectedEndpoint;
     // Guarded by m_stateMutex: the reconnect being watched (0: none), and the
     // number the next watch gets.
@@ -214,8 +219,21 @@ void Service::Impl::initSignals()
         bvOVPN::ManagementInterface::EventSignal::slot_type([this] { sigAuthFailed(); }).track(self));
 }
 
+void Service::Impl::setStateAndOwner(State state, const TunnelOwner& owner)
+{
+    boost::lock_guard<boost::mutex> lock(m_ownerMutex);
+    m_owner = state == Stopped ? TunnelOwner() : owner;
+    m_state = state;
+}
+
+TunnelOwner Service::Impl::owner() const
+{
+    boost::lock_guard<boost::mutex> lock(m_ownerMutex);
+    return m_state == Stopped ? TunnelOwner() : m_owner;
+}
+
 void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
-                          const boost::shared_ptr<bvAI::AppInfo>& info)
+                          const boost::shared_ptr<bvAI::AppInfo>& info, const TunnelOwner& owner)
 {
     boost::unique_lock<boost::recursive_mutex> lock(m_stateMutex);
     if (!isStopped()) return;
@@ -238,10 +256,10 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
     }
     m_management.setSocketPath(m_settings.connectionFolder / HelperSettings::managementSocketName());
     setLocalAppInfo(info);
-    m_state = Starting;
+    setStateAndOwner(Starting, owner);
     m_reconnectWatch = 0;
     if (!startManagementInterface(user)) {
-        m_state = Stopped;
+        setStateAndOwner(Stopped, TunnelOwner());
         setLocalAppInfo(nullptr);
         sigDisconnected();
         sigStopped();
@@ -306,7 +324,7 @@ void Service::Impl::startConnectingToVPN(const std::vector<bvNET::Endpoint>& rem
 {
     m_management.setListenAfterDisconnect(true);
     boost::shared_ptr<ConnectToVPNServerTask> task =
-        boost::make_shared<ConnectToVPNServerTask>(remotes, m_management, m_settings);
+        boost::make_shared<ConnectToVPNServerTask>(remotes, m_management, m_settings, owner());
     task->connectTo(m_management);
     m_connectTask = task;
     const boost::weak_ptr<Impl> self = shared_from_this();
@@ -353,7 +371,7 @@ void Service::Impl::onManagementInterfaceStopped()
     m_disconnectConnection.reset();
     {
         boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
-        m_state = Stopped;
+        setStateAndOwner(Stopped, TunnelOwner());
         m_stateCondition.notify_all();
     }
     sigStopped();
@@ -578,38 +596,23 @@ void Service::Impl::beginCancel()
     watchStop(task ? task->openVPN() : m_openVPNProcess);
 }
 
-void Service::Impl::performUpdate(const boost::filesystem::path& installer, const boost::filesystem::path& configFile)
+void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort)
 {
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
     BV_LOG_DEBUG(getLogger(), "VPNService: Requesting Perform Update...");
-    const boost::filesystem::path folder = installer.parent_path();
-    boost::system::error_code ec;
-    const boost::filesystem::file_status status = boost::filesystem::status(folder, ec);
-    if (ec || !boost::filesystem::exists(status)) {
-        BV_LOG_ERROR(getLogger(), "Installer binary dir does not exist: " << folder.native());
-        return;
-    }
-    // Root runs only an installer whose signature verifies, and runs the checked copy.
-    boost::filesystem::path staged;
     std::string reason;
-    if (!UpdateVerifier(m_settings.updatePublicKey, m_settings.updateStagingFolder)
-             .stageAndVerify(installer, staged, reason)) {
+    if (!UpdateInstaller(m_settings.updatePublicKey, m_settings.updateStagingFolder).start(stagedPackage, monitorPort,
+                                                                                           reason)) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
-        failUpdate(installer);
+        failUpdate();
         return;
     }
-    bvIPC::Process process(staged, bvIPC::ArgumentList{configFile.native()});
-    process.setCWD(folder);
-    process.launch();
-    if (process.isRunning())
-        sigUpdateStarted();
-    else
-        failUpdate(installer);
+    sigUpdateStarted();
 }
 
-void Service::Impl::failUpdate(const boost::filesystem::path& installer)
+void Service::Impl::failUpdate()
 {
-    BV_LOG_ERROR(getLogger(), "Unable to run Installer binary: " << quotedPath(installer));
+    BV_LOG_ERROR(getLogger(), "Unable to run the update installer.");
     sigUpdateError(kUpdateErrorText);
 }
 
@@ -647,7 +650,13 @@ Service::Service(const HelperSettings& settings) : m_impl(boost::make_shared<Imp
 void Service::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
                     boost::shared_ptr<bvAI::AppInfo> info)
 {
-    m_impl->start(user, remotes, info);
+    m_impl->start(user, remotes, info, TunnelOwner());
+}
+
+void Service::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
+                    boost::shared_ptr<bvAI::AppInfo> info, const TunnelOwner& owner)
+{
+    m_impl->start(user, remotes, info, owner);
 }
 
 void Service::stop()
@@ -675,10 +684,9 @@ void Service::cancelAsync()
     m_impl->cancelAsync();
 }
 
-void Service::performUpdate(const boost::filesystem::path& installerBinary,
-                            const boost::filesystem::path& installerConfigFile)
+void Service::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort)
 {
-    m_impl->performUpdate(installerBinary, installerConfigFile);
+    m_impl->performUpdate(stagedPackage, monitorPort);
 }
 
 bool Service::isStarted() const
@@ -689,6 +697,11 @@ bool Service::isStarted() const
 bool Service::isStarting() const
 {
     return m_impl->isStarting();
+}
+
+TunnelOwner Service::owner() const
+{
+    return m_impl->owner();
 }
 
 Service::EndpointSignal& Service::sigConnected() { return m_impl->sigConnected; }

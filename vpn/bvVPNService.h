@@ -9,6 +9,7 @@
 
 #include "components/net/bvNETIPAddress.h"
 #include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNTunnelOwner.h"
 #include "vpn/bvVPNUser.h"
 
 namespace bvAI {
@@ -36,6 +37,10 @@ public:
     // returns once the management interface listens (or could not).
     void start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
                boost::shared_ptr<bvAI::AppInfo> info);
+    // The same for a local user, who owns the tunnel until it has stopped; the
+    // server's cipher settings come from their drop folder.
+    void start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
+               boost::shared_ptr<bvAI::AppInfo> info, const TunnelOwner& owner);
     // Stops a started connection and waits until everything has ended; with a
     // non-zero time, at most that many milliseconds.
     void stop();
@@ -47,13 +52,14 @@ public:
     // The same without waiting: sigStopped tells when it is over. OpenVPN that does
     // not leave within the stop limit is ended by signal either way.
     void cancelAsync();
-    // Starts the update installer with its configuration file once its signature
-    // verifies; does not wait for it.
-    void performUpdate(const boost::filesystem::path& installerBinary,
-                       const boost::filesystem::path& installerConfigFile);
+    // Starts the installer of a package staged in the staging folder once the
+    // package checks out (UpdateInstaller); does not wait for it.
+    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
 
     bool isStarted() const;
     bool isStarting() const;
+    // Whose tunnel is up or on its way; unknown while stopped.
+    TunnelOwner owner() const;
 
     EndpointSignal& sigConnected();
     EventSignal& sigDisconnected();

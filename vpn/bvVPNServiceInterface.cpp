@@ -39,11 +39,12 @@ public:
     }
 
     void performUpdate(const boost::filesystem::path& installerBinary,
-                       const boost::filesystem::path& installerConfigFile)
+                       const boost::filesystem::path& installerConfigFile, int monitorPort)
     {
         PerformUpdateCommand command;
         command.setInstallerConfigFilePath(installerConfigFile);
         command.setInstallerBinaryPath(installerBinary);
+        command.setMonitorPort(monitorPort);
         client.sendMessage(serializer(command));
     }
 
@@ -56,6 +57,7 @@ public:
     EventSignal sigAuthFailed;
     EventSignal sigUpdateStarted;
     EventSignal sigUpdateError;
+    EventSignal sigConnectedByAnotherUser;
     bvIPC::MessageClient& client;
     bvIPC::CommandSerializer serializer;
 };
@@ -81,9 +83,9 @@ void ServiceInterface::cancel()
 }
 
 void ServiceInterface::performUpdate(const boost::filesystem::path& installerBinary,
-                                     const boost::filesystem::path& installerConfigFile)
+                                     const boost::filesystem::path& installerConfigFile, int monitorPort)
 {
-    m_impl->performUpdate(installerBinary, installerConfigFile);
+    m_impl->performUpdate(installerBinary, installerConfigFile, monitorPort);
 }
 
 ServiceInterface::EndpointSignal& ServiceInterface::sigConnected() { return m_impl->sigConnected; }
@@ -95,5 +97,9 @@ ServiceInterface::EventSignal& ServiceInterface::sigFatalError() { return m_impl
 ServiceInterface::EventSignal& ServiceInterface::sigAuthFailed() { return m_impl->sigAuthFailed; }
 ServiceInterface::EventSignal& ServiceInterface::sigUpdateStarted() { return m_impl->sigUpdateStarted; }
 ServiceInterface::EventSignal& ServiceInterface::sigUpdateError() { return m_impl->sigUpdateError; }
+ServiceInterface::EventSignal& ServiceInterface::sigConnectedByAnotherUser()
+{
+    return m_impl->sigConnectedByAnotherUser;
+}
 
 }  // namespace bvVPN

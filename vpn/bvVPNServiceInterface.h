@@ -34,8 +34,11 @@ public:
     void start(const User& user, std::vector<bvNET::Endpoint>& remotes);
     void stop();
     void cancel();
+    // The helper runs the installer of the package holding `installerBinary`
+    // ("<package>/installer/BVUpdInstaller") with parameters of its own; the
+    // monitor's port is passed on to the installer.
     void performUpdate(const boost::filesystem::path& installerBinary,
-                       const boost::filesystem::path& installerConfigFile);
+                       const boost::filesystem::path& installerConfigFile, int monitorPort);
 
     EndpointSignal& sigConnected();
     EventSignal& sigDisconnected();
@@ -46,6 +49,8 @@ public:
     EventSignal& sigAuthFailed();
     EventSignal& sigUpdateStarted();
     EventSignal& sigUpdateError();
+    // The helper refused this client's Start: another local user's tunnel is up.
+    EventSignal& sigConnectedByAnotherUser();
 
     class Impl;
 

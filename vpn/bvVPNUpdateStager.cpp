@@ -13,9 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
+#include <boost/filesystem/operations.hpp>
+
+#include "components/update_package/bvPKGPackageVerifier.h"
 #include "vpn/bvVPNInstallData.h"
 
 namespace bvVPN {
@@ -24,7 +29,7 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-constexpr std::size_t kFiles = 3;  // installer, signature, configuration
+constexpr std::size_t kFiles = 1;  // the package folder
 // How long the child that opens the files as the caller may take.
 constexpr int kOpenTimeoutMs = 5000;
 
@@ -54,14 +59,15 @@ struct Descriptor
         ::syscall(SYS_setresuid, caller.uid, caller.uid, caller.uid) != 0)
         ::_exit(2);
     open_how how{};
-    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_DIRECTORY;
     how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
     int errors[kFiles];
     int fds[kFiles];
     std::size_t opened = 0;
     for (std::size_t i = 0; i < kFiles; ++i) {
         long fd = ::syscall(SYS_openat2, AT_FDCWD, paths[i], &how, sizeof how);
-        if (fd < 0 && errno == ENOSYS) fd = ::open(paths[i], O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0 && errno == ENOSYS)
+            fd = ::open(paths[i], O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_DIRECTORY);
         errors[i] = fd < 0 ? errno : 0;
         if (fd >= 0) fds[opened++] = static_cast<int>(fd);
     }
@@ -82,7 +88,7 @@ struct Descriptor
     ::_exit(::sendmsg(channel, &message, MSG_NOSIGNAL) < 0 ? 3 : 0);
 }
 
-// Opens the three paths with the caller's rights; each descriptor, or -1 with
+// Opens the paths with the caller's rights; each descriptor, or -1 with
 // the error in `errors`. False when the child could not do its work.
 bool openAsCaller(const bvIPC::PeerCredentials& caller, const std::array<fs::path, kFiles>& paths,
                   std::array<Descriptor, kFiles>& files, std::array<int, kFiles>& errors, std::string& reason)
@@ -94,7 +100,7 @@ bool openAsCaller(const bvIPC::PeerCredentials& caller, const std::array<fs::pat
     }
     Descriptor ours(pair[0]);
     Descriptor theirs(pair[1]);
-    const std::array<const char*, kFiles> cPaths{paths[0].c_str(), paths[1].c_str(), paths[2].c_str()};
+    const std::array<const char*, kFiles> cPaths{paths[0].c_str()};
     const pid_t child = ::fork();
     if (child < 0) {
         reason = std::string("cannot start a process: ") + ::strerror(errno);
@@ -212,61 +218,103 @@ bool copyInto(int source, const fs::path& target, std::size_t maxBytes, mode_t m
     return ok;
 }
 
+// Copies the listed files from the caller's package into the emptied `target`.
+bool copyPackage(int source, uid_t owner, const bvPKG::PackageManifest& manifest, const fs::path& target,
+                 std::string& reason)
+{
+    boost::system::error_code error;
+    fs::remove_all(target, error);
+    if (error || ::mkdir(target.c_str(), 0700) != 0) {
+        reason = "cannot empty the staging folder";
+        return false;
+    }
+    std::vector<std::pair<std::string, std::uint64_t>> files{
+        {bvPKG::kManifestName, bvPKG::PackageManifest::kMaxBytes},
+        {bvPKG::kSignatureName, bvPKG::SignatureFile::kMaxBytes}};
+    for (const bvPKG::PackageManifest::File& file : manifest.files()) files.emplace_back(file.name, file.size);
+    for (const auto& file : files) {
+        const std::string& name = file.first;
+        const Descriptor in(bvPKG::openBeneath(source, name));
+        struct stat st {};
+        if (in.fd < 0 || ::fstat(in.fd, &st) != 0) {
+            reason = "the package file " + name + " cannot be used: " + whatFailed(errno);
+            return false;
+        }
+        // Only what the caller owns: root must not read other files on their behalf.
+        if (st.st_uid != owner) {
+            reason = "the package file " + name + " is not the user's own";
+            return false;
+        }
+        const fs::path copy = target / name;
+        fs::create_directories(copy.parent_path(), error);
+        if (error) {
+            reason = "cannot make the staging folder of " + name;
+            return false;
+        }
+        const mode_t mode = (st.st_mode & 0111) ? 0700 : 0600;
+        const std::uint64_t limit = std::min<std::uint64_t>(file.second, UpdateStager::kMaxFileBytes);
+        if (!copyInto(in.fd, copy, static_cast<std::size_t>(limit), mode, name.c_str(), reason)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-UpdateStager::UpdateStager(const fs::path& stagingFolder) : m_stagingFolder(stagingFolder) {}
+UpdateStager::UpdateStager(const fs::path& stagingFolder, const fs::path& publicKeyFile)
+    : m_stagingFolder(stagingFolder), m_publicKeyFile(publicKeyFile)
+{
+}
 
 UpdateStager::~UpdateStager()
 {
     if (m_worker.joinable()) m_worker.join();
 }
 
-bool UpdateStager::stage(const bvIPC::PeerCredentials& caller, const fs::path& installer,
-                         const fs::path& configFile, Staged& staged, std::string& reason) const
+bool UpdateStager::stage(const bvIPC::PeerCredentials& caller, const fs::path& packageFolder, Staged& staged,
+                         std::string& reason) const
 {
     if (!caller.known()) {
         reason = "the user who asked is not known";
         return false;
     }
-    if (!installer.is_absolute() || !configFile.is_absolute() || !installer.has_filename()) {
-        reason = "the installer and its configuration must be given by absolute paths";
+    if (!packageFolder.is_absolute()) {
+        reason = "the package must be given by an absolute path";
         return false;
     }
-    fs::path signature = installer;
-    signature += ".sig";
-    const std::array<fs::path, kFiles> paths{installer, signature, configFile};
-    const std::array<const char*, kFiles> names{"installer", "signature", "configuration"};
+    if (m_publicKeyFile.empty()) {
+        reason = "no update key is configured";
+        return false;
+    }
+    const std::unique_ptr<bvPKG::PublicKey> key = bvPKG::PublicKey::fromPemFile(m_publicKeyFile.string(), reason);
+    if (!key) return false;
+    const std::array<fs::path, kFiles> paths{packageFolder};
     std::array<Descriptor, kFiles> files;
     std::array<int, kFiles> errors{};
     if (!openAsCaller(caller, paths, files, errors, reason)) return false;
-    for (std::size_t i = 0; i < kFiles; ++i) {
-        if (files[i].fd < 0) {
-            reason = std::string("the ") + names[i] + " cannot be used: " + whatFailed(errors[i]);
-            return false;
-        }
-    }
-    if (!InstallData::ensurePrivateFolder(m_stagingFolder, reason)) return false;
-    Staged result{m_stagingFolder / "installer", m_stagingFolder / "installer.config"};
-    fs::path stagedSignature = result.installer;
-    stagedSignature += ".sig";
-    if (!copyInto(files[0].fd, result.installer, kMaxInstallerBytes, 0700, names[0], reason) ||
-        !copyInto(files[1].fd, stagedSignature, kMaxSignatureBytes, 0600, names[1], reason) ||
-        !copyInto(files[2].fd, result.configFile, kMaxConfigBytes, 0600, names[2], reason))
+    if (files[0].fd < 0) {
+        reason = std::string("the package cannot be used: ") + whatFailed(errors[0]);
         return false;
+    }
+    // Checked here only to learn what to copy; the copy is checked again.
+    bvPKG::PackageVerifier verifier(*key);
+    bvPKG::PackageVerifier::Verified verified;
+    if (!verifier.verifySignature(files[0].fd, verified, reason)) return false;
+    if (!InstallData::ensurePrivateFolder(m_stagingFolder, reason)) return false;
+    const Staged result{m_stagingFolder / "package"};
+    if (!copyPackage(files[0].fd, caller.uid, verified.manifest, result.package, reason)) return false;
     staged = result;
     return true;
 }
 
-bool UpdateStager::stageAsync(const bvIPC::PeerCredentials& caller, const fs::path& installer,
-                              const fs::path& configFile, Done done)
+bool UpdateStager::stageAsync(const bvIPC::PeerCredentials& caller, const fs::path& packageFolder, Done done)
 {
     bool idle = false;
     if (!m_busy.compare_exchange_strong(idle, true)) return false;
     if (m_worker.joinable()) m_worker.join();  // the previous one has finished
-    m_worker = boost::thread([this, caller, installer, configFile, done = std::move(done)] {
+    m_worker = boost::thread([this, caller, packageFolder, done = std::move(done)] {
         Staged staged;
         std::string reason;
-        const bool ok = stage(caller, installer, configFile, staged, reason);
+        const bool ok = stage(caller, packageFolder, staged, reason);
         done(ok, staged, reason);
         m_busy = false;  // only now: the next request never waits on this one
     });

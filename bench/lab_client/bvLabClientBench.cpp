@@ -10,17 +10,24 @@
 //   - the client signed in and connected, left alone for 60 s, once right after
 //     signing in and once started again: CPU time and resident memory of the
 //     client, the helper and openvpn (goal under 0.1 % of a core and 60 MB for
-//     the client).
+//     the client), the resident memory split into anonymous and file-backed, the
+//     wake-ups per second (context switches of all threads), and the resident
+//     size of the web engine's libraries in the client (from smaps).
 // Needs root, /dev/net/tun, namespaces, Xvfb and trayer.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <curl/curl.h>
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include <boost/filesystem/operations.hpp>
@@ -135,25 +142,95 @@ bool waitForHelperState(bvDMNTest::Client& helper, bvVPN::ConnectionStateNotific
     return false;
 }
 
+// Context switches of every thread of the process so far: each is a wake-up.
+long long contextSwitches(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    long long total = 0;
+    DIR* dir = ::opendir(tasks.c_str());
+    if (!dir) return -1;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream status(tasks + "/" + entry->d_name + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stoll(line.substr(line.find(':') + 1));
+        }
+    }
+    ::closedir(dir);
+    return total;
+}
+
+// Resident kB of the mappings whose file name contains `part`.
+long residentOfMappings(pid_t pid, const std::string& part)
+{
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    long total = 0;
+    bool matching = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
+            matching = line.find(part) != std::string::npos;
+        } else if (matching && line.rfind("Rss:", 0) == 0) {
+            total += std::stol(line.substr(4));
+        }
+    }
+    return total;
+}
+
+// glibc's arenas besides the main one: each is a 64 MiB-aligned anonymous heap
+// whose unused rest is reserved right after it (thread stacks have their guard
+// below them instead).
+int mallocArenas(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    int arenas = 0;
+    unsigned long previousStart = 0;
+    bool previousIsAlignedHeap = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, path;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        const unsigned long start = std::stoul(range.substr(0, range.find('-')), nullptr, 16);
+        const bool anonymous = inode == "0" && path.empty();
+        if (previousIsAlignedHeap && anonymous && permissions == "---p" && start > previousStart) ++arenas;
+        previousIsAlignedHeap = anonymous && permissions == "rw-p" && start % (64ul << 20) == 0;
+        previousStart = start;
+    }
+    return arenas;
+}
+
 struct Usage
 {
     double cpu;
     long residentKiB;
-    long anonymousKiB;  // the process's own pages; the rest are files, shared or not
+    long anonymousKiB;  // the process's own pages
+    long fileKiB;       // pages of mapped files: libraries, fonts, caches
+    long long wakeUps;
 };
 
 Usage usageOf(pid_t pid)
 {
     return {bvLabClient::cpuSeconds(pid), bvLabClient::statusField(pid, "VmRSS"),
-            bvLabClient::statusField(pid, "RssAnon")};
+            bvLabClient::statusField(pid, "RssAnon"), bvLabClient::statusField(pid, "RssFile"), contextSwitches(pid)};
 }
 
 void printIdle(const char* who, pid_t pid, const Usage& before, double seconds)
 {
     const Usage after = usageOf(pid);
-    std::printf("  %-8s CPU %.3f s in %.0f s (%.3f %% of a core), resident %.1f MB (anonymous %.1f MB)\n", who,
-                after.cpu - before.cpu, seconds, 100.0 * (after.cpu - before.cpu) / seconds,
-                after.residentKiB / 1024.0, after.anonymousKiB / 1024.0);
+    std::printf("  %-8s CPU %.3f s in %.0f s (%.3f %% of a core), resident %.1f MB (anonymous %.1f MB, "
+                "file-backed %.1f MB), %.1f wake-ups/s\n",
+                who, after.cpu - before.cpu, seconds, 100.0 * (after.cpu - before.cpu) / seconds,
+                after.residentKiB / 1024.0, after.anonymousKiB / 1024.0, after.fileKiB / 1024.0,
+                static_cast<double>(after.wakeUps - before.wakeUps) / seconds);
+}
+
+void printLoad()
+{
+    std::ifstream load("/proc/loadavg");
+    std::string one, five;
+    load >> one >> five;
+    std::printf("  machine load (1 and 5 min): %s %s on %ld cores\n", one.c_str(), five.c_str(),
+                ::sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 // Leaves the connected client alone for 60 s and prints its CPU time and resident
@@ -179,6 +256,11 @@ bool leaveAlone(const char* which, ClientProcess& client, const bvLabClient::Lab
     printIdle("client", client.pid(), clientBefore, idleSeconds);
     printIdle("helper", helpers.front(), helperBefore, idleSeconds);
     printIdle("openvpn", openvpns.front(), openvpnBefore, idleSeconds);
+    std::printf("  client's web engine libraries (libQt5WebKit*) resident: %.1f MB; malloc arenas besides the "
+                "main one: %d; threads: %ld\n",
+                residentOfMappings(client.pid(), "libQt5WebKit") / 1024.0, mallocArenas(client.pid()),
+                bvLabClient::statusField(client.pid(), "Threads"));
+    printLoad();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <boost/make_shared.hpp>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/net/bvNETHostSetting.h"
 
 namespace bvAPI {
 
@@ -55,14 +56,6 @@ std::string cacheFilePath(const std::string& name)
 {
     const boost::filesystem::path& folder = bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationCachePath);
     return folder.string() + "/" + name;
-}
-
-// A host name or address with an optional port: nothing that could end the
-// URL's authority or the "Host" header line the value also goes into.
-bool isPlainHost(const std::string& host)
-{
-    return !host.empty() && host.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                   "0123456789.-:[]") == std::string::npos;
 }
 
 // defaultAPIHost hands out references: each distinct setting is kept for the
@@ -142,7 +135,7 @@ EndpointPtr apiEndpoint(int version)
 const std::string& defaultAPIHost()
 {
     const char* own = std::getenv(kAPIHostSetting);
-    if (own && isPlainHost(own))
+    if (own && bvNET::isPlainHostSetting(own))
         return keptHost(own);
     return std::getenv("BV_STAGING") ? kStagingHost : kProductionHost;
 }

@@ -8,20 +8,22 @@
 #include "components/discovery/bvDISCLogger.h"
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "vpn/bvVPNCipherConfig.h"
+#include "vpn/bvVPNDropFolder.h"
 #include "vpn/bvVPNHelperSettings.h"
 
 namespace bvDISC {
 
 namespace {
 
-// Readable by the helper; nothing in it is secret.
-const mode_t kFileMode = 0644;
+// The helper reads it with this user's rights.
+const mode_t kFileMode = 0600;
 
 }  // namespace
 
 boost::filesystem::path CipherFile::path()
 {
-    return bvVPN::HelperSettings::defaults().dropFolder / bvVPN::HelperSettings::cipherFileName();
+    return bvVPN::DropFolder::forUser(bvVPN::HelperSettings::defaults().dropFolder, ::geteuid()) /
+           bvVPN::HelperSettings::cipherFileName();
 }
 
 bool CipherFile::isSafeValue(const std::string& value)

@@ -17,33 +17,23 @@ namespace bvFS {
 
 namespace {
 
-constexpr mode_t kLockFileMode = 0644;
+// The lock is the user's own business: nobody else needs to read it.
+constexpr mode_t kLockFileMode = 0600;
 
-// Opens the lock file read-only, never through a link, and never inherited by a
-// child (the update monitor is started directly and must not keep the lock).
-int openExisting(const std::string& path)
-{
-    return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-}
+// Never through a link, never blocking on a FIFO someone put there, and never
+// inherited by a child (the update monitor is started directly and must not keep
+// the lock).
+constexpr int kOpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
-// Creates the missing file on its own, then opens it like an existing one: an
-// O_CREAT open of another user's file in a sticky folder such as /run/lock is
-// refused by fs.protected_regular even when the file is there.
 int openOrCreate(const std::string& path)
 {
-    const int fd = openExisting(path);
+    const int fd = ::open(path.c_str(), kOpenFlags);
     if (fd >= 0 || errno != ENOENT)
         return fd;
-    const int created = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockFileMode);
-    if (created >= 0) {
-        // Readable by every user whatever the umask, so that a second user's
-        // client reaches the lock instead of failing to open the file.
-        ::fchmod(created, kLockFileMode);
-        ::close(created);
-    } else if (errno != EEXIST) {
-        return -1;  // someone else creating it at the same moment is fine
-    }
-    return openExisting(path);
+    const int created = ::open(path.c_str(), kOpenFlags | O_CREAT | O_EXCL, kLockFileMode);
+    if (created >= 0 || errno != EEXIST)
+        return created;
+    return ::open(path.c_str(), kOpenFlags);  // made by a twin started at the same moment
 }
 
 std::string systemError(int error)
@@ -60,6 +50,9 @@ public:
     ~Impl();
 
     void tryLock();
+    void retry();
+    // Unlocks when held and closes the file.
+    void release();
 
     int m_fd = -1;
     std::string m_path;
@@ -69,11 +62,24 @@ public:
 
 LockFile::Impl::~Impl()
 {
+    release();
+}
+
+void LockFile::Impl::release()
+{
     if (m_fd < 0)
         return;
     if (!m_failed)
         ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
+    m_fd = -1;
+}
+
+void LockFile::Impl::retry()
+{
+    release();
+    m_error.clear();
+    tryLock();
 }
 
 void LockFile::Impl::tryLock()
@@ -84,6 +90,17 @@ void LockFile::Impl::tryLock()
         const int error = errno;
         BV_LOG_ERROR(getLogger(), "Could not open lock file " << boost::filesystem::path(m_path) << ": " << systemError(error));
         m_error = "Could not open the lock file \"" + m_path + "\": " + std::strerror(error);
+        return;
+    }
+    // A FIFO, a folder or another user's file at the path is someone else's doing:
+    // locking it would let them decide whether this program runs.
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        BV_LOG_ERROR(getLogger(), "Refusing lock file " << boost::filesystem::path(m_path)
+                                                        << ": not a regular file of this user's own");
+        m_error = "Could not use the lock file \"" + m_path + "\": it is not a file of your own.";
+        ::close(m_fd);
+        m_fd = -1;
         return;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -112,6 +129,11 @@ bool LockFile::failed() const
 const std::string& LockFile::errorString() const
 {
     return m_impl->m_error;
+}
+
+void LockFile::retry()
+{
+    m_impl->retry();
 }
 
 }  // namespace bvFS

@@ -99,6 +99,11 @@ void Process::setCWD(const boost::filesystem::path& path)
     m_impl->workingDirectory = path;
 }
 
+void Process::setFileCreationMask(mode_t mask)
+{
+    m_impl->fileCreationMask = mask;
+}
+
 boost::filesystem::path Process::cwd() const
 {
     return m_impl->cwd();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <boost/filesystem/path.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -40,6 +42,8 @@ public:
     // The child's working folder; when none is set, the caller's current folder.
     void setCWD(const boost::filesystem::path& path);
     boost::filesystem::path cwd() const;
+    // The child's file-creation mask; when none is set, the caller's.
+    void setFileCreationMask(mode_t mask);
     // Asks for a console window, which Linux children never get.
     void showConsole();
 

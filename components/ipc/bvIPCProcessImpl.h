@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 
 #include <boost/interprocess/managed_shared_memory.hpp>
+#include <boost/optional.hpp>
 
 #include "components/ipc/bvIPCProcess.h"
 
@@ -31,6 +34,7 @@ public:
     boost::filesystem::path executablePath;
     ArgumentList arguments;
     boost::filesystem::path workingDirectory;
+    boost::optional<mode_t> fileCreationMask;
     bool ipcEnabled = false;
     bool consoleShown = false;
     PipeIOController::MessageSignal sigMessageReceived;

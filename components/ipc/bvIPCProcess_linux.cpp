@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,8 @@ struct ChildPlan
     const char* path = nullptr;
     char* const* argv = nullptr;
     const char* workingDirectory = nullptr;  // null: stay where the parent is
+    bool setsFileCreationMask = false;
+    mode_t fileCreationMask = 0;
     int keep[2] = {-1, -1};                  // the child's message pipes, if any
     int errorReport = -1;                    // close-on-exec; receives errno when exec fails
     unsigned int fallbackMaxFd = 0;          // for kernels without close_range
@@ -76,6 +79,8 @@ void closeRange(unsigned int first, unsigned int last, unsigned int fallbackMaxF
 
     if (plan.workingDirectory)
         (void)::chdir(plan.workingDirectory);
+    if (plan.setsFileCreationMask)
+        ::umask(plan.fileCreationMask);
 
     ::execv(plan.path, plan.argv);
 
@@ -190,6 +195,8 @@ void Process::Impl::launch()
     plan.path = argv[0];
     plan.argv = argv.data();
     plan.workingDirectory = workingDirectoryText.empty() ? nullptr : workingDirectoryText.c_str();
+    plan.setsFileCreationMask = fileCreationMask.has_value();
+    plan.fileCreationMask = fileCreationMask.value_or(0);
     plan.keep[0] = m_childHandles.read;
     plan.keep[1] = m_childHandles.write;
     plan.errorReport = errorReport[1];

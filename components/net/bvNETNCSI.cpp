@@ -1,6 +1,7 @@
 #include "components/net/bvNETNCSI.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <list>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
 
+#include "components/net/bvNETHostSetting.h"
 #include "components/net/http/bvNETHttpGetRequest.h"
 #include "components/net/http/bvNETLogger.h"
 #include "components/net/http/bvNETProxyCredentialsManager.h"
@@ -18,6 +20,16 @@
 namespace bvNET {
 
 const char* const NCSISettings::kDefaultTestPageHost = "www.apple.com";
+const char* const NCSISettings::kTestPageHostSetting = "BV_PROBE_HOST";
+
+NCSISettings NCSISettings::fromEnvironment()
+{
+    NCSISettings settings;
+    const char* own = std::getenv(kTestPageHostSetting);
+    if (own && isPlainHostSetting(own))
+        settings.testPageHost = own;
+    return settings;
+}
 
 namespace {
 
@@ -30,7 +42,7 @@ const size_t kLoggedBodyLength = 256;
 const int kNoResponseError = 7;
 
 std::mutex s_settingsMutex;
-NCSISettings s_settings;
+NCSISettings s_settings = NCSISettings::fromEnvironment();
 
 // Seeded once per process; each test run draws its own generator's seed from it.
 std::mutex s_randomMutex;

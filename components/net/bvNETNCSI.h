@@ -15,6 +15,12 @@ namespace bvNET {
 struct NCSISettings
 {
     static const char* const kDefaultTestPageHost;
+    // The environment variable a user names another page host with.
+    static const char* const kTestPageHostSetting;
+
+    // The defaults, with the page host of kTestPageHostSetting when that is a
+    // plain host ("name" or "address[:port]").
+    static NCSISettings fromEnvironment();
 
     std::string testPageHost = kDefaultTestPageHost;
 };

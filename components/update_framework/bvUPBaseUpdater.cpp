@@ -50,6 +50,9 @@ public:
     FinishedSignal m_finished;
     std::uint16_t m_proxyPort = 0;
     bool m_needsDownload = false;
+    // The process-wide record file until one of this updater's own is set:
+    // setDatafile() never writes into a handle others read.
+    Datafile m_ownDatafile;
     Datafile* m_datafile = &Datafile::ApplicationCache();
     Config m_config;
 
@@ -330,7 +333,8 @@ void BaseUpdater::cancelDownload()
 
 void BaseUpdater::setDatafile(const Datafile& datafile)
 {
-    *m_impl->m_datafile = datafile;
+    m_impl->m_ownDatafile = datafile;
+    m_impl->m_datafile = &m_impl->m_ownDatafile;
 }
 
 Datafile& BaseUpdater::datafile()

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <boost/make_shared.hpp>
+#include <curl/curl.h>
 
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/bvCORSha1.h"
@@ -56,7 +57,9 @@ public:
         m_request->connectProgressSignal(DownloadSignalHandler());
         m_statusSignal.connect(DownloadSignalHandler());
         m_request->setCertificates(bvNET::CertificateManager::instance().certificates(bvAPI::rootCertificateName()));
-        m_request->setAllowedProtocols("http,https");
+        // The package is checked against its digest, but the digest is only as
+        // good as the transfer that brought the record: never plain HTTP.
+        m_request->setAllowedProtocols("https");
         m_request->setAsyncTask(task);
     }
 
@@ -167,6 +170,12 @@ bool DownloadTask::Impl::download(DownloadTask& task, bvNET::HttpGetDownloadRequ
         report(Signals::Cancelled, 0);
         return false;
     }
+    // A transfer that ran out of time is no answer of the server's.
+    if (response->errorCode() == CURLE_OPERATION_TIMEDOUT) {
+        BV_LOG_ERROR(getLogger(), "Update package transfer timed out: " << response->errorMessage());
+        report(Signals::Cancelled, 0);
+        return false;
+    }
     if (response->errorCode() != 0 || response->httpStatus() != 200) {
         if (response->errorCode() != 0)
             BV_LOG_ERROR(getLogger(), "Update package transfer failed: " << response->errorMessage() << " ("
@@ -195,10 +204,21 @@ void DownloadTask::Impl::run(DownloadTask& task)
     const boost::shared_ptr<bvNET::HttpGetDownloadRequest> held = request();
     if (!held)
         return;  // a task runs once
-    bvNET::ScopedProxySettingsPtr proxy;
-    if (const std::uint16_t port = m_proxyPort.load())
-        proxy = bvNET::createLocalProxySettings(port);
-    download(task, *held);
+    try {
+        bvNET::ScopedProxySettingsPtr proxy;
+        if (const std::uint16_t port = m_proxyPort.load())
+            proxy = bvNET::createLocalProxySettings(port);
+        download(task, *held);
+    } catch (const std::exception& e) {
+        // Reported and finished normally, so that the updater frees its slot
+        // and a later download runs.
+        BV_LOG_ERROR(getLogger(), "Update package download failed: " << e.what());
+        try {
+            report(Signals::WriteFailure, 0);
+        } catch (const std::exception&) {
+            // The listener that threw once may throw again: the task still ends.
+        }
+    }
     std::lock_guard<std::mutex> guard(m_requestMutex);
     m_request.reset();
 }

@@ -830,6 +830,10 @@ FOO</source>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>يرجى التحديث إلى أحدث إصدار من Brevanto VPN.</translation>
     </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1854,6 +1858,10 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>يرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
     </message>
 </context>
 </TS>

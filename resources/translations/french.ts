@@ -830,6 +830,10 @@ TEXTE</translation>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>Veuillez passer à la dernière version de Brevanto VPN.</translation>
     </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1854,6 +1858,10 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
     </message>
 </context>
 </TS>

@@ -830,6 +830,10 @@ TEXT</translation>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>Bitte aktualisieren Sie auf die neueste Version von Brevanto VPN.</translation>
     </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1854,6 +1858,10 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
     </message>
 </context>
 </TS>

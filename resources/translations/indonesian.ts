@@ -830,6 +830,10 @@ TEKS</translation>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>Harap perbarui ke versi terbaru Brevanto VPN.</translation>
     </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1854,6 +1858,10 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Periksa koneksi internet Anda dan coba lagi.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
     </message>
 </context>
 </TS>

@@ -830,6 +830,10 @@ FOO</source>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>Brevanto VPN を最新バージョンにアップデートしてください。</translation>
     </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto はこのコンピューターの別のユーザーによって接続されています。</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1854,6 +1858,10 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto はこのコンピューターの別のユーザーによって接続されています。</translation>
     </message>
 </context>
 </TS>

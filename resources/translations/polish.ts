@@ -830,6 +830,10 @@ TEKST</translation>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>Zaktualizuj Brevanto VPN do najnowszej wersji.</translation>
     </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1854,6 +1858,10 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
     </message>
 </context>
 </TS>

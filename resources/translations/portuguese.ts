@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Esqueceu-se da palavra-passe?</translation>
+        <translation>Esqueceu a senha?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Create an account&lt;/span&gt; for free!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -829,6 +829,10 @@ TEXTO</translation>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>Atualize para a versão mais recente da Brevanto VPN.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1858,10 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
     </message>
 </context>
 </TS>

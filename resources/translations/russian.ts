@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation>СОЗДАТЬ УЧЁТНУЮ ЗАПИСЬ</translation>
+        <translation>РЕГИСТРАЦИЯ</translation>
     </message>
     <message>
         <source>SIGN IN</source>
@@ -829,6 +829,10 @@ FOO</source>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>Обновите Brevanto VPN до последней версии.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
     </message>
 </context>
 <context>
@@ -1642,7 +1646,7 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation>СОЗДАТЬ УЧЁТНУЮ ЗАПИСЬ</translation>
+        <translation>РЕГИСТРАЦИЯ</translation>
     </message>
     <message>
         <source>Create account error</source>
@@ -1854,6 +1858,10 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
     </message>
 </context>
 </TS>

@@ -830,6 +830,10 @@ TEXTO</translation>
         <source>Please update to the latest version of Brevanto VPN.</source>
         <translation>Actualiza a la última versión de Brevanto VPN.</translation>
     </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1854,6 +1858,10 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     <message>
         <source>Please check your internet connection and try again.</source>
         <translation>Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Brevanto is connected by another user on this computer.</source>
+        <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
     </message>
 </context>
 </TS>

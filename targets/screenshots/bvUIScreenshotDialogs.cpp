@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "ui/bvUIDeferredPictures.h"
 #include "ui/bvUILoginDialog.h"
 #include "ui/bvUIRegisterDialog.h"
 #include "ui/bvUIUnsecureNetworkAlert.h"
@@ -11,20 +12,12 @@
 #include "ui/bvUIWifiSecurityController.h"
 #include "ui/bvUIWifiSecurityOnboarding.h"
 #include "ui/bvUIWifiSecurityWarning.h"
+#include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
 
 namespace {
-
-std::unique_ptr<QWidget> pictureOf(QWidget* widget)
-{
-    widget->show();
-    auto label = std::make_unique<QLabel>();
-    label->setPixmap(widget->grab());
-    label->resize(widget->size());
-    return label;
-}
 
 std::unique_ptr<QWidget> welcomeSlide(int slide)
 {
@@ -40,6 +33,8 @@ std::unique_ptr<QWidget> signInPage(const std::vector<std::pair<const char*, con
     QWidget window;
     Ui::bvUIMainMenu form;
     form.setupUi(&window);
+    // The form's pictures are decoded as its labels show, as in the window.
+    DeferredPictures::watch(&window);
     LoginDialog login;
     RegisterDialog registration;
     login.m_mainMenu = &window;

@@ -26,6 +26,7 @@
 #include "ui/bvUISettings.h"
 #include "ui/bvUISystemIconViewController.h"
 #include "ui/bvUIUpdateController.h"
+#include "targets/screenshots/bvUIScreenshotPicture.h"
 
 namespace bvUI {
 
@@ -40,19 +41,11 @@ void ensureAppInfo()
     }
 }
 
-std::unique_ptr<QWidget> pictureOf(const QPixmap& pixmap)
-{
-    auto label = std::make_unique<QLabel>();
-    label->setPixmap(pixmap);
-    label->resize(pixmap.size().expandedTo(QSize(1, 1)));
-    return label;
-}
-
 std::unique_ptr<QWidget> grabMenu(QMenu* menu)
 {
     menu->popup(QPoint(0, 0));
     QApplication::processEvents();
-    const QPixmap picture = menu->grab();
+    const QPixmap picture = grabShown(menu);
     menu->hide();
     return pictureOf(picture);
 }
@@ -105,7 +98,7 @@ std::unique_ptr<QWidget> shownCard()
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* card = qobject_cast<ActionGrowlWidget*>(widget))
             if (card->isVisible())
-                return pictureOf(card->window()->grab());
+                return pictureOf(grabShown(card->window()));
     return pictureOf(QPixmap());
 }
 
@@ -152,7 +145,7 @@ std::unique_ptr<QWidget> updateCard()
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* card = qobject_cast<GrowlWidget*>(widget))
                 if (card->isVisible())
-                    return pictureOf(card->window()->grab());
+                    return pictureOf(grabShown(card->window()));
         return pictureOf(QPixmap());
     });
 }
@@ -165,7 +158,7 @@ std::unique_ptr<QWidget> updateWindow()
         window.show();
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        std::unique_ptr<QWidget> picture = pictureOf(window.grab());
+        std::unique_ptr<QWidget> picture = pictureOf(grabShown(&window));
         window.hide();
         return picture;
     });
@@ -179,7 +172,7 @@ std::unique_ptr<QWidget> mandatoryUpdateBox()
         int tries = 0;
         std::function<void()> grabBox = [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                picture = box->grab();
+                picture = grabShown(box);
                 box->button(QMessageBox::Close)->click();
             } else if (++tries < 100) {
                 QTimer::singleShot(20, grabBox);

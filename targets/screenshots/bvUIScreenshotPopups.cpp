@@ -13,19 +13,12 @@
 #include "ui/bvUINotificationWidget.h"
 #include "ui/bvUITorrentNotification.h"
 #include "ui/bvUITutorialDialog.h"
+#include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
 
 namespace {
-
-std::unique_ptr<QWidget> pictureOf(const QPixmap& pixmap)
-{
-    auto label = std::make_unique<QLabel>();
-    label->setPixmap(pixmap);
-    label->resize(pixmap.size().expandedTo(QSize(1, 1)));
-    return label;
-}
 
 // A card is a window of its own: shown, grabbed, and kept as a picture.
 std::unique_ptr<QWidget> cardPicture(const NotificationWidgetPtr& card)
@@ -34,7 +27,7 @@ std::unique_ptr<QWidget> cardPicture(const NotificationWidgetPtr& card)
                                       : static_cast<QWidget*>(card->actionGrowlWidget);
     card->show();
     QApplication::processEvents();
-    const QPixmap picture = form->window()->grab();
+    const QPixmap picture = grabShown(form->window());
     card->close();
     return pictureOf(picture);
 }
@@ -48,7 +41,7 @@ std::unique_ptr<QWidget> bannerPicture(const std::function<void(InAppNotifyContr
     apply(banner);
     window.show();
     QApplication::processEvents();
-    return pictureOf(window.findChild<QWidget*>("in_app_notification")->grab());
+    return pictureOf(grabShown(window.findChild<QWidget*>("in_app_notification")));
 }
 
 std::unique_ptr<QWidget> torrent(bool optimized, bool loggedIn, bool connected)

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QStackedWidget>
-#include <QTranslator>
+
+#include "targets/screenshots/bvUIScreenshotLanguage.h"
+#include "targets/screenshots/bvUIScreenshotPicture.h"
 
 namespace bvUI {
 
@@ -51,28 +53,22 @@ bool ScreenshotRenderer::renderPages(const ScreenshotWindow& window)
 
 bool ScreenshotRenderer::renderRightToLeftPages(const ScreenshotWindow& window, const QString& language)
 {
-    QTranslator translator;
-    if (!translator.load(":/" + language + ".qm")) {
+    const ScreenshotLanguage shown(language);
+    if (!shown.loaded()) {
         std::fprintf(stderr, "no catalogue for %s\n", qPrintable(language));
         return false;
     }
-    QApplication::installTranslator(&translator);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
     bool saved = true;
-    {
-        std::unique_ptr<QWidget> widget = showWindow(window);
-        for (const QString& name : window.rightToLeftPages) {
-            auto* page = widget->findChild<QWidget*>(name);
-            if (!page) {
-                std::fprintf(stderr, "%s has no page %s\n", qPrintable(window.name), qPrintable(name));
-                saved = false;
-                continue;
-            }
-            saved = save(widget.get(), page, window.name + "-" + name + "-" + language + ".png") && saved;
+    std::unique_ptr<QWidget> widget = showWindow(window);
+    for (const QString& name : window.rightToLeftPages) {
+        auto* page = widget->findChild<QWidget*>(name);
+        if (!page) {
+            std::fprintf(stderr, "%s has no page %s\n", qPrintable(window.name), qPrintable(name));
+            saved = false;
+            continue;
         }
+        saved = save(widget.get(), page, window.name + "-" + name + "-" + language + ".png") && saved;
     }
-    QApplication::setLayoutDirection(Qt::LeftToRight);
-    QApplication::removeTranslator(&translator);
     return saved;
 }
 
@@ -81,7 +77,7 @@ bool ScreenshotRenderer::save(QWidget* window, QWidget* page, const QString& fil
     bringForward(page);
     QApplication::processEvents();
     const QString path = m_folder.filePath(fileName);
-    if (!window->grab().save(path, "PNG")) {
+    if (!grabShown(window).save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }

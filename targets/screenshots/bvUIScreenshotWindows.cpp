@@ -1,15 +1,18 @@
 #include "targets/screenshots/bvUIScreenshotWindows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QStackedWidget>
 
 #include "account/bvACCVPNAccount.h"
 #include "account/bvACCVPNAccountsContainer.h"
 #include "components/core/bvAIAppInfo.h"
+#include "ui/bvUIDeferredPictures.h"
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUISlippyMap.h"
 #include "targets/screenshots/bvUIScreenshotPages.h"
+#include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "targets/screenshots/bvUIScreenshotMenus.h"
 #include "targets/screenshots/bvUIScreenshotDialogs.h"
 #include "targets/screenshots/bvUIScreenshotPopups.h"
@@ -26,6 +29,8 @@ std::unique_ptr<QWidget> buildMainMenuForm()
     auto window = std::make_unique<QWidget>();
     Ui::bvUIMainMenu form;
     form.setupUi(window.get());
+    // The form's pictures are decoded as its labels show, as in the window.
+    DeferredPictures::watch(window.get());
     return window;
 }
 
@@ -55,8 +60,11 @@ std::unique_ptr<QWidget> buildMapPanel(int zoom)
     window->showMap(true);
     window->mapView->slippyMap->zoom = zoom;
     window->mapView->setCenter(48.858222, 2.2945);
+    // Shown as the user sees it: pictures are decoded once their labels show.
+    window->show();
+    QApplication::processEvents();
     auto picture = std::make_unique<QLabel>();
-    picture->setPixmap(window->grab());
+    picture->setPixmap(grabShown(window.get()));
     picture->setFixedSize(window->size());
     return picture;
 }

@@ -1,19 +1,49 @@
 // Renders every window and page of the client into PNG files:
-//   bvscreenshots <folder>
+//   bvscreenshots <folder>             English, and the pages that have one in Arabic
+//   bvscreenshots <folder> <language>  everything in one language ("english" or a catalogue)
 // Run offscreen (QT_QPA_PLATFORM=offscreen) by scripts/screenshots.sh.
 #include <cstdio>
 
 #include <QApplication>
 #include <QDir>
 
+#include "targets/screenshots/bvUIScreenshotLanguage.h"
 #include "targets/screenshots/bvUIScreenshotRenderer.h"
 #include "ui/bvUIResources.h"
+
+namespace {
+
+bool renderEnglishAndArabicPages(bvUI::ScreenshotRenderer& renderer)
+{
+    bool saved = true;
+    for (const bvUI::ScreenshotWindow& window : bvUI::screenshotWindows()) {
+        saved = renderer.renderPages(window) && saved;
+        if (!window.rightToLeftPages.isEmpty())
+            saved = renderer.renderRightToLeftPages(window, "arabic") && saved;
+    }
+    return saved;
+}
+
+bool renderInLanguage(bvUI::ScreenshotRenderer& renderer, const QString& language)
+{
+    const bvUI::ScreenshotLanguage shown(language);
+    if (!shown.loaded()) {
+        std::fprintf(stderr, "no catalogue for %s\n", qPrintable(language));
+        return false;
+    }
+    bool saved = true;
+    for (const bvUI::ScreenshotWindow& window : bvUI::screenshotWindows())
+        saved = renderer.renderPages(window) && saved;
+    return saved;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder> [language]\n", argv[0]);
         return 2;
     }
     bvUI::initResources();
@@ -23,11 +53,7 @@ int main(int argc, char** argv)
         return 1;
     }
     bvUI::ScreenshotRenderer renderer(folder);
-    bool saved = true;
-    for (const bvUI::ScreenshotWindow& window : bvUI::screenshotWindows()) {
-        saved = renderer.renderPages(window) && saved;
-        if (!window.rightToLeftPages.isEmpty())
-            saved = renderer.renderRightToLeftPages(window, "arabic") && saved;
-    }
+    const bool saved = argc == 3 ? renderInLanguage(renderer, QString::fromLocal8Bit(argv[2]))
+                                 : renderEnglishAndArabicPages(renderer);
     return saved ? 0 : 1;
 }

@@ -321,15 +321,13 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
     EXPECT_EQ(bvTest::readFile(BV_TEST_HELPER), bvTest::readFile(l.helperBinary()));
     EXPECT_EQ(bvTest::readFile(fs::path(BV_TEST_HELPER_DATA) / "client.up"), bvTest::readFile(data / "client.up"));
     {
-        // Members of the group leave their files there; nobody else gets in.
+        // Root's: users only pass through it to the folders the helper makes them.
         struct stat st {};
         ASSERT_EQ(0, ::lstat(l.dropFolder().c_str(), &st));
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(0u, st.st_uid);
-        const struct group* g = ::getgrnam(group.name().c_str());
-        ASSERT_NE(nullptr, g);
-        EXPECT_EQ(g->gr_gid, st.st_gid);
-        EXPECT_EQ(02770u, st.st_mode & 07777);
+        EXPECT_EQ(0u, st.st_gid);
+        EXPECT_EQ(0711u, st.st_mode & 07777);
         EXPECT_EQ(0u, l.dropFolder().string().rfind(dir.path().string() + "/", 0)) << l.dropFolder();
     }
 

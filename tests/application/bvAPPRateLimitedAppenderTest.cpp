@@ -9,6 +9,7 @@
 #include <log4cxx/appenderskeleton.h>
 #include <log4cxx/level.h>
 #include <log4cxx/logger.h>
+#include <log4cxx/mdc.h>
 #include <log4cxx/spi/loggingevent.h>
 
 #include "application/bvAPPRateLimitedAppender.h"
@@ -41,6 +42,7 @@ protected:
         limits.linesPerWindow = 3;
         limits.window = std::chrono::seconds(60);
         limits.shapesTracked = 8;
+        limits.sessionBytesPerWindow = 100;
         limited = std::make_shared<bvAPP::RateLimitedAppender>(collector, limits, [this] { return now; });
         logger = log4cxx::Logger::getLogger("bvtest.ratelimit");
         logger->setAdditivity(false);
@@ -80,6 +82,48 @@ TEST_F(RateLimitedAppenderTest, ManyDifferentLinesStillPass)
     // More shapes than are tracked: what is tracked starts again, lines are not lost.
     for (int i = 0; i < 20; ++i) log("line " + std::string(1, static_cast<char>('a' + i)));
     EXPECT_EQ(20u, collector->lines.size());
+}
+
+// Lines of ever new shapes logged for one client session: that session's share
+// of the file is bounded, while other sessions and the helper's own lines pass.
+TEST_F(RateLimitedAppenderTest, OneSessionCannotFillTheLogWithLinesOfNewShapes)
+{
+    const auto line = [](int i) { return "Refusing line '" + std::string(1, static_cast<char>('a' + i % 26)) +
+                                         std::string(1, static_cast<char>('a' + i / 26)) + "'"; };  // 18 bytes
+    {
+        log4cxx::MDC session(bvAPP::RateLimitedAppender::kSessionKey, "7");
+        for (int i = 0; i < 200; ++i) log(line(i));
+    }
+    EXPECT_EQ(5u, collector->lines.size()) << "100 bytes of 18-byte lines";
+    {
+        log4cxx::MDC other(bvAPP::RateLimitedAppender::kSessionKey, "8");
+        log("From another session.");
+    }
+    log("The helper's own line.");
+    ASSERT_EQ(7u, collector->lines.size());
+    EXPECT_EQ("INFO From another session.", collector->lines[5]);
+    EXPECT_EQ("INFO The helper's own line.", collector->lines[6]);
+
+    now += std::chrono::seconds(61);
+    {
+        log4cxx::MDC session(bvAPP::RateLimitedAppender::kSessionKey, "7");
+        log("Client disconnected.");
+    }
+    ASSERT_EQ(9u, collector->lines.size());
+    EXPECT_EQ("WARN Left out 195 lines of session 7, which logged too much.", collector->lines[7]);
+    EXPECT_EQ("INFO Client disconnected.", collector->lines[8]);
+}
+
+// A session repeating one line: what the repeat limit leaves out is not written,
+// so it does not spend the budget the session's later, different lines need
+// (the helper's warning that it closes the session, say).
+TEST_F(RateLimitedAppenderTest, LinesLeftOutAsRepeatsDoNotSpendTheSessionsBudget)
+{
+    log4cxx::MDC session(bvAPP::RateLimitedAppender::kSessionKey, "7");
+    for (int i = 0; i < 1000; ++i) log("Performing restore");  // 18 bytes: three fit the 100
+    log("Closing the session.");
+    ASSERT_EQ(4u, collector->lines.size());
+    EXPECT_EQ("INFO Closing the session.", collector->lines[3]);
 }
 
 }  // namespace

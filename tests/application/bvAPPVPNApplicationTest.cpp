@@ -1,5 +1,6 @@
 // The application frame as the programs start it: the client identity reaches
 // the web API's wire, the log starts with its banner, and a crash leaves a note.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -158,6 +159,10 @@ TEST(ApplicationFrame, AFatalSignalLeavesACrashNoteAndStillEndsTheProcess)
         EXPECT_EQ(0u, note.find(row.text)) << note;
         EXPECT_NE(std::string::npos, note.find("Process: " + std::to_string(pid) + "\n")) << note;
         EXPECT_NE(std::string::npos, note.find("Backtrace:\n")) << note;
+        // Addresses and paths of a crashed process are its owner's business.
+        struct stat info {};
+        ASSERT_EQ(0, ::lstat(notes[0].c_str(), &info));
+        EXPECT_EQ(0600u, info.st_mode & 07777) << row.how;
     }
 }
 

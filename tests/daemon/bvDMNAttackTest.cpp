@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
@@ -21,6 +23,7 @@
 #include "account/serialization/bvACCSaveRestore.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
+#include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -287,8 +290,8 @@ TEST_F(HelperUnderAttack, AMemberRepeatingOneMistakeCannotFlushTheLog)
     EXPECT_NE(std::string::npos, log.find("Starting 3.9.665")) << "the history before the flood is still there";
 }
 
-// Updates as a member asks for them: an installer signed over its digest and
-// version with a key made here, in a folder of the member's own.
+// Updates as a member asks for them: packages signed with a key made here, in
+// folders of the member's own.
 class UpdateUnderAttack : public HelperUnderAttack
 {
 protected:
@@ -296,12 +299,9 @@ protected:
     {
         HelperUnderAttack::SetUp();
         if (IsSkipped()) return;
-        if (::access("/usr/bin/openssl", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/openssl";
         data = dir / "data";
         fs::create_directories(data);
-        key = dir / "update.key";
-        ASSERT_TRUE(run("/usr/bin/openssl genpkey -algorithm ed25519 -out " + key.native()));
-        ASSERT_TRUE(run("/usr/bin/openssl pkey -in " + key.native() + " -pubout -out " + (data / "update-key.pem").native()));
+        bvTest::writeFile(data / "update-key.pem", key.publicPem());
         options.dataFolder = data;
         home = dir / "alice";
         fs::create_directories(home);
@@ -309,141 +309,135 @@ protected:
         ::chmod(dir.path().c_str(), 0755);
     }
 
-    static bool run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
-
-    // An installer that notes where it ran, with what argument and as whom.
-    fs::path installer(const fs::path& folder, const std::string& name, const std::string& version,
-                       const fs::path& marker)
+    // A signed package in `folder` whose installer notes where it ran, with
+    // what argument and as whom; owned by `owner`. Gives the installer's path.
+    fs::path package(const fs::path& folder, const std::string& version, const fs::path& marker,
+                     const LocalUser* owner)
     {
-        const fs::path file = folder / name;
-        bvTest::writeFile(file, "#!/bin/sh\necho \"$(pwd)|$1|$(id -u)\" > " + marker.native() + "\n");
-        ::chmod(file.c_str(), 0755);
-        sign(file, version);
-        return file;
+        bvPKGTest::SignedPackage p;
+        p.version = version;
+        p.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho \"$(pwd)|$1|$(id -u)\" > " + marker.native() + "\n";
+        p.files["Commands"] = "restart|ui\n";
+        p.write(key, folder);
+        const fs::path installer = folder / "installer/BVUpdInstaller";
+        ::chmod(installer.c_str(), 0755);
+        if (owner) {
+            ::lchown(folder.c_str(), owner->uid, owner->gid);
+            for (fs::recursive_directory_iterator it(folder), end; it != end; ++it)
+                ::lchown(it->path().c_str(), owner->uid, owner->gid);
+        }
+        return installer;
     }
 
-    // "<installer>.sig": the version and an Ed25519 signature over the statement
-    // that binds the installer's SHA-256 to that version.
-    void sign(const fs::path& file, const std::string& version)
-    {
-        const fs::path digest = dir / "digest";
-        ASSERT_TRUE(run("/usr/bin/sha256sum " + file.native() + " | cut -d' ' -f1 | tr -d '\\n' > " + digest.native()));
-        const fs::path statement = dir / "statement";
-        bvTest::writeFile(statement, "com.brevanto.update\nversion " + version + "\nsha256 " + bvTest::readFile(digest) + "\n");
-        const fs::path raw = dir / "signature";
-        ASSERT_TRUE(run("/usr/bin/openssl pkeyutl -sign -rawin -inkey " + key.native() + " -in " + statement.native() +
-                        " -out " + raw.native()));
-        const fs::path hex = dir / "signature.hex";
-        ASSERT_TRUE(run("/usr/bin/od -An -v -tx1 " + raw.native() + " | tr -d ' \\n' > " + hex.native()));
-        bvTest::writeFile(file.native() + ".sig", "version " + version + "\nsignature " + bvTest::readFile(hex) + "\n");
-    }
-
-    void ownBy(const fs::path& file, const LocalUser& user)
-    {
-        ASSERT_EQ(0, ::lchown(file.c_str(), user.uid, user.gid)) << file;
-    }
-
-    static bvVPN::PerformUpdateCommand update(const fs::path& installer, const fs::path& config)
+    static bvVPN::PerformUpdateCommand update(const fs::path& installer, const fs::path& config, int port = 0)
     {
         bvVPN::PerformUpdateCommand command;
         command.setInstallerBinaryPath(installer);
         command.setInstallerConfigFilePath(config);
+        command.setMonitorPort(port);
         return command;
     }
 
+    bvPKGTest::TestKey key;
     fs::path data;
-    fs::path key;
     fs::path home;
 };
 
-TEST_F(UpdateUnderAttack, RefusedInstallersNeverRunAndTheLogNamesNoneOfTheirPaths)
+TEST_F(UpdateUnderAttack, RefusedPackagesNeverRunAndTheLogNamesNoneOfTheirPaths)
 {
     const fs::path ran = dir / "ran";
     const fs::path config = home / "update.config";
     bvTest::writeFile(config, "channel=stable\n");
-    ownBy(config, alice);
     const fs::path rootOnly = dir / "root-only";
     fs::create_directories(rootOnly);
     ::chmod(rootOnly.c_str(), 0700);
-    const fs::path rootFiles = dir / "root-files";
-    fs::create_directories(rootFiles);
-    const fs::path secret = installer(rootFiles, "secret-installer", "4.0.0", ran);
-    ::chmod(secret.c_str(), 0700);
-    const fs::path secretConfig = rootFiles / "secret-config";
-    bvTest::writeFile(secretConfig, "root only\n");
-    ::chmod(secretConfig.c_str(), 0600);
-    const fs::path linkTarget = installer(home, "newer-installer", "4.0.0", ran);
-    const fs::path link = home / "link-installer";
-    fs::create_symlink(linkTarget, link);
-    fs::copy_file(linkTarget.native() + ".sig", link.native() + ".sig");
+    const fs::path newer = package(home / "newer-package", "4.0.0", ran, &alice);
+    fs::create_symlink(home / "newer-package", home / "link-package");
+    ::lchown((home / "link-package").c_str(), alice.uid, alice.gid);
+    const fs::path changed = package(home / "changed-package", "4.0.0", ran, &alice);
+    bvTest::writeFile(changed, "#!/bin/sh\necho changed > /dev/null\n");
 
     struct Row
     {
         const char* name;
         fs::path installer;
-        fs::path config;
     };
     const Row rows[] = {
-        {"an older signed installer", installer(home, "older-installer", "3.9.600", ran), config},
-        {"the running version", installer(home, "same-installer", "3.9.665", ran), config},
-        {"an installer the caller cannot read", installer(rootOnly, "hidden-installer", "4.0.0", ran), config},
-        {"a root-only installer", secret, config},
-        {"a root-only configuration", linkTarget, secretConfig},
-        {"an installer reached through a link", link, config},
-        {"a relative path", "newer-installer", config},
+        {"an older signed package", package(home / "older-package", "3.9.600", ran, &alice)},
+        {"the running version", package(home / "same-package", "3.9.665", ran, &alice)},
+        {"a package changed after signing", changed},
+        {"a package the caller cannot read", package(rootOnly / "hidden-package", "4.0.0", ran, nullptr)},
+        {"a package of root's files", package(dir / "root-package", "4.0.0", ran, nullptr)},
+        {"a package reached through a link", home / "link-package/installer/BVUpdInstaller"},
+        {"not a package's installer", home / "newer-package/Commands"},
+        {"a relative path", "newer-package/installer/BVUpdInstaller"},
     };
-    for (const Row& row : rows) {
-        for (const fs::path& file : {row.installer, fs::path(row.installer.native() + ".sig")}) {
-            if (file.parent_path() == home) ownBy(file, alice);
-        }
-    }
 
     HelperProcess helper(tree, options);
     Client a = connect(alice);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        a.send(update(row.installer, row.config));
+        a.send(update(row.installer, config));
         const auto answer = receiveAs<Notification>(a);
         ASSERT_TRUE(answer) << helper.log();
         EXPECT_EQ(Notification::UpdateError, answer->type());
         EXPECT_FALSE(fs::exists(ran));
     }
     const std::string log = helper.log();
-    for (const char* name : {"older-installer", "same-installer", "hidden-installer", "secret-installer",
-                             "secret-config", "link-installer", "newer-installer", "update.config", "root-only"})
+    for (const char* name : {"older-package", "same-package", "changed-package", "hidden-package", "root-package",
+                             "link-package", "newer-package", "update.config", "root-only"})
         EXPECT_EQ(std::string::npos, log.find(name)) << name << "\n" << log;
     EXPECT_EQ(-1, helper.waitExit(0));
 }
 
-TEST_F(UpdateUnderAttack, ANewerSignedInstallerReachesEveryClientThenRunsStagedAndTheHelperEnds)
+TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersOnceOnly)
 {
     const fs::path ran = dir / "ran";
-    const fs::path newer = installer(home, "installer", "3.10.0", ran);
+    const fs::path newer = package(home / "update", "3.10.0", ran, &alice);
+    // What the member would like root to hand the installer is never read.
     const fs::path config = home / "update.config";
-    bvTest::writeFile(config, "channel=stable\n");
-    for (const fs::path& file : {newer, fs::path(newer.native() + ".sig"), config}) ownBy(file, alice);
+    bvTest::writeFile(config, "kInstallParameterUpdatePackage|/home/alice/evil\n");
+    ::lchown(config.c_str(), alice.uid, alice.gid);
 
-    HelperProcess helper(tree, options);
-    Client a = connect(alice);
-    Client b = connect(bob);
-    // Both are served before the update is asked for.
-    for (Client* client : {&a, &b}) {
-        client->send(bvAPP::RestoreStateCommand());
-        ASSERT_EQ("restored 0", stateAnswer(*client));
+    {
+        HelperProcess helper(tree, options);
+        Client a = connect(alice);
+        Client b = connect(bob);
+        // Both are served before the update is asked for.
+        for (Client* client : {&a, &b}) {
+            client->send(bvAPP::RestoreStateCommand());
+            ASSERT_EQ("restored 0", stateAnswer(*client));
+        }
+        a.send(update(newer, config, 50123));
+        for (Client* client : {&a, &b}) {
+            const auto started = receiveAs<Notification>(*client);
+            ASSERT_TRUE(started) << helper.log();
+            EXPECT_EQ(Notification::UpdateStarted, started->type());
+            EXPECT_EQ("", client->receiveBody(10000)) << "the connection ends after the notification";
+        }
+        EXPECT_EQ(0, helper.waitExit(kExitWaitMs));
     }
-    a.send(update(newer, config));
-
-    for (Client* client : {&a, &b}) {
-        const auto started = receiveAs<Notification>(*client);
-        ASSERT_TRUE(started) << helper.log();
-        EXPECT_EQ(Notification::UpdateStarted, started->type());
-        EXPECT_EQ("", client->receiveBody(10000)) << "the connection ends after the notification";
-    }
-    EXPECT_EQ(0, helper.waitExit(kExitWaitMs));
     ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(ran).empty(); }, 10000));
     const fs::path staging = tree.cache / "update";
-    EXPECT_EQ(staging.native() + "|" + (staging / "installer.config").native() + "|0\n", bvTest::readFile(ran));
-    EXPECT_EQ("channel=stable\n", bvTest::readFile(staging / "installer.config"));
+    const fs::path parameters = staging / "installer.config";
+    EXPECT_EQ((staging / "package/installer").native() + "|" + parameters.native() + "|0\n", bvTest::readFile(ran));
+    const std::string text = bvPKGTest::gunzip(parameters);
+    EXPECT_NE(std::string::npos, text.find("kInstallParameterUpdatePackage|" + (staging / "package").native() + "\n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("kInstallParameterPortList|50123,\n")) << text;
+    EXPECT_EQ(std::string::npos, text.find("evil")) << text;
+
+    // The same package asked for again is refused.
+    fs::remove(ran);
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    a.send(update(newer, config));
+    const auto answer = receiveAs<Notification>(a);
+    ASSERT_TRUE(answer) << helper.log();
+    EXPECT_EQ(Notification::UpdateError, answer->type());
+    EXPECT_NE(std::string::npos, helper.log().find("was started before")) << helper.log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(ran));
 }
 
 }  // namespace

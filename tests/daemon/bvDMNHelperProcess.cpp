@@ -72,6 +72,11 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
 
     std::vector<std::string> arguments = options.prefix;
     if (options.activated) {
+        // An earlier helper of the same tree leaves its socket behind: waiting for
+        // the socket to appear would end at once and the connection be refused
+        // before this one listens.
+        boost::system::error_code ignored;
+        fs::remove(tree.socket, ignored);
         arguments.push_back("/usr/bin/systemd-socket-activate");
         arguments.push_back("--listen=" + tree.socket.string());
         arguments.push_back("--fdname=MasterSocket");

@@ -2,6 +2,7 @@
 // helper (started by socket activation) in another with private mounts, and test
 // clients on its socket. Needs root and /dev/net/tun.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <vector>
@@ -73,7 +74,6 @@ protected:
         net.reset(new NetworkPair);
         server.reset(new bvVPNRoad::OpenVPNServer(*net, dir / "pki", kUser, kPassword));
 
-        HelperProcess::Options options;
         options.dataFolder = dir / "data";
         // In the client namespace, with an empty /run and the test's own
         // resolv.conf, so the tunnel's DNS set-up touches nothing of the host.
@@ -100,6 +100,7 @@ protected:
 
     bvTest::TempDir dir{"bvdmn-road"};
     HelperTree tree{dir / "helper"};
+    HelperProcess::Options options;
     std::unique_ptr<NetworkPair> net;
     std::unique_ptr<bvVPNRoad::OpenVPNServer> server;
     std::unique_ptr<HelperProcess> helper;
@@ -230,6 +231,104 @@ TEST_F(HelperRoad, TheLastClientLeavingWhileConnectingCancelsTheAttempt)
     ASSERT_NE(std::string::npos, canceling) << log;
     EXPECT_LT(canceling, finished);
     EXPECT_LT(finished, log.find("INFO daemon - Terminating daemon."));
+}
+
+// Two members of the helper's group on the road: whoever brought the tunnel up
+// owns it until it has stopped.
+class HelperRoadForTwoUsers : public HelperRoad
+{
+protected:
+    void SetUp() override
+    {
+        BV_REQUIRE_ROOT("acts as other users and makes a group");
+        if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/setpriv";
+        group = std::make_unique<bvDMNTest::TestGroup>();
+        alice = bvDMNTest::LocalUser{61521, 61521, {group->gid()}};
+        bob = bvDMNTest::LocalUser{61522, 61522, {group->gid()}};
+        options.group = group->name();
+        // The users reach the socket and their drop folders below it.
+        ::chmod(dir.path().c_str(), 0755);
+        HelperRoad::SetUp();
+    }
+
+    void TearDown() override
+    {
+        HelperRoad::TearDown();
+        group.reset();
+    }
+
+    Client connect(const bvDMNTest::LocalUser& who)
+    {
+        return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front()));
+    }
+
+    // The last of the connection-state notifications up to Stopped; -1 for none.
+    static std::int32_t lastStateUntilStopped(Client& client)
+    {
+        std::vector<std::int32_t> types;
+        while (types.size() < 5 && (types.empty() || types.back() != Notification::Stopped)) {
+            const auto state = boost::dynamic_pointer_cast<Notification>(client.receive(kConnectMs));
+            if (!state) break;
+            types.push_back(state->type());
+        }
+        return types.empty() ? -1 : types.back();
+    }
+
+    std::unique_ptr<bvDMNTest::TestGroup> group;
+    bvDMNTest::LocalUser alice{};
+    bvDMNTest::LocalUser bob{};
+};
+
+TEST_F(HelperRoadForTwoUsers, OnlyTheOwnerStopsTheTunnelAndAnotherUsersStartIsRefusedToThemAlone)
+{
+    Client a = connect(alice);
+    Client b = connect(bob);
+    for (Client* client : {&a, &b}) {
+        client->send(bvAPP::RestoreStateCommand());
+        ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(*client)) << diagnosis();
+    }
+    // Alice's own cipher settings, in the folder the helper made her.
+    const boost::filesystem::path aliceDrop = tree.cache / "client" / std::to_string(alice.uid);
+    bvTest::writeFile(aliceDrop / "cipher.ovpn", "tls-version-min 1.2\n");
+    ASSERT_EQ(0, ::chown((aliceDrop / "cipher.ovpn").c_str(), alice.uid, alice.gid));
+
+    a.send(startTo(kServer));
+    for (Client* client : {&a, &b}) ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(*client)) << diagnosis();
+    EXPECT_TRUE(helper->waitForLog("Attempting to connect", 0)) << diagnosis();
+    EXPECT_NE(std::string::npos, bvTest::readFile(tree.cache / "connection" / "client.ovpn").find("tls-version-min 1.2\n"))
+        << "Alice's settings were not merged\n" << diagnosis();
+
+    // Bob's requests are answered to him alone; the tunnel stays Alice's.
+    b.send(startTo(kServer));
+    const auto refused = boost::dynamic_pointer_cast<Notification>(b.receive(10000));
+    ASSERT_TRUE(refused) << diagnosis();
+    EXPECT_EQ(Notification::ConnectedByAnotherUser, refused->type());
+    for (const char* request : {"Stop", "Cancel"}) {
+        SCOPED_TRACE(request);
+        if (std::string(request) == "Stop")
+            b.send(bvVPN::StopCommand());
+        else
+            b.send(bvVPN::CancelCommand());
+        const auto answer = boost::dynamic_pointer_cast<Notification>(b.receive(10000));
+        ASSERT_TRUE(answer) << diagnosis();
+        EXPECT_EQ(Notification::Stopped, answer->type());
+        EXPECT_TRUE(helper->waitForLog(std::string("Refusing ") + request + " from uid " + std::to_string(bob.uid))) << diagnosis();
+    }
+    a.send(bvAPP::RestoreStateCommand());
+    EXPECT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(a.receive(5000)))
+        << "Alice heard of Bob's requests\n" << diagnosis();
+    EXPECT_EQ(1u, bvVPNRoad::childrenNamed(helper->pid(), "openvpn").size()) << diagnosis();
+
+    // Alice stops her tunnel; then Bob may bring up his own.
+    a.send(bvVPN::StopCommand());
+    for (Client* client : {&a, &b}) EXPECT_EQ(Notification::Stopped, lastStateUntilStopped(*client)) << diagnosis();
+    b.send(startTo(kServer));
+    for (Client* client : {&a, &b}) ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(*client)) << diagnosis();
+    b.send(bvVPN::StopCommand());
+    for (Client* client : {&a, &b}) EXPECT_EQ(Notification::Stopped, lastStateUntilStopped(*client)) << diagnosis();
+    a.close();
+    b.close();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
 }
 
 }  // namespace

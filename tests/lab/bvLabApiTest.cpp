@@ -1,6 +1,8 @@
 // The lab's web API on loopback, answering the client's own calls: every call
 // the client makes must get a reply the client accepts, and accounts, devices and
 // sessions must behave as the service's do.
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -69,15 +71,18 @@ private:
 class LabApi : public ::testing::Test
 {
 protected:
-    // Discovery leaves its cipher settings in the drop folder below the system
-    // cache folder: a folder of the test's own.
+    // Discovery leaves its cipher settings in this user's own folder of the drop
+    // folder below the system cache folder: a folder of the test's own, with the
+    // user's folder the helper would make.
     void SetUp() override
     {
         m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);
         bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, systemCache.path());
-        boost::filesystem::create_directory(systemCache / "client");
+        boost::filesystem::create_directories(userDropFolder());
     }
     void TearDown() override { bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_oldSystemCache); }
+
+    boost::filesystem::path userDropFolder() const { return systemCache / "client" / std::to_string(::geteuid()); }
 
     // The demo account's session token; empty when sign-in failed.
     APIToken signIn(const std::string& password = kDemoPassword)
@@ -160,6 +165,36 @@ TEST_F(LabApi, ANewAccountCanSignInAndAnExistingOneCannotBeTakenOver)
     EXPECT_NE("", signIn().toString()) << "the demo password still holds";
 }
 
+// The client turns only the service's own codes into its texts; any other code
+// reaches the user as a bare number.
+TEST_F(LabApi, FailuresCarryTheServicesOwnCodes)
+{
+    SubscriberLoginRequest wrongPassword{Subscriber(SubscriberID(kDemoEmail), SubscriberPassword("wrong"))};
+    wrongPassword.perform();
+    SubscriberRegisterRequest takenEmail(Subscriber(SubscriberID(kDemoEmail), SubscriberPassword("mine now")), "", "");
+    takenEmail.perform();
+    DeviceLoginRequest unknownDevice(APIToken(), Device(DeviceID("lab-none"), Password("none")));
+    unknownDevice.perform();
+
+    struct Row
+    {
+        const char* failure;
+        const bvAPI::Request& request;
+        int code;
+    };
+    const Row rows[] = {
+        {"wrong password", wrongPassword.request(), 7},
+        {"e-mail in use", takenEmail.request(), 601},
+        {"unknown device", unknownDevice.request(), 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.failure);
+        EXPECT_EQ(bvAPI::kStatusAPIError, row.request.status());
+        ASSERT_FALSE(row.request.errors().empty());
+        EXPECT_EQ(row.code, row.request.errors().front().code());
+    }
+}
+
 TEST_F(LabApi, EveryCallTheClientMakesIsAnsweredAndAccountCallsNeedASession)
 {
     const APIToken session = signIn();
@@ -219,7 +254,7 @@ TEST_F(LabApi, EveryCallTheClientMakesIsAnsweredAndAccountCallsNeedASession)
     bvDISC::Request discovery{bvCOR::Sha1(id.toString())};
     discovery(nullptr, nullptr);
     EXPECT_EQ(bvAPI::kStatusSuccess, discovery.request().status()) << log.dump();
-    EXPECT_TRUE(boost::filesystem::exists(systemCache / "client" / "cipher.ovpn"));
+    EXPECT_TRUE(boost::filesystem::exists(userDropFolder() / "cipher.ovpn"));
     ASSERT_EQ(2u, discovery.servers().size()) << "UDP and TCP of the lab's server";
 }
 

@@ -93,21 +93,23 @@ protected:
     // The client's reports and the lab's logs, for a failure.
     std::string why() { return (client ? client->dump() : std::string()) + lab->diagnosis(); }
 
-    void signInThroughThePage()
+    void signInThroughThePage() { signInThroughThePage(*client); }
+
+    void signInThroughThePage(ClientProcess& signingIn)
     {
-        ASSERT_EQ("ok trayShown", client->ask("wait trayShown " + std::to_string(kStartMs), kStartMs))
-            << why() << display->log();
-        ASSERT_EQ("ok restored", client->ask("wait restored 20000", 20000)) << why();
+        const auto why = [&] { return signingIn.dump() + lab->diagnosis(); };
+        ASSERT_EQ("ok trayShown", signingIn.ask("wait trayShown " + std::to_string(kStartMs), kStartMs)) << why();
+        ASSERT_EQ("ok restored", signingIn.ask("wait restored 20000", 20000)) << why();
         // A first start welcomes the user; "sign in" there leads to the sign-in page.
-        ASSERT_EQ("ok welcomePage", client->ask("wait welcomePage 20000", 20000)) << why();
-        ASSERT_EQ("ok click", client->ask("click loginButton")) << why();
-        ASSERT_EQ("ok loginPage", client->ask("wait loginPage 5000", 5000)) << why();
-        ASSERT_EQ("ok signin", client->ask("signin " + lab->statusValue("e-mail:   ") + " " +
-                                           lab->statusValue("password: ")))
+        ASSERT_EQ("ok welcomePage", signingIn.ask("wait welcomePage 20000", 20000)) << why();
+        ASSERT_EQ("ok click", signingIn.ask("click loginButton")) << why();
+        ASSERT_EQ("ok loginPage", signingIn.ask("wait loginPage 5000", 5000)) << why();
+        ASSERT_EQ("ok signin", signingIn.ask("signin " + lab->statusValue("e-mail:   ") + " " +
+                                             lab->statusValue("password: ")))
             << why();
-        ASSERT_EQ("ok loggedIn", client->ask("wait loggedIn " + std::to_string(kSignInMs), kSignInMs)) << why();
-        EXPECT_EQ("ok device", client->ask("wait device 5000", 5000)) << why();
-        EXPECT_EQ("ok regions", client->ask("wait regions 20000", 20000)) << why();
+        ASSERT_EQ("ok loggedIn", signingIn.ask("wait loggedIn " + std::to_string(kSignInMs), kSignInMs)) << why();
+        EXPECT_EQ("ok device", signingIn.ask("wait device 5000", 5000)) << why();
+        EXPECT_EQ("ok regions", signingIn.ask("wait regions 20000", 20000)) << why();
     }
 
     void connectWithTheSwitch()
@@ -205,6 +207,53 @@ TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReportedAndLeavesNothingRunning)
     const std::string box = client->waitForReport("box ", 20000);
     EXPECT_NE(std::string::npos, box.find(std::string("|") + kStoppedWorking)) << box << "\n" << why();
     EXPECT_TRUE(client->waitForExit(20000)) << "the client still runs\n" << why();
+    expectTunnelGone();
+}
+
+// A second user of the machine on a display of their own: each runs a client,
+// the one tunnel belongs to whoever brought it up, and the other is told so.
+TEST_F(ClientRoad, ASecondUserIsToldTheTunnelIsAnotherUsersAndConnectsOnceItIsFree)
+{
+    client = startClient();
+    ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
+    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
+
+    bvLabClient::ThrowawayUser secondUser(std::string(kUserName) + "2", lab->socketGroup());
+    const fs::path secondFolder = dir / "second";
+    fs::create_directories(secondFolder);
+    bvLabClient::VirtualDisplay secondDisplay(secondUser, secondFolder);
+    ASSERT_NE("", secondDisplay.display()) << secondDisplay.log();
+    const bvLabClient::ClientSetup secondSetup{lab.get(), &secondUser, secondDisplay.display(), dir / "home2"};
+    bvLabClient::makeUserFolders(secondSetup);
+    ClientProcess second(secondSetup, dir / "second.out");
+    const auto whySecond = [&] { return second.dump() + why(); };
+
+    // Both run at once: the lock is each user's own. Signing in connects, which
+    // the helper refuses to the second user alone.
+    ASSERT_NO_FATAL_FAILURE(signInThroughThePage(second));
+    ASSERT_EQ("ok show", second.ask("show main")) << whySecond();
+    const std::string refused = "ok banner Could not connect|Brevanto is connected by another user on this computer.";
+    std::string banner;
+    EXPECT_TRUE(bvTest::waitUntil([&] { return (banner = second.ask("banner")) == refused; }, kConnectMs))
+        << banner << "\n" << whySecond();
+    EXPECT_EQ("ok disconnected", second.ask("wait disconnected 5000", 5000)) << whySecond();
+    EXPECT_EQ("ok connected", client->ask("wait connected 1000", 1000)) << why();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
+
+    // The first user disconnects; now the second user's switch connects.
+    ASSERT_EQ("ok menu", client->ask("menu Disconnect")) << why();
+    EXPECT_EQ("ok disconnected", client->ask("wait disconnected " + std::to_string(kStopMs), kStopMs)) << why();
+    expectTunnelGone();
+    ASSERT_EQ("ok toggle", second.ask("toggle")) << whySecond();
+    ASSERT_EQ("ok connected", second.ask("wait connected " + std::to_string(kConnectMs), kConnectMs))
+        << whySecond();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << whySecond();
+    EXPECT_EQ("ok disconnected", client->ask("wait disconnected 1000", 1000)) << why();
+
+    ASSERT_EQ("ok quit", second.ask("quit")) << whySecond();
+    EXPECT_TRUE(second.waitForExit(kStopMs)) << whySecond();
+    ASSERT_EQ("ok quit", client->ask("quit")) << why();
+    EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
     expectTunnelGone();
 }
 

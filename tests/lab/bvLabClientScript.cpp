@@ -187,6 +187,7 @@ std::string Script::perform(const std::string& line)
     if (command == "show") return show(first);
     if (command == "shot") return screenshot(first, QString::fromStdString(second));
     if (command == "quit") return quit();
+    if (command == "banner") return banner();
     return "fail " + command + " unknown command";
 }
 
@@ -196,6 +197,14 @@ std::string Script::wait(const std::string& condition, int timeoutMs)
     if (found == m_conditions.end()) return "fail " + condition + " unknown condition";
     if (QTest::qWaitFor(found->second, timeoutMs)) return "ok " + condition;
     return "fail " + condition + " " + describe();
+}
+
+std::string Script::banner() const
+{
+    const auto* header = m_client.mainMenu.findChild<QLabel*>("notification_header_text");
+    const auto* details = m_client.mainMenu.findChild<QLabel*>("notification_details_text");
+    if (!header || !details) return "fail banner the banner's labels are missing";
+    return "ok banner " + plain(header->text()) + "|" + plain(details->text());
 }
 
 std::string Script::signIn(const QString& email, const QString& password)

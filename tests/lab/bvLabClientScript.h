@@ -25,6 +25,7 @@ namespace bvLabClient {
 //   show main|status               opens the main window (as an icon click does) or the status window
 //   shot tray|main|status <file>   saves a picture of the icon, a window or the status window
 //   quit                           the menu's quit entry
+//   banner                         "ok banner <title>|<text>": what the main window's banner says
 // and, unasked: "box <title>|<text>" for each message box (then clicked OK),
 // "log <LEVEL> <logger> <message>" for every log line, "exit <status>" at the end.
 // A closed input quits the client.
@@ -53,6 +54,7 @@ private:
     std::string show(const std::string& what);
     std::string screenshot(const std::string& what, const QString& file);
     std::string quit();
+    std::string banner() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void answerMessageBox(QMessageBox* box);
     // The states a failed wait saw, for the test's failure text.

@@ -20,7 +20,6 @@
 
 #include <boost/filesystem/operations.hpp>
 
-#include "components/net/bvNETNCSI.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 
@@ -188,7 +187,7 @@ std::string Lab::diagnosis() const
 
 // --- ThrowawayUser ---------------------------------------------------------------
 
-ThrowawayUser::ThrowawayUser(const std::string& name, gid_t group) : m_name(name), m_gid(group)
+ThrowawayUser::ThrowawayUser(const std::string& name, gid_t group, std::optional<uid_t> uid) : m_name(name), m_gid(group)
 {
     if (::getpwnam(name.c_str())) {
         // A killed earlier run may have left processes (its display, a session bus)
@@ -197,9 +196,12 @@ ThrowawayUser::ThrowawayUser(const std::string& name, gid_t group) : m_name(name
         bvTest::waitUntil([&] { return bvVPNRoad::run({"/usr/bin/pgrep", "-u", name}, 20000) != 0; }, 10000);
         bvVPNRoad::run({"/usr/sbin/userdel", name}, 20000);
     }
-    if (bvVPNRoad::run({"/usr/sbin/useradd", "--no-create-home", "--no-user-group", "--gid", std::to_string(group),
-                        "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin", name},
-                       20000) != 0)
+    std::vector<std::string> useradd{"/usr/sbin/useradd", "--no-create-home", "--no-user-group", "--gid",
+                                     std::to_string(group), "--home-dir", "/nonexistent", "--shell",
+                                     "/usr/sbin/nologin"};
+    if (uid) useradd.insert(useradd.end(), {"--uid", std::to_string(*uid)});
+    useradd.push_back(name);
+    if (bvVPNRoad::run(useradd, 20000) != 0)
         throw std::runtime_error("useradd " + name + " failed");
     const passwd* entry = ::getpwnam(name.c_str());
     if (!entry) throw std::runtime_error("no account " + name + " after useradd");
@@ -257,7 +259,7 @@ std::string VirtualDisplay::log() const
 
 void makeUserFolders(const ClientSetup& setup)
 {
-    for (const char* folder : {"", "config", "cache", "data", "runtime", "lock"}) {
+    for (const char* folder : {"", "config", "cache", "data", "runtime"}) {
         const fs::path path = setup.home / folder;
         fs::create_directories(path);
         if (::chown(path.c_str(), setup.user->uid(), setup.user->gid()) != 0)
@@ -268,31 +270,32 @@ void makeUserFolders(const ClientSetup& setup)
 
 namespace {
 
-// The machine's hosts file with the reachability page's host at the lab, which
-// answers it: the test sends nothing beyond the lab, and a machine without
-// internet would otherwise look like a captive hotspot to the client.
-fs::path hostsFile(const ClientSetup& setup)
+// A resolver configuration naming only loopback: the names of the service's
+// sites (its account site, say) then fail at once, and the test sends nothing
+// beyond loopback and the lab.
+fs::path loopbackResolver(const ClientSetup& setup)
 {
-    const fs::path file = setup.home.parent_path() / "hosts";
-    bvTest::writeFile(file, bvTest::readFile("/etc/hosts") + "\n" + setup.lab->statusValue("BV_API_HOST=") + " " +
-                                bvNET::NCSISettings::kDefaultTestPageHost + "\n");
+    const fs::path file = setup.home.parent_path() / "resolv.conf";
+    bvTest::writeFile(file, "nameserver 127.0.0.1\n");
     ::chmod(file.c_str(), 0644);
     return file;
 }
 
+}  // namespace
+
 // The client is told only what a user could set. What the test changes on the
-// machine, for the client alone, in a mount namespace of its own: the hosts file
+// machine, for the client alone, in a mount namespace of its own: the resolver
 // above, and, because the helper lives below a folder of the test rather than at
 // the system's root, the system cache folder where the client leaves the cipher
 // settings for the helper is that folder's, mounted at its real place.
-std::vector<std::string> clientCommand(const ClientSetup& setup)
+std::vector<std::string> clientCommand(const ClientSetup& setup, const std::string& program)
 {
     const fs::path systemCache = "/var/cache/com.brevanto.bv0212";
     std::vector<std::string> argv{
         "/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
         "mount -t tmpfs -o mode=0755 tmpfs /var/cache && mkdir -p \"$2\" && mount --bind \"$1\" \"$2\" && "
-        "mount --bind \"$3\" /etc/hosts && shift 3 && exec \"$@\"",
-        "sh", setup.lab->helperCache().string(), systemCache.string(), hostsFile(setup).string()};
+        "mount --bind \"$3\" /etc/resolv.conf && shift 3 && exec \"$@\"",
+        "sh", setup.lab->helperCache().string(), systemCache.string(), loopbackResolver(setup).string()};
     const std::vector<std::string> asUser = setup.user->asUser({
         {"HOME", setup.home.string()},
         {"USER", setup.user->name()},
@@ -306,19 +309,17 @@ std::vector<std::string> clientCommand(const ClientSetup& setup)
         {"XDG_RUNTIME_DIR", (setup.home / "runtime").string()},
         {"BV_API_HOST", setup.lab->statusValue("BV_API_HOST=")},
         {"BV_API_CA", setup.lab->statusValue("BV_API_CA=")},
+        {"BV_PROBE_HOST", setup.lab->statusValue("BV_PROBE_HOST=")},
         {"BREVANTO_CLIENT_HELPER_SOCKET", setup.lab->helperSocket().string()},
         {"BREVANTO_CLIENT_INSTALL_ROOT", setup.lab->installRoot().string()},
-        {"BREVANTO_CLIENT_LOCK_DIR", (setup.home / "lock").string()},
     });
     argv.insert(argv.end(), asUser.begin(), asUser.end());
-    argv.push_back(BV_LAB_CLIENT_DRIVER);
+    argv.push_back(program);
     return argv;
 }
 
-}  // namespace
-
 ClientProcess::ClientProcess(const ClientSetup& setup, const fs::path& output)
-    : m_child(clientCommand(setup), output, 3), m_pid(m_child.pid()), m_output(output)
+    : m_child(clientCommand(setup, BV_LAB_CLIENT_DRIVER), output, 3), m_pid(m_child.pid()), m_output(output)
 {
 }
 

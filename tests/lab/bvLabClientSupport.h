@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,8 @@ private:
 class ThrowawayUser
 {
 public:
-    ThrowawayUser(const std::string& name, gid_t group);
+    // With `uid`, the account gets that uid (one a removed account had, say).
+    ThrowawayUser(const std::string& name, gid_t group, std::optional<uid_t> uid = std::nullopt);
     ~ThrowawayUser();
     ThrowawayUser(const ThrowawayUser&) = delete;
     ThrowawayUser& operator=(const ThrowawayUser&) = delete;
@@ -121,12 +123,16 @@ struct ClientSetup
     const Lab* lab;
     const ThrowawayUser* user;
     std::string display;
-    // The user's own folders (home, XDG, lock), kept across the client's runs.
+    // The user's own folders (home, XDG), kept across the client's runs.
     boost::filesystem::path home;
 };
 
 // The user's folders for the client, owned by the user.
 void makeUserFolders(const ClientSetup& setup);
+
+// The command that runs `program` as the setup's user with the client's
+// settings (see the definition for what it changes on the machine for it alone).
+std::vector<std::string> clientCommand(const ClientSetup& setup, const std::string& program);
 
 // The client program, driven by its script, as the setup's user.
 class ClientProcess

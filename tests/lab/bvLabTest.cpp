@@ -251,6 +251,11 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     wrongPassword.perform();
     EXPECT_FALSE(wrongPassword.isLoggedIn());
 
+    // As the client does: the helper first, which makes this user's drop folder,
+    // then discovery, which leaves the cipher settings there.
+    bvDMNTest::Client helper(dir / "root" / "run" / "com.brevanto.TarrokService.socket");
+    helper.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
     bvDISC::Request discovery{bvCOR::Sha1(device.id().toString())};
     discovery(nullptr, nullptr);
     ASSERT_EQ(bvAPI::kStatusSuccess, discovery.request().status()) << diagnosis();
@@ -258,9 +263,6 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
 
     const std::vector<std::string> tunsListed = bvLabClient::tunDevices();
     const std::set<std::string> tunsBefore(tunsListed.begin(), tunsListed.end());
-    bvDMNTest::Client helper(dir / "root" / "run" / "com.brevanto.TarrokService.socket");
-    helper.send(bvAPP::RestoreStateCommand());
-    ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
     bvVPN::StartCommand startCommand;
     for (const bvDISC::ServerPtr& server : discovery.servers()) startCommand.addRemoteServer(server->endpoint());
     // The client's VPN user name: the device's serial, not its identifier.

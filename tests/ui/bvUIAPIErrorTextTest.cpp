@@ -177,4 +177,73 @@ TEST(APIErrorText, OnlyTheBuiltInTooManyDevicesTextCarriesALink)
               bvUI::signInErrorText(*builtIn).toStdString());
 }
 
+// Every row of the service's code table, both copies: a text moved to the
+// wrong code shows the user a cause that is not theirs.
+TEST(APIErrorText, EveryCodeOfTheTableHasItsOwnText)
+{
+    struct Row
+    {
+        int code;
+        std::string signIn;
+        std::string creation;  // empty: as signIn
+    };
+    const std::string support = kSupport;
+    const std::string oops = "Oops, something went wrong! Contact Brevanto support at " + support + ".";
+    const std::string incorrect = "Your email and/or password are incorrect. Please try again.";
+    const std::string noDevice =
+        "Device does not exist. Visit the Brevanto website to manage your account's device list.";
+    const std::string later = "Try again later or contact Brevanto support at " + support + ".";
+    const Row rows[] = {
+        {1, oops, ""},
+        {3, "Please enter a valid email address and try again.", ""},
+        {4, "Please enter a valid password and try again.", ""},
+        {7, incorrect, ""},
+        {8, noDevice, ""},
+        {9, noDevice, ""},
+        {10, incorrect, ""},
+        {11, "The email you entered is invalid. Please try again.", ""},
+        {12, "Try signing in again or contact Brevanto support at " + support + ".", ""},
+        {19, "Invalid client.", ""},
+        {20, "Session timed out. Quit Brevanto & try again or contact support at " + support + ".",
+         "Session timed out. Quit Brevanto and try again or contact support at " + support + "."},
+        {21, "Please quit Brevanto and try again or contact support at " + support + ".", ""},
+        {22, oops, ""},
+        {23, "Please sign out and try again or contact support at " + support + ".", ""},
+        {24, "Please check your credentials and try again.", ""},
+        {26, oops, ""},
+        {27, "Account no longer active. Contact Brevanto support at " + support + ".", ""},
+        {28, "The subscriber is not in the Brevanto network", ""},
+        {601, "This email is in use by another account. Please try again.", ""},
+        {602, "Please contact Brevanto support at " + support + ".", ""},
+        {603, oops, ""},
+        {604, oops, ""},
+        {605, oops, ""},
+        {606, "An error occurred during registration. Contact Brevanto support at " + support + ".", ""},
+        {608, "The redemption code has already been claimed.", ""},
+        {609, "Sorry! This Brevanto account is not supported on Mac and Windows.", ""},
+        {610, "Max number of devices reached. Remove device/upgrade your plan at account.test",
+         "Max number of devices reached. Remove device/upgrade your plan at account.test."},
+        {611, "This device cannot be registered. There is no plan that supports this device type.", ""},
+        {800, later, ""},
+        {801, later, ""},
+        {802, "Oops, something went wrong. Please contact Brevanto support at " + support + ".", ""},
+        {1700, "No account associated with this email", ""},
+    };
+    ScopedHosts hosts;
+    MockWebApi mock(&ClientEnvironment::authority());
+    bvAPITest::ScopedAPIHost host(mock.host());
+    for (const Row& row : rows) {
+        mock.setReply(kEchoPath, MockWebApi::apiError(row.code, "refused"));
+        const auto request = boost::make_shared<EchoRequest>();
+        request->perform();
+        ASSERT_EQ(1u, request->errors().size()) << row.code;
+        ASSERT_EQ(row.code, request->errors().front().code());
+        const QString signInMarkup = bvUI::signInErrorText(*request);
+        EXPECT_EQ(row.signIn, QTextDocumentFragment::fromHtml(signInMarkup).toPlainText().toStdString()) << row.code;
+        EXPECT_EQ(row.creation.empty() ? row.signIn : row.creation,
+                  bvUI::accountCreationErrorText(*request).toStdString())
+            << row.code;
+    }
+}
+
 }  // namespace

@@ -41,9 +41,9 @@ TEST(ApplicationNotify, CardStandsUnderTheIconForItsPrioritysTime)
         const auto cards = cardsOnScreen();
         ASSERT_EQ(1u, cards.size()) << "priority " << row.priority;
         EXPECT_EQ(370, cards[0].width);
-        // Centred under the icon (1000,0)-(1021,21), 1000 + 22 / 2 - 370 / 2, and
+        // Centred under the icon (600,0)-(621,21), 600 + 22 / 2 - 370 / 2, and
         // the icon's height below the top of the only screen.
-        EXPECT_EQ(QPoint(826, 22), cards[0].topLeft) << "priority " << row.priority;
+        EXPECT_EQ(QPoint(426, 22), cards[0].topLeft) << "priority " << row.priority;
     }
 }
 
@@ -79,7 +79,7 @@ TEST(ApplicationNotify, OpenWindowOrHiddenIconShowsNothingAndClearsNothing)
 
         app.mainMenu.setVisible(row.windowVisible);
         if (!row.iconVisible)
-            app.systemIconViewController.setGeometryForTesting(QRect(QPoint(1000, 0), QPoint(1021, 21)), false);
+            app.systemIconViewController.setGeometryForTesting(QRect(QPoint(600, 0), QPoint(621, 21)), false);
         app.showNotification("Later", "card", true, 1);
 
         EXPECT_EQ(5000, app.notificationManager.displayTimeMs()) << row.name;

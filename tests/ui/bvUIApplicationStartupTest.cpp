@@ -364,10 +364,15 @@ TEST_F(FullStart, InstallsTheHelperRegistersTheCertificatesAndShowsTheIconWithTh
     EXPECT_EQ((resources / "cacert.pem").string(), general->back());
 
     EXPECT_TRUE(app().systemIconViewController.isVisible());
-    // Under the icon, wherever the platform put it (the numbers are Placement's).
+    // Under the icon, wherever the platform put it, as near its centre as the
+    // screen allows (the numbers are Placement's).
     const QRect icon = app().systemIconViewController.getGeometry();
     const QRect window = app().mainMenu.geometry();
-    EXPECT_LE(std::abs(window.center().x() - icon.center().x()), 1) << window.x() << " under " << icon.x();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window)) << window.x() << "," << window.y();
+    const bool centred = std::abs(window.center().x() - icon.center().x()) <= 1;
+    const bool atAnEdge = window.left() == available.left() || window.right() == available.right();
+    EXPECT_TRUE(centred || atAnEdge) << window.x() << " under " << icon.x();
     EXPECT_EQ(icon.height(), window.top() - QGuiApplication::primaryScreen()->geometry().top());
     EXPECT_EQ(app().mainMenu.ui->connectingToAPIProxy, pages->currentWidget());
     EXPECT_EQ(&app().mainMenu, app().menuController.m_mainMenu);
@@ -385,10 +390,13 @@ TEST(Placement, CentresTheWindowUnderTheIconOneIconHeightBelowTheScreenTop)
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     const int top = screen->geometry().top();
-    for (const Row& row : {Row{QRect(QPoint(1000, 0), QPoint(1021, 21)), 346, QPoint(838, 22)},
+    const int rightmost = screen->availableGeometry().right() + 1 - 346;
+    for (const Row& row : {Row{QRect(QPoint(600, 0), QPoint(621, 21)), 346, QPoint(438, 22)},
                            // odd widths: both halves truncated toward zero
-                           Row{QRect(QPoint(1000, 0), QPoint(1022, 24)), 347, QPoint(838, 25)},
-                           Row{QRect(QPoint(10, 0), QPoint(31, 21)), 346, QPoint(-152, 22)}}) {
+                           Row{QRect(QPoint(600, 0), QPoint(622, 24)), 347, QPoint(438, 25)},
+                           // an icon near either edge: the window stays wholly on the screen
+                           Row{QRect(QPoint(10, 0), QPoint(31, 21)), 346, QPoint(0, 22)},
+                           Row{QRect(QPoint(770, 0), QPoint(791, 21)), 346, QPoint(rightmost, 22)}}) {
         rig.app().systemIconViewController.setGeometryForTesting(row.icon, true);
         rig.app().mainMenu.resize(row.windowWidth, rig.app().mainMenu.height());
         rig.app().setWidgetPosition();
@@ -436,14 +444,14 @@ TEST(Wiring, AReadyUpdateAndTheMenuBothPlaceTheWindowUnderTheIcon)
     rig.app().connectServiceSignals();
     rig.app().mainMenu.resize(346, rig.app().mainMenu.height());
     const QPoint away(5, 400);
-    rig.app().systemIconViewController.setGeometryForTesting(QRect(QPoint(1000, 0), QPoint(1021, 21)), true);
+    rig.app().systemIconViewController.setGeometryForTesting(QRect(QPoint(600, 0), QPoint(621, 21)), true);
     for (const char* sender : {"update controller", "menu"}) {
         rig.app().mainMenu.move(away);
         if (std::string(sender) == "menu")
             emit rig.app().menuController.updateWidgetPosition();
         else
             emit rig.app().updateController.updateReady();
-        EXPECT_EQ(838, rig.app().mainMenu.x()) << sender;
+        EXPECT_EQ(438, rig.app().mainMenu.x()) << sender;
     }
 }
 
@@ -565,7 +573,7 @@ class BuiltClient : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb missing (scripts/install-deps.sh installs it)";
+        BV_REQUIRE(fs::exists("/usr/bin/Xvfb") ? "" : "needs /usr/bin/Xvfb (scripts/install-deps.sh installs it)");
         m_display = std::make_unique<bvUITest::VirtualDisplay>();
         fs::create_directories(m_environment.lockFolder());
     }

@@ -203,7 +203,7 @@ void ApplicationRig::startMachinesIn(QState* login, QState* connection)
 
 void ApplicationRig::placeStatusIcon()
 {
-    m_app->systemIconViewController.setGeometryForTesting(QRect(QPoint(1000, 0), QPoint(1021, 21)), true);
+    m_app->systemIconViewController.setGeometryForTesting(QRect(QPoint(600, 0), QPoint(621, 21)), true);
 }
 
 bool ApplicationRig::connectToHelper()

@@ -13,6 +13,8 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QStackedWidget>
 #include <QUrl>
 #include <boost/make_shared.hpp>
@@ -213,6 +215,25 @@ TEST_F(ReactionTest, LeavingTheTorrentRegionWaitsForTheClientToQuit)
 }
 
 // Records the pages the upgrade button would open in the browser.
+// The onboarding window's button, wired as the application wires it. With
+// nothing pending the main window comes (a pending onboarding would open its
+// web page, which no test reaches).
+TEST_F(ReactionTest, WifiOnboardingContinueClosesItAndOpensTheMainWindow)
+{
+    app().connectControllerSignals();
+    app().mainMenu.onboardingPending = false;
+    app().wifiSecurityOnboarding.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app().wifiSecurityOnboarding, kWaitMs));
+    auto* button = app().wifiSecurityOnboarding.findChild<QPushButton*>("wifiOnboarding_button");
+    ASSERT_TRUE(button);
+    ASSERT_FALSE(app().mainMenu.isVisible());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(app().wifiSecurityOnboarding.isVisible());
+    EXPECT_TRUE(app().mainMenu.isVisible());
+    EXPECT_EQ(1u, log.count("ui", "INFO", "Show Brevanto VPN window...")) << log.dump();
+}
+
 class BrowserDouble : public QObject
 {
     Q_OBJECT

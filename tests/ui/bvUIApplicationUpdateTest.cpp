@@ -20,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "updater/bvUPVPNUpdater.h"
 #include "updater/metafiles/bvUPVPNMetafileParser.h"
 
 namespace {
@@ -59,19 +61,24 @@ protected:
     }
     static fs::path installerFolder() { return updaterFolder() / "update" / "installer"; }
 
-    // An unpacked update: the installer, and a monitor that writes its
-    // arguments and working folder to `record`.
+    // An unpacked update signed with a key made here: the installer, and a
+    // monitor that writes its arguments and working folder to `record`.
     void unpackUpdate()
     {
-        fs::create_directories(installerFolder());
-        bvTest::writeFile(installerFolder() / "BVUpdInstaller", "#!/bin/sh\nexit 0\n");
-        const fs::path monitor = installerFolder() / "BVUpdMonitor";
-        bvTest::writeFile(monitor, "#!/bin/sh\n"
-                                   "printf '%s\\n' \"$@\" > '" + (record / "arguments.part").string() + "'\n"
-                                   "pwd -P > '" + (record / "folder").string() + "'\n"
-                                   "mv '" + (record / "arguments.part").string() + "' '" +
-                                       (record / "arguments").string() + "'\n");
-        fs::permissions(monitor, fs::owner_all | fs::group_read | fs::group_exe | fs::others_read | fs::others_exe);
+        bvTest::writeFile(record / "update-key.pem", key.publicPem());
+        bvUP::VPN::UnpackSettings settings;
+        settings.publicKeyFile = (record / "update-key.pem").string();
+        app().updateController.updater().setUnpackSettings(settings);
+        bvPKGTest::SignedPackage package;
+        package.files["installer/BVUpdInstaller"] = "#!/bin/sh\nexit 0\n";
+        package.files["installer/BVUpdMonitor"] =
+            "#!/bin/sh\n"
+            "printf '%s\\n' \"$@\" > '" + (record / "arguments.part").string() + "'\n"
+            "pwd -P > '" + (record / "folder").string() + "'\n"
+            "mv '" + (record / "arguments.part").string() + "' '" + (record / "arguments").string() + "'\n";
+        package.files["Commands"] = "";
+        package.write(key, updaterFolder() / "update");
+        fs::permissions(installerFolder() / "BVUpdMonitor", fs::owner_all);
     }
 
     bool monitorRan() { return fs::exists(record / "arguments"); }
@@ -80,6 +87,7 @@ protected:
     bvUITest::HelperDouble helper{rig.environment().helperSocket()};
     bvTest::LogCapture log;
     bvTest::TempDir record{"bvmonitor"};
+    bvPKGTest::TestKey key;
 };
 
 TEST_F(UpdateTest, AvailablePortCanBeBoundAgain)
@@ -131,6 +139,7 @@ TEST_F(UpdateTest, AppliedUpdateStartsTheMonitorAndHandsTheInstallerToTheHelper)
     EXPECT_EQ((installerFolder() / "BVUpdInstaller").string(), update->installerBinaryPath());
     // The installer reports its progress to the port the monitor listens on.
     EXPECT_EQ(std::to_string(app().monitorPort) + ",", portList(update->installerConfigFilePath()));
+    EXPECT_EQ(app().monitorPort, update->monitorPort());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
     EXPECT_EQ(std::to_string(app().monitorPort) + "\n", bvTest::readFile(record / "arguments"));
@@ -165,6 +174,15 @@ TEST_F(UpdateTest, EachFailureIsToldAndEndsTheUpdate)
              return "Update process failed. Installer binary dir does not exist at " +
                     (installerFolder() / "BVUpdInstaller").string() + ".";
          }},
+        {"a monitor changed after signing",
+         [this] {
+             unpackUpdate();
+             bvTest::writeFile(installerFolder() / "BVUpdMonitor",
+                               "#!/bin/sh\ntouch '" + (record / "arguments").string() + "'\n");
+             fs::permissions(installerFolder() / "BVUpdMonitor", fs::owner_all);
+         },
+         [](bvUI::Application::Impl& app) { app.updateApplied(); },
+         [] { return std::string("Update process failed. Unable to start update installer process."); }},
         {"helper cannot start the installer", [] {},
          [](bvUI::Application::Impl& app) {
              app.updateApplying = true;

@@ -116,6 +116,19 @@ TEST_F(ApplicationUsage, SignInRestartsThePollersWithTheLastIntervalTheServiceGa
                                 kWaitMs));
 }
 
+// Before the service has named a period, both pollers run once a minute (60 s
+// has no jitter), read from their armed timers.
+TEST_F(ApplicationUsage, PollersStartWithAOneMinutePeriod)
+{
+    web.rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
+                            app().connectionStateMachine.getDisconnectedState());
+    app().updateBandwidthUsageOnLogin();
+    ASSERT_TRUE(usageTimer()->isActive());
+    ASSERT_TRUE(featureTimer()->isActive());
+    EXPECT_EQ(60000, usageTimer()->interval());
+    EXPECT_EQ(60000, featureTimer()->interval());
+}
+
 TEST_F(ApplicationUsage, TurningOffOverQuotaReturnsToTheMap)
 {
     Ui::bvUIMainMenu& form = *app().mainMenu.ui;

@@ -79,6 +79,20 @@ TEST(ConnectionStatusWidget, StatusLineFitsItsStripAndShortOnesKeepTheDesignedSi
     EXPECT_EQ(18, status->font().pixelSize());
 }
 
+// A hidden panel follows the connection without decoding its background; the
+// state it is in when it shows brings its picture.
+TEST(ConnectionStatusWidget, BackgroundIsAppliedWhenThePanelShows)
+{
+    Panel panel;
+    panel.setState(Panel::Connecting);
+    panel.setState(Panel::Connected);
+    EXPECT_TRUE(panel.styleSheet().isEmpty());
+
+    panel.show();
+    EXPECT_EQ("background-image:url(:/desktop-connected-bckg.png); background-repeat: no-repeat;",
+              panel.styleSheet());
+}
+
 TEST(ConnectionStatusWidget, UnknownStateChangesNothing)
 {
     Panel panel;

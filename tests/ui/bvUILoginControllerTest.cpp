@@ -87,6 +87,7 @@ protected:
         QTest::mouseClick(ui.login_signin_btn, Qt::LeftButton);
     }
 
+    // The wait for a new device password in progress; null when none.
     QTimer* credentialsTimer() const { return controller.findChild<QTimer*>(); }
     bool errorShown() const { return !ui.login_status->text().isEmpty(); }
 
@@ -192,21 +193,27 @@ TEST_F(LoginControllerTest, EverySignInEndsAsItsStartAndAnswersSay)
         } else {
             rowController.startLogin();
         }
-        QTimer* timer = rowController.findChild<QTimer*>();
-        ASSERT_TRUE(timer);
+        // Each wait for a fresh device password arms a timer of its own.
+        const auto waitTimer = [&rowController]() -> QTimer* {
+            for (QTimer* timer : rowController.findChildren<QTimer*>())
+                if (timer->isActive()) return timer;
+            return nullptr;
+        };
         QLabel* status = rowWindow.ui->login_status;
         switch (row.ending) {
         case Ending::AtOnce:
             EXPECT_TRUE(QTest::qWaitFor([&] { return rowSuccessful.count() > 0 || !status->text().isEmpty(); },
                                         bvUITest::kSignInWaitMs));
             EXPECT_EQ(1, rowSuccessful.count()) << shown(status);
-            EXPECT_FALSE(timer->isActive());
+            EXPECT_FALSE(waitTimer());
             EXPECT_EQ("", shown(status));
             break;
-        case Ending::AfterWait:
-            ASSERT_TRUE(QTest::qWaitFor([&] { return timer->isActive() || !status->text().isEmpty(); },
+        case Ending::AfterWait: {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return waitTimer() || !status->text().isEmpty(); },
                                         bvUITest::kSignInWaitMs))
                 << shown(status);
+            ASSERT_TRUE(waitTimer()) << shown(status);
+            QTimer* timer = waitTimer();
             EXPECT_TRUE(timer->isSingleShot());
             EXPECT_EQ(5000, timer->interval());
             EXPECT_EQ(0, rowSuccessful.count()) << "nothing before the wait is over";
@@ -215,11 +222,12 @@ TEST_F(LoginControllerTest, EverySignInEndsAsItsStartAndAnswersSay)
             EXPECT_EQ(1, rowSuccessful.count());
             EXPECT_EQ("", shown(status)) << "a device the service forgot is replaced without a word";
             break;
+        }
         case Ending::Error:
             ASSERT_TRUE(QTest::qWaitFor([&] { return !status->text().isEmpty(); }, bvUITest::kSignInWaitMs));
             EXPECT_EQ(row.error, shown(status));
             EXPECT_EQ(0, rowSuccessful.count());
-            EXPECT_FALSE(timer->isActive());
+            EXPECT_FALSE(waitTimer());
             EXPECT_EQ("SIGN IN", rowWindow.ui->login_signin_btn->text());
             EXPECT_TRUE(rowWindow.ui->email_edit->isEnabled() && rowWindow.ui->password_edit->isEnabled() &&
                         rowWindow.ui->login_signin_btn->isEnabled());
@@ -440,7 +448,7 @@ TEST_F(LoginControllerTest, ANewDeviceIsNamedComputerWhenTheHostNameCannotBeRead
     store({"T0", "d0", "", "a@x.test"});
     controller.start(window);
     controller.startLogin();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return credentialsTimer()->isActive(); }, bvUITest::kSignInWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return credentialsTimer() && credentialsTimer()->isActive(); }, bvUITest::kSignInWaitMs));
     const std::vector<MockWebApi::Call> calls = mock.calls();
     ASSERT_EQ(1u, calls.size());
     EXPECT_EQ("Computer", calls[0].field("device_name"));

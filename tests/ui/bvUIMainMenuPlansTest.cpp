@@ -99,6 +99,20 @@ TEST_F(Graphs, UsageLabelsPickTheUnitAndTheTop)
     EXPECT_EQ("A9993E364706816ABA3E25717850C26C9CD0D89D", call.field("device_id"));
 }
 
+// Bars are scaled to the axis top the label shows, not to the largest day:
+// 250 MB under a 300 MB top stands five sixths high.
+TEST_F(Graphs, BarHeightsAreMeasuredAgainstTheAxisTop)
+{
+    loadUsage(250LL << 20);
+    ASSERT_EQ("300 MB", ui.graph_usage_max_scale->text());
+    const QImage image = usageImage();
+    const int height = 250 * 175 / 300;  // 145 rows above the bottom one
+    for (int x = 319; x <= 326; ++x) {
+        EXPECT_EQ(qRgb(55, 178, 234), image.pixel(x, 174 - height)) << x;
+        EXPECT_EQ(0, qAlpha(image.pixel(x, 173 - height))) << x;
+    }
+}
+
 TEST_F(Graphs, NoDataDrawsTheGridAlone)
 {
     menu.drawGraph();

@@ -451,6 +451,30 @@ TEST_F(MainMenuTest, MapMovesToTheShownPlanAndUpgradeCoversIt)
     EXPECT_FALSE(menu.mapView->isVisible());
 }
 
+// The hidden window holds no decoded picture: each form picture is read when its
+// label first shows, and a picture the code gave the label first stays.
+TEST_F(MainMenuTest, FormPicturesAreDecodedWhenTheirLabelFirstShows)
+{
+    const auto picture = [](QLabel* label) { return label->pixmap(Qt::ReturnByValue).toImage(); };
+    EXPECT_TRUE(picture(ui.brevanto_label).isNull());
+    EXPECT_TRUE(picture(ui.to_label_background).isNull());
+    QPixmap own(8, 8);
+    own.fill(Qt::red);
+    ui.encryption_image->setPixmap(own);
+
+    ASSERT_TRUE(showActive());
+    EXPECT_EQ(QPixmap(":/blue-bar").toImage(), picture(ui.brevanto_label));
+    ASSERT_FALSE(ui.to_label_background->isVisible());
+    EXPECT_TRUE(picture(ui.to_label_background).isNull()) << "its page was never shown";
+
+    for (QWidget* up = ui.encryption_image; up && up != &menu; up = up->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(up->parentWidget()))
+            stack->setCurrentWidget(up);
+    }
+    ASSERT_TRUE(ui.encryption_image->isVisible());
+    EXPECT_EQ(own.toImage(), picture(ui.encryption_image));
+}
+
 class MainMenuOnboardingTest : public MainMenuTest
 {
 protected:
@@ -488,15 +512,16 @@ TEST_F(MainMenuOnboardingTest, LaunchStartsOnlyWithoutATokenOrWhenFirstUseIsAske
         bvUI::MainMenu window(&accounts, &rowAccount);
         window.firstUse = row.firstUse;
         QSignalSpy started(&window, SIGNAL(onboardingStarted()));
+        window.launchOnboarding();
+        // The dialog is built on first use only: a start that needs none has none.
         bvUI::OnboardingDialog* dialog = nullptr;
         for (bvUI::OnboardingDialog* candidate : onboardingDialogs())
             if (!before.contains(candidate))
                 dialog = candidate;
-        ASSERT_TRUE(dialog) << what;
-        window.launchOnboarding();
+        EXPECT_EQ(row.starts, dialog != nullptr) << what;
 
         EXPECT_EQ(row.starts ? 1 : 0, started.count()) << what;
-        if (row.starts) {
+        if (row.starts && dialog) {
             // Again when the page has loaded, and the dialog shows itself.
             EXPECT_TRUE(QTest::qWaitFor([&] { return started.count() == 2; }, kWaitMs)) << what;
             EXPECT_TRUE(dialog->isVisible()) << what;
@@ -509,8 +534,9 @@ TEST_F(MainMenuOnboardingTest, LaunchStartsOnlyWithoutATokenOrWhenFirstUseIsAske
     }
 }
 
-TEST_F(MainMenuTest, DialogEndingsBecomeTheWindowsSignals)
+TEST_F(MainMenuOnboardingTest, DialogEndingsBecomeTheWindowsSignals)
 {
+    menu.launchOnboarding();
     bvUI::OnboardingDialog* dialog = onboardingDialog();
     ASSERT_TRUE(dialog);
     QSignalSpy cancelled(&menu, SIGNAL(cancelled()));
@@ -539,8 +565,9 @@ TEST_F(MainMenuTest, DialogEndingsBecomeTheWindowsSignals)
     EXPECT_EQ(3, finished.count());
 }
 
-TEST_F(MainMenuTest, TestModeLineShowsTheTokensLengthNeverTheToken)
+TEST_F(MainMenuOnboardingTest, TestModeLineShowsTheTokensLengthNeverTheToken)
 {
+    menu.launchOnboarding();
     bvUI::OnboardingDialog* dialog = onboardingDialog();
     ASSERT_TRUE(dialog);
     struct Row

@@ -1,5 +1,6 @@
 // The world map: which tiles cover the view, in which order they are read from
 // which database, what is drawn, and how the stores treat their SQLite files.
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -209,6 +210,28 @@ TEST_F(MapTest, WidgetDrawsTheMapAtItsSize)
     EXPECT_EQ(339, view.slippyMap->width);
     EXPECT_EQ(295, view.slippyMap->height);
     expectTilesDrawn(*view.slippyMap, image, "widget");
+}
+
+// The application moves the map of a window nobody has opened yet: its tiles
+// are read when it is first drawn, and only then.
+TEST_F(MapTest, HiddenWidgetReadsItsTilesAtItsFirstPaintOnly)
+{
+    bvUI::LightMaps view;
+    countReads(*view.slippyMap);
+    view.setFixedSize(339, 295);
+    view.setCenter(10, 10);
+    view.setCenter(48.858222, 2.2945);
+    QApplication::processEvents();
+    EXPECT_TRUE(onReads->reads.empty());
+    EXPECT_TRUE(offReads->reads.empty());
+
+    const QImage image = view.grab().toImage();
+    EXPECT_FALSE(onReads->reads.empty());
+    expectTilesDrawn(*view.slippyMap, image, "first paint");
+
+    onReads->reads.clear();
+    view.grab();
+    EXPECT_TRUE(onReads->reads.empty()) << "a later paint reads nothing again";
 }
 
 TEST(MapStore, MissingDatabaseDrawsGreyAndCreatesNoFile)

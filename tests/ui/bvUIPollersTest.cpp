@@ -323,4 +323,30 @@ TEST_F(PollerTest, UsageReachesAGuiThreadReceiverWithItsRecord)
     EXPECT_EQ(120, receiver.usage.subscriberUsageRefresh());
 }
 
+TEST_F(PollerTest, InterruptedUsageRequestReportsNothing)
+{
+    MockWebApi::Reply slow = MockWebApi::success(R"({"cycle_up":5})", MockWebApi::kAccountCall);
+    slow.latencyMs = 3000;
+    mock.setReply(bvUITest::kUsagePath, slow);
+    bvUI::BandwidthController poller(&machine);
+    poller.setAccount(&account);
+    bvUITest::PollerRecorder recorder(&poller, SIGNAL(updateBandwidthStatus(bvACC::BandwidthUsage)));
+    QTimer* timer = poller.findChild<QTimer*>("pollTimer");
+    ASSERT_TRUE(timer);
+
+    poller.interruptRequest();  // nothing under way: nothing happens
+    poller.performBandwidthRequest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return callsTo(bvUITest::kUsagePath) == 1; }, kWaitMs));
+    poller.interruptRequest();
+    // Past the answer's delay: the interrupted request neither publishes it nor counts as a failure.
+    QTest::qWait(3500);
+    EXPECT_EQ(0, recorder.updates);
+    EXPECT_EQ(0, recorder.failures);
+    EXPECT_FALSE(timer->isActive());
+
+    mock.setReply(bvUITest::kUsagePath, MockWebApi::success(R"({"cycle_up":5})", MockWebApi::kAccountCall));
+    poller.performBandwidthRequest();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.updates == 1; }, kWaitMs));
+}
+
 }  // namespace

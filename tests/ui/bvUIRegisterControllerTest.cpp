@@ -11,6 +11,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUISignInTestSupport.h"
 #include "ui/bvUIRegisterController.h"
@@ -183,6 +184,22 @@ TEST_F(RegisterControllerTest, SuccessAssignsTheAccountWaitsThenReportsInOrder)
     EXPECT_FALSE(window.onboardingPending);
     EXPECT_EQ(ui.menuPage, ui.stackedWidget->currentWidget());
     EXPECT_EQ("CREATE ACCOUNT", ui.register_signup_btn->text());
+}
+
+TEST_F(RegisterControllerTest, StartRegistrationTakesTheAffiliateFileAsItIsNow)
+{
+    bvTest::writeFile(folder.path() / "affiliate.id", "partner42");
+    controller.start(window);
+    bvTest::writeFile(folder.path() / "affiliate.id", "partner77 other");
+    bvTest::LogCapture log;
+    controller.startRegistration();
+    EXPECT_TRUE(log.contains("ui", "INFO", "In startRegistration for RegisterController.")) << log.dump();
+    mock.setReply(kRegisterDevice, MockWebApi::apiError(611, "No plan"));
+    createAccount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errorShown(); }, bvUITest::kSignInWaitMs));
+    const std::vector<MockWebApi::Call> registrations = callsTo(kRegisterSubscriber);
+    ASSERT_EQ(1u, registrations.size());
+    EXPECT_EQ("partner77", registrations[0].field("affiliate_id"));
 }
 
 TEST_F(RegisterControllerTest, NotifyOnlineOnlyEmitsOnline)

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include <QSignalTransition>
 #include <QState>
+#include <QTimer>
 #include <QStateMachine>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -167,6 +169,50 @@ TEST(StateMachines, DumpWritesOneDebugLineOnlyWhenDebugIsOn)
         login.dump();
         EXPECT_TRUE(log.lines().empty()) << log.dump();
     }
+}
+
+template <class Machine>
+int stateCount(const Machine& machine)
+{
+    return machine.getStateMachine()->template findChildren<QAbstractState*>(QString(), Qt::FindDirectChildrenOnly).size();
+}
+
+TEST(StateMachines, AddingTheStatesAgainKeepsOneMachineThatStillRuns)
+{
+    bvUI::ConnectionStateMachine connection;
+    bvUI::LoginStateMachine login;
+    QTimer trigger;
+    connection.getConnectingState()->addTransition(&trigger, SIGNAL(timeout()), connection.getConnectedState());
+    connection.addStates();
+    login.addStates();
+    startIn(connection, connection.getConnectingState());
+    startIn(login, login.getLoggedOutState());
+    connection.addStates();
+    login.addStates();
+
+    EXPECT_EQ(9, stateCount(connection));
+    EXPECT_EQ(8, stateCount(login));
+    EXPECT_EQ(connection.getStateMachine(), connection.getWaitingState()->machine());
+    EXPECT_EQ(login.getStateMachine(), login.getWaitingState()->machine());
+    EXPECT_TRUE(login.isLoggedOut());
+    trigger.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connection.isConnected(); }, 5000));
+    EXPECT_EQ(std::vector<bool>({false, false, false, true, false, false, false, false, false}),
+              predicates(connection));
+}
+
+TEST(StateMachines, CopiesShareTheirPrivatePartAndInstancesDoNot)
+{
+    bvUI::ConnectionStateMachine connection;
+    const bvUI::ConnectionStateMachine connectionCopy = connection;
+    bvUI::LoginStateMachine login;
+    const bvUI::LoginStateMachine loginCopy = login;
+    ASSERT_NE(nullptr, connection.getImpl());
+    EXPECT_EQ(connection.getImpl(), connectionCopy.getImpl());
+    EXPECT_NE(connection.getImpl(), bvUI::ConnectionStateMachine().getImpl());
+    ASSERT_NE(nullptr, login.getImpl());
+    EXPECT_EQ(login.getImpl(), loginCopy.getImpl());
+    EXPECT_NE(login.getImpl(), bvUI::LoginStateMachine().getImpl());
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ const std::vector<Row> kRows = {
     {C, "connecting", "vpn", "tunnelDriverLoadError", "disconnected", ""},
     {C, "connecting", "vpn", "vpnAuthFailed", "disconnected", ""},
     {C, "connecting", "vpn", "vpnFatalError", "disconnected", ""},
+    {C, "connecting", "vpn", "connectedByAnotherUser", "disconnected", ""},
     {C, "connecting", "vpn", "disconnected", "disconnected", "showNoConnectableServersError"},
     {C, "connecting", "application", "vpnCancelling", "cancelling", ""},
     {C, "connecting", "application", "reachabilityConnectionUnavailable", "noInternet", "cancelVPN"},
@@ -125,6 +126,7 @@ const std::vector<std::pair<std::string, std::string>> kDirectErrors = {
     {"tunnelDriverLoadError", "showTunnelDriverLoadError"},
     {"vpnAuthFailed", "showAuthFailedError"},
     {"vpnFatalError", "showVPNFatalError"},
+    {"connectedByAnotherUser", "showConnectedByAnotherUserError"},
     {"noInternetReconnecting", "showNoInternetReconnecting"},
 };
 

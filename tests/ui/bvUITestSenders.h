@@ -35,6 +35,7 @@ public slots:
     void showTunnelDriverLoadError() { calls << QStringLiteral("showTunnelDriverLoadError"); }
     void showAuthFailedError() { calls << QStringLiteral("showAuthFailedError"); }
     void showVPNFatalError() { calls << QStringLiteral("showVPNFatalError"); }
+    void showConnectedByAnotherUserError() { calls << QStringLiteral("showConnectedByAnotherUserError"); }
     void showNoInternetReconnecting() { calls << QStringLiteral("showNoInternetReconnecting"); }
 };
 
@@ -97,6 +98,7 @@ signals:
     void tunnelDriverLoadError();
     void vpnAuthFailed();
     void vpnFatalError();
+    void connectedByAnotherUser();
     void updateStarted();
     void updateError();
 };

@@ -183,15 +183,49 @@ TEST(TorrentNotification, LongDismissWidensItsButtonToTheLeftAndPushesTheOther)
     popup.close();
 }
 
+// Only "LEARN MORE", made longer than its button.
+class LongUpgradeCatalogue : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "bvUI::TorrentNotification") == 0 && qstrcmp(source, "LEARN MORE") == 0)
+            return QStringLiteral("FIND OUT MORE ABOUT THE PLANS");
+        return QString();
+    }
+};
+
+TEST(TorrentNotification, LongLearnMoreWidensItsButtonToTheLeftOnly)
+{
+    LongUpgradeCatalogue catalogue;
+    Installed installed(&catalogue);
+    bvUI::TorrentNotification popup;
+    popup.showNotification();
+
+    auto* dismiss = popup.findChild<QPushButton*>("button_dismiss");
+    auto* upgrade = popup.findChild<QPushButton*>("button_upgrade");
+    ASSERT_EQ("FIND OUT MORE ABOUT THE PLANS", upgrade->text());
+    const int w = upgrade->fontMetrics().horizontalAdvance(upgrade->text());
+    ASSERT_GT(w, 113);
+    // The right edge stays at 211 + 113.
+    EXPECT_EQ(QRect(211 + 113 - (w + 10), 128, w + 10, 29), upgrade->geometry());
+    EXPECT_EQ(QRect(340, 128, 113, 29), dismiss->geometry());
+
+    popup.showNotification();  // wide enough now: no further move
+    EXPECT_EQ(QRect(211 + 113 - (w + 10), 128, w + 10, 29), upgrade->geometry());
+    popup.close();
+}
+
 TEST(TorrentNotification, CentredUnderTheStatusIcon)
 {
     bvUI::NotificationManager manager;
     bvUI::SystemIconViewController icon("1", &manager);
-    icon.setGeometryForTesting(QRect(1000, 0, 22, 22), true);
+    icon.setGeometryForTesting(QRect(500, 0, 22, 22), true);
     bvUI::TorrentNotification popup;
     popup.setSystemIconViewController(&icon);
     popup.showNotification();
-    EXPECT_EQ(QPoint(778, 26), popup.pos());
+    EXPECT_EQ(QPoint(278, 26), popup.pos());
     popup.close();
 }
 

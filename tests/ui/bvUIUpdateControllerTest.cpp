@@ -186,7 +186,7 @@ TEST_F(UpdateControllerTest, AnnouncesWithACardOnlyWhileTheMainWindowIsHidden)
     const std::vector<UpdateFace::Card> cards = UpdateFace::aliveCards();
     EXPECT_EQ("New update available!", cards[0].title.toStdString());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(QPoint(1000 + 11 - cards[0].width / 2, screen.top() + 22 - 8), cards[0].topLeft);
+    EXPECT_EQ(QPoint(600 + 11 - cards[0].width / 2, screen.top() + 22 - 8), cards[0].topLeft);
     EXPECT_TRUE(face.window.updateAvailable);
     EXPECT_EQ("New update available!", face.bannerTitle().toStdString());
 

@@ -36,7 +36,7 @@ public:
         menu.createMenu();
         menu.showUpdate();
         menu.m_mainMenu = &window;
-        icon.setGeometryForTesting(QRect(1000, 0, 23, 22), true);
+        icon.setGeometryForTesting(QRect(600, 0, 23, 22), true);
     }
     ~UpdateFace()
     {

@@ -99,7 +99,8 @@ std::string describe(const Row& row) { return std::string(row.event) + " in " + 
 // One row per event and state, with the mended rows: stop while discovering or
 // while stopping ends at once with disconnected; stop while connecting cancels;
 // cancel when connected stops; start when connected says connected again; a
-// tunnel reported up after a cancel or in Stopped is taken down again.
+// tunnel reported up after a cancel or in Stopped is taken down again; stop and
+// cancel with nothing to end still answer disconnected.
 const std::vector<Row> kStateTable{
     {"Stopped", "start", "Start", "ConnectingToVPNServer", {}},
     {"DiscoveringVPNServers", "start", "", "DiscoveringVPNServers", {}},
@@ -108,14 +109,14 @@ const std::vector<Row> kStateTable{
     {"Stopping", "start", "", "Stopping", {}},
     {"Restarting", "start", "Start", "ConnectingToVPNServer", {}},
     {"Cancelling", "start", "Start", "ConnectingToVPNServer", {}},
-    {"Stopped", "stop", "", "Stopped", {}},
+    {"Stopped", "stop", "", "Stopped", {"disconnected"}},
     {"DiscoveringVPNServers", "stop", "", "Stopped", {"disconnected"}},
     {"ConnectingToVPNServer", "stop", "Cancel", "Stopping", {}},
     {"Connected", "stop", "Stop", "Stopping", {}},
     {"Stopping", "stop", "", "Stopped", {"disconnected"}},
     {"Restarting", "stop", "", "Stopped", {"disconnected"}},
     {"Cancelling", "stop", "", "Stopped", {"disconnected"}},
-    {"Stopped", "cancel", "", "Stopped", {}},
+    {"Stopped", "cancel", "", "Stopped", {"disconnected"}},
     {"DiscoveringVPNServers", "cancel", "", "Stopped", {"disconnected"}},
     {"ConnectingToVPNServer", "cancel", "Cancel", "Cancelling", {}},
     {"Connected", "cancel", "Stop", "Stopping", {}},
@@ -139,6 +140,7 @@ const std::vector<Row> kStateTable{
     {"Connected", "driver", "", "Stopped", {"tunnelDriverLoadError"}},
     {"ConnectingToVPNServer", "fatal", "", "Stopped", {"vpnFatalError"}},
     {"Connected", "auth", "", "Stopped", {"vpnAuthFailed"}},
+    {"ConnectingToVPNServer", "anotherUsers", "", "Stopped", {"connectedByAnotherUser"}},
     {"Stopped", "updateStarted", "", "Stopped", {"updateStarted"}},
     {"Stopped", "updateError", "", "Stopped", {"updateError"}},
     {"Connected", "updateStarted", "", "Connected", {}},
@@ -159,7 +161,7 @@ protected:
         else if (event == "restart")
             rig.controller().restart();
         else if (event == "performUpdate")
-            rig.controller().performUpdate("/opt/installer", "/opt/installer.conf");
+            rig.controller().performUpdate("/opt/installer", "/opt/installer.conf", 50123);
         else if (event == "connected")
             rig.notifyConnected(kFirstEndpoint);
         else if (event == "reconnecting")
@@ -172,6 +174,8 @@ protected:
             rig.notifyState(Notification::FatalError);
         else if (event == "auth")
             rig.notifyState(Notification::AuthFailed);
+        else if (event == "anotherUsers")
+            rig.notifyState(Notification::ConnectedByAnotherUser);
         else if (event == "updateStarted")
             rig.notifyState(Notification::UpdateStarted);
         else if (event == "updateError")
@@ -510,7 +514,8 @@ TEST_F(ControllerTest, StopAlwaysPostsTheDisconnectedCard)
     ASSERT_EQ(1u, rig.cards().size());
     EXPECT_EQ("Disconnected", rig.cards()[0].title.toStdString());
     EXPECT_EQ(3000, rig.notifications().displayTimeMs());
-    EXPECT_TRUE(rig.emitted().empty());
+    // Nothing to end, yet whoever waits for the stop is answered.
+    EXPECT_EQ(std::vector<std::string>{"disconnected"}, rig.emitted());
     // A second one queues behind the first instead of cancelling it.
     rig.controller().stop();
     rig.pumpEvents(kQuietMs);
@@ -532,13 +537,14 @@ TEST(VPNConnectionControllerMeta, SignalsConnectByTheirSignatures)
                                  "vpnAuthFailed()",
                                  "vpnFatalError()",
                                  "updateStarted()",
-                                 "updateError()"};
+                                 "updateError()",
+                                 "connectedByAnotherUser()"};
     const QMetaObject& meta = bvUI::VPNConnectionController::staticMetaObject;
     EXPECT_STREQ("bvUI::VPNConnectionController", meta.className());
-    EXPECT_EQ(14, meta.methodCount() - meta.methodOffset());
+    EXPECT_EQ(15, meta.methodCount() - meta.methodOffset());
     ControllerRig rig;
     QObject receiver;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
         EXPECT_EQ(meta.methodOffset() + i, meta.indexOfSignal(names[i])) << names[i];
         const std::string signal = std::string("2") + names[i];
         EXPECT_TRUE(QObject::connect(&rig.controller(), signal.c_str(), &receiver, SLOT(deleteLater())))

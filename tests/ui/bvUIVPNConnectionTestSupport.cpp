@@ -50,6 +50,7 @@ const std::vector<std::pair<ControllerSignal, const char*>> kSignals{
     {&bvUI::VPNConnectionController::tunnelDriverLoadError, "tunnelDriverLoadError"},
     {&bvUI::VPNConnectionController::vpnAuthFailed, "vpnAuthFailed"},
     {&bvUI::VPNConnectionController::vpnFatalError, "vpnFatalError"},
+    {&bvUI::VPNConnectionController::connectedByAnotherUser, "connectedByAnotherUser"},
     {&bvUI::VPNConnectionController::updateStarted, "updateStarted"},
     {&bvUI::VPNConnectionController::updateError, "updateError"}};
 

@@ -74,7 +74,7 @@ public:
     std::vector<SeenCard> cards();
     void dropCards();
     // The status icon's rectangle every card is placed under.
-    static QRect iconGeometry() { return QRect(QPoint(1000, 0), QPoint(1021, 21)); }
+    static QRect iconGeometry() { return QRect(QPoint(600, 0), QPoint(621, 21)); }
     bvTest::LogCapture& log() { return m_log; }
 
     // The name of the state the controller last moved to, from its log.

@@ -30,6 +30,19 @@ TEST_F(WebViewDialogTest, PageThatDoesNotLoadNeverShows)
     bvTest::HttpsServer::Options options;
     options.authority = &stranger;
     bvTest::HttpsServer untrusted(options);
+    // Trusted, but naming another host than the one the page is asked from.
+    bvTest::HttpsServer::Options foreignOptions;
+    foreignOptions.authority = &sites.authority;
+    foreignOptions.foreignHost = "pages.other.example";
+    bvTest::HttpsServer foreign(foreignOptions);
+    bvTest::HttpReply page;
+    page.body = "<html><body>page</body></html>";
+    page.headers = {{"Content-Type", "text/html"}};
+    foreign.setReply("/", page);
+    bvTest::HttpsServer::Options plainOptions;
+    plainOptions.tls = false;
+    bvTest::HttpsServer plain(plainOptions);
+    plain.setReply("/", page);
     struct Row
     {
         const char* name;
@@ -38,6 +51,8 @@ TEST_F(WebViewDialogTest, PageThatDoesNotLoadNeverShows)
     const Row rows[] = {
         {"refused port", "https://localhost:" + std::to_string(bvUITest::refusedPort()) + "/"},
         {"certificate of an unregistered authority", untrusted.localhostUrl("/")},
+        {"certificate naming another host", foreign.url("/")},
+        {"plain HTTP", plain.url("/")},
     };
     for (const Row& row : rows) {
         closed.clear();

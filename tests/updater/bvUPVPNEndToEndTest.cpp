@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include <QSignalSpy>
@@ -17,9 +16,11 @@
 #include "components/update_framework/bvUPDatafile.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/ui/bvUIUpdateTestFace.h"
+#include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/updater/bvUPVPNTestPackage.h"
 #include "ui/bvUIUpdateController.h"
 #include "vpn/bvVPNServiceInterface.h"
@@ -32,11 +33,6 @@ using bvTest::MockWebApi;
 namespace {
 
 const int kWaitMs = 30000;
-
-bool run(const std::string& command)
-{
-    return std::system((command + " 2>/dev/null").c_str()) == 0;
-}
 
 // Helper notifications, performed on the client's side: they reach the proxy.
 class ClientResponder : public bvIPC::Responder
@@ -57,55 +53,52 @@ class UpdateEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "needs root to run the helper";
-        if (::access("/usr/bin/openssl", X_OK) != 0 || ::access("/usr/bin/systemd-socket-activate", X_OK) != 0)
-            GTEST_SKIP() << "needs /usr/bin/openssl and /usr/bin/systemd-socket-activate";
+        BV_REQUIRE_ROOT("to run the helper");
+        BV_REQUIRE(::access("/usr/bin/systemd-socket-activate", X_OK) == 0 ? ""
+                                                                           : "needs /usr/bin/systemd-socket-activate");
         bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, cache.path());
+        bvAI::AppInfo::Default().overridePath(bvAI::kApplicationResourcePath, resources.path());
         bvUP::Datafile::ApplicationCache() = bvUP::Datafile();
         fs::create_directories(data);
-        ASSERT_TRUE(run("/usr/bin/openssl genpkey -algorithm ed25519 -out " + (dir / "trusted.key").native()));
-        ASSERT_TRUE(run("/usr/bin/openssl genpkey -algorithm ed25519 -out " + (dir / "other.key").native()));
-        ASSERT_TRUE(run("/usr/bin/openssl pkey -in " + (dir / "trusted.key").native() + " -pubout -out " +
-                        (data / "update-key.pem").native()));
+        // The client ships the key's public half, the helper has it in its data.
+        bvUPVPNTest::writePackageKey(resources / "update-key.pem");
+        bvUPVPNTest::writePackageKey(data / "update-key.pem");
         options.dataFolder = data;
     }
 
-    // "version <v>" and the Ed25519 signature over the statement binding the
-    // installer's SHA-256 to that version, as the helper checks it.
-    std::string signature(const std::string& installer, const std::string& version, const fs::path& key)
+    // A package whose installer copies its parameter file to the marker.
+    bvUPVPNTest::Package package() const
     {
-        bvTest::writeFile(dir / "installer", installer);
-        const fs::path digest = dir / "digest";
-        EXPECT_TRUE(run("/usr/bin/sha256sum " + (dir / "installer").native() + " | cut -d' ' -f1 | tr -d '\\n' > " +
-                        digest.native()));
-        const fs::path statement = dir / "statement";
-        bvTest::writeFile(statement,
-                          "com.brevanto.update\nversion " + version + "\nsha256 " + bvTest::readFile(digest) + "\n");
-        EXPECT_TRUE(run("/usr/bin/openssl pkeyutl -sign -rawin -inkey " + key.native() + " -in " +
-                        statement.native() + " -out " + (dir / "signature").native()));
-        EXPECT_TRUE(run("/usr/bin/od -An -v -tx1 " + (dir / "signature").native() + " | tr -d ' \\n' > " +
-                        (dir / "signature.hex").native()));
-        return "version " + version + "\nsignature " + bvTest::readFile(dir / "signature.hex") + "\n";
+        bvUPVPNTest::Package p;
+        p.files["installer/BVUpdInstaller"] = "#!/bin/sh\ncp \"$1\" " + marker.native() + "\n";
+        return p;
     }
 
-    // Offers 3.9.666 with a package whose installer copies its parameter file
-    // to the marker, signed with `key`.
-    void offerPackage(const fs::path& key)
+    // Offers 3.9.700 with the package.
+    void offerPackage(const bvUPVPNTest::Package& p)
     {
-        bvUPVPNTest::Package package;
-        const std::string installer = "#!/bin/sh\ncp \"$1\" " + marker.native() + "\n";
-        package.files["installer/BVUpdInstaller"] = installer;
-        package.files["installer/BVUpdInstaller.sig"] = signature(installer, "3.9.666", key);
-        const std::string zip = package.zip();
+        const std::string zip = p.zip();
         bvTest::HttpReply reply;
         reply.body = zip;
-        packages.setReply("/brevanto-3.9.666.zip", reply);
-        api.setReply("/v2/update", MockWebApi::success(R"({"url":")" + packages.url("/brevanto-3.9.666.zip") +
-                                                       R"(","new_version":"3.9.666","hash_function":"sha1",)"
+        packages.setReply("/brevanto-3.9.700.zip", reply);
+        api.setReply("/v2/update", MockWebApi::success(R"({"url":")" + packages.url("/brevanto-3.9.700.zip") +
+                                                       R"(","new_version":"3.9.700","hash_function":"sha1",)"
                                                        R"("hash_value":")" + bvUPVPNTest::sha1Hex(zip) +
                                                        R"(","file_size":)" + std::to_string(zip.size()) +
                                                        R"(,"file_format":"zip","priority":"normal"})"));
+    }
+
+    // Checks, downloads and unpacks as the application does: "unpacked" or "refused".
+    std::string checkAndUnpack(bvUI::UpdateController& controller)
+    {
+        QSignalSpy ready(&controller, &bvUI::UpdateController::updateReady);
+        QSignalSpy started(&controller, &bvUI::UpdateController::updateStarted);
+        QSignalSpy errors(&controller, &bvUI::UpdateController::updateError);
+        controller.performUpdateCheck();
+        if (!QTest::qWaitFor([&] { return ready.count() == 1; }, kWaitMs)) return "no download";
+        controller.applyUpdate();
+        if (!QTest::qWaitFor([&] { return started.count() + errors.count() > 0; }, kWaitMs)) return "no outcome";
+        return started.count() == 1 ? "unpacked" : "refused";
     }
 
     // What the application does once the update is unpacked: the parameter file
@@ -140,7 +133,7 @@ protected:
                 command->perform(responder);
             });
             client->sigConnected().connect([&] {
-                service->performUpdate(unpackFolder / "update" / "installer" / "BVUpdInstaller", parameters);
+                service->performUpdate(unpackFolder / "update" / "installer" / "BVUpdInstaller", parameters, port);
             });
             client->connectLocal(tree.socket.string());
         });
@@ -160,6 +153,7 @@ protected:
 
     bvTest::TempDir dir{"bvup-e2e"};
     bvTest::TempDir cache{"bvup-e2e-cache"};
+    bvTest::TempDir resources{"bvup-e2e-resources"};
     fs::path data = dir / "data";
     fs::path marker = dir / "ran";
     fs::path unpackFolder = cache / "updater";
@@ -175,46 +169,75 @@ protected:
     bvUITest::UpdateFace face;
 };
 
-TEST_F(UpdateEndToEnd, ASignedPackageIsDownloadedUnpackedVerifiedAndItsInstallerRun)
+TEST_F(UpdateEndToEnd, ASignedPackageIsUnpackedCheckedByTheHelperAndItsInstallerRunOnce)
 {
-    offerPackage(dir / "trusted.key");
+    offerPackage(package());
     bvUI::UpdateController controller(&face.account, &face.cards, &face.icon, &face.menu, &face.banner);
-    QSignalSpy ready(&controller, &bvUI::UpdateController::updateReady);
-    QSignalSpy started(&controller, &bvUI::UpdateController::updateStarted);
-    QSignalSpy errors(&controller, &bvUI::UpdateController::updateError);
-
-    controller.performUpdateCheck();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() == 1; }, kWaitMs));
-    EXPECT_TRUE(controller.isUpdateDownloaded());
-    controller.applyUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() + errors.count() > 0; }, kWaitMs));
-    ASSERT_EQ(1, started.count());
+    ASSERT_EQ("unpacked", checkAndUnpack(controller));
     EXPECT_TRUE(fs::is_regular_file(unpackFolder / "update" / "installer" / "BVUpdInstaller"));
 
     bvFS::Path parameters;
     EXPECT_EQ("started", handOver(controller, parameters));
-    ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(marker); }, kWaitMs));
-    ASSERT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(marker) == bvTest::readFile(parameters); }, 5000));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, kWaitMs));
+    // The installer got the helper's parameters, naming the helper's staged copy.
+    const fs::path staged = tree.cache / "update" / "package";
     const std::string ipa = bvUPVPNTest::gunzip(marker);
-    const std::string package = "kInstallParameterUpdatePackage|" + (unpackFolder / "update").string() + "\n";
-    EXPECT_NE(std::string::npos, ipa.find(package));
-    EXPECT_NE(std::string::npos, ipa.find("kInstallParameterPortList|"));
+    EXPECT_NE(std::string::npos, ipa.find("kInstallParameterUpdatePackage|" + staged.string() + "\n")) << ipa;
+    EXPECT_NE(std::string::npos, ipa.find("kInstallParameterNewVersion|3.9.700\n")) << ipa;
+    EXPECT_NE(std::string::npos, ipa.find("kInstallParameterPortList|")) << ipa;
+
+    // The same package handed over again is a replay.
+    fs::remove(marker);
+    EXPECT_EQ("error", handOver(controller, parameters));
+    QTest::qWait(300);
+    EXPECT_FALSE(fs::exists(marker));
 }
 
-TEST_F(UpdateEndToEnd, APackageSignedWithAnotherKeyIsRefusedByTheHelper)
+TEST_F(UpdateEndToEnd, APackageChangedInAnyOneFileIsRefusedByTheClientAndByTheHelper)
 {
-    offerPackage(dir / "other.key");
+    const bvUPVPNTest::Package original = package();
+    const std::string signedManifest = original.manifestText();
+    const std::vector<std::string> names = {"installer/BVUpdInstaller", "installer/BVUpdMonitor", "Commands",
+                                            "Manifest", "Manifest.sig"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // Changed before it was zipped: the client refuses to unpack it.
+        bvUPVPNTest::Package changed = original;
+        changed.manifest = signedManifest;
+        if (name == "Manifest") {
+            changed.manifest += "extra|0|" + std::string(64, '0') + "\n";
+            changed.signature = bvPKGTest::SignedPackage{{}, changed.version}.signatureText(
+                bvUPVPNTest::packageKey(), signedManifest);
+        } else if (name == "Manifest.sig") {
+            changed.signature = bvPKGTest::SignedPackage{{}, "3.9.701"}.signatureText(bvUPVPNTest::packageKey(),
+                                                                                     signedManifest);
+            changed.signature.replace(0, changed.signature.find('\n'), "version " + changed.version);
+        } else {
+            changed.files[name] += "#";
+        }
+        fs::remove_all(unpackFolder);
+        offerPackage(changed);
+        bvUI::UpdateController refusing(&face.account, &face.cards, &face.icon, &face.menu, &face.banner);
+        EXPECT_EQ("refused", checkAndUnpack(refusing));
+        EXPECT_FALSE(fs::exists(unpackFolder / "update")) << "nothing unchecked is left";
+    }
+
+    // Changed after the client unpacked it: the helper's own check refuses it.
+    offerPackage(original);
     bvUI::UpdateController controller(&face.account, &face.cards, &face.icon, &face.menu, &face.banner);
-    QSignalSpy ready(&controller, &bvUI::UpdateController::updateReady);
-    QSignalSpy started(&controller, &bvUI::UpdateController::updateStarted);
-
-    controller.performUpdateCheck();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() == 1; }, kWaitMs));
-    controller.applyUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() == 1; }, kWaitMs)) << "the package itself is sound";
-
-    bvFS::Path parameters;
-    EXPECT_EQ("error", handOver(controller, parameters));
+    fs::remove_all(unpackFolder);
+    ASSERT_EQ("unpacked", checkAndUnpack(controller));
+    const fs::path unpacked = unpackFolder / "update";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string bytes = bvTest::readFile(unpacked / name);
+        std::string changed = bytes;
+        changed[changed.size() - 2] = changed[changed.size() - 2] == '0' ? '1' : '0';
+        bvTest::writeFile(unpacked / name, changed);
+        bvFS::Path parameters;
+        EXPECT_EQ("error", handOver(controller, parameters));
+        bvTest::writeFile(unpacked / name, bytes);
+    }
     QTest::qWait(300);
     EXPECT_FALSE(fs::exists(marker));
 }

@@ -25,23 +25,33 @@ void writeGzip(const boost::filesystem::path& path, const std::string& text)
 
 std::string gunzip(const boost::filesystem::path& path)
 {
-    try {
-        std::ifstream file(path.native(), std::ios::binary);
-        boost::iostreams::filtering_istream in;
-        in.push(boost::iostreams::gzip_decompressor());
-        in.push(file);
-        std::ostringstream text;
-        boost::iostreams::copy(in, text);
-        return text.str();
-    } catch (const std::exception&) {
-        return "";
-    }
+    return bvPKGTest::gunzip(path);
 }
 
 std::string sha1Hex(const std::string& data)
 {
     return bvCOR::Sha1(data).str();
 }
+
+namespace {
+
+// `content` raw-deflated, as a ZIP entry holds it.
+std::string rawDeflate(const std::string& content)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, content.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+    stream.avail_in = static_cast<uInt>(content.size());
+    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+}  // namespace
 
 std::string zipArchive(const std::vector<ZipEntry>& entries)
 {
@@ -53,22 +63,42 @@ std::string zipArchive(const std::vector<ZipEntry>& entries)
     for (const ZipEntry& entry : entries) {
         zip_fileinfo info{};
         info.external_fa = static_cast<uLong>(entry.mode) << 16;
-        // Made on Unix (host 3), so the mode in the external attributes counts.
-        zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                                (3 << 8) | 20, 0, 0);
-        zipWriteInFileInZip(zip, entry.content.data(), static_cast<unsigned>(entry.content.size()));
-        zipCloseFileInZip(zip);
+        const bool raw = entry.declaredSize >= 0;
+        const void* extra = entry.extra.empty() ? nullptr : entry.extra.data();
+        const uInt extraSize = static_cast<uInt>(entry.extra.size());
+        zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, extra, extraSize, extra, extraSize, nullptr,
+                                Z_DEFLATED, Z_DEFAULT_COMPRESSION, raw ? 1 : 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                Z_DEFAULT_STRATEGY, nullptr, 0, (entry.host << 8) | 20, 0, 0);
+        if (raw) {
+            const std::string deflated = rawDeflate(entry.content);
+            zipWriteInFileInZip(zip, deflated.data(), static_cast<unsigned>(deflated.size()));
+            const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()),
+                                    static_cast<uInt>(entry.content.size()));
+            zipCloseFileInZipRaw64(zip, static_cast<ZPOS64_T>(entry.declaredSize), crc);
+        } else {
+            zipWriteInFileInZip(zip, entry.content.data(), static_cast<unsigned>(entry.content.size()));
+            zipCloseFileInZip(zip);
+        }
     }
     zipClose(zip, nullptr);
     return bvTest::readFile(path);
 }
 
+const bvPKGTest::TestKey& packageKey()
+{
+    static const bvPKGTest::TestKey key;
+    return key;
+}
+
+void writePackageKey(const boost::filesystem::path& file)
+{
+    bvTest::writeFile(file, packageKey().publicPem());
+}
+
 Package::Package()
 {
     files["installer/BVUpdInstaller"] = "#!/bin/sh\nexit 0\n";
-    files["installer/BVUpdInstaller.sig"] = "version 3.9.666\nsignature 00\n";
-    files["Commands"] = "";  // replaced below by gzip bytes
+    files["installer/BVUpdMonitor"] = "#!/bin/sh\nexit 0\n";
     bvTest::TempDir dir("bvup-commands");
     writeGzip(dir / "Commands", "restart|ui\n");
     files["Commands"] = bvTest::readFile(dir / "Commands");
@@ -76,25 +106,29 @@ Package::Package()
 
 std::string Package::manifestText() const
 {
-    std::string text = "# sha1\n";
-    for (const auto& file : files)
-        text += file.first + "|" + std::to_string(file.second.size()) + "|" + sha1Hex(file.second) + "\n";
-    return text;
+    bvPKGTest::SignedPackage signedPackage;
+    signedPackage.files = files;
+    return signedPackage.manifestText();
 }
 
 std::string Package::zip() const
 {
-    bvTest::TempDir dir("bvup-manifest");
-    writeGzip(dir / "Manifest", manifest.empty() ? manifestText() : manifest);
+    const std::string manifestBytes = manifest.empty() ? manifestText() : manifest;
+    bvPKGTest::SignedPackage signedPackage;
+    signedPackage.version = version;
+    const std::string signatureBytes =
+        signature.empty() ? signedPackage.signatureText(packageKey(), manifestBytes) : signature;
     std::vector<ZipEntry> entries;
     for (const auto& file : files) {
         ZipEntry entry{"update/" + file.first, file.second};
-        if (file.first == "installer/BVUpdInstaller")
+        if (file.first.compare(0, 10, "installer/") == 0)
             entry.mode = S_IFREG | 0755;
         entries.push_back(entry);
     }
-    if (withManifest)
-        entries.push_back({"update/Manifest", bvTest::readFile(dir / "Manifest")});
+    if (withManifest) {
+        entries.push_back({"update/Manifest", manifestBytes});
+        entries.push_back({"update/Manifest.sig", signatureBytes});
+    }
     entries.insert(entries.end(), extra.begin(), extra.end());
     return zipArchive(entries);
 }

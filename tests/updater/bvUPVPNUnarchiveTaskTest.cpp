@@ -1,13 +1,16 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "components/core/bvAIAppInfo.h"
 #include "components/update_framework/bvUPConfig.h"
@@ -41,7 +44,13 @@ bvUP::Config completeZip(const std::string& bytes)
 class Unarchive : public ::testing::Test
 {
 protected:
-    void SetUp() override { bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, cache.path()); }
+    void SetUp() override
+    {
+        bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, cache.path());
+        // The client's own key, where it ships it.
+        bvAI::AppInfo::Default().overridePath(bvAI::kApplicationResourcePath, resources.path());
+        bvUPVPNTest::writePackageKey(resources / "update-key.pem");
+    }
 
     // Runs one task to its status; -1 when none came in time.
     int unpack(const UnpackSettings& settings = UnpackSettings())
@@ -59,11 +68,22 @@ protected:
 
     bvTest::TempDir root{"bvup-unarchive"};
     bvTest::TempDir cache{"bvup-cache"};
+    bvTest::TempDir resources{"bvup-resources"};
     bvUP::Datafile datafile;
     fs::path unpackFolder = cache / "updater";
 };
 
-TEST_F(Unarchive, UnpacksOnlyAPackageWhoseEveryFileMatchesItsManifest)
+// A Unicode-path extra field (0x7075) naming `name` for an entry called `plain`.
+std::string unicodePathField(const std::string& plain, const std::string& name)
+{
+    const unsigned long crc = crc32(0, reinterpret_cast<const Bytef*>(plain.data()), static_cast<uInt>(plain.size()));
+    std::string field = {'\x75', '\x70', static_cast<char>((5 + name.size()) & 0xFF),
+                         static_cast<char>((5 + name.size()) >> 8), '\x01'};
+    for (int i = 0; i < 4; ++i) field += static_cast<char>((crc >> (8 * i)) & 0xFF);
+    return field + name;
+}
+
+TEST_F(Unarchive, UnpacksOnlyASignedPackageWhoseEveryFileMatchesItsManifest)
 {
     const Package good;
     const std::string installer = "installer/BVUpdInstaller";
@@ -76,64 +96,65 @@ TEST_F(Unarchive, UnpacksOnlyAPackageWhoseEveryFileMatchesItsManifest)
     };
     const Row rows[] = {
         {"a good package", [](Package&) {}, Status::Unpacked, ""},
-        {"a file one byte over its size",
+        {"the installer changed after signing",
          [&](Package& p) {
              p.manifest = p.manifestText();
              p.files[installer] += "x";
          },
-         Status::VerificationFailed,
-         "File installer/BVUpdInstaller has a mismatched file size. Expected " +
-             std::to_string(good.files.at(installer).size()) + " got " +
-             std::to_string(good.files.at(installer).size() + 1) + ". Failing verify."},
-        {"installer bytes not matching their digest",
-         [&](Package& p) {
-             p.manifest = p.manifestText();
-             p.files[installer].back() = 'X';
-         },
-         Status::VerificationFailed, "File installer/BVUpdInstaller has a mismatched cryptographic digest."},
-        {"a lower-case digest",
+         Status::VerificationFailed, "installer/BVUpdInstaller is not the file the manifest lists"},
+        {"the monitor changed after signing",
          [](Package& p) {
              p.manifest = p.manifestText();
-             const std::string digest = bvUPVPNTest::sha1Hex(p.files["Commands"]);
-             std::string lower = digest;
-             for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-             p.manifest.replace(p.manifest.find(digest), digest.size(), lower);
+             p.files["installer/BVUpdMonitor"].back() = 'X';
          },
-         Status::VerificationFailed, "has a mismatched cryptographic digest"},
-        {"no manifest", [](Package& p) { p.withManifest = false; }, Status::ManifestUnreadable, ""},
-        {"a manifest with a bad record", [](Package& p) { p.manifest = "a|1\n" + p.manifestText(); },
-         Status::ManifestUnreadable, ""},
+         Status::VerificationFailed, "installer/BVUpdMonitor is not the file the manifest lists"},
+        {"the manifest changed after signing",
+         [](Package& p) {
+             Package signedOne = p;
+             signedOne.files.erase("installer/BVUpdMonitor");
+             p.signature = bvPKGTest::SignedPackage{{}, p.version}.signatureText(bvUPVPNTest::packageKey(),
+                                                                                signedOne.manifestText());
+         },
+         Status::VerificationFailed, "the package's signature does not verify"},
+        {"signed with another key",
+         [](Package& p) {
+             const bvPKGTest::TestKey other;
+             p.signature = bvPKGTest::SignedPackage{{}, p.version}.signatureText(other, p.manifestText());
+         },
+         Status::VerificationFailed, "the package's signature does not verify"},
+        {"no manifest or signature", [](Package& p) { p.withManifest = false; }, Status::VerificationFailed,
+         "the package has no manifest or no signature"},
         {"an unlisted extra file", [](Package& p) { p.extra.push_back({"update/installer/helper.so", "x"}); },
-         Status::VerificationFailed, "File installer/helper.so is not listed in Manifest. Failing verify."},
-        {"the signature not listed",
-         [&](Package& p) {
-             Package listed = p;
-             listed.files.erase("installer/BVUpdInstaller.sig");
-             p.manifest = listed.manifestText();
-         },
-         Status::VerificationFailed, "Manifest does not list installer/BVUpdInstaller.sig. Failing verify."},
-        {"an entry naming a folder",
-         [](Package& p) { p.manifest = p.manifestText() + "installer|0|" + bvUPVPNTest::sha1Hex("") + "\n"; },
-         Status::VerificationFailed, "File installer in manifest refers to a directory at"},
-        {"an entry leaving the update folder",
-         [](Package& p) {
-             p.manifest = p.manifestText() + "../update-package.zip|0|" + bvUPVPNTest::sha1Hex("") + "\n";
-         },
-         Status::VerificationFailed, "in manifest is outside"},
-        {"an entry that is missing", [](Package& p) { p.manifest = p.manifestText() + "gone|0|X\n"; },
-         Status::VerificationFailed, "File gone listed in Manifest does not exist at"},
+         Status::VerificationFailed, "installer/helper.so is not listed in the manifest"},
         {"an entry \"../escape\"", [](Package& p) { p.extra.push_back({"../escape", "x"}); }, Status::UnzipFailed,
-         "entry name leaves the folder: ../escape"},
+         "entry name is not a plain relative name: ../escape"},
         {"an entry \"/abs/x\"", [&](Package& p) { p.extra.push_back({(root / "abs").string(), "x"}); },
-         Status::UnzipFailed, "entry name leaves the folder"},
+         Status::UnzipFailed, "entry name is not a plain relative name"},
         {"a backslash", [](Package& p) { p.extra.push_back({"update\\..\\..\\escape", "x"}); }, Status::UnzipFailed,
-         "entry name leaves the folder"},
+         "entry name is not a plain relative name"},
+        {"an entry outside the update folder", [](Package& p) { p.extra.push_back({"elsewhere/x", "x"}); },
+         Status::UnzipFailed, "entry outside the update folder: elsewhere/x"},
         {"a link", [&](Package& p) { p.extra.push_back({"update/link", (root / "escape").string(), S_IFLNK | 0777}); },
+         Status::UnzipFailed, "entry is neither file nor folder: update/link"},
+        {"a link from a FAT host",
+         [&](Package& p) { p.extra.push_back({"update/link", (root / "escape").string(), S_IFLNK | 0777, 0}); },
          Status::UnzipFailed, "entry is neither file nor folder: update/link"},
         {"a device", [](Package& p) { p.extra.push_back({"update/dev", "", S_IFCHR | 0666}); }, Status::UnzipFailed,
          "entry is neither file nor folder"},
         {"a duplicate name", [](Package& p) { p.extra.push_back({"update/Commands", "x"}); }, Status::UnzipFailed,
-         "duplicate entry: update/Commands"},
+         "cannot create Commands"},
+        {"a Unicode-path field renaming an entry",
+         [](Package& p) {
+             p.extra.push_back(
+                 {"update/x", "x", S_IFREG | 0644, 3, unicodePathField("update/x", "../../../escape")});
+         },
+         Status::UnzipFailed, ""},
+        {"an entry larger than it declares",
+         [](Package& p) { p.extra.push_back({"update/big", std::string(1 << 20, 'b'), S_IFREG | 0644, 3, "", 1000}); },
+         Status::UnzipFailed, "entry does not match its declared size and CRC: update/big"},
+        {"an entry smaller than it declares",
+         [](Package& p) { p.extra.push_back({"update/small", "small", S_IFREG | 0644, 3, "", 1000}); },
+         Status::UnzipFailed, "small"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -151,10 +172,11 @@ TEST_F(Unarchive, UnpacksOnlyAPackageWhoseEveryFileMatchesItsManifest)
         EXPECT_FALSE(fs::exists(root / "escape"));
         EXPECT_FALSE(fs::exists(root / "abs"));
         EXPECT_FALSE(fs::exists(cache / "escape"));
-        if (row.status == Status::UnzipFailed)
-            EXPECT_FALSE(fs::exists(unpackFolder / "update")) << "nothing is unpacked";
+        if (row.status != Status::Unpacked)
+            EXPECT_FALSE(fs::exists(unpackFolder / "update")) << "nothing unchecked is left to run";
         if (row.status == Status::Unpacked) {
             EXPECT_EQ(good.files.at(installer), bvTest::readFile(unpackFolder / "update" / installer));
+            EXPECT_EQ(0700, fs::status(unpackFolder / "update" / installer).permissions() & 0777);
             EXPECT_EQ(zip, bvTest::readFile(unpackFolder / "update-package.zip"));
             EXPECT_EQ(fs::owner_all, fs::status(unpackFolder).permissions());
         }
@@ -202,38 +224,63 @@ TEST_F(Unarchive, RefusesWhatIsNotACompleteUntouchedZipDownload)
     EXPECT_EQ(Status::NothingToUnpack, unpack()) << "no record at all";
 }
 
-TEST_F(Unarchive, BoundsTheUnpackProgram)
+TEST_F(Unarchive, CountsTheBytesReallyWrittenAgainstTheLimit)
 {
-    const std::string zip = Package().zip();
+    // Every entry is truthful; together they are over the limit.
+    Package package;
+    package.extra.push_back({"update/big", std::string(64 * 1024, 'b')});
+    const std::string zip = package.zip();
     ASSERT_TRUE(datafile.writeConfig(completeZip(zip)));
     ASSERT_TRUE(datafile.writeData(zip));
 
     UnpackSettings capped;
-    capped.maxUnpackedBytes = 16;
+    capped.maxUnpackedBytes = 16 * 1024;
     bvTest::LogCapture log;
     EXPECT_EQ(Status::UnzipFailed, unpack(capped));
-    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "unpacked size above 16 bytes")) << log.dump();
+    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "unpacked size above 16384 bytes")) << log.dump();
+    EXPECT_FALSE(fs::exists(unpackFolder / "update"));
+}
 
-    // A program that hangs is killed after the time limit.
-    const fs::path hanging = root / "hanging-unzip";
-    bvTest::writeFile(hanging, "#!/bin/sh\nexec sleep 60\n");
-    ::chmod(hanging.c_str(), 0755);
-    UnpackSettings slow;
-    slow.unzipProgram = hanging.string();
-    slow.timeLimitSeconds = 1;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Status::UnzipFailed, unpack(slow));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "The unpack program ran longer than 1 s; stopping it."));
+TEST_F(Unarchive, UnpacksIntoAnEmptiedFolderNeverThroughWhatWasLeftThere)
+{
+    // A link left where the package goes, and one inside it, point outside.
+    const fs::path outside = root / "outside";
+    fs::create_directories(outside);
+    fs::create_directories(unpackFolder);
+    fs::create_symlink(outside, unpackFolder / "update");
+    const std::string zip = Package().zip();
+    ASSERT_TRUE(datafile.writeConfig(completeZip(zip)));
+    ASSERT_TRUE(datafile.writeData(zip));
+    EXPECT_EQ(Status::Unpacked, unpack());
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_EQ(fs::directory_file, fs::symlink_status(unpackFolder / "update").type());
+}
 
-    // What a program leaves besides files and folders is refused afterwards.
-    const fs::path linking = root / "linking-unzip";
-    bvTest::writeFile(linking, "#!/bin/sh\nmkdir -p \"$5/update\" && ln -s /etc \"$5/update/etc\"\n");
-    ::chmod(linking.c_str(), 0755);
-    UnpackSettings links;
-    links.unzipProgram = linking.string();
-    EXPECT_EQ(Status::VerificationFailed, unpack(links));
-    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "not a plain file or folder"));
+// The script in the tree makes packages the client takes with the key it made.
+TEST_F(Unarchive, ThePackageScriptMakesAPackageTheClientAccepts)
+{
+    if (::access("/usr/bin/python3", X_OK) != 0 || ::access("/usr/bin/openssl", X_OK) != 0)
+        GTEST_SKIP() << "needs /usr/bin/python3 and /usr/bin/openssl";
+    const fs::path files = root / "files";
+    fs::create_directories(files / "installer");
+    bvTest::writeFile(files / "installer" / "BVUpdInstaller", "#!/bin/sh\nexit 0\n");
+    ::chmod((files / "installer" / "BVUpdInstaller").c_str(), 0755);
+    bvTest::writeFile(files / "Commands", "");
+    const fs::path zipFile = root / "package.zip";
+    const std::string command = std::string("/usr/bin/python3 ") + BV_SOURCE_DIR +
+                                "/scripts/make-update-package.py " + files.string() + " 3.9.700 " + zipFile.string() +
+                                " >/dev/null 2>&1";
+    ASSERT_EQ(0, std::system(command.c_str()));
+    const std::string zip = bvTest::readFile(zipFile);
+    ASSERT_TRUE(datafile.writeConfig(completeZip(zip)));
+    ASSERT_TRUE(datafile.writeData(zip));
+    UnpackSettings settings;
+    settings.publicKeyFile = (root / "package.pub.pem").string();
+    bvTest::LogCapture log;
+    EXPECT_EQ(Status::Unpacked, unpack(settings)) << log.dump();
+    EXPECT_EQ(0700, fs::status(unpackFolder / "update" / "installer" / "BVUpdInstaller").permissions() & 0777);
+    // Another key refuses it.
+    EXPECT_EQ(Status::VerificationFailed, unpack());
 }
 
 TEST_F(Unarchive, UnpacksOverAnEarlierUnpack)

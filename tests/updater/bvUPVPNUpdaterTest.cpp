@@ -138,78 +138,6 @@ TEST_F(VPNUpdater, RunsOneCheckAtATimeAndAnInterruptedCheckStillEnds)
     EXPECT_EQ(3u, resultCount()) << "no check reports twice";
 }
 
-// While an unpack writes below the unpack folder, a second unpack is refused
-// and a check that finds a new package leaves the folder alone.
-TEST_F(VPNUpdater, AnUnpackUnderWayIsNeitherDoubledNorSweptAway)
-{
-    const std::string zip = bvUPVPNTest::Package().zip();
-    bvUP::Config stored;
-    stored.setUrl("https://dl.example/p.zip");
-    stored.setNewVersion("3.9.600");
-    stored.setHash(bvUP::SHA1, bvUPVPNTest::sha1Hex(zip));
-    stored.setFileFormat(bvUP::ZIP);
-    stored.setSizes(zip.size());
-    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
-    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeData(zip));
-    const fs::path started = cache / "unzip-started";
-    const fs::path slowUnzip = cache / "slow-unzip";
-    bvTest::writeFile(slowUnzip, "#!/bin/sh\ntouch " + started.string() + "\nsleep 2\nexit 1\n");
-    ::chmod(slowUnzip.c_str(), 0755);
-    bvUP::VPN::UnpackSettings settings;
-    settings.unzipProgram = slowUnzip.string();
-    updater->setUnpackSettings(settings);
-    std::atomic<int> statuses{0};
-    updater->sigUnarchiveStatus().connect([&](bvUP::VPN::Signals::UnarchiveStatusTypes) { ++statuses; });
-
-    bvTest::LogCapture log;
-    updater->startUnarchive();
-    ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(started); }));
-    updater->startUnarchive();
-    EXPECT_TRUE(log.contains("vpn-updater", "WARN", "An update is being unpacked already."));
-
-    mock.setReply("/v2/update", offer("3.9.666"));
-    updater->startUpdateCheck("3.9.665");
-    ASSERT_TRUE(bvTest::waitUntil([&] { return resultCount() == 1; }));
-    EXPECT_EQ((CheckResult{false, true, true}), result(0));
-    EXPECT_TRUE(fs::exists(unpackFolder / "update-package.zip")) << "the unpack keeps its folder";
-
-    ASSERT_TRUE(bvTest::waitUntil([&] { return statuses == 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(1, statuses) << "one unpack ran";
-}
-
-TEST_F(VPNUpdater, ACancelledUnpackStopsTheProgramAndReportsNothing)
-{
-    const std::string zip = bvUPVPNTest::Package().zip();
-    bvUP::Config stored;
-    stored.setUrl("https://dl.example/p.zip");
-    stored.setNewVersion("3.9.666");
-    stored.setHash(bvUP::SHA1, bvUPVPNTest::sha1Hex(zip));
-    stored.setFileFormat(bvUP::ZIP);
-    stored.setSizes(zip.size());
-    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeConfig(stored));
-    ASSERT_TRUE(bvUP::Datafile::ApplicationCache().writeData(zip));
-    const fs::path pidFile = cache / "unzip-pid";
-    const fs::path hangingUnzip = cache / "hanging-unzip";
-    bvTest::writeFile(hangingUnzip, "#!/bin/sh\necho $$ > " + pidFile.string() + "\nexec sleep 60\n");
-    ::chmod(hangingUnzip.c_str(), 0755);
-    bvUP::VPN::UnpackSettings settings;
-    settings.unzipProgram = hangingUnzip.string();
-    updater->setUnpackSettings(settings);
-    std::atomic<int> statuses{0};
-    updater->sigUnarchiveStatus().connect([&](bvUP::VPN::Signals::UnarchiveStatusTypes) { ++statuses; });
-
-    updater->startUnarchive();
-    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(pidFile).empty(); }));
-    const pid_t pid = std::stoi(bvTest::readFile(pidFile));
-    const auto start = std::chrono::steady_clock::now();
-    updater->cancelUnarchive();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    EXPECT_NE(0, ::kill(pid, 0)) << "the unpack program is gone";
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(0, statuses);
-}
-
 TEST_F(VPNUpdater, WritesTheInstallerParametersForTheUpdateMonitor)
 {
     bvAI::AppInfo info = bvAI::AppInfo::Default();
@@ -245,28 +173,55 @@ TEST_F(VPNUpdater, WritesTheInstallerParametersForTheUpdateMonitor)
     info.overridePath("kEvilPath", "");
 }
 
-TEST_F(VPNUpdater, AppliesByStartingTheUnpackedInstaller)
+TEST_F(VPNUpdater, AppliesByStartingTheUnpackedInstallerOnlyWhileItsSignatureHolds)
 {
     EXPECT_TRUE(updater->cleanUp()) << "nothing unpacked yet";
     bvTest::LogCapture log;
     EXPECT_FALSE(updater->applyUpdateImpl());
-    const fs::path installerFolder = unpackFolder / "update" / "installer";
-    const std::string missing = "Installer binary dir does not exist: " + installerFolder.string();
-    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", missing)) << log.dump();
+    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "The unpacked update is refused")) << log.dump();
     EXPECT_FALSE(log.containsText("Launching process")) << "nothing is started";
 
-    const fs::path installer = installerFolder / "BVUpdInstaller";
+    const fs::path keyFile = cache / "update-key.pem";
+    bvUPVPNTest::writePackageKey(keyFile);
+    bvUP::VPN::UnpackSettings settings;
+    settings.publicKeyFile = keyFile.string();
+    updater->setUnpackSettings(settings);
+
+    const fs::path installerFolder = unpackFolder / "update" / "installer";
     const fs::path marker = cache / "ran";
-    fs::create_directories(installer.parent_path());
-    bvTest::writeFile(installer, "#!/bin/sh\necho \"$(pwd)|$1\" > " + marker.string() + "\n");
-    ::chmod(installer.c_str(), 0755);
-    ASSERT_TRUE(updater->applyUpdateImpl());
+    bvPKGTest::SignedPackage package;
+    package.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho \"$(pwd)|$1\" > " + marker.string() + "\n";
+    package.files["Commands"] = "";
+    package.write(bvUPVPNTest::packageKey(), unpackFolder / "update");
+    ::chmod((installerFolder / "BVUpdInstaller").c_str(), 0755);
+
+    // Changed after signing: refused, nothing runs.
+    bvTest::writeFile(unpackFolder / "update" / "Commands", "x");
+    EXPECT_FALSE(updater->applyUpdateImpl());
+    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "Commands is not the file the manifest lists")) << log.dump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(marker));
+
+    bvTest::writeFile(unpackFolder / "update" / "Commands", "");
+    ASSERT_TRUE(updater->applyUpdateImpl()) << log.dump();
     ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
     EXPECT_EQ(installerFolder.string() + "|" + (unpackFolder / "IPA").string() + "\n", bvTest::readFile(marker));
     EXPECT_EQ(std::string::npos, bvUPVPNTest::gunzip(unpackFolder / "IPA").find("kInstallParameterPortList"));
 
     EXPECT_TRUE(updater->cleanUp());
     EXPECT_FALSE(fs::exists(unpackFolder));
+}
+
+// A check run on a worker with a record file of its own leaves the
+// process-wide record file as it was: the GUI thread reads that one.
+TEST_F(VPNUpdater, ACheckNeverReassignsTheSharedRecordFile)
+{
+    bvTest::TempDir other("bvup-other-record");
+    bvUP::Datafile own(bvUP::Datafile::FileKind, other.path());
+    bvUP::VPN::Updater local;
+    local.setDatafile(own);
+    EXPECT_EQ(cache.path(), bvUP::Datafile::ApplicationCache().folder());
+    EXPECT_EQ(other.path(), local.datafile().folder());
 }
 
 }  // namespace

@@ -39,6 +39,21 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         {"tls-version-min 1\n", false, "tls-version-min 1"},
         {"tls-version-min 1.2.\n", false, "tls-version-min 1.2."},
         {"tls-version-min 1.3\ncipher none-of-these\n", true, "tls-version-min 1.3\ncipher none-of-these\n"},
+        // Broken or missing protection of the data and control channels.
+        {"cipher BF-CBC\n", false, "cipher BF-CBC"},
+        {"cipher bf-cbc\n", false, "cipher bf-cbc"},
+        {"auth MD5\n", false, "auth MD5"},
+        {"auth md5\n", false, "auth md5"},
+        {"tls-cipher TLS-RSA-WITH-NULL-SHA256\n", false, "tls-cipher TLS-RSA-WITH-NULL-SHA256"},
+        {"tls-cipher eNULL\n", false, "tls-cipher eNULL"},
+        {"tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:aNULL\n", false,
+         "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:aNULL"},
+        {"tls-cipher TLS-DH-anon-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-DH-anon-WITH-AES-256-GCM-SHA384"},
+        {"tls-cipher ADH-AES256-GCM-SHA384\n", false, "tls-cipher ADH-AES256-GCM-SHA384"},
+        {"tls-cipher DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA\n", false,
+         "tls-cipher DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA"},
+        {"cipher BF-CBC-like\nauth MD5-SHA1\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n", true,
+         "cipher BF-CBC-like\nauth MD5-SHA1\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n"},
     };
     for (const Case& c : cases) {
         std::string merged = "stale";

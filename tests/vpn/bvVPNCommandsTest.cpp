@@ -117,10 +117,12 @@ TEST(VPNCommands, NotificationsAndUpdateRequestReadBackTheirFields)
     bvVPN::PerformUpdateCommand update;
     update.setInstallerBinaryPath("/a/installer");
     update.setInstallerConfigFilePath("/b/config");
+    update.setMonitorPort(50123);
     const auto readUpdate = restoreAs<bvVPN::PerformUpdateCommand>(save(update));
     ASSERT_TRUE(readUpdate);
     EXPECT_EQ("/a/installer", readUpdate->installerBinaryPath());
     EXPECT_EQ("/b/config", readUpdate->installerConfigFilePath());
+    EXPECT_EQ(50123, readUpdate->monitorPort());
 }
 
 // The client side: a proxy over a message client connected to a test server.
@@ -180,7 +182,8 @@ protected:
             {&proxy->sigAuthFailed(), "auth failed"},
             {&proxy->sigFatalError(), "fatal"},
             {&proxy->sigUpdateStarted(), "update started"},
-            {&proxy->sigUpdateError(), "update error"}};
+            {&proxy->sigUpdateError(), "update error"},
+            {&proxy->sigConnectedByAnotherUser(), "another user's"}};
         for (const auto& event : events) {
             const std::string name = event.second;
             event.first->connect([this, name] { signals.push(name); });
@@ -224,19 +227,21 @@ TEST_F(ProxyTest, StopLogsTheBodyItSendsAndUpdateKeepsItsPathsApart)
     EXPECT_EQ(1u, log.count("vpn", "DEBUG", "sending out message: " + *stop));
     EXPECT_TRUE(restoreAs<bvVPN::StopCommand>(*stop));
 
-    io.call([&] { proxy->performUpdate("/a/installer", "/b/config"); });
+    io.call([&] { proxy->performUpdate("/a/installer", "/b/config", 50123); });
     const auto update = received.pop();
     ASSERT_TRUE(update);
     const auto read = restoreAs<bvVPN::PerformUpdateCommand>(*update);
     ASSERT_TRUE(read);
     EXPECT_EQ("/a/installer", read->installerBinaryPath());
     EXPECT_EQ("/b/config", read->installerConfigFilePath());
+    EXPECT_EQ(50123, read->monitorPort());
 }
 
 TEST_F(ProxyTest, EachNotificationRaisesItsOwnSignalOnce)
 {
-    const std::vector<std::string> names{"disconnected",  "reconnecting", "stopped",        "tunnel driver",
-                                         "auth failed",   "fatal",        "update started", "update error"};
+    const std::vector<std::string> names{"disconnected", "reconnecting",   "stopped",      "tunnel driver",
+                                         "auth failed",  "fatal",          "update started", "update error",
+                                         "another user's"};
     for (int type = 0; type < static_cast<int>(names.size()); ++type) {
         notifyClient(Notification(static_cast<Notification::Type>(type)));
         const auto raised = signals.pop();
@@ -244,7 +249,7 @@ TEST_F(ProxyTest, EachNotificationRaisesItsOwnSignalOnce)
         EXPECT_EQ(names[type], *raised);
     }
     // Kinds outside the known ones raise nothing.
-    notifyClient(Notification(static_cast<Notification::Type>(8)));
+    notifyClient(Notification(static_cast<Notification::Type>(9)));
     notifyClient(Notification(static_cast<Notification::Type>(-1)));
     notifyClient(bvVPN::StartedNotificationCommand(Endpoint(IPv4Address::fromString("192.0.2.10"), 443, IPProtocol::UDP)));
     const auto started = signals.pop();

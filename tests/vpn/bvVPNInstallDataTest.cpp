@@ -77,26 +77,24 @@ TEST(InstallDataTest, UntrustedFilesAreReadWithoutLinksAndWithinTheirSize)
     EXPECT_FALSE(readUntrustedFile(dir / "missing", 64, contents, reason));
 }
 
-TEST(InstallDataTest, DroppedFilesNeedOneLinkAndAnOwnerFromTheGroup)
+TEST(InstallDataTest, UsersFilesNeedOneLinkAndThatUserAsOwner)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: the files change owner";
-    // nobody (65534) is a member of nogroup, its primary group.
     const uid_t nobody = 65534;
     bvTest::TempDir dir;
     struct Row
     {
         const char* name;
         uid_t owner;
-        const char* group;
+        uid_t user;
         bool hardLinked;
         bool accepted;
     };
     const Row rows[] = {
-        {"member's file", nobody, "nogroup", false, true},
-        {"root's file", 0, "nogroup", false, true},
-        {"not a member", nobody, "root", false, false},
-        {"group that does not exist", nobody, "bv-no-such-group", false, false},
-        {"second link to a file", nobody, "nogroup", true, false},
+        {"the user's file", nobody, nobody, false, true},
+        {"root's file", 0, nobody, false, false},
+        {"another user's file", nobody, 1234, false, false},
+        {"second link to a file", nobody, nobody, true, false},
     };
     for (const Row& row : rows) {
         const boost::filesystem::path file = dir / "cipher.ovpn";
@@ -106,7 +104,7 @@ TEST(InstallDataTest, DroppedFilesNeedOneLinkAndAnOwnerFromTheGroup)
         if (row.hardLinked) boost::filesystem::create_hard_link(file, dir / "elsewhere");
         std::string contents;
         std::string reason;
-        EXPECT_EQ(readDroppedFile(file, 64, row.group, contents, reason), row.accepted) << row.name << ": " << reason;
+        EXPECT_EQ(readUsersFile(file, 64, row.user, contents, reason), row.accepted) << row.name << ": " << reason;
         EXPECT_EQ(contents == "cipher AES-256-GCM\n", row.accepted) << row.name;
     }
 }

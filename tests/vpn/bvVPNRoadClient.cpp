@@ -142,8 +142,9 @@ int main(int argc, char** argv)
             in >> user >> password;
             std::vector<bvNET::Endpoint> remotes;
             while (in >> endpoint) remotes.push_back(parseEndpoint(endpoint));
+            // Started by this process's user, whose drop folder holds the cipher settings.
             service->start(bvVPN::User(bvVPN::User::UserID(user), bvVPN::User::Password(password)), remotes,
-                           boost::make_shared<bvAI::AppInfo>(info));
+                           boost::make_shared<bvAI::AppInfo>(info), bvVPN::TunnelOwner{::geteuid(), ::getegid()});
         } else if (command == "stop") {
             service->stop();
         } else if (command == "cancel") {

@@ -248,26 +248,31 @@ std::string Child::dump()
     return out;
 }
 
-void Child::finish(int timeoutMs)
+int Child::finish(int timeoutMs)
 {
     if (m_input >= 0) {
         ::close(m_input);
         m_input = -1;
     }
+    int result = -1;
     if (m_pid > 0) {
         const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
         int status = 0;
-        while (::waitpid(m_pid, &status, WNOHANG) == 0) {
+        pid_t ended = 0;
+        while ((ended = ::waitpid(m_pid, &status, WNOHANG)) == 0) {
             if (Clock::now() >= deadline) {
                 ::kill(m_pid, SIGKILL);
                 ::waitpid(m_pid, &status, 0);
+                ended = -1;
                 break;
             }
             readAvailable(20);
         }
+        if (ended == m_pid) result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         m_pid = -1;
     }
     while (m_channel >= 0) readAvailable(100);
+    return result;
 }
 
 // --- NetworkPair ---------------------------------------------------------------

@@ -50,7 +50,9 @@ public:
     std::vector<std::chrono::steady_clock::time_point> lineTimes();
     std::string dump();
     // Closes its input and waits (bounded) for it to end; kills it when over.
-    void finish(int timeoutMs = 15000);
+    // Its exit status (128 + the signal when one ended it), or -1 when it had to
+    // be killed or had ended before.
+    int finish(int timeoutMs = 15000);
 
 private:
     // Reads one chunk when there is one within `timeoutMs`; false when none came.

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ protected:
         BV_REQUIRE(why.empty() ? why : "VPN road test: " + why);
         boost::filesystem::create_directories(pki());
         boost::filesystem::create_directories(data());
-        boost::filesystem::create_directories(drop());
+        boost::filesystem::create_directories(drop() / "0");
+        ::chmod((drop() / "0").c_str(), 0700);
         bvVPNRoad::makeTestPKI(pki());
         bvVPNRoad::installHelperData(data(), pki());
         bvTest::writeFile(resolvConf(), kOriginalResolvConf);
@@ -225,7 +227,8 @@ TEST_F(RoadTest, CipherFileIsMergedOnlyWhenEveryLineIsAllowed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cipher);
-        bvTest::writeFile(drop() / "cipher.ovpn", c.cipher);
+        // The service runs as root, whose drop folder is "0".
+        bvTest::writeFile(drop() / "0" / "cipher.ovpn", c.cipher);
         const std::size_t mark = child().lines().size();
         child().send("start " + std::string(kUser) + " " + kPassword + " " + kServerEndpoint);
         EXPECT_GE(expectLine(c.logLine, kConnectMs, mark), 0);

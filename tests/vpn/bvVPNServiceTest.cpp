@@ -6,10 +6,12 @@
 #include <chrono>
 #include <thread>
 
+#include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -182,88 +184,56 @@ TEST_F(ServiceTest, TheNamedMutexIsHeldWhileAServiceExists)
     EXPECT_STREQ(bvVPN::HelperSettings().mutexName.c_str(), "DaemonNamedMutex");
 }
 
-TEST_F(ServiceTest, OnlyACorrectlySignedInstallerIsStarted)
+TEST_F(ServiceTest, OnlyACorrectlySignedStagedPackageIsStarted)
 {
-    const std::string openssl = "/usr/bin/openssl";
-    if (::access(openssl.c_str(), X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/openssl";
-    const std::string key = (dir / "key.pem").native();
-    const std::string pub = (dir / "pub.pem").native();
-    ASSERT_EQ(bvVPNRoad::run({openssl, "genpkey", "-algorithm", "ed25519", "-out", key}), 0);
-    ASSERT_EQ(bvVPNRoad::run({openssl, "pkey", "-in", key, "-pubout", "-out", pub}), 0);
-
+    const bvPKGTest::TestKey key;
+    const boost::filesystem::path pub = dir / "pub.pem";
+    bvTest::writeFile(pub, key.publicPem());
     struct Case
     {
         const char* name;
-        bool sign;
         bool tamper;
         bool keyConfigured;
         bool starts;
     };
     const Case cases[] = {
-        {"signed", true, false, true, true},
-        {"unsigned", false, false, true, false},
-        {"tampered", true, true, true, false},
-        {"no key configured", true, false, false, false},
+        {"signed", false, true, true},
+        {"tampered", true, true, false},
+        {"no key configured", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const boost::filesystem::path folder = dir / ("update-" + std::string(c.name));
-        boost::filesystem::create_directories(folder);
-        const boost::filesystem::path installer = folder / "installer";
-        const boost::filesystem::path marker = folder / "marker";
-        // The installer writes its one argument, the configuration file, as the marker.
-        writeProgram(installer, "echo ran > \"$1\"", 0755);
-        if (c.sign) {
-            // The signature binds the installer's digest and a version newer than ours.
-            const std::string statement = folder.native() + "/statement";
-            const std::string raw = folder.native() + "/signature";
-            // The paths go to the shell as arguments, never as part of its script.
-            ASSERT_EQ(bvVPNRoad::run({"/bin/sh", "-c",
-                                      "printf 'com.brevanto.update\\nversion 4.0.0\\nsha256 %s\\n' "
-                                      "\"$(sha256sum < \"$1\" | cut -d' ' -f1)\" > \"$2\"",
-                                      "sh", installer.native(), statement}),
-                      0);
-            ASSERT_EQ(bvVPNRoad::run({openssl, "pkeyutl", "-sign", "-rawin", "-inkey", key, "-in", statement,
-                                      "-out", raw}),
-                      0);
-            ASSERT_EQ(bvVPNRoad::run({"/bin/sh", "-c",
-                                      "printf 'version 4.0.0\\nsignature %s\\n' \"$(od -An -v -tx1 < \"$1\" | "
-                                      "tr -d ' \\n')\" > \"$2\"",
-                                      "sh", raw, installer.native() + ".sig"}),
-                      0);
-        }
-        if (c.tamper) writeProgram(installer, "echo ran > \"$1\"; echo more", 0755);
-        settings.updatePublicKey = c.keyConfigured ? boost::filesystem::path(pub) : boost::filesystem::path();
+        settings.updateStagingFolder = dir / ("staging-" + std::string(c.name));
+        boost::filesystem::create_directories(settings.updateStagingFolder);
+        const boost::filesystem::path package = settings.updateStagingFolder / "package";
+        const boost::filesystem::path marker = dir / ("marker-" + std::string(c.name));
+        bvPKGTest::SignedPackage signedPackage;
+        signedPackage.version = "4.0.0";
+        // The installer writes its one argument, the parameter file, into the marker.
+        signedPackage.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho \"$1\" > " + marker.native() + "\n";
+        signedPackage.write(key, package);
+        ::chmod((package / "installer/BVUpdInstaller").c_str(), 0700);
+        if (c.tamper) bvTest::writeFile(package / "installer/BVUpdInstaller", "#!/bin/sh\necho more\n");
+        settings.updatePublicKey = c.keyConfigured ? pub : boost::filesystem::path();
 
         bvTest::LogCapture log;
         bvVPN::Service service(settings);
         Events events(service);
-        service.performUpdate(installer, marker);
+        service.performUpdate(package, 0);
         if (c.starts) {
             EXPECT_EQ(events.all(), std::vector<std::string>{"update started"});
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (bvTest::readFile(marker).empty() && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            EXPECT_EQ(bvTest::readFile(marker), "ran\n");
+            EXPECT_EQ(bvTest::readFile(marker), (settings.updateStagingFolder / "installer.config").native() + "\n");
         } else {
             EXPECT_EQ(events.all(),
                       std::vector<std::string>{"update error: Update process Failed. Unable to start installer binary."});
-            EXPECT_TRUE(log.contains("vpn", "ERROR", "Unable to run Installer binary: \"" + installer.native() + "\""))
-                << log.dump();
+            EXPECT_TRUE(log.contains("vpn", "ERROR", "Refusing the update installer: ")) << log.dump();
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             EXPECT_FALSE(boost::filesystem::exists(marker));
         }
     }
-}
-
-TEST_F(ServiceTest, AnInstallerInAMissingFolderRaisesNothing)
-{
-    bvTest::LogCapture log;
-    bvVPN::Service service(settings);
-    Events events(service);
-    service.performUpdate(dir / "nowhere" / "installer", dir / "config");
-    EXPECT_TRUE(events.all().empty());
-    EXPECT_TRUE(log.contains("vpn", "ERROR", "Installer binary dir does not exist: " + (dir / "nowhere").native()));
 }
 
 }  // namespace

@@ -1,108 +1,140 @@
-// Update installers: what the signature binds (the installer's bytes and its
-// version), and how a client's files are brought in with that client's rights.
+// Update packages on the helper's side: how a client's package is brought in
+// with that client's rights, and what makes root start a staged installer.
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
+#include "components/core/bvAIAppInfo.h"
+#include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNUpdateInstaller.h"
 #include "vpn/bvVPNUpdateStager.h"
-#include "vpn/bvVPNUpdateVerifier.h"
 
 namespace {
 
 namespace fs = boost::filesystem;
 
-std::string hex(const unsigned char* bytes, size_t size)
+class UpdateInstallerTest : public ::testing::Test
 {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (size_t i = 0; i < size; ++i) {
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 0xF];
-    }
-    return text;
-}
-
-// A signing key made for the test; its public half is written as PEM.
-class SigningKey
-{
-public:
-    explicit SigningKey(const fs::path& publicKeyFile) : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"))
+protected:
+    void SetUp() override
     {
-        FILE* out = fopen(publicKeyFile.c_str(), "w");
-        PEM_write_PUBKEY(out, m_key);
-        fclose(out);
+        bvAI::AppInfo::setDefault(bvAI::AppInfo("bv0212", "Brevanto VPN", "3.9.665"));
+        bvTest::writeFile(dir / "pub.pem", key.publicPem());
+        fs::create_directories(staging);
+        ::chmod(staging.c_str(), 0700);
+        marker = dir / "ran";
+        package.files["installer/BVUpdInstaller"] =
+            "#!/bin/sh\necho \"$(pwd)|$1\" >> " + marker.string() + "\n";
+        package.files["Commands"] = "restart|ui\n";
     }
-    ~SigningKey() { EVP_PKEY_free(m_key); }
 
-    // The "<installer>.sig" text for these installer bytes at this version.
-    std::string signatureFile(const std::string& installer, const std::string& version) const
+    // Stages `p` as the stager would and asks the installer to start it.
+    bool start(const bvPKGTest::SignedPackage& p, std::string& reason, int port = 0)
     {
-        unsigned char digest[32];
-        unsigned int length = 0;
-        EVP_Digest(installer.data(), installer.size(), digest, &length, EVP_sha256(), nullptr);
-        const std::string statement =
-            "com.brevanto.update\nversion " + version + "\nsha256 " + hex(digest, length) + "\n";
-        unsigned char signature[64];
-        size_t size = sizeof signature;
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key);
-        EVP_DigestSign(ctx, signature, &size, reinterpret_cast<const unsigned char*>(statement.data()),
-                       statement.size());
-        EVP_MD_CTX_free(ctx);
-        return "version " + version + "\nsignature " + hex(signature, size) + "\n";
+        fs::remove_all(staging / "package");
+        p.write(key, staging / "package");
+        ::chmod((staging / "package" / "installer" / "BVUpdInstaller").c_str(), 0700);
+        return installer().start(staging / "package", port, reason);
     }
 
-private:
-    EVP_PKEY* m_key;
+    bvVPN::UpdateInstaller installer() const { return bvVPN::UpdateInstaller(dir / "pub.pem", staging, "3.9.665"); }
+
+    bvTest::TempDir dir{"bvupdate"};
+    fs::path staging = dir / "staging";
+    fs::path marker;
+    bvPKGTest::TestKey key;
+    bvPKGTest::SignedPackage package;
 };
 
-TEST(UpdateVerifier, TheSignatureBindsTheInstallerAndAVersionNewerThanTheHelper)
+TEST_F(UpdateInstallerTest, StartsANewerSignedPackageWithParametersTheHelperWrote)
 {
-    bvTest::TempDir dir("bvupdate");
-    const SigningKey key(dir / "pub.pem");
-    const std::string installer = "#!/bin/sh\necho installing\n";
+    package.version = "3.10.0";
+    std::string reason;
+    ASSERT_TRUE(start(package, reason, 50123)) << reason;
+    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
+    const fs::path parameters = staging / "installer.config";
+    EXPECT_EQ((staging / "package" / "installer").string() + "|" + parameters.string() + "\n",
+              bvTest::readFile(marker));
+    const std::string text = bvPKGTest::gunzip(parameters);
+    EXPECT_EQ(0u, text.find("kInstallParameterOldVersion|3.9.665\nkInstallParameterNewVersion|3.10.0\n"
+                            "kInstallParameterUpdatePackage|" + (staging / "package").string() + "\n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("\nkInstallParameterPortList|50123,\n")) << text;
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(parameters.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+}
+
+TEST_F(UpdateInstallerTest, RefusesAPackageThatIsNotNewerOrNotWhatWasSigned)
+{
     struct Row
     {
         const char* name;
-        std::string signedVersion;
-        std::string claimedVersion;  // what the signature file says
-        std::string installedBytes;  // what lies there when checked
-        bool accepted;
+        std::string version;
+        std::function<void()> afterStaging;
+        const char* reason;
     };
+    const fs::path staged = staging / "package";
     const Row rows[] = {
-        {"a newer version", "3.10.0", "3.10.0", installer, true},
-        {"a newer point release", "3.9.666", "3.9.666", installer, true},
-        {"the running version", "3.9.665", "3.9.665", installer, false},
-        {"an older version", "3.9.600", "3.9.600", installer, false},
-        {"a version changed after signing", "3.9.600", "4.0.0", installer, false},
-        {"an installer changed after signing", "3.10.0", "3.10.0", installer + "rm -rf /\n", false},
-        {"not a version", "3.x", "3.x", installer, false},
+        {"the running version", "3.9.665", [] {}, "is not newer than 3.9.665"},
+        {"an older version", "3.9.600", [] {}, "is not newer than 3.9.665"},
+        {"the installer changed after signing", "3.10.0",
+         [&] { bvTest::writeFile(staged / "installer/BVUpdInstaller", "#!/bin/sh\nrm -rf /\n"); },
+         "installer/BVUpdInstaller is not the file the manifest lists"},
+        {"a version changed after signing", "3.10.0",
+         [&] {
+             std::string signature = bvTest::readFile(staged / "Manifest.sig");
+             signature.replace(0, signature.find('\n'), "version 4.0.0");
+             bvTest::writeFile(staged / "Manifest.sig", signature);
+         },
+         "the package's signature does not verify"},
+        {"a file put beside the listed ones", "3.10.0",
+         [&] { bvTest::writeFile(staged / "installer/extra.so", "x"); }, "installer/extra.so is not listed"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const fs::path folder = dir / "in";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        bvTest::writeFile(folder / "installer", row.installedBytes);
-        std::string signature = key.signatureFile(installer, row.signedVersion);
-        signature.replace(0, signature.find('\n'), "version " + row.claimedVersion);
-        bvTest::writeFile(folder / "installer.sig", signature);
-
-        fs::path staged;
+        bvPKGTest::SignedPackage p = package;
+        p.version = row.version;
+        fs::remove_all(staged);
+        p.write(key, staged);
+        row.afterStaging();
         std::string reason;
-        const bool accepted =
-            bvVPN::UpdateVerifier(dir / "pub.pem", dir / "staging", "3.9.665").stageAndVerify(folder / "installer", staged, reason);
-        EXPECT_EQ(row.accepted, accepted) << reason;
-        if (accepted) EXPECT_EQ(row.installedBytes, bvTest::readFile(staged));
+        EXPECT_FALSE(installer().start(staged, 0, reason));
+        EXPECT_NE(std::string::npos, reason.find(row.reason)) << reason;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(marker)) << "no installer ran";
+}
+
+TEST_F(UpdateInstallerTest, APackageStartedOnceIsNeverStartedAgain)
+{
+    package.version = "3.10.0";
+    std::string reason;
+    ASSERT_TRUE(start(package, reason)) << reason;
+    const auto linesRun = [&] {
+        const std::string ran = bvTest::readFile(marker);
+        return std::count(ran.begin(), ran.end(), '\n');
+    };
+    // Staging again replaces the folder the first installer runs from: it must have run.
+    ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 1; }, 10000));
+    EXPECT_FALSE(start(package, reason)) << "the same package replayed";
+    EXPECT_NE(std::string::npos, reason.find("was started before")) << reason;
+    package.version = "3.9.700";
+    EXPECT_FALSE(start(package, reason)) << "an older one, though newer than the helper";
+    package.version = "3.10.1";
+    EXPECT_TRUE(start(package, reason)) << reason;
+    ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 2; }, 10000));
+    EXPECT_EQ("3.10.1\n", bvTest::readFile(staging / "installed-version"));
 }
 
 // Staging as another user: needs root to take that user's rights.
@@ -116,53 +148,50 @@ protected:
         caller.gid = 61601;
         caller.pid = ::getpid();
         ::chmod(dir.path().c_str(), 0755);
+        bvTest::writeFile(dir / "pub.pem", key.publicPem());
         home = dir / "home";
-        fs::create_directories(home);
-        ::chown(home.c_str(), caller.uid, caller.gid);
-        ::chmod(home.c_str(), 0700);  // only the caller may look inside
-        installer = userFile("installer", "#!/bin/sh\n", 0755);
-        userFile("installer.sig", "version 4.0.0\nsignature 00\n", 0644);
-        config = userFile("update.config", "channel=beta\n", 0644);
+        package.files["installer/BVUpdInstaller"] = "#!/bin/sh\n";
+        package.files["Commands"] = "restart|ui\n";
+        writeAsCaller();
     }
 
-    fs::path userFile(const std::string& name, const std::string& contents, mode_t mode)
+    // The package in the caller's home, everything the caller's.
+    void writeAsCaller()
     {
-        const fs::path file = home / name;
-        bvTest::writeFile(file, contents);
-        ::chmod(file.c_str(), mode);
-        ::lchown(file.c_str(), caller.uid, caller.gid);
-        return file;
+        fs::remove_all(home);
+        package.write(key, home / "update");
+        ::chmod((home / "update/installer/BVUpdInstaller").c_str(), 0755);
+        for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
+            ::lchown(it->path().c_str(), caller.uid, caller.gid);
+        ::chown(home.c_str(), caller.uid, caller.gid);
+        ::chmod(home.c_str(), 0700);  // only the caller may look inside
     }
+
+    bvVPN::UpdateStager stager() const { return bvVPN::UpdateStager(dir / "staging", dir / "pub.pem"); }
 
     bvTest::TempDir dir{"bvstager"};
     bvIPC::PeerCredentials caller;
+    bvPKGTest::TestKey key;
+    bvPKGTest::SignedPackage package;
     fs::path home;
-    fs::path installer;
-    fs::path config;
 };
 
-TEST_F(UpdateStagerTest, CopiesWhatTheCallerMayReadUnderFixedNamesIntoThePrivateFolder)
+TEST_F(UpdateStagerTest, CopiesTheListedFilesOfTheCallersPackageIntoThePrivateFolder)
 {
-    const bvVPN::UpdateStager stager(dir / "staging");
     bvVPN::UpdateStager::Staged staged;
     std::string reason;
-    ASSERT_TRUE(stager.stage(caller, installer, config, staged, reason)) << reason;
-    EXPECT_EQ(dir / "staging" / "installer", staged.installer);
-    EXPECT_EQ(dir / "staging" / "installer.config", staged.configFile);
-    struct Row
-    {
-        fs::path file;
-        std::string contents;
-        mode_t mode;
-    };
-    for (const Row& row : {Row{staged.installer, "#!/bin/sh\n", 0700},
-                           Row{staged.installer.native() + ".sig", "version 4.0.0\nsignature 00\n", 0600},
-                           Row{staged.configFile, "channel=beta\n", 0600}}) {
+    ASSERT_TRUE(stager().stage(caller, home / "update", staged, reason)) << reason;
+    EXPECT_EQ(dir / "staging" / "package", staged.package);
+    for (const auto& row : {std::make_pair(std::string("installer/BVUpdInstaller"), 0700u),
+                            std::make_pair(std::string("Commands"), 0600u),
+                            std::make_pair(std::string("Manifest"), 0600u),
+                            std::make_pair(std::string("Manifest.sig"), 0600u)}) {
         struct stat st {};
-        ASSERT_EQ(0, ::lstat(row.file.c_str(), &st)) << row.file;
-        EXPECT_EQ(row.mode, st.st_mode & 07777) << row.file;
-        EXPECT_EQ(0u, st.st_uid) << row.file;
-        EXPECT_EQ(row.contents, bvTest::readFile(row.file));
+        const fs::path file = staged.package / row.first;
+        ASSERT_EQ(0, ::lstat(file.c_str(), &st)) << file;
+        EXPECT_EQ(row.second, st.st_mode & 07777) << file;
+        EXPECT_EQ(0u, st.st_uid) << file;
+        EXPECT_EQ(bvTest::readFile(home / "update" / row.first), bvTest::readFile(file));
     }
     struct stat folder {};
     ASSERT_EQ(0, ::stat((dir / "staging").c_str(), &folder));
@@ -171,39 +200,40 @@ TEST_F(UpdateStagerTest, CopiesWhatTheCallerMayReadUnderFixedNamesIntoThePrivate
 
 TEST_F(UpdateStagerTest, RefusesWhatTheCallerCouldNotUseAndNamesNoPath)
 {
-    const fs::path rootOnly = dir / "root-secret";
-    bvTest::writeFile(rootOnly, "root only\n");
-    ::chmod(rootOnly.c_str(), 0600);
-    const fs::path link = home / "link-config";
-    fs::create_symlink(config, link);
-    ::lchown(link.c_str(), caller.uid, caller.gid);
-    const fs::path fifo = home / "fifo-config";
-    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0644));
-    ::chown(fifo.c_str(), caller.uid, caller.gid);
-    const fs::path big = userFile("big-config", std::string(bvVPN::UpdateStager::kMaxConfigBytes + 1, 'b'), 0644);
-    const fs::path unsigned_ = userFile("unsigned-installer", "#!/bin/sh\n", 0755);
-
+    const fs::path update = home / "update";
     struct Row
     {
         const char* name;
-        fs::path installer;
-        fs::path config;
+        std::function<void()> change;
+        fs::path folder;
         const char* reason;
     };
     const Row rows[] = {
-        {"a root-only configuration", installer, rootOnly, "the configuration cannot be used: the user who asked may not read it"},
-        {"a configuration reached through a link", installer, link, "the configuration cannot be used: it is reached through a link"},
-        {"a configuration that is a pipe", installer, fifo, "the configuration is not a regular file"},
-        {"a configuration over the size limit", installer, big, "the configuration is larger than"},
-        {"an installer without a signature", unsigned_, config, "the signature cannot be used: it does not exist"},
-        {"a relative path", "home/installer", config, "absolute paths"},
+        {"a folder only root may read", [&] { ::chown(home.c_str(), 0, 0); }, update,
+         "the package cannot be used: the user who asked may not read it"},
+        {"a folder reached through a link", [&] { fs::create_symlink(update, home / "link"); }, home / "link",
+         "the package cannot be used: it is reached through a link"},
+        {"a listed file that is root's",
+         [&] { ::chown((update / "Commands").c_str(), 0, 0); }, update, "Commands is not the user's own"},
+        {"a link in place of a listed file",
+         [&] {
+             fs::rename(update / "Commands", home / "Commands");
+             fs::create_symlink(home / "Commands", update / "Commands");
+         },
+         update, "Commands cannot be used: it is reached through a link"},
+        {"a listed file grown past its size",
+         [&] { bvTest::writeFile(update / "Commands", std::string(4096, 'c')); }, update, "Commands is larger than"},
+        {"an unsigned package", [&] { bvTest::writeFile(update / "Manifest.sig", "version 9\nsignature 00\n"); },
+         update, "malformed"},
+        {"a relative path", [] {}, "home/update", "absolute path"},
     };
-    const bvVPN::UpdateStager stager(dir / "staging");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        writeAsCaller();
+        row.change();
         bvVPN::UpdateStager::Staged staged;
         std::string reason;
-        EXPECT_FALSE(stager.stage(caller, row.installer, row.config, staged, reason));
+        EXPECT_FALSE(stager().stage(caller, row.folder, staged, reason));
         EXPECT_NE(std::string::npos, reason.find(row.reason)) << reason;
         EXPECT_EQ(std::string::npos, reason.find(dir.path().native())) << reason;
     }

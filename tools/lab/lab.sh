@@ -344,6 +344,7 @@ The lab is running.
 Point the client at it (any user may read the CA file):
   BV_API_HOST=$API_ADDRESS
   BV_API_CA=$RUN/api-ca.pem
+  BV_PROBE_HOST=$API_ADDRESS
 Demo account:
   e-mail:   $DEMO_EMAIL
   password: $(cat "$STATE/demo-password")

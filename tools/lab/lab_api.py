@@ -33,10 +33,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import https_server  # noqa: E402
 
 SESSION_COOKIE = "api_session"
+# The service's own return codes, which the client turns into its texts.
+INVALID_LOGIN = 7
+UNKNOWN_DEVICE = 8
 INVALID_SESSION = 20
-INVALID_LOGIN = 1001
-ACCOUNT_EXISTS = 1002
-UNKNOWN_DEVICE = 1003
+ACCOUNT_EXISTS = 601
 
 state_lock = threading.Lock()
 options = None
@@ -200,13 +201,13 @@ class LabHandler(https_server.Handler):
         if path == "/v2/subscriber_login":
             found = subscriber_of(form.get("login", ""), form.get("password", ""))
             if not found:
-                return 200, envelope(code=INVALID_LOGIN, message="Invalid e-mail or password"), None
+                return 200, envelope(code=INVALID_LOGIN, message="Your email and/or password are incorrect"), None
             return 200, envelope({}), new_session(found)
         if path == "/v2/register_subscriber":
             login = form.get("email", "")
             accounts = load("accounts.json", {})
             if not login or not form.get("password") or login in accounts:
-                return 200, envelope(code=ACCOUNT_EXISTS, message="This e-mail cannot be registered"), None
+                return 200, envelope(code=ACCOUNT_EXISTS, message="This email is in use by another account"), None
             accounts[login] = {"password_sha1": form["password"].lower()}
             save("accounts.json", accounts)
             return 200, envelope({}), new_session(login)
@@ -215,7 +216,7 @@ class LabHandler(https_server.Handler):
             device_id = device_by_digest(devices, form.get("device_id", ""))
             if not device_id or not secrets.compare_digest(
                     devices[device_id]["password_sha256"], sha256(form.get("password", ""))):
-                return 200, envelope(code=UNKNOWN_DEVICE, message="Unknown device"), None
+                return 200, envelope(code=UNKNOWN_DEVICE, message="Device does not exist"), None
             return 200, envelope({}), new_session(devices[device_id]["subscriber"])
         # Every other call is made on behalf of a signed-in subscriber.
         if not subscriber:
@@ -231,7 +232,7 @@ class LabHandler(https_server.Handler):
             devices = load("devices.json", {})
             device_id = device_by_digest(devices, form.get("device_id", ""))
             if not device_id or devices[device_id]["subscriber"] != subscriber:
-                return 200, envelope(code=UNKNOWN_DEVICE, message="Unknown device"), None
+                return 200, envelope(code=UNKNOWN_DEVICE, message="Device does not exist"), None
             password = new_device_password(devices, device_id)
             return 200, envelope({"device_password": password}), new_session(subscriber)
         data = fixed_data(path, form, self.client_address[0])

@@ -174,6 +174,21 @@ TEST(APIRequest, UntrustedServerIsATlsError)
     EXPECT_TRUE(request->isSSLError()) << request->networkCode();
 }
 
+TEST(APIRequest, ACertificateOfTheTrustedAuthorityNamingAnotherHostIsATlsError)
+{
+    bvTest::HttpsServer::Options options;
+    options.authority = &ClientEnvironment::authority();
+    options.foreignHost = "api.other.example";
+    MockWebApi mock(options);
+    ScopedAPIHost host(mock.host());
+    auto request = boost::make_shared<EchoRequest>();
+    request->perform();
+    EXPECT_EQ(bvAPI::kStatusNetworkError, request->status());
+    EXPECT_EQ(60, request->networkCode()) << "the peer's certificate does not verify";
+    EXPECT_TRUE(request->isSSLError());
+    EXPECT_TRUE(mock.calls().empty()) << "no request reached the server";
+}
+
 TEST(APIRequest, SendsEveryClientHeaderInByteOrderAndTheDefaultHost)
 {
     MockWebApi mock(&ClientEnvironment::authority());

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -20,6 +21,7 @@
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNCipherConfig.h"
 #include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNDropFolder.h"
 #include "vpn/bvVPNInstallData.h"
 
 using bvAPITest::ClientEnvironment;
@@ -88,12 +90,13 @@ protected:
     {
         m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);
         bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_systemCache.path());
-        fs::create_directory(dropFolder());
+        fs::create_directories(dropFolder());
         fs::remove(ClientEnvironment::cacheFolder() / kCacheFile);
     }
     void TearDown() override { bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_oldSystemCache); }
 
-    fs::path dropFolder() const { return m_systemCache / "client"; }
+    // This user's own folder in the helper's drop folder.
+    fs::path dropFolder() const { return m_systemCache / "client" / std::to_string(::geteuid()); }
     fs::path cipherFile() const { return dropFolder() / "cipher.ovpn"; }
     fs::path cacheFile() const { return ClientEnvironment::cacheFolder() / kCacheFile; }
 
@@ -242,16 +245,19 @@ TEST_F(DiscoveryTest, CipherFileHoldsTheFiveLinesTheHelperAccepts)
     EXPECT_EQ(kCipherLines, bvTest::readFile(cipherFile()));
     struct stat info {};
     ASSERT_EQ(0, ::stat(cipherFile().c_str(), &info));
-    EXPECT_EQ(0644u, info.st_mode & 07777);
+    EXPECT_EQ(0600u, info.st_mode & 07777);
 
     const bvVPN::HelperSettings helper = bvVPN::HelperSettings::defaults();
-    EXPECT_EQ(dropFolder(), helper.dropFolder);
+    EXPECT_EQ(dropFolder(), bvVPN::DropFolder::forUser(helper.dropFolder, ::geteuid()));
     EXPECT_EQ(cipherFile(), bvDISC::CipherFile::path());
     std::string text;
     std::string reason;
-    ASSERT_TRUE(bvVPN::InstallData::readUntrustedFile(helper.dropFolder / bvVPN::HelperSettings::cipherFileName(),
-                                                      16 * 1024, text, reason))
+    bool found = false;
+    ASSERT_TRUE(bvVPN::DropFolder::readAsUser(
+        bvVPN::DropFolder::forUser(helper.dropFolder, ::geteuid()) / bvVPN::HelperSettings::cipherFileName(),
+        ::geteuid(), ::getegid(), 16 * 1024, text, found, reason))
         << reason;
+    EXPECT_TRUE(found);
     std::string merged;
     std::string badLine;
     EXPECT_TRUE(bvVPN::sanitizeCipherConfig(text, merged, badLine)) << badLine;
@@ -373,7 +379,7 @@ TEST_F(DiscoveryTest, CipherFileThatCannotBeWrittenIsAnError)
     }
     {
         SCOPED_TRACE("disk quota reached half-way");
-        fs::create_directory(dropFolder());
+        fs::create_directories(dropFolder());
         bvTest::writeFile(cipherFile(), kOldCipher);
         bvTest::LogCapture log;
         bvDISC::RequestTaskPtr task;

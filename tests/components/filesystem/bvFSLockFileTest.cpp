@@ -5,14 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "components/filesystem/bvFSLockFile.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
+#include "application/bvAPPInitLogging.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 
@@ -119,14 +125,14 @@ TEST(LockFile, ExistingUnlockedFileIsReusedUnchanged)
     EXPECT_EQ(0600u, modeOf(path));
 }
 
-TEST(LockFile, MissingFileIsCreatedReadableByAllWhateverTheUmask)
+TEST(LockFile, MissingFileIsCreatedPrivateWhateverTheUmask)
 {
     bvTest::TempDir dir("bvlock");
     const fs::path path = dir / "Brevanto.lock";
-    ScopedUmask mask(077);
+    ScopedUmask mask(0);
     bvFS::LockFile lock(path.string());
     EXPECT_FALSE(lock.failed()) << lock.errorString();
-    EXPECT_EQ(0644u, modeOf(path));
+    EXPECT_EQ(0600u, modeOf(path));
     EXPECT_EQ(0u, fs::file_size(path));
 }
 
@@ -215,19 +221,214 @@ TEST(LockFile, ChildStartedWithExecHoldsNoDescriptor)
     EXPECT_FALSE(inherited);
 }
 
-TEST(LockFile, AnotherUsersFileInAStickyFolderIsLocked)
+// What someone else can leave at the lock's path; each is refused at once, and
+// a FIFO never holds the program up.
+TEST(LockFile, OnlyTheUsersOwnRegularFileIsLocked)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to give the file to another user; run the tests as root to cover this";
+    BV_REQUIRE_ROOT("gives the planted files to another user");
+    struct Row
+    {
+        const char* name;
+        std::function<void(const fs::path& path)> plant;
+    };
+    const Row rows[] = {
+        {"FIFO", [](const fs::path& path) { ASSERT_EQ(0, ::mkfifo(path.c_str(), 0666)); }},
+        {"folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"another user's file", [](const fs::path& path) {
+             bvTest::writeFile(path, "");
+             ASSERT_EQ(0, ::chown(path.c_str(), kNobody, kNobody));
+             ASSERT_EQ(0, ::chmod(path.c_str(), 0644));
+         }},
+        {"another user's FIFO", [](const fs::path& path) {
+             ASSERT_EQ(0, ::mkfifo(path.c_str(), 0666));
+             ASSERT_EQ(0, ::chown(path.c_str(), kNobody, kNobody));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::TempDir dir("bvlock");
+        const fs::path path = dir / "Brevanto.lock";
+        row.plant(path);
+        Holder holder(path);
+        std::string status;
+        try {
+            status = holder.status();
+        } catch (const std::exception& error) {
+            status = std::string("no answer: ") + error.what();
+        }
+        EXPECT_EQ("failed: Could not use the lock file \"" + path.string() + "\": it is not a file of your own.",
+                  status);
+    }
+}
+
+// The client's own lock as its start-up finds it, for a user with no account
+// entry (only the uid matters), while another account has planted something at
+// the machine-wide lock path every user may write.
+class ClientLock
+{
+public:
+    static constexpr uid_t kUser = 65533;
+
+    ClientLock() : m_dir("bvclientlock")
+    {
+        ::chmod(m_dir.path().c_str(), 0755);
+        for (const fs::path& folder : {home(), runtime()}) {
+            fs::create_directories(folder);
+            if (::chown(folder.c_str(), kUser, kUser) != 0 || ::chmod(folder.c_str(), 0700) != 0)
+                throw std::runtime_error("cannot give " + folder.string() + " to the user");
+        }
+        ::chown(home().parent_path().c_str(), kUser, kUser);
+    }
+
+    fs::path home() const { return m_dir / "user/home"; }
+    fs::path runtime() const { return m_dir / "user/runtime"; }
+
+    // The client's lock taken as the user with only the given environment: its
+    // holder's first line, or what went wrong.
+    std::string take(const std::vector<std::string>& environment)
+    {
+        std::vector<std::string> argv{"setpriv", "--reuid=" + std::to_string(kUser),
+                                      "--regid=" + std::to_string(kUser), "--clear-groups", "env", "-i"};
+        argv.insert(argv.end(), environment.begin(), environment.end());
+        argv.push_back(BV_LOCK_HOLDER);
+        argv.push_back("--client");
+        m_holder = std::make_unique<bvTest::FixtureProcess>(argv);
+        try {
+            return m_holder->readLine(5000);
+        } catch (const std::exception& error) {
+            return std::string("no answer: ") + error.what();
+        }
+    }
+
+private:
+    bvTest::TempDir m_dir;
+    std::unique_ptr<bvTest::FixtureProcess> m_holder;
+};
+
+// Removes what a row planted at the shared path, also when the row fails.
+class Planted
+{
+public:
+    explicit Planted(const fs::path& path) : m_path(path) {}
+    ~Planted()
+    {
+        boost::system::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+
+private:
+    fs::path m_path;
+};
+
+TEST(ClientLockFile, NothingAnotherAccountPlantsInTheSharedLockFolderStopsTheClient)
+{
+    BV_REQUIRE_ROOT("plants files as another user and runs the client as a third");
+    const fs::path shared = "/run/lock/Brevanto.lock";
+    boost::system::error_code error;
+    if (fs::exists(fs::symlink_status(shared, error)))
+        GTEST_SKIP() << shared << " exists already; it is not this test's to remove";
+    const std::vector<std::string> asNobody{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    struct Row
+    {
+        const char* name;
+        std::function<void()> plant;
+        bool hold;
+    };
+    const Row rows[] = {
+        {"file held locked", [&] { bvTest::writeFile(shared, ""); }, true},
+        {"FIFO", [&] { ASSERT_EQ(0, ::mkfifo(shared.c_str(), 0644)); }, false},
+        {"link", [&] { fs::create_symlink("/run/lock/nowhere", shared); }, false},
+        {"0600 file", [&] {
+             bvTest::writeFile(shared, "");
+             ASSERT_EQ(0, ::chmod(shared.c_str(), 0600));
+         }, false},
+        {"folder", [&] { fs::create_directory(shared); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Planted planted(shared);
+        row.plant();
+        ASSERT_EQ(0, ::lchown(shared.c_str(), kNobody, kNobody));
+        std::unique_ptr<bvTest::FixtureProcess> holder;
+        if (row.hold) {
+            std::vector<std::string> argv = asNobody;
+            argv.push_back("flock");
+            argv.push_back(shared.string());
+            argv.push_back("-c");
+            argv.push_back("echo held; exec cat");
+            holder = std::make_unique<bvTest::FixtureProcess>(argv);
+            ASSERT_EQ("held", holder->readLine(5000));
+        }
+        ClientLock client;
+        EXPECT_EQ("locked " + (client.runtime() / "Brevanto.lock").string(),
+                  client.take({"HOME=" + client.home().string(), "XDG_RUNTIME_DIR=" + client.runtime().string()}));
+    }
+}
+
+TEST(ClientLockFile, WithoutAPrivateRuntimeFolderTheLockGoesToAPrivateFolderInTheUsersCache)
+{
+    BV_REQUIRE_ROOT("runs the client as another user");
+    struct Row
+    {
+        const char* name;
+        std::function<std::string(const ClientLock&)> runtimeSetting;
+    };
+    const Row rows[] = {
+        {"no runtime folder", [](const ClientLock&) { return std::string(); }},
+        {"a folder every user may write", [](const ClientLock&) { return std::string("XDG_RUNTIME_DIR=/run/lock"); }},
+        {"a runtime folder others may enter", [](const ClientLock& c) {
+             ::chmod(c.runtime().c_str(), 0755);
+             return "XDG_RUNTIME_DIR=" + c.runtime().string();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClientLock client;
+        std::vector<std::string> environment{"HOME=" + client.home().string()};
+        const std::string runtime = row.runtimeSetting(client);
+        if (!runtime.empty()) environment.push_back(runtime);
+        const fs::path folder = client.home() / ".cache" / ("com.brevanto." + std::string(bvAPP::code())) / "lock";
+        EXPECT_EQ("locked " + (folder / "Brevanto.lock").string(), client.take(environment));
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat(folder.c_str(), &st));
+        EXPECT_EQ(ClientLock::kUser, st.st_uid);
+        EXPECT_EQ(0700u, st.st_mode & 07777);
+    }
+}
+
+size_t openDescriptors()
+{
+    size_t count = 0;
+    for (fs::directory_iterator it("/proc/self/fd"), end; it != end; ++it)
+        ++count;
+    return count;
+}
+
+TEST(LockFile, RetryTakesTheLockOnceTheHolderIsGoneWithoutKeepingOldDescriptors)
+{
     bvTest::TempDir dir("bvlock");
-    ASSERT_EQ(0, ::chmod(dir.path().c_str(), 01777));
     const fs::path path = dir / "Brevanto.lock";
-    bvTest::writeFile(path, "");
-    ASSERT_EQ(0, ::chown(path.c_str(), kNobody, kNobody));
-    ASSERT_EQ(0, ::chmod(path.c_str(), 0644));
+    Holder holder(path);
+    ASSERT_EQ("locked", holder.status());
 
     bvFS::LockFile lock(path.string());
+    ASSERT_TRUE(lock.failed());
+    const size_t descriptors = openDescriptors();
+    for (int i = 0; i < 3; ++i)
+        lock.retry();
+    EXPECT_TRUE(lock.failed());
+    EXPECT_EQ(kAlreadyRunning, lock.errorString());
+    EXPECT_EQ(descriptors, openDescriptors());
+
+    holder.kill();
+    lock.retry();
     EXPECT_FALSE(lock.failed()) << lock.errorString();
+    EXPECT_EQ("", lock.errorString());
+    // Held for real: another attempt is refused, and a retry of the holder keeps it.
+    EXPECT_TRUE(bvFS::LockFile(path.string()).failed());
+    lock.retry();
+    EXPECT_FALSE(lock.failed()) << lock.errorString();
+    EXPECT_TRUE(bvFS::LockFile(path.string()).failed());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "components/filesystem/bvFSWiper.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 
@@ -95,8 +96,7 @@ class WiperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "needs root to mount a tmpfs of its own; run the tests as root to cover the wiper";
+        BV_REQUIRE_ROOT("to mount a tmpfs of its own");
         mountTmpfs(m_dir.path(), "size=8m");
         folder = m_dir / "wipe";
         fs::create_directory(folder);

@@ -15,6 +15,7 @@
 #include "tests/components/net/http/bvNETHttpTestSupport.h"
 #include "tests/fixtures/bvTestAuthProxy.h"
 #include "tests/fixtures/bvTestHttpsServer.h"
+#include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 
 using namespace bvNET;
@@ -337,4 +338,28 @@ TEST(NCSI, DefaultPageIsTheVendorTestPageUnlessSet)
     EXPECT_TRUE(log.contains("net", "DEBUG",
                              std::string("Will test network with: http://") + NCSISettings::kDefaultTestPageHost +
                                  "/library/test/success.html"));
+}
+
+TEST(NCSI, TheUsersPageHostSettingHoldsOnlyWhenItIsAPlainHost)
+{
+    struct Row
+    {
+        std::optional<std::string> setting;
+        std::string host;
+    };
+    const Row rows[] = {
+        {std::nullopt, NCSISettings::kDefaultTestPageHost},
+        {std::string("198.18.200.3"), "198.18.200.3"},
+        {std::string("probe.lab.example.test:8080"), "probe.lab.example.test:8080"},
+        {std::string(""), NCSISettings::kDefaultTestPageHost},
+        // What would reach past the host into the URL or the request's header lines.
+        {std::string("198.18.200.3/evil"), NCSISettings::kDefaultTestPageHost},
+        {std::string("host\r\nX-Injected: 1"), NCSISettings::kDefaultTestPageHost},
+        {std::string("user@host"), NCSISettings::kDefaultTestPageHost},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.setting.value_or("(unset)"));
+        bvTest::ScopedEnvironment setting(NCSISettings::kTestPageHostSetting, row.setting);
+        EXPECT_EQ(row.host, NCSISettings::fromEnvironment().testPageHost);
+    }
 }

@@ -1,6 +1,8 @@
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include <boost/make_shared.hpp>
 
 #include "components/core/bvCORSha1.h"
+#include "components/net/http/bvNETHttpRequest.h"
 #include "components/update_framework/bvUPConfig.h"
 #include "components/update_framework/bvUPDatafile.h"
 #include "components/update_framework/bvUPDownloadSignalHandler.h"
@@ -182,6 +185,81 @@ TEST_F(PackageDownload, FailuresStoreNothing)
         EXPECT_EQ(1u, log.count("updater", "ERROR", row.line)) << log.dump();
         EXPECT_EQ(kOldPackage, storedPackage());
     }
+}
+
+// Where the package comes from is checked before a byte of it is taken: only
+// HTTPS, only from a server whose certificate names the host asked; a server
+// that stops sending is no server answer but a cancelled transfer.
+TEST_F(PackageDownload, RefusesPlainHttpAnotherHostsCertificateAndReportsATimeoutCancelled)
+{
+    bvTest::HttpsServer::Options plainOptions;
+    plainOptions.tls = false;
+    bvTest::HttpsServer plain(plainOptions);
+    bvTest::HttpsServer::Options foreignOptions = serverOptions();
+    foreignOptions.foreignHost = "packages.other.example";
+    bvTest::HttpsServer foreign(foreignOptions);
+    HttpReply stalled = bodyReply(package);
+    stalled.stall = HttpReply::Stall::AfterHeaders;
+    stalled.stallAfterBytes = 1000;
+    server.setReply("/stalled.zip", stalled);
+    const bvNET::HttpTransferLimits old = bvNET::HttpRequest::transferLimits();
+    bvNET::HttpTransferLimits quick = old;
+    quick.lowSpeedSeconds = 1;
+    bvNET::HttpRequest::setTransferLimits(quick);
+
+    struct Row
+    {
+        const char* name;
+        bvTest::HttpsServer* at;
+        std::string path;
+        DownloadStatusTypes status;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"plain HTTP", &plain, "/p.zip", bvUP::Signals::HttpFailure, "Update package transfer failed: "},
+        {"a trusted certificate naming another host", &foreign, "/p.zip", bvUP::Signals::HttpFailure,
+         "(60)"},
+        {"a server that stops sending", &server, "/stalled.zip", bvUP::Signals::Cancelled,
+         "Update package transfer timed out: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.at->setReply("/p.zip", bodyReply(package));
+        ASSERT_TRUE(datafile.writeData(kOldPackage));
+        bvUP::Config config = offerFor(row.path, bvCOR::Sha1(package).str());
+        config.setUrl(row.at->url(row.path));
+        bvTest::LogCapture log;
+        const Outcome outcome = download(config);
+        ASSERT_EQ(1u, outcome.reports.size());
+        EXPECT_EQ(row.status, outcome.reports[0].first);
+        EXPECT_EQ(0, outcome.reports[0].second);
+        EXPECT_EQ(1u, log.find(row.line, "updater", "ERROR").size()) << log.dump();
+        EXPECT_EQ(kOldPackage, storedPackage());
+        if (row.at != &server) EXPECT_TRUE(row.at->requests().empty()) << "no request reached it";
+    }
+    bvNET::HttpRequest::setTransferLimits(old);
+}
+
+// A task whose listener throws still finishes, so that the updater lets the
+// next download run.
+TEST_F(PackageDownload, ATaskThatThrowsStillFinishes)
+{
+    server.setReply("/p.zip", bodyReply(package));
+    auto task = boost::make_shared<bvUP::DownloadTask>(&datafile);
+    std::atomic<int> reports{0};
+    task->connectStatusSignal([&](DownloadStatusTypes, int) {
+        ++reports;
+        throw std::runtime_error("listener failed");
+    });
+    task->setConfig(offerFor("/p.zip", bvCOR::Sha1(package).str()));
+    std::atomic<bool> finished{false};
+    task->sigFinished.connect([&](bvCOR::AsyncTaskWeakPtr) { finished = true; });
+    bvTest::LogCapture log;
+    task->submit();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return finished.load(); }, 30000)) << log.dump();
+    task->join();
+    EXPECT_EQ(2, reports.load()) << "the outcome, then the failure";
+    EXPECT_TRUE(log.contains("updater", "ERROR", "Update package download failed: listener failed")) << log.dump();
 }
 
 // A task made with nothing to fetch asks the record file; with no offer there

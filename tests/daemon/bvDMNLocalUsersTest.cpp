@@ -1,0 +1,219 @@
+// The built helper shared by several local users: members of a socket group
+// made for the test, acting as uids of no account through setpriv. What one of
+// them asks for is answered to them alone, their drop folders are their own, and
+// the helper's log is root's. Needs root.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNPerformUpdateCommand.h"
+#include "vpn/bvVPNStartCommand.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvDMNTest::Client;
+using bvDMNTest::HelperProcess;
+using bvDMNTest::HelperTree;
+using bvDMNTest::LocalUser;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
+
+struct FileFacts
+{
+    bool exists = false;
+    bool folder = false;
+    uid_t owner = 0;
+    mode_t mode = 0;
+};
+
+FileFacts factsOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    return {true, S_ISDIR(st.st_mode), st.st_uid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+// Runs a shell command as `who`, with their groups; true when it succeeded.
+bool runAs(const LocalUser& who, const std::string& command)
+{
+    std::string groups;
+    for (const gid_t g : who.groups) groups += (groups.empty() ? "" : ",") + std::to_string(g);
+    const std::string line = "/usr/bin/setpriv --reuid=" + std::to_string(who.uid) +
+                             " --regid=" + std::to_string(who.gid) +
+                             (groups.empty() ? std::string(" --clear-groups") : " --groups=" + groups) +
+                             " /bin/sh -c '" + command + "' 2>/dev/null";
+    return std::system(line.c_str()) == 0;
+}
+
+class HelperForLocalUsers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BV_REQUIRE_ROOT("acts as other users and makes a group");
+        if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/setpriv";
+        group = std::make_unique<bvDMNTest::TestGroup>();
+        alice = LocalUser{61511, 61511, {group->gid()}};
+        bob = LocalUser{61512, 61512, {group->gid()}};
+        options.group = group->name();
+        // The users reach the drop folder below it.
+        ::chmod(dir.path().c_str(), 0755);
+    }
+
+    Client connect(const LocalUser& who) { return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front())); }
+
+    // Served once: the helper has handled the client's arrival by then.
+    static void restore(Client& client)
+    {
+        client.send(bvAPP::RestoreStateCommand());
+        ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(client.receive()));
+    }
+
+    // The next message of `client`: "restored" for an answer to a state request,
+    // "state <type>" for a connection-state notification, else "other" or "none".
+    static std::string next(Client& client, int timeoutMs = 10000)
+    {
+        const boost::shared_ptr<bvIPC::Command> command = client.receive(timeoutMs);
+        if (!command) return "none";
+        if (boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(command)) return "restored";
+        if (const auto state = boost::dynamic_pointer_cast<Notification>(command))
+            return "state " + std::to_string(state->type());
+        return "other";
+    }
+
+    static std::string state(Notification::Type type) { return "state " + std::to_string(type); }
+
+    bvTest::TempDir dir{"bvdmn-users"};
+    HelperTree tree{dir.path()};
+    std::unique_ptr<bvDMNTest::TestGroup> group;
+    LocalUser alice{};
+    LocalUser bob{};
+    HelperProcess::Options options;
+};
+
+TEST_F(HelperForLocalUsers, AFailedUpdateIsToldOnlyToTheMemberWhoAskedForIt)
+{
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+    restore(a);
+    restore(b);
+
+    bvVPN::PerformUpdateCommand bogus;
+    bogus.setInstallerBinaryPath("/nonexistent/installer");
+    bogus.setInstallerConfigFilePath("/nonexistent/installer.config");
+    a.send(bogus);
+    ASSERT_EQ(state(Notification::UpdateError), next(a)) << helper.log();
+
+    // Anything meant for the other member was queued before this answer.
+    b.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored", next(b)) << helper.log();
+}
+
+TEST_F(HelperForLocalUsers, CredentialsLongerThanOpenVPNTakesAreRefusedAtOnceToTheCallerAlone)
+{
+    // Were the attempt made, it would fail here without a word about the password.
+    options.openVPN = "/bin/false";
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+    restore(a);
+    restore(b);
+    const bvNET::Endpoint server(bvNET::IPv4Address::fromString("198.18.0.1"), 1194, bvNET::IPProtocol::UDP);
+    struct Row
+    {
+        const char* name;
+        std::string user;
+        std::string password;
+    };
+    const Row rows[] = {
+        {"300-byte password", "dev-1234", std::string(300, 'p')},
+        {"257-byte user name", std::string(257, 'u'), "pw"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvVPN::StartCommand start;
+        start.addRemoteServer(server);
+        start.setCredentials(bvVPN::User(bvVPN::User::UserID(row.user), bvVPN::User::Password(row.password)));
+        a.send(start);
+        EXPECT_EQ(state(Notification::AuthFailed), next(a, 5000)) << helper.log();
+        b.send(bvAPP::RestoreStateCommand());
+        EXPECT_EQ("restored", next(b)) << helper.log();
+    }
+    EXPECT_EQ(std::string::npos, helper.log().find("Attempting to connect")) << helper.log();
+}
+
+TEST_F(HelperForLocalUsers, EachMemberGetsADropFolderOfTheirOwnThatNoOtherMemberCanTouch)
+{
+    // The shared, group-writable folder an earlier layout had, with what a
+    // member planted there: a file at the shared name and a folder at the
+    // other member's name.
+    const fs::path drop = tree.cache / "client";
+    fs::create_directories(drop);
+    ASSERT_EQ(0, ::chown(drop.c_str(), 0, group->gid()));
+    ASSERT_EQ(0, ::chmod(drop.c_str(), 02770));
+    const fs::path aliceFolder = drop / std::to_string(alice.uid);
+    fs::create_directories(aliceFolder);
+    ASSERT_EQ(0, ::chown(aliceFolder.c_str(), bob.uid, bob.gid));
+    ASSERT_EQ(0, ::chmod(aliceFolder.c_str(), 0777));
+
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+    restore(a);
+    restore(b);
+
+    const FileFacts parent = factsOf(drop);
+    EXPECT_TRUE(parent.folder);
+    EXPECT_EQ(0u, parent.owner);
+    EXPECT_EQ(0711u, parent.mode);
+    for (const LocalUser* who : {&alice, &bob}) {
+        const FileFacts own = factsOf(drop / std::to_string(who->uid));
+        EXPECT_TRUE(own.folder) << who->uid;
+        EXPECT_EQ(who->uid, own.owner) << who->uid;
+        EXPECT_EQ(0700u, own.mode) << who->uid;
+    }
+
+    // Bob cannot put anything where the helper reads Alice's settings, nor
+    // anywhere else in the drop folder; Alice can write her own.
+    EXPECT_FALSE(runAs(bob, "mkdir " + (aliceFolder / "cipher.ovpn").string()));
+    EXPECT_FALSE(runAs(bob, "echo cipher none > " + (aliceFolder / "cipher.ovpn").string()));
+    EXPECT_FALSE(runAs(bob, "mkdir " + (drop / "cipher.ovpn").string()));
+    EXPECT_FALSE(factsOf(aliceFolder / "cipher.ovpn").exists);
+    EXPECT_TRUE(runAs(alice, "echo cipher AES-256-GCM > " + (aliceFolder / "cipher.ovpn").string()));
+}
+
+TEST_F(HelperForLocalUsers, TheLogAndItsEarlierFilesAreReadableByRootOnly)
+{
+    // Left readable by an earlier version.
+    fs::create_directories(tree.cache);
+    const fs::path earlier = tree.logFile().native() + ".1";
+    bvTest::writeFile(earlier, "old lines\n");
+    ASSERT_EQ(0, ::chmod(earlier.c_str(), 0644));
+    {
+        HelperProcess helper(tree, options);
+        Client a = connect(alice);
+        restore(a);
+        ASSERT_TRUE(helper.waitForLog("Client connected.")) << helper.log();
+    }
+    for (const fs::path& file : {tree.logFile(), fs::path(earlier)}) {
+        const FileFacts facts = factsOf(file);
+        EXPECT_TRUE(facts.exists) << file;
+        EXPECT_EQ(0u, facts.owner) << file;
+        EXPECT_EQ(0600u, facts.mode) << file;
+    }
+    EXPECT_FALSE(runAs(alice, "cat " + tree.logFile().string() + " >/dev/null"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <boost/filesystem/path.hpp>
+
+// A virtual display seen and driven from outside, as a person does: X11 input
+// and window lookup through xdotool, pictures of the whole screen through
+// ImageMagick's import, text read off a picture through tesseract.
+namespace bvFirstRun {
+
+// Why the display cannot be driven here (a tool missing), or "".
+std::string whyUnavailable();
+
+class Desktop
+{
+public:
+    explicit Desktop(const std::string& display);
+
+    // The mapped windows of process `pid` whose name is exactly `name`.
+    std::vector<std::string> windowsNamed(pid_t pid, const std::string& name) const;
+    // The mapped windows of process `pid`.
+    std::vector<std::string> windowsOf(pid_t pid) const;
+    // A window's rectangle on the screen; none when it is gone.
+    std::optional<QRect> geometry(const std::string& window) const;
+    // A property of a window as xprop prints it ("" when none).
+    std::string property(const std::string& window, const std::string& name) const;
+    QRect screen() const;
+
+    void click(const QPoint& at, int button = 1) const;
+    // Types text into whatever has the keyboard focus.
+    void type(const std::string& text) const;
+    // Presses keys named as xdotool names them ("Return", "ctrl+a", "Down").
+    void key(const std::string& keys) const;
+
+    // A picture of the whole screen; a null image when none could be taken.
+    QImage capture(const boost::filesystem::path& file) const;
+
+private:
+    std::string xdotool(const std::vector<std::string>& arguments) const;
+
+    std::string m_display;
+};
+
+// Whether `color` is `expected` give or take a little per channel (anti-aliasing,
+// rounding in the style's drawing).
+bool looksLike(const QColor& color, const QColor& expected);
+
+// The text in `area` of `picture`, as OCR reads it; words joined by single spaces.
+std::string readText(const QImage& picture, const QRect& area, const boost::filesystem::path& scratch);
+
+// How many single-character edits turn `a` into `b`.
+size_t editDistance(const std::string& a, const std::string& b);
+
+}  // namespace bvFirstRun

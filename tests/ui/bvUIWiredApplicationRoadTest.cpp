@@ -1,0 +1,320 @@
+// The client's roads through its states with everything wired as the program
+// wires it: the helper double behind the client's socket, the mock web API
+// over TLS, the user's switch and menus.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <boost/make_shared.hpp>
+
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/ui/bvUIReachabilityTestSupport.h"
+#include "tests/ui/bvUIWiredApplicationRig.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+
+namespace {
+
+using bvUITest::WiredApplicationRig;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
+
+constexpr int kWaitMs = WiredApplicationRig::kWaitMs;
+
+size_t count(const std::vector<std::string>& commands, const std::string& name)
+{
+    return static_cast<size_t>(std::count(commands.begin(), commands.end(), name));
+}
+
+TEST(WiredApplication, SignsInConnectsAndDisconnectsThroughTheHelper)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    EXPECT_TRUE(wired.lookAgreesWith("disconnected"));
+
+    ASSERT_TRUE(wired.connectTunnel());
+    EXPECT_TRUE(wired.lookAgreesWith("connected"));
+
+    wired.toggle();
+    EXPECT_EQ("Stop", wired.nextCommand());
+    wired.reportState(Notification::Stopped);
+    ASSERT_TRUE(wired.waitForConnectionState("disconnected"));
+    EXPECT_TRUE(wired.lookAgreesWith("disconnected"));
+}
+
+// One way an attempt fails, brought about once the user switched the tunnel on.
+struct FailureRoad
+{
+    const char* name;
+    std::function<void(WiredApplicationRig&)> fail;
+};
+
+// Whatever the controller reports, the attempt ends in a state the user's
+// next switch moves on from, every view agreeing with it, and no tunnel left
+// at the helper that the window does not show.
+std::function<void(WiredApplicationRig&)> startThenReport(int type)
+{
+    return [type](WiredApplicationRig& wired) {
+        wired.toggle();
+        ASSERT_EQ("Start", wired.nextCommand());
+        wired.reportState(type);
+    };
+}
+
+std::ostream& operator<<(std::ostream& out, const FailureRoad& road)
+{
+    return out << road.name;
+}
+
+const FailureRoad kRoads[] = {
+    {"no servers",
+     [](WiredApplicationRig& wired) {
+         wired.offerNoServers();
+         wired.toggle();
+     }},
+    {"no servers after a network retry",
+     [](WiredApplicationRig& wired) {
+         bvTest::LogCapture log;
+         wired.cutApiOff();
+         wired.toggle();
+         ASSERT_TRUE(QTest::qWaitFor(
+             [&] { return log.containsText("Discovery failed. Network error while making request."); }, kWaitMs))
+             << log.dump();
+         wired.offerNoServers();
+         wired.restoreApi();
+         // The retry comes 5 s later.
+         ASSERT_TRUE(QTest::qWaitFor([&] { return log.containsText("Discovery failed. No servers found."); }, kWaitMs))
+             << log.dump();
+     }},
+    {"tunnel driver error", startThenReport(Notification::TunnelDriverLoadError)},
+    {"authentication failed", startThenReport(Notification::AuthFailed)},
+    {"fatal error", startThenReport(Notification::FatalError)},
+    {"the tunnel is another user's", startThenReport(Notification::ConnectedByAnotherUser)},
+};
+
+class FailureRoads : public ::testing::TestWithParam<FailureRoad>
+{
+};
+
+TEST_P(FailureRoads, EndWhereTheNextToggleWorks)
+{
+    {
+        const FailureRoad& road = GetParam();
+        WiredApplicationRig wired;
+        ASSERT_TRUE(wired.signIn());
+        road.fail(wired);
+        if (::testing::Test::HasFatalFailure())
+            return;
+
+        // An end the client may try again from by itself (a fresh start of its
+        // own) is allowed, as long as the window shows it.
+        const std::string settled = wired.settledConnectionState();
+        const std::vector<std::string> commands = wired.commandsWithin(0);
+        ASSERT_TRUE(settled == "disconnected" || settled == "connecting") << settled;
+        EXPECT_TRUE(wired.lookAgreesWith(settled));
+        if (settled == "disconnected") {
+            EXPECT_EQ(0u, count(commands, "Start")) << "a tunnel the window does not show";
+        } else {
+            EXPECT_EQ(1u, count(commands, "Start")) << "connecting with nothing under way";
+        }
+
+        // The next switch: from disconnected it connects, from connecting it cancels.
+        wired.offerServersIn("DE");
+        if (settled == "connecting") {
+            wired.toggle();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return wired.connectionState() != "connecting"; }, kWaitMs));
+            const std::string command = count(commands, "Start") ? wired.nextCommand() : "none";
+            if (command == "Cancel")
+                wired.reportState(Notification::Stopped);
+            ASSERT_TRUE(wired.waitForConnectionState("disconnected")) << wired.connectionState();
+        }
+        EXPECT_TRUE(wired.connectTunnel());
+        EXPECT_TRUE(wired.lookAgreesWith("connected"));
+    }
+}
+
+// Refused because another user on this computer holds the tunnel: once the
+// machine has settled, the banner still says why, not only "Disconnected".
+TEST(WiredApplication, ARefusedStartStillSaysWhyOnceDisconnected)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    startThenReport(Notification::ConnectedByAnotherUser)(wired);
+    ASSERT_EQ("disconnected", wired.settledConnectionState());
+    EXPECT_EQ("Could not connect", wired.look().banner.toStdString());
+
+    // The next attempt and its end are told as usual.
+    wired.offerServersIn("DE");
+    ASSERT_TRUE(wired.connectTunnel());
+    wired.toggle();
+    ASSERT_EQ("Stop", wired.nextCommand());
+    wired.reportState(Notification::Stopped);
+    ASSERT_TRUE(wired.waitForConnectionState("disconnected"));
+    EXPECT_EQ("Disconnected", wired.look().banner.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(WiredApplication, FailureRoads, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<FailureRoad>& info) {
+                             return "Road" + std::to_string(info.index);
+                         });
+
+struct SwitchRow
+{
+    const char* name;
+    const char* connectedIn;    // the region of the tunnel before the switch ("" optimized)
+    const char* switchTo;       // the region switched to, which has no servers
+    bool previousHasServers;    // whether the region of the last tunnel still has some
+    const char* endState;
+    const char* lastDiscovery;  // the region the last discovery asked for
+};
+
+// A switch while connected stops the tunnel and looks for servers in the
+// chosen region. When there are none the client goes back to the region of the
+// last tunnel, unless that is where it just looked: either way it ends with the
+// one tunnel the window shows, or none, and then with the region chooser open.
+std::ostream& operator<<(std::ostream& out, const SwitchRow& row)
+{
+    return out << row.name;
+}
+
+const SwitchRow kSwitches[] = {
+    {"back to the previous region", "", "FR", true, "connected", ""},
+    {"the previous region has none either", "", "FR", false, "disconnected", ""},
+};
+
+class RegionSwitches : public ::testing::TestWithParam<SwitchRow>
+{
+};
+
+TEST_P(RegionSwitches, FindingNoServersEndWithTheTunnelTheWindowShows)
+{
+    {
+        const SwitchRow& row = GetParam();
+        WiredApplicationRig wired;
+        ASSERT_TRUE(wired.signIn());
+        if (*row.connectedIn == 0) {
+            ASSERT_TRUE(wired.connectTunnel());
+        } else {
+            wired.offerServersIn(row.connectedIn);
+            ASSERT_TRUE(wired.app().regionController.switchToRegion(row.connectedIn));
+            ASSERT_EQ("Start", wired.nextCommand());
+            wired.reportConnected();
+            ASSERT_TRUE(wired.waitForConnectionState("connected"));
+        }
+
+        // Only the chosen region's discovery finds nothing; it answers late, so
+        // that the next one can be given servers before the client asks again.
+        bvTest::MockWebApi::Reply none = bvTest::MockWebApi::success(R"({"current_time":1800000000,"ips":[]})");
+        none.latencyMs = 1000;
+        wired.api().setReply(WiredApplicationRig::kDiscoverPath, none);
+        const size_t discoveriesBefore = wired.requestedRegions().size();
+        ASSERT_TRUE(wired.app().regionController.switchToRegion(row.switchTo));
+        ASSERT_EQ("Stop", wired.nextCommand());
+        wired.reportState(Notification::Stopped);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return wired.requestedRegions().size() > discoveriesBefore; }, kWaitMs));
+        if (row.previousHasServers)
+            wired.offerServersIn("DE");
+
+        // Every Start is answered as a helper would: the tunnel comes up.
+        int tunnelsUp = 0;
+        for (std::string command = wired.nextCommand(4000); command != "none"; command = wired.nextCommand(4000)) {
+            if (command == "Start") {
+                ++tunnelsUp;
+                wired.reportConnected();
+            } else if (command == "Stop" || command == "Cancel") {
+                --tunnelsUp;
+                wired.reportState(Notification::Stopped);
+            }
+        }
+        const std::string settled = wired.settledConnectionState();
+        EXPECT_EQ(row.endState, settled);
+        EXPECT_EQ(settled == "connected" ? 1 : 0, tunnelsUp);
+        EXPECT_TRUE(wired.lookAgreesWith(settled));
+        EXPECT_EQ(row.lastDiscovery, wired.requestedRegions().back());
+        if (settled == "disconnected") {
+            EXPECT_TRUE(wired.look().regionsEnabled) << "the region chooser is left locked";
+        }
+
+        // Signing out leaves no tunnel behind.
+        emit wired.app().menuController.signOutClicked();
+        const std::vector<std::string> commands = wired.commandsWithin(1000);
+        EXPECT_EQ(tunnelsUp, static_cast<int>(count(commands, "Stop")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WiredApplication, RegionSwitches, ::testing::ValuesIn(kSwitches),
+                         [](const ::testing::TestParamInfo<SwitchRow>& info) {
+                             return "Switch" + std::to_string(info.index);
+                         });
+
+// A probe still running when monitoring stops (the client is quitting) has no
+// say: a captive portal it would have found moves no state.
+TEST(WiredApplication, AProbeThatEndsAfterMonitoringStoppedIsDropped)
+{
+    bvUITest::TestPageServer page;
+    page.answer(200, "<html>Sign in to the cafe network</html>");
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    bvTest::LogCapture log;
+
+    wired.app().reachabilityMonitor.startNetworkTest();
+    wired.app().reachabilityMonitor.stopMonitoring();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.containsText("Network Testing Complete."); }, kWaitMs));
+    wired.pump(500);
+
+    EXPECT_EQ("disconnected", wired.connectionState());
+    EXPECT_TRUE(wired.app().loginStateMachine.isLoggedIn());
+    EXPECT_FALSE(log.containsText("WiFi hotspot detected")) << log.dump();
+}
+
+// Two sign-ins that each registered a fresh device each wait for their own
+// password to take hold, and each ends in success.
+TEST(WiredApplication, EverySignInWithAFreshDeviceWaitsToItsOwnEnd)
+{
+    WiredApplicationRig wired;
+    bvTest::MockWebApi::Reply registered = bvTest::MockWebApi::success(
+        R"({"device_id":"device-wired-2","device_password":"fresh password"})", bvTest::MockWebApi::kIssuesSession);
+    registered.latencyMs = 500;
+    wired.api().setReply("/v2/register_device", registered);
+    ASSERT_TRUE(wired.comeOnline());
+    QSignalSpy successful(&wired.app().loginController, &bvUI::LoginController::successful);
+
+    // A stored session without a device: the sign-in registers one.
+    bvACC::VPN::AccountsContainer stored;
+    stored.setLatestLoggedIn(boost::make_shared<bvACC::VPN::Account>(
+        bvACC::APIToken(wired.api().addSession("session-wired-2")), bvACC::Device(),
+        bvACC::SubscriberID("wired@example.com"), bvACC::RegionCountryCode("")));
+    wired.helper().sendRestoredState(stored);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wired.callsTo("/v2/register_device").empty(); }, kWaitMs));
+    // The user asks again before the first registration answered.
+    wired.app().mainMenu.findChild<QPushButton*>("loginButton")->click();
+
+    std::vector<QTimer*> waits;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            waits.clear();
+            for (QTimer* timer : wired.app().loginController.findChildren<QTimer*>())
+                if (timer->isActive() && timer->interval() == 5000)
+                    waits.push_back(timer);
+            return waits.size() == 2;
+        },
+        kWaitMs))
+        << waits.size() << " waits for the fresh password";
+    EXPECT_EQ(0, successful.count());
+    for (QTimer* wait : waits) {
+        EXPECT_TRUE(wait->isSingleShot());
+        wait->start(0);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return successful.count() == 2; }, kWaitMs)) << successful.count();
+    EXPECT_TRUE(wired.app().loginStateMachine.isLoggedIn());
+}
+
+}  // namespace

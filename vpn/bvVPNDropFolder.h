@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+namespace bvVPN {
+
+// Where each local user leaves files for the helper (the server's cipher
+// settings): a folder per uid below the helper's drop folder, made by the helper,
+// owned by that user and open to no one else. No user can touch another's files,
+// and nothing a user leaves there is read with more than that user's rights.
+namespace DropFolder {
+
+// "<dropFolder>/<uid>".
+boost::filesystem::path forUser(const boost::filesystem::path& dropFolder, uid_t uid);
+
+// Makes the user's folder (0700, owned by uid:gid) when missing or not what it
+// must be; the drop folder itself must be a real folder of root's that no one
+// else may write (it is made 0711 when missing). False with a reason.
+bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, std::string& reason);
+
+// Reads the user's file with the user's own file-system rights (on this thread
+// only), without following a link: it must be a regular file of theirs with one
+// link and at most maxBytes. A file that is not there is not an error: `found`
+// is false then.
+bool readAsUser(const boost::filesystem::path& file, uid_t uid, gid_t gid, std::size_t maxBytes,
+                std::string& contents, bool& found, std::string& reason);
+
+}  // namespace DropFolder
+}  // namespace bvVPN

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+namespace bvVPN {
+
+// Starts the installer of a package staged in the helper's root-only staging
+// folder, once the package checks out there: its signature verifies against
+// the update key, every file matches the signed manifest, and its signed
+// version is newer than the running helper's and than any package started
+// before (kept in "<staging>/installed-version", written before the start, so
+// that no package can be started twice). The installer's parameter file
+// "<staging>/installer.config" is written here, with paths the helper chose.
+class UpdateInstaller
+{
+public:
+    // runningVersion defaults to the helper's own version.
+    UpdateInstaller(const boost::filesystem::path& publicKeyFile, const boost::filesystem::path& stagingFolder,
+                    const std::string& runningVersion = std::string());
+
+    // Checks the staged package and starts "installer/BVUpdInstaller" from it
+    // with the parameter file; the monitor's port is passed on when it is one
+    // (1 to 65535). False with a reason for the log.
+    bool start(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason) const;
+
+    boost::filesystem::path recordFile() const { return m_stagingFolder / "installed-version"; }
+    boost::filesystem::path parameterFile() const { return m_stagingFolder / "installer.config"; }
+
+private:
+    bool writeParameters(const boost::filesystem::path& package, const std::string& newVersion, int monitorPort,
+                         std::string& reason) const;
+
+    boost::filesystem::path m_publicKeyFile;
+    boost::filesystem::path m_stagingFolder;
+    std::string m_runningVersion;
+};
+
+}  // namespace bvVPN
