@@ -34,6 +34,7 @@ void Application::Impl::showNotConnectedLook(const char* colour)
     form->menu_vpn_btn->setIcon(QIcon(QStringLiteral(":/switch-off.png")));
     form->menu_vpn_status_off->setText(tr("OFF"));
     form->menu_vpn_status_on->setText(QString());
+    mainMenu.fitTranslatedTexts();
     form->map_pin_image->setPixmap(QPixmap(prefix + "pin"));
     form->bubble_top_left_image->setPixmap(QPixmap(prefix + "topleft"));
     form->bubble_top_right_image->setPixmap(QPixmap(prefix + "topright"));

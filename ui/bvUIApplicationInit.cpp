@@ -104,6 +104,7 @@ void Application::Impl::prepareWindowAndMenus()
     systemIconViewController.show();
     setWidgetPosition();
     mainMenu.ui->retranslateUi(&mainMenu);
+    mainMenu.fitTranslatedTexts();
     // The form's texts carry a placeholder title; this one is what window managers show.
     mainMenu.setWindowTitle(MainMenu::tr("Brevanto VPN"));
 

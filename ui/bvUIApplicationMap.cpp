@@ -60,6 +60,7 @@ void Application::Impl::showProtectedStatus()
     form->menu_vpn_btn->setIcon(QIcon(":/switch-on.png"));
     form->menu_vpn_status_off->setText(QString());
     form->menu_vpn_status_on->setText(tr("ON"));
+    mainMenu.fitTranslatedTexts();
     form->map_pin_image->setPixmap(QPixmap(":/blue_pin"));
     form->bubble_top_left_image->setPixmap(QPixmap(":/green_topleft"));
     form->bubble_top_right_image->setPixmap(QPixmap(":/green_topright"));

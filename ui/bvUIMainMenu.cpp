@@ -18,6 +18,7 @@
 #include "ui/bvUIDeferredPictures.h"
 #include "ui/bvUIFacebookLoginDialog.h"
 #include "ui/bvUIFontScale.h"
+#include "ui/bvUIMainMenuTextFit.h"
 #include "ui/bvUIHosts.h"
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIOnboardingDialog.h"
@@ -78,6 +79,7 @@ MainMenu::MainMenu(bvACC::VPN::AccountsContainer* accountsContainer, bvACC::VPN:
     setWindowTitle(tr("Brevanto VPN"));
     setWindowIcon(QIcon(":/brevanto.ico"));
     styleWidgets();
+    fitTranslatedTexts();
 
     auto* spinner = new QMovie(":/loading_spinner.gif", "GIF", this);
     ui->connect_to_api_proxy_spinner->setMovie(spinner);
@@ -145,6 +147,11 @@ void MainMenu::buildPages()
                                              ui->free_reward_region, ui->free_reward_twitter, ui->free_reward_use});
     ui->free_stackedWidget->setCurrentWidget(ui->free_map_page);
     ui->paid_stackedWidget->setCurrentWidget(ui->paid_map_page);
+}
+
+void MainMenu::fitTranslatedTexts()
+{
+    bvUI::fitTranslatedTexts(*ui);
 }
 
 void MainMenu::styleWidgets()

@@ -59,6 +59,8 @@ public:
     void setSettingsMenu(QMenu* menu);
     void setRegionsMenu(QMenu* menu);
     void updateAddDeviceDescription();
+    // Fits the form's translated texts that may run past their widgets.
+    void fitTranslatedTexts();
 
     // True when the finished request failed; reports a sign-in the service no
     // longer accepts through invalidAPISession.

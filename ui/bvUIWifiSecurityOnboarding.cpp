@@ -1,5 +1,6 @@
 #include "ui/bvUIWifiSecurityOnboarding.h"
 
+#include "ui/bvUIFontScale.h"
 #include "ui_bvUIWifiSecurityOnboarding.h"
 
 namespace bvUI {
@@ -8,6 +9,8 @@ WifiSecurityOnboarding::WifiSecurityOnboarding(QWidget* parent)
     : QWidget(parent), m_ui(new Ui::WifiSecurityOnboarding)
 {
     m_ui->setupUi(this);
+    // The one-line caption under the logo: a longer translation gets a smaller font.
+    applyFontScale(m_ui->label_4, fontScaleToFit(m_ui->label_4));
     setFixedSize(size());
     // A customised title bar whose only button is the close button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);

@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>هل نسيت كلمة المرور؟</translation>
+        <translation>نسيت كلمة المرور؟</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Create an account&lt;/span&gt; for free!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

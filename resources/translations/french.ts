@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Your usage for the past 30 days</source>
-        <translation>Votre consommation des 30 derniers jours</translation>
+        <translation>Votre consommation sur 30 jours</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Total Data </source>
-        <translation>Données totales </translation>
+        <translation>Données totales</translation>
     </message>
     <message>
         <source>Data Used</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Earn more data protection&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Complete tasks to earn more bandwidth!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Gagnez plus de données protégées&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Accomplissez des tâches pour gagner plus de bande passante !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Gagnez plus de données protégées&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Réalisez des tâches pour plus de bande passante !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share The Love</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
-        <translation>Utilisez Brevanto pendant 5 jours</translation>
+        <translation>Utilisez Brevanto 5 jours</translation>
     </message>
     <message>
         <source>Confirm your email</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Your usage</source>
-        <translation>Votre consommation</translation>
+        <translation>Consommation</translation>
     </message>
     <message>
         <source>Rewards</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Sign up for FREE!</source>
-        <translation>Inscrivez-vous GRATUITEMENT !</translation>
+        <translation>Inscription GRATUITE !</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking create account, I agree to Brevanto's &lt;span style=" text-decoration: underline;"&gt;Terms of Service&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have an account? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Sign in&lt;/span&gt; now!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vous avez un compte ? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Connectez-vous&lt;/span&gt; maintenant !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vous avez un compte ? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Connectez-vous&lt;/span&gt; !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enter an email</source>
@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Votre VPN s'activera automatiquement dès que vous vous connecterez à un réseau Wi-Fi non sécurisé.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Votre VPN s'active automatiquement sur tout réseau Wi-Fi non sécurisé.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Bravo ! Vous pouvez désormais naviguer en toute sécurité sur les Wi-Fi publics.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Bravo ! Vous naviguez désormais en toute sécurité sur les Wi-Fi publics.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -643,7 +643,7 @@ TEXTE</translation>
     <name>TorrentNotification</name>
     <message>
         <source>LEARN MORE</source>
-        <translation>EN SAVOIR PLUS</translation>
+        <translation>PLUS D'INFOS</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -674,7 +674,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Brevanto is disconnected. Click on the shield to connect.</source>
-        <translation>Brevanto est déconnecté. Cliquez sur le bouclier pour vous connecter.</translation>
+        <translation>Brevanto est déconnecté. Cliquez sur le bouclier pour le connecter.</translation>
     </message>
     <message>
         <source>Brevanto is connected</source>
@@ -760,7 +760,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Please contact our support team at: </source>
-        <translation>Veuillez contacter notre équipe d'assistance à : </translation>
+        <translation>Écrivez-nous à </translation>
     </message>
     <message>
         <source> for help.</source>
@@ -804,7 +804,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
-        <translation>Un petit problème semble être survenu de notre côté. Veuillez réessayer dans une minute ou deux.</translation>
+        <translation>Un petit souci de notre côté. Veuillez réessayer dans une minute ou deux.</translation>
     </message>
     <message>
         <source>Could not connect</source>
@@ -883,7 +883,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;p&gt;Votre adresse e-mail deviendra&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Remarque : il se peut que vous deviez vous reconnecter après la modification de votre adresse.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;p&gt;Votre adresse e-mail deviendra&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Remarque : vous devrez peut-être vous reconnecter après la modification.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
@@ -945,7 +945,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>LEARN MORE</source>
-        <translation>EN SAVOIR PLUS</translation>
+        <translation>PLUS D'INFOS</translation>
     </message>
     <message>
         <source>Brevanto is disconnected</source>
@@ -1250,7 +1250,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Restez protégé et en sécurité sur les points d'accès Wi-Fi publics.</translation>
+        <translation>Vie privée et sécurité sur les Wi-Fi publics.</translation>
     </message>
     <message>
         <source>Powered by</source>

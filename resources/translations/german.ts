@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You've used &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; of your data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sie haben &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; Ihres Datenvolumens verbraucht&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sie haben &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; Ihrer Daten verbraucht&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Earn more data protection&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Complete tasks to earn more bandwidth!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Mehr geschützte Daten verdienen&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Erledigen Sie Aufgaben und erhalten Sie mehr Bandbreite!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Mehr geschützte Daten verdienen&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Erledigen Sie Aufgaben für mehr Bandbreite!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share The Love</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Follow Brevanto on Twitter!</source>
-        <translation>Folgen Sie Brevanto auf Twitter!</translation>
+        <translation>Brevanto auf Twitter folgen!</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Welcome to Brevanto!</source>
-        <translation>Willkommen bei Brevanto!</translation>
+        <translation>Brevanto begrüßt Sie!</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Passwort vergessen?</translation>
+        <translation>Passwort vergessen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Create an account&lt;/span&gt; for free!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking create account, I agree to Brevanto's &lt;span style=" text-decoration: underline;"&gt;Terms of Service&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mit dem Erstellen eines Kontos stimme ich den &lt;span style=" text-decoration: underline;"&gt;Nutzungsbedingungen&lt;/span&gt; von Brevanto zu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mit der Kontoerstellung akzeptiere ich die &lt;span style=" text-decoration: underline;"&gt;Nutzungsbedingungen&lt;/span&gt; von Brevanto.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have an account? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Sign in&lt;/span&gt; now!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -643,7 +643,7 @@ TEXT</translation>
     <name>TorrentNotification</name>
     <message>
         <source>LEARN MORE</source>
-        <translation>MEHR ERFAHREN</translation>
+        <translation>MEHR INFOS</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -772,7 +772,7 @@ TEXT</translation>
     </message>
     <message>
         <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
-        <translation>Sie sind nicht mit dem Internet verbunden. Sobald es wieder funktioniert, verbinden wir Sie erneut.</translation>
+        <translation>Sie sind nicht mit dem Internet verbunden. Sobald es wieder geht, verbinden wir Sie neu.</translation>
     </message>
     <message>
         <source>No servers found</source>
@@ -780,7 +780,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Could not find any servers to connect to. Reverting to previous region.</source>
-        <translation>Es wurden keine Server für die Verbindung gefunden. Die vorherige Region wird wiederhergestellt.</translation>
+        <translation>Keine Server für die Verbindung gefunden. Zurück zur vorherigen Region.</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -804,7 +804,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
-        <translation>Offenbar gibt es ein kleines Problem bei uns. Bitte versuchen Sie es in ein, zwei Minuten erneut.</translation>
+        <translation>Offenbar ein kleines Problem bei uns. Bitte versuchen Sie es in ein, zwei Minuten erneut.</translation>
     </message>
     <message>
         <source>Could not connect</source>
@@ -945,7 +945,7 @@ TEXT</translation>
     </message>
     <message>
         <source>LEARN MORE</source>
-        <translation>MEHR ERFAHREN</translation>
+        <translation>MEHR INFOS</translation>
     </message>
     <message>
         <source>Brevanto is disconnected</source>
@@ -1250,11 +1250,11 @@ TEXT</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Bleiben Sie in öffentlichen WLAN-Hotspots privat und sicher.</translation>
+        <translation>Privat und sicher in öffentlichen WLANs.</translation>
     </message>
     <message>
         <source>Powered by</source>
-        <translation>Bereitgestellt von</translation>
+        <translation>Ein Service von</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
@@ -1262,7 +1262,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
-        <translation>Kostenlos. Einmalige Einrichtung</translation>
+        <translation>Kostenlos. Einmal einrichten</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1327,11 +1327,11 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     </message>
     <message>
         <source>Invalid email and password mismatch. Please try again.</source>
-        <translation>Ungültige E-Mail-Adresse und die Passwörter stimmen nicht überein. Bitte versuchen Sie es erneut.</translation>
+        <translation>E-Mail ungültig, Passwörter stimmen nicht überein. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Invalid email and password length. Please try again.</source>
-        <translation>Ungültige E-Mail-Adresse und Passwortlänge. Bitte versuchen Sie es erneut.</translation>
+        <translation>E-Mail-Adresse und Passwortlänge ungültig. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Password must be at least four characters.</source>

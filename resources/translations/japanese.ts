@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>No internet connection</source>
-        <translation>インターネットに接続されていません</translation>
+        <translation>インターネット接続がありません</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are not currently connected to the internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>パスワードをお忘れですか?</translation>
+        <translation>パスワードの再設定</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Create an account&lt;/span&gt; for free!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -972,7 +972,7 @@ FOO</source>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto はオープンソースソフトウェアによって実現されています。&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto はオープンソースソフトウェアで実現されています。&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1250,7 +1250,7 @@ FOO</source>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>公共の Wi-Fi ホットスポットでもプライバシーと安全を守りましょう。</translation>
+        <translation>公共の Wi-Fi でもプライバシーと安全を確保</translation>
     </message>
     <message>
         <source>Powered by</source>

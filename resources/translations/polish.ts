@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Follow Brevanto on Twitter!</source>
-        <translation>Obserwuj Brevanto na Twitterze!</translation>
+        <translation>Obserwuj nas na Twitterze!</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Nie pamiętasz hasła?</translation>
+        <translation>Zapomniane hasło?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Create an account&lt;/span&gt; for free!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1250,11 +1250,11 @@ TEKST</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Zachowaj prywatność i bezpieczeństwo w publicznych hotspotach Wi-Fi.</translation>
+        <translation>Prywatnie i bezpiecznie w publicznym Wi-Fi.</translation>
     </message>
     <message>
         <source>Powered by</source>
-        <translation>Obsługiwane przez</translation>
+        <translation>Działa dzięki</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
@@ -1262,7 +1262,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
-        <translation>Za darmo. Jednorazowa konfiguracja</translation>
+        <translation>Za darmo. Ustawiasz tylko raz</translation>
     </message>
     <message>
         <source>Continue</source>

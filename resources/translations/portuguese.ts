@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Sign in to Brevanto</source>
-        <translation>Iniciar sessão no Brevanto</translation>
+        <translation>Inicie sessão no Brevanto</translation>
     </message>
     <message>
         <source>Enter your email</source>
@@ -1250,7 +1250,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Mantenha-se privado e seguro em hotspots Wi-Fi públicos.</translation>
+        <translation>Privado e seguro em hotspots Wi-Fi públicos.</translation>
     </message>
     <message>
         <source>Powered by</source>

@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>30 days ago</source>
-        <translation>30 дней назад</translation>
+        <translation>30 дн. назад</translation>
     </message>
     <message>
         <source>15 days ago</source>
-        <translation>15 дней назад</translation>
+        <translation>15 дн. назад</translation>
     </message>
     <message>
         <source>Home</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>No internet connection</source>
-        <translation>Нет подключения к интернету</translation>
+        <translation>Нет доступа к интернету</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are not currently connected to the internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Earn more data protection&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Complete tasks to earn more bandwidth!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Получите больше защищённых данных&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Выполняйте задания, чтобы получить больше трафика!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Больше защищённых данных&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Выполняйте задания и получайте больше трафика!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share The Love</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;При регистрации в Brevanto мы отправили вам письмо с просьбой подтвердить учётную запись.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Как только вы перейдёте по ссылке из письма, мы добавим ещё &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; защищённых данных к вашему тарифу Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;При регистрации в Brevanto мы отправили вам письмо для подтверждения учётной записи.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Перейдите по ссылке из письма, и мы добавим ещё &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; защищённых данных к вашему тарифу Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
-        <translation>Подписаться на Brevanto в Twitter</translation>
+        <translation>Читать Brevanto в Twitter</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter!</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Bank-grade encryption</source>
-        <translation>Шифрование банковского уровня</translation>
+        <translation>Шифрование как в банках</translation>
     </message>
     <message>
         <source>Brevanto uses the same encryption trusted by banks to ensure your data and online identity are secure.</source>
@@ -528,15 +528,15 @@
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>Защита Wi-Fi включена</translation>
+        <translation>Wi-Fi под защитой</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;VPN будет включаться автоматически при каждом подключении к незащищённой сети WiFi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;VPN будет автоматически включаться в незащищённых сетях Wi-Fi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Отлично! Теперь вы можете безопасно пользоваться общественными сетями Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Отлично! Теперь вы защищены в публичных сетях Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -768,7 +768,7 @@ FOO</source>
     </message>
     <message>
         <source>No internet connection</source>
-        <translation>Нет подключения к интернету</translation>
+        <translation>Нет доступа к интернету</translation>
     </message>
     <message>
         <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
@@ -972,7 +972,7 @@ FOO</source>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto создан с использованием программ с открытым исходным кодом.&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto создан на основе ПО с открытым кодом.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1250,7 +1250,7 @@ FOO</source>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Оставайтесь в безопасности и сохраняйте конфиденциальность в публичных точках Wi-Fi.</translation>
+        <translation>Приватно и безопасно в публичных Wi-Fi.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1327,7 +1327,7 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     </message>
     <message>
         <source>Invalid email and password mismatch. Please try again.</source>
-        <translation>Неверный адрес электронной почты, и пароли не совпадают. Попробуйте ещё раз.</translation>
+        <translation>Неверный адрес почты, и пароли не совпадают. Попробуйте ещё раз.</translation>
     </message>
     <message>
         <source>Invalid email and password length. Please try again.</source>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Ad Tracker Removal</source>
-        <translation>Eliminación de rastreadores publicitarios</translation>
+        <translation>Eliminar rastreadores publicitarios</translation>
     </message>
     <message>
         <source>Ad trackers blocked over the past 30 days:</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>¿Olvidó la contraseña?</translation>
+        <translation>¿Olvidó su clave?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Create an account&lt;/span&gt; for free!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -760,7 +760,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Please contact our support team at: </source>
-        <translation>Ponte en contacto con nuestro equipo de soporte en: </translation>
+        <translation>Contacta con nuestro equipo de soporte en: </translation>
     </message>
     <message>
         <source> for help.</source>
@@ -1250,11 +1250,11 @@ TEXTO</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Mantén tu privacidad y seguridad en los puntos de acceso Wi-Fi públicos.</translation>
+        <translation>Privacidad y seguridad en redes Wi-Fi públicas.</translation>
     </message>
     <message>
         <source>Powered by</source>
-        <translation>Con la tecnología de</translation>
+        <translation>Impulsado por</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>

@@ -6,6 +6,7 @@
 
 #include "ui/bvUIDeferredPictures.h"
 #include "ui/bvUILoginDialog.h"
+#include "ui/bvUIMainMenuTextFit.h"
 #include "ui/bvUIRegisterDialog.h"
 #include "ui/bvUIUnsecureNetworkAlert.h"
 #include "ui/bvUIWelcomeDialog.h"
@@ -33,8 +34,10 @@ std::unique_ptr<QWidget> signInPage(const std::vector<std::pair<const char*, con
     QWidget window;
     Ui::bvUIMainMenu form;
     form.setupUi(&window);
-    // The form's pictures are decoded as its labels show, as in the window.
+    // The form's pictures are decoded as its labels show, and its long
+    // translations fitted, as in the window.
     DeferredPictures::watch(&window);
+    fitTranslatedTexts(form);
     LoginDialog login;
     RegisterDialog registration;
     login.m_mainMenu = &window;

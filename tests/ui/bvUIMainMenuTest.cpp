@@ -1,8 +1,12 @@
 // The main window as the application gets it: its frame and pages, its own
 // events, the region icon, the links it opens, the about page and onboarding.
+#include <functional>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +27,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIMapTestTiles.h"
 #include "tests/ui/bvUIWebTestSites.h"
+#include "ui/bvUIFontScale.h"
 #include "ui/bvUIHosts.h"
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenu.h"
@@ -171,6 +176,39 @@ TEST_F(MainMenuTest, SpinnerTurnsOnlyWhileItsPageIsOnScreen)
     EXPECT_EQ(QMovie::Running, spinner->state()) << "its page again";
     menu.hide();
     EXPECT_EQ(QMovie::Paused, spinner->state()) << "window hidden";
+}
+
+// A translation longer than its widget is shrunk until it fits; a shorter one
+// afterwards (another language) gets the designed size back.
+TEST_F(MainMenuTest, LongTranslationsShrinkToFitAndShortOnesRegainTheDesignedSize)
+{
+    struct Row
+    {
+        QWidget* widget;
+        std::function<void(const QString&)> setText;
+        std::function<qreal()> size;
+    };
+    const auto pixels = [](QWidget* widget) {
+        return [widget] { widget->ensurePolished(); return qreal(widget->font().pixelSize()); };
+    };
+    const std::vector<Row> rows{
+        {ui.welcome_label, [&](const QString& text) { ui.welcome_label->setText(text); }, pixels(ui.welcome_label)},
+        {ui.menu_vpn_status_off, [&](const QString& text) { ui.menu_vpn_status_off->setText(text); },
+         pixels(ui.menu_vpn_status_off)},
+        {ui.forgot_btn, [&](const QString& text) { ui.forgot_btn->setText(text); },
+         [&] { ui.forgot_btn->ensurePolished(); return qreal(QFontInfo(ui.forgot_btn->font()).pixelSize()); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.widget->objectName().toStdString());
+        const qreal designed = row.size();
+        row.setText("A text far too long for this widget to show");
+        menu.fitTranslatedTexts();
+        EXPECT_LT(row.size(), designed);
+        EXPECT_GE(bvUI::fontScaleToFit(row.widget), 0.95f) << "still cut";
+        row.setText("Ok");
+        menu.fitTranslatedTexts();
+        EXPECT_EQ(designed, row.size());
+    }
 }
 
 TEST(MainMenuInterface, SignalsAndSlotsInIndexOrder)

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QtMath>
 
@@ -57,6 +57,22 @@ QRect labelTextRect(const QLabel* label)
     return room;
 }
 
+// The stretches Qt's wrapping cannot split: text between the line-break
+// opportunities it uses, so Japanese breaks between characters, not at spaces.
+QStringList unbreakableRuns(const QString& text)
+{
+    QStringList runs;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    int start = 0;
+    while (finder.toNextBoundary() > 0) {
+        const QString run = text.mid(start, finder.position() - start).trimmed();
+        if (!run.isEmpty())
+            runs << run;
+        start = finder.position();
+    }
+    return runs;
+}
+
 bool isRichText(const QLabel* label)
 {
     return label->textFormat() == Qt::RichText ||
@@ -93,9 +109,9 @@ std::optional<TextOverflow> labelOverflow(QLabel* label)
     const int wrapWidth = label->wordWrap() ? room.width() : kUnbounded;
     QSize needed = metrics.boundingRect(QRect(0, 0, wrapWidth, kUnbounded), flags, text).size();
     if (label->wordWrap()) {
-        // A word wider than the label runs past it however the lines break.
-        for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-            needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(word)));
+        // A run wider than the label runs past it however the lines break.
+        for (const QString& run : unbreakableRuns(text))
+            needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(run)));
     }
     return overflowOf(text, needed, room.size(), metrics.lineSpacing());
 }

@@ -63,6 +63,13 @@ TEST(TextFitMeasure, FindsTextsThatRunPastTheirWidget)
         {"a word wider than a wrapped label", [] {
              return label("Internetverbindungsschutz aktiv", QSize(90, 120), kFont, true);
          }, true, false},
+        // Japanese has no spaces: lines break between characters, as Qt lays them out.
+        {"a sentence without spaces wraps between its characters", [] {
+             return label(QString::fromUtf8("公共の Wi-Fi でもプライバシーと安全を確保しましょう"), QSize(120, 120), kFont, true);
+         }, false, false},
+        {"a sentence without spaces in a label that does not wrap", [] {
+             return label(QString::fromUtf8("公共のWi-Fiでもプライバシーと安全を確保しましょう"), QSize(120, 120), kFont);
+         }, true, false},
         {"rich text measured as laid out", [&] { return label("<b>" + sentence + "</b>", QSize(120, 30), kFont); },
          true, false},
         {"a button's padding takes room", [] {
@@ -107,10 +114,6 @@ TEST(TextFitMeasure, CountsTheMissingPixelsInTheWidgetsFont)
 
 const char* const kLanguages[] = {"english", "arabic", "french", "german", "indonesian",
                                   "japanese", "polish", "portuguese", "russian", "spanish"};
-// Catalogues whose texts still run past their widgets; they move to the checked
-// list as they are mended (run with --gtest_also_run_disabled_tests).
-const char* const kLanguagesToMend[] = {"arabic", "french", "german", "indonesian", "japanese",
-                                        "polish", "portuguese", "russian", "spanish"};
 
 TEST(TextFit, CoversEveryCatalogueOfTheClient)
 {
@@ -169,9 +172,7 @@ TEST_P(TextFitInLanguage, EveryShownTextFitsItsWidget)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitInLanguage, testing::Values("english"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_LanguagesToMend, TextFitInLanguage, testing::ValuesIn(kLanguagesToMend),
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitInLanguage, testing::ValuesIn(kLanguages),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

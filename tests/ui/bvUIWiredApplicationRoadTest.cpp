@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QEventLoop>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,8 +18,10 @@
 #include <boost/make_shared.hpp>
 
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/bvUIReachabilityTestSupport.h"
 #include "tests/ui/bvUIWiredApplicationRig.h"
+#include "ui_bvUIMainMenu.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 
 namespace {
@@ -138,6 +141,46 @@ TEST_P(FailureRoads, EndWhereTheNextToggleWorks)
         EXPECT_TRUE(wired.connectTunnel());
         EXPECT_TRUE(wired.lookAgreesWith("connected"));
     }
+}
+
+// The region list is reloaded under a live tunnel (daily, and on a plan change):
+// the window keeps saying the connection is secure, no tunnel is started again,
+// and the tunnel's own address is not taken for the user's unprotected one.
+TEST(WiredApplication, ARegionListReloadUnderALiveTunnelKeepsTheProtectedLook)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    ASSERT_TRUE(wired.connectTunnel());
+    wired.pump(500);
+    const QString unprotectedIP = wired.app().lastUnprotectedIP;
+    ASSERT_EQ("Secure", wired.app().mainMenu.ui->connection_text_value->text().toStdString());
+
+    bvTest::LogCapture log;
+    wired.app().updateRegionList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.containsText("===onVPNAfterLogin==="); }, kWaitMs)) << log.dump();
+    wired.pump(1000);
+    EXPECT_EQ("connected", wired.connectionState());
+    EXPECT_TRUE(wired.lookAgreesWith("connected"));
+    EXPECT_EQ("Secure", wired.app().mainMenu.ui->connection_text_value->text().toStdString());
+    EXPECT_EQ(unprotectedIP, wired.app().lastUnprotectedIP);
+    EXPECT_EQ(0u, count(wired.commandsWithin(500), "Start")) << "a second tunnel for the one that is up";
+}
+
+// The helper goes away under a live tunnel: nothing the client could toggle
+// would reach a tunnel any more, so it says so in a box and winds down.
+TEST(WiredApplication, AHelperLostUnderALiveTunnelIsToldAndTheClientWindsDown)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    ASSERT_TRUE(wired.connectTunnel());
+    bvUITest::ModalBoxAnswer answer(QMessageBox::Ok, kWaitMs);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] { wired.helper().stop(); });
+    QTimer::singleShot(kWaitMs, &loop, [&] { loop.exit(1); });
+    EXPECT_EQ(0, loop.exec()) << "the client did not wind down";
+    ASSERT_TRUE(answer.seen());
+    EXPECT_EQ("An important system component required by Brevanto has stopped working. Please restart Brevanto.",
+              answer.text().toStdString());
 }
 
 // Refused because another user on this computer holds the tunnel: once the

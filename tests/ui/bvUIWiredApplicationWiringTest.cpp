@@ -126,6 +126,30 @@ QAction* actionStartingWith(QMenu* menu, const QString& text)
     return nullptr;
 }
 
+// The menu's entry starting with `text`, in the menu or any of its submenus.
+QAction* entryStartingWith(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(text))
+            return action;
+        if (action->menu())
+            if (QAction* inner = entryStartingWith(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+// The sign-out entry names the account once it is told to.
+std::function<bool(WiredApplicationRig&, bvTest::LogCapture&)> namesTheAccountOnSignOut(std::function<void(App&)> send)
+{
+    return changes(
+        [](App& app) {
+            app.account.setSubscriberID(bvACC::SubscriberID("row@example.com"));
+            entryStartingWith(app.menuController.menu(), "Sign out")->setText("Sign out");
+        },
+        send, [](App& app) { return entryStartingWith(app.menuController.menu(), "Sign out")->text() == "Sign out (row@example.com)"; });
+}
+
 bool appletShown()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -211,6 +235,12 @@ const WiringRow kRows[] = {
      changes([](App&) {},
              [](App& app) { app.accounts.setLatestLoggedIn(accountsOf("a6@example.com").getLatestLoggedIn()); },
              [](App& app) { return app.account.subscriberID().toString() == "a6@example.com"; })},
+    {"A7 account change listener -> onAccountChanged", Start::Wired,
+     changes([](App&) {}, [](App& app) { app.account.setSubscriberID(bvACC::SubscriberID("a7@example.com")); },
+             [](App& app) {
+                 const auto latest = app.accounts.getLatestLoggedIn();
+                 return latest && latest->subscriberID().toString() == "a7@example.com";
+             })},
     {"A8 region controller setRegionListComplete -> onVPNAfterLogin", Start::Wired,
      logs([](App& app) { emit app.regionController.setRegionListComplete(); }, "===onVPNAfterLogin===")},
     {"A9 region controller regionSelected -> startVPNforSelectedRegion", Start::Wired,
@@ -292,6 +322,10 @@ const WiringRow kRows[] = {
      logs([](App& app) { click(app, "menu_vpn_status_on"); }, kStartLine.toStdString())},
     {"C6 menu_vpn_status_off clicked -> onConnectionStatusChangeRequested", Start::Wired,
      logs([](App& app) { click(app, "menu_vpn_status_off"); }, kStartLine.toStdString())},
+    {"C1 sign-in controller successful -> menu setSignoutEmail", Start::Wired,
+     namesTheAccountOnSignOut([](App& app) { emit app.loginController.successful(); })},
+    {"C2 account-creation controller setSignoutEmail -> menu setSignoutEmail", Start::Wired,
+     namesTheAccountOnSignOut([](App& app) { emit app.registerController.setSignoutEmail(); })},
     {"C7 main window hideMenu -> menu hideMenu", Start::Wired,
      changes([](App& app) { app.menuController.menu()->popup(QPoint(10, 10)); },
              [](App& app) { emit app.mainMenu.hideMenu(); },
@@ -311,6 +345,9 @@ const WiringRow kRows[] = {
     {"C12 update controller updateReady -> setWidgetPosition", Start::Wired,
      changes([](App& app) { app.mainMenu.move(0, 500); }, [](App& app) { emit app.updateController.updateReady(); },
              [](App& app) { return app.mainMenu.y() != 500; })},
+    {"C13 update controller updateReady -> showUpdateNotification", Start::Wired,
+     changes([](App& app) { app.mainMenu.hide(); }, [](App& app) { emit app.updateController.updateReady(); },
+             [](App&) { return cardTitled("New update available!"); })},
     {"C14 feature poller updateFeatureStatus -> menu onUpdateFeatureStatus", Start::Wired,
      connected(+[](App& app) { return &app.featureController; }, &bvUI::FeatureController::updateFeatureStatus,
                +[](App& app) { return &app.menuController; }, &bvUI::MenuController::onUpdateFeatureStatus)},
@@ -319,9 +356,28 @@ const WiringRow kRows[] = {
           "====onUpdateFeatureStatus===")},
     {"C16 feature poller invalidAPISession -> handleInvalidAPISession", Start::SignedIn,
      changes([](App&) {}, [](App& app) { emit app.featureController.invalidAPISession("expired"); }, signsOut)},
+    {"C17 update controller mustApplyUpdate -> showMustApplyUpdate", Start::Wired,
+     showsBox([](App& app) { emit app.updateController.mustApplyUpdate(); }, "Update required")},
+    // The same signal also brings up the application's error box (A20): answered.
+    {"C18 update controller updateError -> menu hideUpdate", Start::Wired,
+     [](WiredApplicationRig& wired, bvTest::LogCapture&) {
+         App& app = wired.app();
+         const auto updateShown = [&app] {
+             QAction* update = actionStartingWith(app.menuController.menu(), "Update available");
+             return update && update->isVisible();
+         };
+         app.menuController.showUpdate();
+         if (!updateShown())
+             return false;
+         bvUITest::ModalBoxAnswer answer(QMessageBox::Ok, kEffectWaitMs);
+         emit app.updateController.updateError();
+         return QTest::qWaitFor([&] { return answer.seen() && !updateShown(); }, kEffectWaitMs);
+     }},
     {"C19 menu showStatusWindow -> status window show", Start::Wired,
      changes([](App&) {}, [](App& app) { emit app.menuController.showStatusWindow(); },
              [](App&) { return appletShown(); })},
+    {"C20 menu signOutClicked -> onSignOutClicked", Start::SignedIn,
+     changes([](App&) {}, [](App& app) { emit app.menuController.signOutClicked(); }, signsOut)},
     {"C21 menu hideStatusWindow -> status window hide", Start::Wired,
      changes([](App& app) { app.appletController.show(); },
              [](App& app) { emit app.menuController.hideStatusWindow(); }, [](App&) { return !appletShown(); })},

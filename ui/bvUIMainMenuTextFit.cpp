@@ -1,0 +1,48 @@
+#include "ui/bvUIMainMenuTextFit.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include <QFontInfo>
+#include <QVariant>
+#include <QWidget>
+
+#include "ui/bvUIFontScale.h"
+#include "ui_bvUIMainMenu.h"
+
+namespace bvUI {
+
+namespace {
+
+const char* const kDesignStyle = "bvDesignStyleSheet";
+
+// The widget's design sheet, and a smaller pixel size after it only when the
+// text does not fit (whether the size came from that sheet, a parent's sheet or
+// the form's point size).
+void fitFont(QWidget* widget)
+{
+    if (!widget->property(kDesignStyle).isValid())
+        widget->setProperty(kDesignStyle, widget->styleSheet());
+    const QString design = widget->property(kDesignStyle).toString();
+    widget->setStyleSheet(design);
+    const float scale = fontScaleToFit(widget);
+    if (scale >= 1.0f)
+        return;
+    const int pixels = int(std::floor(float(QFontInfo(widget->font()).pixelSize()) * scale));
+    if (pixels > 0)
+        widget->setStyleSheet(design + QStringLiteral(" %1 { font-size: %2px; }")
+                                           .arg(QLatin1String(widget->metaObject()->className()))
+                                           .arg(pixels));
+}
+
+}  // namespace
+
+void fitTranslatedTexts(Ui::bvUIMainMenu& form)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(form.menu_vpn_status_off),
+                            static_cast<QWidget*>(form.menu_vpn_status_on), static_cast<QWidget*>(form.welcome_label),
+                            static_cast<QWidget*>(form.forgot_btn)})
+        fitFont(widget);
+}
+
+}  // namespace bvUI
