@@ -5,7 +5,8 @@
 // within 2 times). The first client run installs the helper below a folder of the
 // benchmark and is left out. Needs root (the installation); both programs run in
 // a network namespace of their own, so nothing the client probes leaves the
-// machine.
+// machine. BV_BENCH_CLIENT_BINARY names another client binary to time (an older
+// build, to compare against); the built one by default.
 #include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -87,6 +88,12 @@ double timeToIcon(pid_t child, Clock::time_point start, const std::function<bool
     return seen ? ms : -1;
 }
 
+const char* clientBinary()
+{
+    const char* chosen = std::getenv("BV_BENCH_CLIENT_BINARY");
+    return chosen && *chosen ? chosen : BV_BENCH_CLIENT;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -121,7 +128,7 @@ public:
                 ::setenv("BREVANTO_CLIENT_HELPER_GROUP", m_group.c_str(), 1);
                 ::setenv("BV_API_HOST", "127.0.0.1:9", 1);
             },
-            BV_BENCH_CLIENT, nullptr);
+            clientBinary(), nullptr);
         return timeToIcon(child, start, [&] { return clientLogShows(cache, kIconShown); });
     }
 
@@ -154,6 +161,7 @@ int main()
         load >> one >> five;
         std::printf("machine load (1 and 5 min) at the start: %s %s on %ld cores\n", one.c_str(), five.c_str(),
                     ::sysconf(_SC_NPROCESSORS_ONLN));
+        std::printf("client timed: %s\n", clientBinary());
     }
     bvTest::TempDir folder("bvclient-bench");
     const std::string group = "bvb" + std::to_string(::getpid());

@@ -14,6 +14,12 @@
 //     wake-ups per second (context switches of all threads), and the resident
 //     size of the web engine's libraries in the client (from smaps).
 // Needs root, /dev/net/tun, namespaces, Xvfb and trayer.
+// BV_BENCH_LAB_CLIENT_BINARIES names real client binaries, separated by ':' (an
+// older build's beside this one, to compare), each then started once more signed
+// in from the helper and left alone connected the same way; unset, none are.
+// An older client knows no BV_PROBE_HOST and probes its default host, which the
+// hosts file of that phase points at the lab's probe address for every binary.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +31,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -235,7 +242,7 @@ void printLoad()
 
 // Leaves the connected client alone for 60 s and prints its CPU time and resident
 // memory next to the helper's and openvpn's; false when there is nothing to watch.
-bool leaveAlone(const char* which, ClientProcess& client, const bvLabClient::Lab& lab)
+bool leaveAlone(const char* which, pid_t clientPid, const std::function<void()>& drain, const bvLabClient::Lab& lab)
 {
     const std::vector<pid_t> helpers = lab.helperPids();
     const std::vector<pid_t> openvpns = lab.tunnelOpenVPNPids();
@@ -243,25 +250,88 @@ bool leaveAlone(const char* which, ClientProcess& client, const bvLabClient::Lab
         std::printf("no helper or openvpn to watch\n");
         return false;
     }
-    const Usage clientBefore = usageOf(client.pid());
+    const Usage clientBefore = usageOf(clientPid);
     const Usage helperBefore = usageOf(helpers.front());
     const Usage openvpnBefore = usageOf(openvpns.front());
     const Clock::time_point idleStart = Clock::now();
     for (int second = 0; second < 60; ++second) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        client.drain();
+        drain();
     }
     const double idleSeconds = msSince(idleStart) / 1000;
     std::printf("connected and left alone, %s (goal under 0.1 %% of a core and 60 MB):\n", which);
-    printIdle("client", client.pid(), clientBefore, idleSeconds);
+    printIdle("client", clientPid, clientBefore, idleSeconds);
     printIdle("helper", helpers.front(), helperBefore, idleSeconds);
     printIdle("openvpn", openvpns.front(), openvpnBefore, idleSeconds);
     std::printf("  client's web engine libraries (libQt5WebKit*) resident: %.1f MB; malloc arenas besides the "
                 "main one: %d; threads: %ld\n",
-                residentOfMappings(client.pid(), "libQt5WebKit") / 1024.0, mallocArenas(client.pid()),
-                bvLabClient::statusField(client.pid(), "Threads"));
+                residentOfMappings(clientPid, "libQt5WebKit") / 1024.0, mallocArenas(clientPid),
+                bvLabClient::statusField(clientPid, "Threads"));
     printLoad();
     return true;
+}
+
+bool leaveAlone(const char* which, ClientProcess& client, const bvLabClient::Lab& lab)
+{
+    return leaveAlone(which, client.pid(), [&] { client.drain(); }, lab);
+}
+
+// Stops a tunnel a client left behind, so that the next start begins disconnected.
+void stopLeftTunnel(const bvLabClient::Lab& lab)
+{
+    if (lab.tunnelOpenVPNPids().empty()) return;
+    bvDMNTest::Client helper(lab.helperSocket());
+    helper.send(bvVPN::StopCommand());
+    bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+}
+
+// The client's command with a hosts file naming the lab's probe address as the
+// default probe host, mounted in the client's own mount namespace.
+std::vector<std::string> withProbeHost(std::vector<std::string> command, const bvLabClient::Lab& lab,
+                                       const fs::path& hosts)
+{
+    std::ofstream(hosts.string()) << "127.0.0.1 localhost\n"
+                                  << lab.statusValue("BV_PROBE_HOST=") << " www.apple.com\n";
+    ::chmod(hosts.c_str(), 0644);
+    const std::string resolver = "/etc/resolv.conf && ";
+    for (std::string& argument : command) {
+        const size_t at = argument.find(resolver);
+        if (at == std::string::npos) continue;
+        argument.insert(at + resolver.size(), "mount --bind '" + hosts.string() + "' /etc/hosts && ");
+        break;
+    }
+    return command;
+}
+
+// A real client binary started as the user, signed in from what the helper kept and
+// connecting because the user left it on, then left alone connected.
+void leaveRealClientAlone(const bvLabClient::ClientSetup& setup, const bvLabClient::Lab& lab,
+                          const std::string& binary, const fs::path& output)
+{
+    stopLeftTunnel(lab);
+    bvVPNRoad::Child child(
+        withProbeHost(bvLabClient::clientCommand(setup, binary), lab, output.parent_path() / "hosts"), output);
+    if (!bvTest::waitUntil(
+            [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000)) {
+        std::printf("%s: no traffic through the tunnel within 60 s (its output: %s)\n", binary.c_str(),
+                    output.c_str());
+    } else {
+        const std::string which = "the binary " + binary + ", started signed in from the helper";
+        leaveAlone(which.c_str(), child.pid(), [] {}, lab);
+    }
+    ::kill(child.pid(), SIGTERM);
+    child.finish(10000);
+    stopLeftTunnel(lab);
+}
+
+std::vector<std::string> realClientBinaries()
+{
+    std::vector<std::string> binaries;
+    const char* list = std::getenv("BV_BENCH_LAB_CLIENT_BINARIES");
+    std::istringstream names(list ? list : "");
+    for (std::string name; std::getline(names, name, ':');)
+        if (!name.empty()) binaries.push_back(name);
+    return binaries;
 }
 
 }  // namespace
@@ -377,6 +447,9 @@ int main()
     client->ask("quit");
     client->waitForExit(30000);
     bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+
+    for (const std::string& binary : realClientBinaries())
+        leaveRealClientAlone(setup, lab, binary, dir / ("real" + std::to_string(++runs) + ".out"));
 
     // The helper alone, given the same kind of Start over its socket.
     const boost::shared_ptr<bvVPN::StartCommand> start = startForTheLab(lab, dir.path());

@@ -13,8 +13,9 @@ namespace bvNET {
 // that matter to a connection over one interface, and signals when that interface is
 // no longer the primary one (the one of the lowest-metric default route), when there
 // is no primary interface or no default route at all, or when another IPv4 interface
-// gains a default route (a second network; links without one do not count). Make and drop it on the main loop's thread (MainLoop::instance()); it
-// signals there. Without a main loop it never signals.
+// gains a default route (a second network; links without one do not count). Make
+// and drop it on the main loop's thread (MainLoop::instance()); it signals there.
+// Without a main loop it never signals.
 class NetworkInterfaceChangeNotifier
 {
 public:
