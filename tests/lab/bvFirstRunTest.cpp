@@ -55,20 +55,7 @@ const QPoint kConnectSwitch(294, 101);
 const QColor kGreenButton(0x6e, 0xc5, 0x72);
 const QColor kGreyButton(0x77, 0x77, 0x77);
 
-std::set<std::string> tunSet()
-{
-    const std::vector<std::string> names = bvLabClient::tunDevices();
-    return {names.begin(), names.end()};
-}
 
-// Takes the same turn as test_lab_client: both run the client, and tests that
-// run programs named like torrent clients take it too.
-class RunLock : public bvTest::FileTurn
-{
-public:
-    RunLock() : FileTurn(BV_LAB_CLIENT_DRIVER, 400000) {}
-    bool locked() const { return taken(); }
-};
 
 class FirstRun : public ::testing::Test
 {
@@ -84,7 +71,7 @@ protected:
         int status = -1;
         const std::string started = lab->run("start", &status);
         ASSERT_EQ(0, status) << started << lab->diagnosis();
-        tunsBefore = tunSet();
+        tunsBefore = bvLabClient::tunDeviceSet();
         ASSERT_NO_FATAL_FAILURE(newUser(kUserName, std::nullopt));
     }
 
@@ -198,12 +185,12 @@ protected:
 
     bool tunnelUp(int timeoutMs)
     {
-        return bvTest::waitUntil([&] { return tunSet().size() > tunsBefore.size(); }, timeoutMs);
+        return bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet().size() > tunsBefore.size(); }, timeoutMs);
     }
 
     void expectTunnelGone(int timeoutMs)
     {
-        EXPECT_TRUE(bvTest::waitUntil([&] { return tunSet() == tunsBefore; }, timeoutMs)) << "a tun device is left";
+        EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet() == tunsBefore; }, timeoutMs)) << "a tun device is left";
         EXPECT_TRUE(bvTest::waitUntil([&] { return lab->tunnelOpenVPNPids().empty(); }, timeoutMs))
             << "openvpn still runs\n" << why();
     }
@@ -227,7 +214,7 @@ protected:
 
     std::string why() { return "--- the client's output:\n" + bvTest::readFile(output) + lab->diagnosis(); }
 
-    RunLock lock;
+    bvLabClient::ClientTestTurn lock;
     bvTest::TempDir dir{"bvfirstrun"};
     std::unique_ptr<bvLabClient::Lab> lab;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;

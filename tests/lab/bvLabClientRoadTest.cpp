@@ -38,21 +38,7 @@ const int kSignInMs = 30000;
 const int kConnectMs = 60000;
 const int kStopMs = 30000;
 
-std::set<std::string> tunSet()
-{
-    const std::vector<std::string> names = bvLabClient::tunDevices();
-    return {names.begin(), names.end()};
-}
 
-// Runs of this test share the lab's names and the user: one at a time. The
-// tests that run programs named like torrent clients take the same turn, so the
-// client never sees one while it connects.
-class RunLock : public bvTest::FileTurn
-{
-public:
-    RunLock() : FileTurn(BV_LAB_CLIENT_DRIVER, 400000) {}
-    bool locked() const { return taken(); }
-};
 
 class ClientRoad : public ::testing::Test
 {
@@ -68,7 +54,7 @@ protected:
         int status = -1;
         const std::string started = lab->run("start", &status);
         ASSERT_EQ(0, status) << started << lab->diagnosis();
-        tunsBefore = tunSet();
+        tunsBefore = bvLabClient::tunDeviceSet();
         user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, lab->socketGroup());
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());
         ASSERT_NE("", display->display()) << display->log();
@@ -123,10 +109,10 @@ protected:
     {
         EXPECT_TRUE(bvTest::waitUntil([&] { return lab->tunnelOpenVPNPids().empty(); }, kStopMs))
             << "openvpn still runs\n" << why();
-        EXPECT_TRUE(bvTest::waitUntil([&] { return tunSet() == tunsBefore; }, kStopMs)) << "a tun device is left";
+        EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet() == tunsBefore; }, kStopMs)) << "a tun device is left";
     }
 
-    RunLock lock;
+    bvLabClient::ClientTestTurn lock;
     bvTest::TempDir dir{"bvlabclient"};
     std::unique_ptr<bvLabClient::Lab> lab;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;

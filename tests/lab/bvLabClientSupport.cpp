@@ -429,6 +429,14 @@ std::string echoThroughTunnel(const std::string& ns, const std::string& address,
     return "";
 }
 
+std::set<std::string> tunDeviceSet()
+{
+    const std::vector<std::string> names = tunDevices();
+    return {names.begin(), names.end()};
+}
+
+ClientTestTurn::ClientTestTurn() : FileTurn(BV_LAB_CLIENT_DRIVER, 400000) {}
+
 std::vector<std::string> tunDevices()
 {
     std::string out;

@@ -5,11 +5,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <boost/filesystem/path.hpp>
 
+#include "tests/support/bvTestFileTurn.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 
 // What the end-to-end test and the client benchmarks stand up: a lab of their
@@ -176,6 +178,18 @@ std::string routeDevice(const std::string& address);
 std::string echoThroughTunnel(const std::string& ns, const std::string& address, int timeoutSeconds = 10);
 // The names of the tun devices on this machine.
 std::vector<std::string> tunDevices();
+// The same, as a set to compare before and after.
+std::set<std::string> tunDeviceSet();
+
+// One test running the client at a time: they share the lab's names and users,
+// and tests that run programs named like torrent clients take the same turn, so
+// the client never sees one while it connects.
+class ClientTestTurn : public bvTest::FileTurn
+{
+public:
+    ClientTestTurn();
+    bool locked() const { return taken(); }
+};
 // A field of /proc/<pid>/status, in kB for sizes; -1 when unknown.
 long statusField(pid_t pid, const std::string& field);
 // User plus system CPU time of a process so far, in seconds; -1 when unknown.
