@@ -126,9 +126,11 @@ TEST_F(PollerTest, FailureWaitsNinetySecondsThenTheIntervalAppliesAgain)
             ScopedAPIHost refused("127.0.0.1:" + std::to_string(bvTest::freeLoopbackPort()));
             poller->sendRequest();
             EXPECT_EQ(60000, poller->timer()->interval());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return poller->timer()->interval() == 90000; }, kWaitMs));
+            // The poller reports on its worker; the report to the recorder and
+            // the re-arming of the timer are two queued events, so wait for both.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return poller->timer()->interval() == 90000 && recorder.failures == 1; }, kWaitMs));
         }
-        EXPECT_EQ(1, recorder.failures);
         EXPECT_TRUE(poller->timer()->isActive());
         EXPECT_TRUE(log.contains("ui", "DEBUG", poller->logText + "90000")) << log.dump();
         QTest::qWait(100);
@@ -181,9 +183,8 @@ TEST_F(PollerTest, StopDuringARequestStillArmsTheRetryOnFailure)
         poller->sendRequest();
         poller->stop();
         EXPECT_FALSE(poller->timer()->isActive());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return poller->timer()->isActive(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return poller->timer()->isActive() && recorder.failures == 1; }, kWaitMs));
         EXPECT_EQ(90000, poller->timer()->interval());
-        EXPECT_EQ(1, recorder.failures);
     }
 }
 
