@@ -72,7 +72,8 @@ std::ostream& operator<<(std::ostream& out, const ConnectionLook& look)
 {
     return out << "{window \"" << look.windowStatus.toStdString() << "\" switch \"" << look.switchText.toStdString()
                << "\" toggle " << (look.toggleEnabled ? "enabled" : "disabled") << ", regions "
-               << (look.regionsEnabled ? "enabled" : "disabled") << ", banner \"" << look.banner.toStdString()
+               << (look.regionsEnabled ? "enabled" : "disabled") << ", region menu "
+               << (look.regionMenuEnabled ? "enabled" : "disabled") << ", banner \"" << look.banner.toStdString()
                << "\", menu \"" << look.menuStatus.toStdString() << "\" / \"" << look.menuAction.toStdString()
                << "\", icon " << look.iconPath.toStdString() << "}";
 }
@@ -244,6 +245,8 @@ ConnectionLook WiredApplicationRig::look()
     seen.switchText = child<QPushButton>(window, "menu_vpn_status_off")->text();
     seen.toggleEnabled = child<QPushButton>(window, "menu_vpn_btn")->isEnabled();
     seen.regionsEnabled = child<QPushButton>(window, "regions")->isEnabled();
+    if (QMenu* regionMenu = app().menuController.regionMenu())
+        seen.regionMenuEnabled = regionMenu->isEnabled();
     seen.banner = child<QLabel>(window, "notification_header_text")->text();
     if (m_menuStatus)
         seen.menuStatus = m_menuStatus->text();

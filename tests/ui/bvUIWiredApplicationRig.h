@@ -28,7 +28,8 @@ struct ConnectionLook
     QString windowStatus;  // the status panel's text
     QString switchText;    // the switch's "OFF" label, empty when on or passing
     bool toggleEnabled = false;
-    bool regionsEnabled = false;
+    bool regionsEnabled = false;     // the window's region button
+    bool regionMenuEnabled = false;  // the status icon menu's region list
     QString banner;      // the banner's title
     QString menuStatus;  // the menu's status line
     QString menuAction;  // the menu's connection entry

@@ -212,24 +212,33 @@ struct SwitchRow
 {
     const char* name;
     const char* connectedIn;    // the region of the tunnel before the switch ("" optimized)
+    bool switchedOffFirst;      // the user switched that tunnel off before choosing
     const char* switchTo;       // the region switched to, which has no servers
     bool previousHasServers;    // whether the region of the last tunnel still has some
     const char* endState;
-    const char* lastDiscovery;  // the region the last discovery asked for
+    const char* lastDiscovery;  // the region the last discovery asked for, as sent
 };
 
 // A switch while connected stops the tunnel and looks for servers in the
-// chosen region. When there are none the client goes back to the region of the
-// last tunnel, unless that is where it just looked: either way it ends with the
-// one tunnel the window shows, or none, and then with the region chooser open.
+// chosen region; one while disconnected looks there straight away, so that the
+// answer finds the machine still connecting. When there are none the client
+// goes back to the region of the last tunnel, unless that is where it just
+// looked: either way it ends with the one tunnel the window shows, or none,
+// and then with the region chooser open.
 std::ostream& operator<<(std::ostream& out, const SwitchRow& row)
 {
     return out << row.name;
 }
 
+// Discovery names a chosen region this way; the optimized one it leaves out.
+const char* const kAskedForDE = R"("DE","","","")";
+
 const SwitchRow kSwitches[] = {
-    {"back to the previous region", "", "FR", true, "connected", ""},
-    {"the previous region has none either", "", "FR", false, "disconnected", ""},
+    {"back to the previous region", "", false, "FR", true, "connected", ""},
+    {"the previous region has none either", "", false, "FR", false, "disconnected", ""},
+    {"chosen while off, back to the previous region", "DE", true, "FR", true, "connected", kAskedForDE},
+    {"chosen while off, the previous region has none either", "DE", true, "FR", false, "disconnected", kAskedForDE},
+    {"chosen while off, the previous region itself has none now", "DE", true, "DE", false, "disconnected", kAskedForDE},
 };
 
 class RegionSwitches : public ::testing::TestWithParam<SwitchRow>
@@ -251,6 +260,12 @@ TEST_P(RegionSwitches, FindingNoServersEndWithTheTunnelTheWindowShows)
             wired.reportConnected();
             ASSERT_TRUE(wired.waitForConnectionState("connected"));
         }
+        if (row.switchedOffFirst) {
+            wired.toggle();
+            ASSERT_EQ("Stop", wired.nextCommand());
+            wired.reportState(Notification::Stopped);
+            ASSERT_TRUE(wired.waitForConnectionState("disconnected"));
+        }
 
         // Only the chosen region's discovery finds nothing; it answers late, so
         // that the next one can be given servers before the client asks again.
@@ -259,17 +274,23 @@ TEST_P(RegionSwitches, FindingNoServersEndWithTheTunnelTheWindowShows)
         wired.api().setReply(WiredApplicationRig::kDiscoverPath, none);
         const size_t discoveriesBefore = wired.requestedRegions().size();
         ASSERT_TRUE(wired.app().regionController.switchToRegion(row.switchTo));
-        ASSERT_EQ("Stop", wired.nextCommand());
-        wired.reportState(Notification::Stopped);
+        if (!row.switchedOffFirst) {
+            ASSERT_EQ("Stop", wired.nextCommand());
+            wired.reportState(Notification::Stopped);
+        }
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return wired.requestedRegions().size() > discoveriesBefore; }, kWaitMs));
         if (row.previousHasServers)
             wired.offerServersIn("DE");
 
-        // Every Start is answered as a helper would: the tunnel comes up.
+        // Every Start is answered as a helper would: the tunnel comes up. While
+        // it comes, the window says so and its switch would cancel it.
         int tunnelsUp = 0;
+        std::vector<std::string> answered;
         for (std::string command = wired.nextCommand(4000); command != "none"; command = wired.nextCommand(4000)) {
+            answered.push_back(command);
             if (command == "Start") {
+                EXPECT_TRUE(wired.lookAgreesWith("connecting")) << "a tunnel under way that the window does not show";
                 ++tunnelsUp;
                 wired.reportConnected();
             } else if (command == "Stop" || command == "Cancel") {
@@ -279,11 +300,16 @@ TEST_P(RegionSwitches, FindingNoServersEndWithTheTunnelTheWindowShows)
         }
         const std::string settled = wired.settledConnectionState();
         EXPECT_EQ(row.endState, settled);
-        EXPECT_EQ(settled == "connected" ? 1 : 0, tunnelsUp);
+        EXPECT_EQ(settled == "connected" ? 1 : 0, tunnelsUp) << "a tunnel the window does not show";
+        // The helper is asked for the one tunnel the end shows, or for none.
+        const std::vector<std::string> expectedCommands =
+            std::string(row.endState) == "connected" ? std::vector<std::string>{"Start"} : std::vector<std::string>{};
+        EXPECT_EQ(expectedCommands, answered);
         EXPECT_TRUE(wired.lookAgreesWith(settled));
         EXPECT_EQ(row.lastDiscovery, wired.requestedRegions().back());
         if (settled == "disconnected") {
-            EXPECT_TRUE(wired.look().regionsEnabled) << "the region chooser is left locked";
+            const bvUITest::ConnectionLook seen = wired.look();
+            EXPECT_TRUE(seen.regionsEnabled && seen.regionMenuEnabled) << "the region chooser is left locked: " << seen;
         }
 
         // Signing out leaves no tunnel behind.
