@@ -50,8 +50,11 @@ long memorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
     if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = archive->position;
     else if (origin == ZLIB_FILEFUNC_SEEK_END) base = total;
     else if (origin != ZLIB_FILEFUNC_SEEK_SET) return -1;
-    if (offset > total || base > total - offset) return -1;
-    archive->position = base + offset;
+    // minizip moves back from the current place with a negative offset cast to
+    // unsigned (it does so past every central extra field): the sum wraps.
+    const ZPOS64_T target = base + offset;
+    if (target > total) return -1;
+    archive->position = target;
     return 0;
 }
 

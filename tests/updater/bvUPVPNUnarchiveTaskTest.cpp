@@ -148,7 +148,7 @@ TEST_F(Unarchive, UnpacksOnlyASignedPackageWhoseEveryFileMatchesItsManifest)
              p.extra.push_back(
                  {"update/x", "x", S_IFREG | 0644, 3, unicodePathField("update/x", "../../../escape")});
          },
-         Status::UnzipFailed, ""},
+         Status::UnzipFailed, "Unicode-path field names something else than update/x"},
         {"an entry larger than it declares",
          [](Package& p) { p.extra.push_back({"update/big", std::string(1 << 20, 'b'), S_IFREG | 0644, 3, "", 1000}); },
          Status::UnzipFailed, "entry does not match its declared size and CRC: update/big"},

@@ -16,12 +16,14 @@
 #include "components/update_framework/bvUPDatafile.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestMemoryCeiling.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/updater/bvUPVPNTestPackage.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace fs = boost::filesystem;
+namespace Status = bvUP::VPN::Signals;
 using bvAPITest::ClientEnvironment;
 using bvAPITest::ScopedAPIHost;
 using bvTest::MockWebApi;
@@ -210,6 +212,50 @@ TEST_F(VPNUpdater, AppliesByStartingTheUnpackedInstallerOnlyWhileItsSignatureHol
 
     EXPECT_TRUE(updater->cleanUp());
     EXPECT_FALSE(fs::exists(unpackFolder));
+}
+
+// Reading a stored package can run out of memory: the unpack reports a
+// failure as any other, and frees its slot, so the next unpack runs.
+TEST_F(VPNUpdater, AnUnpackThatRunsOutOfMemoryReportsAFailureAndTheNextUnpackRuns)
+{
+    const fs::path keyFile = cache / "update-key.pem";
+    bvUPVPNTest::writePackageKey(keyFile);
+    bvUP::VPN::UnpackSettings settings;
+    settings.publicKeyFile = keyFile.string();
+    updater->setUnpackSettings(settings);
+    std::atomic<int> status{-1};
+    const boost::signals2::scoped_connection connection =
+        updater->sigUnarchiveStatus().connect([&](Status::UnarchiveStatusTypes value) { status = value; });
+    const auto store = [](const std::string& zip) {
+        bvUP::Config config;
+        config.setUrl("https://dl.example/p.zip");
+        config.setNewVersion("3.9.700");
+        config.setHash(bvUP::SHA1, bvUPVPNTest::sha1Hex(zip));
+        config.setFileFormat(bvUP::ZIP);
+        config.setSizes(zip.size());
+        return bvUP::Datafile::ApplicationCache().writeConfig(config) &&
+               bvUP::Datafile::ApplicationCache().writeData(zip);
+    };
+
+    ASSERT_TRUE(store(std::string(64 << 20, 'z')));
+    {
+        bvTest::LogCapture log;
+        bvTest::MemoryCeiling ceiling(16 << 20);  // less than the stored package takes
+        ASSERT_TRUE(ceiling.active());
+        updater->startUnarchive();
+        const bool reported = bvTest::waitUntil([&] { return status != -1; }, 10000);
+        ceiling.lift();
+        EXPECT_TRUE(reported) << log.dump();
+        EXPECT_EQ(Status::UnzipFailed, status);
+        EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "Unpacking the update failed: std::bad_alloc")) << log.dump();
+    }
+
+    status = -1;
+    ASSERT_TRUE(store(bvUPVPNTest::Package().zip()));
+    updater->startUnarchive();
+    ASSERT_TRUE(bvTest::waitUntil([&] { return status != -1; }, 10000)) << "a later unpack runs";
+    EXPECT_EQ(Status::Unpacked, status);
+    EXPECT_TRUE(fs::exists(unpackFolder / "update" / "installer" / "BVUpdInstaller"));
 }
 
 // A check run on a worker with a record file of its own leaves the

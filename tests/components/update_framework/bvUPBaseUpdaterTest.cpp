@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "components/update_framework/bvUPDatafile.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestMemoryCeiling.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 
@@ -211,6 +213,51 @@ TEST_F(UpdaterDownload, RelaysTheOutcomeAndFinishesOnce)
     updater.startDownload();
     ASSERT_TRUE(bvTest::waitUntil([&] { return finished == 2; }));
     EXPECT_EQ(2u, server.requests().size());
+}
+
+// A package larger than the memory left ends its transfer: the failure is
+// reported and the download still finishes (the controller checks again on
+// that), and the next download runs.
+TEST_F(UpdaterDownload, ADownloadThatRunsOutOfMemoryReportsAFailureAndTheNextDownloadRuns)
+{
+    bvTest::HttpReply large;
+    large.generatedSize = 128 << 20;
+    offer(large);
+    bvUP::BaseUpdater updater;
+    std::mutex mutex;
+    std::vector<bvUP::Signals::DownloadStatusTypes> reports;
+    std::atomic<int> finished{0};
+    updater.sigDownloadStatus().connect([&](bvUP::Signals::DownloadStatusTypes status, int) {
+        std::lock_guard<std::mutex> guard(mutex);
+        reports.push_back(status);
+    });
+    updater.sigDownloadFinished().connect([&] { ++finished; });
+    const auto reported = [&] {
+        std::lock_guard<std::mutex> guard(mutex);
+        return reports;
+    };
+    updater.config();
+    bvTest::LogCapture log;
+    {
+        bvTest::MemoryCeiling ceiling(48 << 20);  // less than the package takes
+        ASSERT_TRUE(ceiling.active());
+        updater.startDownload();
+        const bool ended = bvTest::waitUntil([&] { return finished == 1; }, 20000);
+        ceiling.lift();
+        EXPECT_TRUE(ended) << log.dump();
+        EXPECT_EQ(std::vector<bvUP::Signals::DownloadStatusTypes>{bvUP::Signals::WriteFailure}, reported());
+        EXPECT_TRUE(log.contains("updater", "ERROR", "Update package download failed: std::bad_alloc")) << log.dump();
+    }
+    EXPECT_FALSE(updater.isUpdateDownloaded());
+
+    bvTest::HttpReply reply;
+    reply.body = package;
+    offer(reply);
+    updater.config();
+    updater.startDownload();
+    ASSERT_TRUE(bvTest::waitUntil([&] { return finished == 2; })) << "a later download runs";
+    EXPECT_EQ(bvUP::Signals::Success, reported().back()) << log.dump();
+    EXPECT_TRUE(updater.isUpdateDownloaded());
 }
 
 TEST_F(UpdaterDownload, CancelAbortsATransferInProgressSilently)
