@@ -34,7 +34,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include <boost/filesystem/operations.hpp>
@@ -149,22 +151,37 @@ bool waitForHelperState(bvDMNTest::Client& helper, bvVPN::ConnectionStateNotific
     return false;
 }
 
-// Context switches of every thread of the process so far: each is a wake-up.
-long long contextSwitches(pid_t pid)
+// Context switches so far of each thread of the process, by thread id: each is
+// a wake-up. Kept per thread so that a thread ending between two readings takes
+// its count out of neither reading (a plain sum would then shrink).
+std::map<std::string, long long> contextSwitches(pid_t pid)
 {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    long long total = 0;
+    std::map<std::string, long long> byThread;
     DIR* dir = ::opendir(tasks.c_str());
-    if (!dir) return -1;
+    if (!dir) return byThread;
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
         std::ifstream status(tasks + "/" + entry->d_name + "/status");
+        long long& count = byThread[entry->d_name];
         for (std::string line; std::getline(status, line);) {
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-                total += std::stoll(line.substr(line.find(':') + 1));
+                count += std::stoll(line.substr(line.find(':') + 1));
         }
     }
     ::closedir(dir);
+    return byThread;
+}
+
+// Wake-ups between two readings: each thread's growth, a thread born since then
+// counted from zero; threads that ended in between are not counted.
+long long wakeUpsBetween(const std::map<std::string, long long>& before, const std::map<std::string, long long>& after)
+{
+    long long total = 0;
+    for (const auto& thread : after) {
+        const auto earlier = before.find(thread.first);
+        total += thread.second - (earlier == before.end() ? 0 : earlier->second);
+    }
     return total;
 }
 
@@ -212,7 +229,7 @@ struct Usage
     long residentKiB;
     long anonymousKiB;  // the process's own pages
     long fileKiB;       // pages of mapped files: libraries, fonts, caches
-    long long wakeUps;
+    std::map<std::string, long long> wakeUps;
 };
 
 Usage usageOf(pid_t pid)
@@ -228,7 +245,7 @@ void printIdle(const char* who, pid_t pid, const Usage& before, double seconds)
                 "file-backed %.1f MB), %.1f wake-ups/s\n",
                 who, after.cpu - before.cpu, seconds, 100.0 * (after.cpu - before.cpu) / seconds,
                 after.residentKiB / 1024.0, after.anonymousKiB / 1024.0, after.fileKiB / 1024.0,
-                static_cast<double>(after.wakeUps - before.wakeUps) / seconds);
+                static_cast<double>(wakeUpsBetween(before.wakeUps, after.wakeUps)) / seconds);
 }
 
 void printLoad()
