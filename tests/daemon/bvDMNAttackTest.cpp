@@ -375,6 +375,9 @@ TEST_F(UpdateUnderAttack, RefusedPackagesNeverRunAndTheLogNamesNoneOfTheirPaths)
 
     HelperProcess helper(tree, options);
     Client a = connect(alice);
+    Client b = connect(bob);
+    b.send(bvAPP::RestoreStateCommand());
+    ASSERT_EQ("restored 0", stateAnswer(b)) << helper.log();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         a.send(update(row.installer, config));
@@ -383,6 +386,10 @@ TEST_F(UpdateUnderAttack, RefusedPackagesNeverRunAndTheLogNamesNoneOfTheirPaths)
         EXPECT_EQ(Notification::UpdateError, answer->type());
         EXPECT_FALSE(fs::exists(ran));
     }
+    // Another member hears nothing of them: anything meant for Bob was queued
+    // before Alice's last answer, so it would come before this one.
+    b.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored 0", stateAnswer(b)) << "Bob heard of Alice's updates\n" << helper.log();
     const std::string log = helper.log();
     for (const char* name : {"older-package", "same-package", "changed-package", "hidden-package", "root-package",
                              "link-package", "newer-package", "update.config", "root-only"})

@@ -287,6 +287,11 @@ TEST_F(HelperRoadForTwoUsers, OnlyTheOwnerStopsTheTunnelAndAnotherUsersStartIsRe
         client->send(bvAPP::RestoreStateCommand());
         ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(*client)) << diagnosis();
     }
+    // A folder Bob put at the shared file name of an earlier layout is nobody's
+    // settings: it neither blocks nor steers Alice's tunnel.
+    const boost::filesystem::path planted = tree.cache / "client" / "cipher.ovpn";
+    boost::filesystem::create_directories(planted);
+    ASSERT_EQ(0, ::chown(planted.c_str(), bob.uid, bob.gid));
     // Alice's own cipher settings, in the folder the helper made her.
     const boost::filesystem::path aliceDrop = tree.cache / "client" / std::to_string(alice.uid);
     bvTest::writeFile(aliceDrop / "cipher.ovpn", "tls-version-min 1.2\n");
