@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "components/api/bvAPIRequest.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 
 namespace bvUI {
 

@@ -9,7 +9,7 @@
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "ui/bvUIApplicationImpl.h"
 #include "ui/bvUIClientInfo.h"
-#include "ui/bvUIQtMainLoop.h"
+#include "ui/platform/bvUIQtMainLoop.h"
 #include "components/net/state/bvNETMainLoop.h"
 
 namespace bvUI {

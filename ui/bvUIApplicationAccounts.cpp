@@ -9,7 +9,7 @@
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

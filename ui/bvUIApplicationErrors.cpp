@@ -4,8 +4,8 @@
 #include <QUrl>
 
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUIHosts.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

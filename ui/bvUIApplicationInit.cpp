@@ -19,7 +19,7 @@
 #include "ui/bvUIApplicationImpl.h"
 #include "ui/bvUIClientInfo.h"
 #include "ui/bvUIConnectionStatusController.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIScreenPlacement.h"
 #include "ui/bvUIStateTransitions.h"
 #include "ui/bvUIWifiSecurityOnboarding.h"

@@ -11,7 +11,7 @@
 #include "components/api/bvAPIRequestTask.h"
 #include "ui/bvUIApplicationImpl.h"
 #include "ui/bvUILightMaps.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUISlippyMap.h"
 #include "ui_bvUIMainMenu.h"
 

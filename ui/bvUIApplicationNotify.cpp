@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUINotificationWidget.h"
 
 namespace bvUI {

@@ -2,7 +2,7 @@
 #include <boost/asio/post.hpp>
 
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

@@ -3,7 +3,7 @@
 
 #include "components/api/bvAPIEndpoint.h"
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

@@ -17,7 +17,7 @@
 #include "components/ipc/bvIPCMessageClientResponder.h"
 #include "ui/bvUIApplicationImpl.h"
 #include "ui/bvUIClientInfo.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
 

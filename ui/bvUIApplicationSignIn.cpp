@@ -6,7 +6,7 @@
 
 #include "ui/bvUIApplicationImpl.h"
 #include "ui/bvUIConnectionStatusController.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIStateTransitions.h"
 #include "ui_bvUIMainMenu.h"
 

@@ -8,8 +8,8 @@
 #include "application/bvAPPServiceConnection.h"
 #include "components/core/bvAIAppInfo.h"
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUIHosts.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

@@ -12,7 +12,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace bvUI {

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

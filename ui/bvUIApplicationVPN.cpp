@@ -4,8 +4,8 @@
 #include <QStackedWidget>
 
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUILaunchAtStartUp.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILaunchAtStartUp.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

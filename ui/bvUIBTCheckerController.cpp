@@ -9,8 +9,8 @@
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
 #include "ui/bvUIKnownTorrentClients.h"
-#include "ui/bvUILogging.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUILogging.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 
 namespace bvUI {
 

@@ -9,7 +9,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUILoginStateMachine.h"
 #include "ui/bvUIPollSchedule.h"
 #include "ui/bvUIPollerReply.h"

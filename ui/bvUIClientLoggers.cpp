@@ -1,7 +1,7 @@
 #include "ui/bvUIClientLoggers.h"
 
 #include "ui/bvUIClientInfo.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

@@ -13,8 +13,8 @@
 #include <QWebPage>
 #include <QWebView>
 
-#include "ui/bvUIHosts.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIWebNetworkAccessManager.h"
 
 namespace bvUI {

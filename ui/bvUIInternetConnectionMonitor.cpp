@@ -14,8 +14,8 @@
 #include "components/net/http/bvNETCertificateManager.h"
 #include "components/net/http/bvNETHttpGetRequest.h"
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
-#include "ui/bvUILogging.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUILogging.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 
 namespace bvUI {
 

@@ -11,7 +11,7 @@
 #include "components/api/bvAPIRequestTask.h"
 #include "ui/bvUIAPIErrorText.h"
 #include "ui/bvUILoginControllerImpl.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"

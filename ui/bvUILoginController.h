@@ -6,7 +6,7 @@
 #include <QString>
 #include <boost/shared_ptr.hpp>
 
-#include "ui/bvUIComputerName.h"
+#include "ui/platform/bvUIComputerName.h"
 
 namespace bvACC {
 namespace VPN {

@@ -11,7 +11,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "ui/bvUILoginController.h"
 #include "ui/bvUILoginDialog.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 
 namespace bvAPI {
 class Request;

@@ -4,7 +4,7 @@
 #include <QStateMachine>
 #include <boost/make_shared.hpp>
 
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

@@ -19,10 +19,10 @@
 #include "ui/bvUIFacebookLoginDialog.h"
 #include "ui/bvUIFontScale.h"
 #include "ui/bvUIMainMenuTextFit.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIOnboardingDialog.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

@@ -11,7 +11,7 @@
 
 #include "account/api/bvACCFeatureCounter.h"
 #include "account/api/bvACCSubscriberRewardsRequest.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 
 class QLabel;
 class QListWidgetItem;

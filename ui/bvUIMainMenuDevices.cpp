@@ -12,7 +12,7 @@
 #include "account/api/bvACCUpdateSubscriber.h"
 #include "account/bvACCVPNAccount.h"
 #include "ui/bvUIFontScale.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"
 

@@ -11,7 +11,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "ui/bvUIBarGraph.h"
 #include "ui/bvUILightMaps.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenuRequests.h"
 #include "ui/bvUIMainMenuStyles.h"
 #include "ui_bvUIMainMenu.h"

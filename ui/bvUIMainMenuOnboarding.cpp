@@ -9,11 +9,11 @@
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
 #include "ui/bvUIFacebookLoginDialog.h"
-#include "ui/bvUIHosts.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIOnboardingDialog.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

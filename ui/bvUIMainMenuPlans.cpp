@@ -9,7 +9,7 @@
 #include "account/api/bvACCAutoLoginToken.h"
 #include "account/bvACCVPNAccount.h"
 #include "components/api/bvAPIRequest.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"

@@ -17,8 +17,8 @@
 #include "components/net/http/bvNETHttpPostRequest.h"
 #include "components/net/http/bvNETHttpResponse.h"
 #include "ui/bvUIFacebookLoginDialog.h"
-#include "ui/bvUIHosts.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"
 

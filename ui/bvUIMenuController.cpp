@@ -11,12 +11,12 @@
 
 #include "components/core/bvAIAppInfo.h"
 #include "ui/bvUIAboutController.h"
-#include "ui/bvUILaunchAtStartUp.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILaunchAtStartUp.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIMenuControllerImpl.h"
 #include "ui/bvUIRegionController.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 
 namespace bvUI {
 

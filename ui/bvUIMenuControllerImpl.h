@@ -9,7 +9,7 @@
 #include "account/api/bvACCBandwidthUsage.h"
 #include "account/api/bvACCFeatureRequest.h"
 #include "ui/bvUIMainMenu.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIMenuController.h"
 
 class QAction;

@@ -13,7 +13,7 @@
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPServiceConnection.h"
 #include "components/core/bvAIAppInfo.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIMenuController.h"
 

@@ -13,12 +13,12 @@
 #include "account/bvACCVPNAccount.h"
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
-#include "ui/bvUIHosts.h"
-#include "ui/bvUILaunchAtStartUp.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUILaunchAtStartUp.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIMenuControllerImpl.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 
 namespace bvUI {
 

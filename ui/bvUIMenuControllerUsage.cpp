@@ -16,7 +16,7 @@
 #include "ui/bvUIActionGrowlWidget.h"
 #include "ui/bvUIFontScale.h"
 #include "ui/bvUILightMaps.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIMenuControllerImpl.h"
 #include "ui/bvUINotificationManager.h"

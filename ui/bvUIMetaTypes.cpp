@@ -2,7 +2,7 @@
 
 #include <QMetaType>
 
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 
 namespace bvUI {
 

@@ -15,10 +15,10 @@
 #include <QWebSettings>
 
 #include "account/bvACCVPNAccountsContainer.h"
-#include "ui/bvUIHosts.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIOnboardingWebView.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 
 namespace bvUI {
 

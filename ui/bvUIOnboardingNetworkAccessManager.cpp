@@ -3,8 +3,8 @@
 #include <QNetworkRequest>
 
 #include "components/core/bvAIAppInfo.h"
-#include "ui/bvUIHosts.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUISettings.h"
 
 namespace bvUI {
 

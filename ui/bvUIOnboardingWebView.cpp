@@ -1,6 +1,6 @@
 #include "ui/bvUIOnboardingWebView.h"
 
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIWebNetworkAccessManager.h"
 
 namespace bvUI {

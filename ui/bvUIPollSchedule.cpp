@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

@@ -7,7 +7,7 @@
 #include <QVariant>
 
 #include "components/core/bvAIAppInfo.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

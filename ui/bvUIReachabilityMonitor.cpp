@@ -14,8 +14,8 @@
 #include "components/discovery/bvDISCUnblockTask.h"
 #include "components/net/bvNETNCSITask.h"
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
-#include "ui/bvUILogging.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUILogging.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 
 namespace bvUI {
 

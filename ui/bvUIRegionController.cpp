@@ -21,13 +21,13 @@
 #include "components/core/bvCORSha1.h"
 #include "components/geo/api/bvGEORequest.h"
 #include "ui/bvUIInAppNotifyController.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIMenuController.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 #include "ui/bvUISystemIconViewController.h"
 
 namespace bvUI {

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <boost/shared_ptr.hpp>
 
-#include "ui/bvUIComputerName.h"
+#include "ui/platform/bvUIComputerName.h"
 
 namespace bvACC {
 namespace VPN {

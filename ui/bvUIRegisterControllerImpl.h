@@ -9,7 +9,7 @@
 #include "account/api/bvACCDeviceRegistrationRequest.h"
 #include "account/api/bvACCSubscriberRegisterRequest.h"
 #include "account/bvACCVPNAccount.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIRegisterController.h"
 #include "ui/bvUIRegisterDialog.h"
 

@@ -5,7 +5,7 @@
 
 #include "ui/bvUIConnectionStateMachine.h"
 #include "ui/bvUILoginStateMachine.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

@@ -8,7 +8,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/optional.hpp>
 
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUIScreenPlacement.h"
 

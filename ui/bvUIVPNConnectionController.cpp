@@ -3,7 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIPopupCards.h"

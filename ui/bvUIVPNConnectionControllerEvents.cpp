@@ -5,7 +5,7 @@
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
 #include "components/net/state/bvNETRoute.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIReachabilityMonitor.h"
 #include "ui/bvUIVPNConnectionControllerImpl.h"

@@ -13,7 +13,7 @@
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/discovery/bvDISCRequestTask.h"
 #include "components/discovery/bvDISCServer.h"
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIVPNConnectionController.h"
 
 namespace bvNET {

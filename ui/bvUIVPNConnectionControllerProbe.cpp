@@ -7,7 +7,7 @@
 
 #include "components/api/bvAPIEndpoint.h"
 #include "components/net/bvNETNCSITask.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIVPNConnectionControllerImpl.h"
 
 namespace bvUI {

@@ -6,7 +6,7 @@
 #include <QWebPage>
 #include <QWebView>
 
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUIWebNetworkAccessManager.h"
 
 namespace bvUI {

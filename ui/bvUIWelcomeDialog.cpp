@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "ui/bvUICloseShortcut.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui_bvUIWelcomeDialog.h"
 
 namespace bvUI {

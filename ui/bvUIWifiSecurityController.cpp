@@ -4,9 +4,9 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/net/state/bvNETWiFiNetwork.h"
 #include "ui/bvUIConnectionStateMachine.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 #include "ui/bvUILoginStateMachine.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 #include "ui/bvUIUnsecureNetworkAlert.h"
 
 namespace bvUI {

@@ -10,7 +10,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestAuthProxy.h"
 #include "ui/bvUIAPIErrorText.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 
 namespace {
 

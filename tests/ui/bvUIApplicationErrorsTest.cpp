@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/bvUIApplicationScreensTestSupport.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace {

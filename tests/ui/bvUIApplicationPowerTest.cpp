@@ -19,7 +19,7 @@
 #include "tests/support/bvTestWait.h"
 #include "tests/ui/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/bvUIApplicationTestSupport.h"
-#include "tests/ui/bvUIPowerTestSupport.h"
+#include "tests/ui/platform/bvUIPowerTestSupport.h"
 
 namespace {
 

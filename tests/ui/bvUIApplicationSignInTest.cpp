@@ -15,8 +15,8 @@
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationVPNTestSupport.h"
-#include "ui/bvUILaunchAtStartUp.h"
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILaunchAtStartUp.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace {
 

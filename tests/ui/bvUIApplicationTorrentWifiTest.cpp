@@ -24,7 +24,7 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/bvUIVPNConnectionTestSupport.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 
 namespace {
 

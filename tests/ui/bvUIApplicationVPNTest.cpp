@@ -14,7 +14,7 @@
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationVPNTestSupport.h"
-#include "ui/bvUILaunchAtStartUp.h"
+#include "ui/platform/bvUILaunchAtStartUp.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIMapTestTiles.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui_bvUIMainMenu.h"
 

@@ -28,7 +28,7 @@
 #include "tests/ui/bvUIMapTestTiles.h"
 #include "tests/ui/bvUIWebTestSites.h"
 #include "ui/bvUIFontScale.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 #include "ui/bvUILightMaps.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUIOnboardingDialog.h"

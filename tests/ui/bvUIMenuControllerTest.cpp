@@ -17,8 +17,8 @@
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/ui/bvUIMenuTestFixture.h"
-#include "ui/bvUIHosts.h"
-#include "ui/bvUILaunchAtStartUp.h"
+#include "ui/platform/bvUIHosts.h"
+#include "ui/platform/bvUILaunchAtStartUp.h"
 
 using bvTest::MockWebApi;
 using bvUITest::MenuFixture;

@@ -21,7 +21,7 @@
 #include "ui/bvUIMenuController.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUIRegionController.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 #include "ui/bvUISystemIconViewController.h"
 
 namespace bvUITest {

@@ -16,7 +16,7 @@
 #include "tests/components/net/state/bvNETTestRoot.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIReachabilityTestSupport.h"
-#include "ui/bvUIQtMainLoop.h"
+#include "ui/platform/bvUIQtMainLoop.h"
 #include "ui/bvUIReachabilityMonitor.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIWebTestSites.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 #include "ui/bvUIOnboardingDialog.h"
 #include "ui/bvUIOnboardingNetworkAccessManager.h"
 #include "ui/bvUIOnboardingWebView.h"

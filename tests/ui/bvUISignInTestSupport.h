@@ -18,7 +18,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 #include "ui/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUISystemIconViewController.h"

@@ -22,7 +22,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIVPNConnectionTestSupport.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
-#include "ui/bvUIQtMainLoop.h"
+#include "ui/platform/bvUIQtMainLoop.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "application/bvAPPClientIdentity.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/net/http/bvNETCertificateManager.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 
 namespace bvUITest {
 

@@ -21,7 +21,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "ui/bvUIConnectionStateMachine.h"
 #include "ui/bvUILoginStateMachine.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 #include "ui/bvUIUnsecureNetworkAlert.h"
 #include "ui/bvUIWifiSecurityController.h"
 

@@ -13,8 +13,8 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
-#include "tests/ui/bvUIPowerTestSupport.h"
-#include "ui/bvUIPowerEventWatcher.h"
+#include "tests/ui/platform/bvUIPowerTestSupport.h"
+#include "ui/platform/bvUIPowerEventWatcher.h"
 
 namespace {
 

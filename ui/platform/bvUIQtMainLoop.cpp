@@ -1,4 +1,4 @@
-#include "ui/bvUIQtMainLoop.h"
+#include "ui/platform/bvUIQtMainLoop.h"
 
 #include <QObject>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 
 namespace bvUI {
 

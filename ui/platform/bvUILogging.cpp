@@ -1,4 +1,4 @@
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

@@ -14,7 +14,7 @@
 
 #include "components/core/bvAIAppInfo.h"
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 
 namespace {
 

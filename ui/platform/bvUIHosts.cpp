@@ -1,4 +1,4 @@
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 
 #include <mutex>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestEnvironment.h"
-#include "ui/bvUIHosts.h"
+#include "ui/platform/bvUIHosts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUILaunchAtStartUp.h"
+#include "ui/platform/bvUILaunchAtStartUp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestLogCapture.h"
-#include "ui/bvUIComputerName.h"
+#include "ui/platform/bvUIComputerName.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUILaunchAtStartUp.h"
+#include "ui/platform/bvUILaunchAtStartUp.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "ui/bvUIPowerEventWatcher.h"
+#include "ui/platform/bvUIPowerEventWatcher.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,7 +17,7 @@
 #include <boost/make_shared.hpp>
 #include <systemd/sd-bus.h>
 
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

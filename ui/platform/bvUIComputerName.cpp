@@ -1,8 +1,8 @@
-#include "ui/bvUIComputerName.h"
+#include "ui/platform/bvUIComputerName.h"
 
 #include <unistd.h>
 
-#include "ui/bvUILogging.h"
+#include "ui/platform/bvUILogging.h"
 
 namespace bvUI {
 

@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIPowerTestSupport.h"
+#include "tests/ui/platform/bvUIPowerTestSupport.h"
 
 #include <sstream>
 #include <stdexcept>

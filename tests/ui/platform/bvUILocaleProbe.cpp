@@ -2,7 +2,7 @@
 // environment: "locale=[...]".
 #include <iostream>
 
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 
 int main()
 {

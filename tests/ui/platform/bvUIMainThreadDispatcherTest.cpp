@@ -12,7 +12,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUIMainThreadDispatcher.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUISettings.h"
+#include "ui/platform/bvUISettings.h"
 
 #include <cstdlib>
 #include <fstream>
