@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/bvUIWindowDrag.h"
+#include "ui/widgets/bvUIWindowDrag.h"
 
 namespace Ui {
 class AboutDialog;

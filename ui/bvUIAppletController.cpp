@@ -4,7 +4,7 @@
 
 #include "ui/bvUIAppletDialog.h"
 #include "ui/bvUIConnectionStatusController.h"
-#include "ui/bvUIScreenPlacement.h"
+#include "ui/widgets/bvUIScreenPlacement.h"
 
 namespace bvUI {
 

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "ui/bvUICloseShortcut.h"
+#include "ui/widgets/bvUICloseShortcut.h"
 #include "ui/bvUIConnectionStatusWidget.h"
 #include "ui_bvUIAppletDialog.h"
 

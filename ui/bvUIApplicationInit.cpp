@@ -20,7 +20,7 @@
 #include "ui/bvUIClientInfo.h"
 #include "ui/bvUIConnectionStatusController.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIScreenPlacement.h"
+#include "ui/widgets/bvUIScreenPlacement.h"
 #include "ui/bvUIStateTransitions.h"
 #include "ui/bvUIWifiSecurityOnboarding.h"
 #include "ui_bvUIMainMenu.h"

@@ -9,7 +9,7 @@
 #include <QRegExp>
 #include <QStackedWidget>
 
-#include "ui/bvUIPageWidget.h"
+#include "ui/widgets/bvUIPageWidget.h"
 
 namespace bvUI {
 

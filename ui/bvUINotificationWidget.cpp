@@ -8,7 +8,7 @@
 
 #include "ui/bvUIActionGrowlWidget.h"
 #include "ui/bvUIGrowlWidget.h"
-#include "ui/bvUIScreenPlacement.h"
+#include "ui/widgets/bvUIScreenPlacement.h"
 
 namespace bvUI {
 

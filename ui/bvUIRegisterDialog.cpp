@@ -10,7 +10,7 @@
 #include <QStackedWidget>
 
 #include "ui/bvUILoginDialog.h"
-#include "ui/bvUIPageWidget.h"
+#include "ui/widgets/bvUIPageWidget.h"
 
 namespace bvUI {
 

@@ -5,8 +5,8 @@
 #include <boost/signals2/signal.hpp>
 
 #include "account/api/bvACCSubscriber.h"
-#include "ui/bvUIAnimatedDialog.h"
-#include "ui/bvUIWindowDrag.h"
+#include "ui/widgets/bvUIAnimatedDialog.h"
+#include "ui/widgets/bvUIWindowDrag.h"
 
 namespace bvUI {
 

@@ -10,7 +10,7 @@
 
 #include "ui/platform/bvUILogging.h"
 #include "ui/bvUINotificationManager.h"
-#include "ui/bvUIScreenPlacement.h"
+#include "ui/widgets/bvUIScreenPlacement.h"
 
 namespace bvUI {
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "ui/bvUIFontScale.h"
-#include "ui/bvUIScreenPlacement.h"
+#include "ui/widgets/bvUIScreenPlacement.h"
 #include "ui/bvUISystemIconViewController.h"
 #include "ui_bvUITorrentNotification.h"
 

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/bvUICloseShortcut.h"
+#include "ui/widgets/bvUICloseShortcut.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui_bvUIWelcomeDialog.h"
 

@@ -5,8 +5,8 @@
 #include <QPoint>
 #include <QStringList>
 
-#include "ui/bvUIAnimatedDialog.h"
-#include "ui/bvUIWindowDrag.h"
+#include "ui/widgets/bvUIAnimatedDialog.h"
+#include "ui/widgets/bvUIWindowDrag.h"
 
 namespace Ui {
 class WelcomeDialog;

@@ -1,4 +1,4 @@
-#include "ui/bvUIScreenPlacement.h"
+#include "ui/widgets/bvUIScreenPlacement.h"
 
 #include <algorithm>
 

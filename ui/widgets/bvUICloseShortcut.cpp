@@ -1,4 +1,4 @@
-#include "ui/bvUICloseShortcut.h"
+#include "ui/widgets/bvUICloseShortcut.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -5,7 +5,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUIAnimatedDialog.h"
+#include "ui/widgets/bvUIAnimatedDialog.h"
 
 namespace {
 

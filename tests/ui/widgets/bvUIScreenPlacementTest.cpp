@@ -1,7 +1,7 @@
 // Windows and cards placed under the status icon stay wholly on the screen.
 #include <gtest/gtest.h>
 
-#include "ui/bvUIScreenPlacement.h"
+#include "ui/widgets/bvUIScreenPlacement.h"
 
 namespace {
 

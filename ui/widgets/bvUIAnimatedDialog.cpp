@@ -1,4 +1,4 @@
-#include "ui/bvUIAnimatedDialog.h"
+#include "ui/widgets/bvUIAnimatedDialog.h"
 
 #include <QEasingCurve>
 

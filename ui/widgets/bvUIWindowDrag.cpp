@@ -1,4 +1,4 @@
-#include "ui/bvUIWindowDrag.h"
+#include "ui/widgets/bvUIWindowDrag.h"
 
 #include <QMouseEvent>
 #include <QWidget>
