@@ -10,7 +10,7 @@
 #include <log4cxx/level.h>
 #include <log4cxx/logger.h>
 
-#include "ui/bvUIBTCheckerController.h"
+#include "ui/usage/bvUIBTCheckerController.h"
 
 namespace {
 

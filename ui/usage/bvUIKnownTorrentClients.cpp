@@ -1,4 +1,4 @@
-#include "ui/bvUIKnownTorrentClients.h"
+#include "ui/usage/bvUIKnownTorrentClients.h"
 
 namespace bvUI {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIBTCheckerController.h"
+#include "ui/usage/bvUIBTCheckerController.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -8,7 +8,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
-#include "ui/bvUIKnownTorrentClients.h"
+#include "ui/usage/bvUIKnownTorrentClients.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 

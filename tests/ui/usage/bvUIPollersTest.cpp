@@ -18,11 +18,11 @@
 #include "tests/fixtures/bvTestFixtureProcess.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIPollersTestSupport.h"
-#include "ui/bvUIBandwidthController.h"
-#include "ui/bvUIFeatureController.h"
+#include "tests/ui/usage/bvUIPollersTestSupport.h"
+#include "ui/usage/bvUIBandwidthController.h"
+#include "ui/usage/bvUIFeatureController.h"
 #include "ui/bvUILoginStateMachine.h"
-#include "ui/bvUIPollSchedule.h"
+#include "ui/usage/bvUIPollSchedule.h"
 
 using bvAPITest::ClientEnvironment;
 using bvAPITest::ScopedAPIHost;

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "account/api/bvACCBandwidthUsage.h"
-#include "ui/bvUIBandwidthController.h"
-#include "ui/bvUIFeatureController.h"
+#include "ui/usage/bvUIBandwidthController.h"
+#include "ui/usage/bvUIFeatureController.h"
 
 namespace bvUITest {
 

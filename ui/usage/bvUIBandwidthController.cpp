@@ -1,4 +1,4 @@
-#include "ui/bvUIBandwidthController.h"
+#include "ui/usage/bvUIBandwidthController.h"
 
 #include <QMetaType>
 #include <boost/enable_shared_from_this.hpp>
@@ -11,8 +11,8 @@
 #include "components/api/bvAPIRequestTask.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/bvUILoginStateMachine.h"
-#include "ui/bvUIPollSchedule.h"
-#include "ui/bvUIPollerReply.h"
+#include "ui/usage/bvUIPollSchedule.h"
+#include "ui/usage/bvUIPollerReply.h"
 
 namespace bvUI {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIFeatureController.h"
+#include "ui/usage/bvUIFeatureController.h"
 
 #include <limits>
 
@@ -11,8 +11,8 @@
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIPollSchedule.h"
-#include "ui/bvUIPollerReply.h"
+#include "ui/usage/bvUIPollSchedule.h"
+#include "ui/usage/bvUIPollerReply.h"
 
 namespace bvUI {
 

@@ -20,7 +20,7 @@
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUIBTCheckerController.h"
+#include "ui/usage/bvUIBTCheckerController.h"
 
 using bvAPITest::ClientEnvironment;
 using bvAPITest::ScopedAPIHost;

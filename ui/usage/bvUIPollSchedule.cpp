@@ -1,4 +1,4 @@
-#include "ui/bvUIPollSchedule.h"
+#include "ui/usage/bvUIPollSchedule.h"
 
 #include <cstdlib>
 #include <limits>

@@ -5,10 +5,10 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
-#include "tests/ui/bvUIPollersTestSupport.h"
-#include "ui/bvUIBTCheckerController.h"
-#include "ui/bvUIBandwidthController.h"
-#include "ui/bvUIFeatureController.h"
+#include "tests/ui/usage/bvUIPollersTestSupport.h"
+#include "ui/usage/bvUIBTCheckerController.h"
+#include "ui/usage/bvUIBandwidthController.h"
+#include "ui/usage/bvUIFeatureController.h"
 #include "ui/bvUILoginStateMachine.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/bvUIPollerReply.h"
+#include "ui/usage/bvUIPollerReply.h"
 
 #include "components/api/bvAPIRequest.h"
 
