@@ -38,7 +38,7 @@
 #include "ui/platform/bvUISettings.h"
 #include "ui/bvUISystemIconViewController.h"
 #include "ui/bvUITorrentNotification.h"
-#include "ui/bvUIUpdateController.h"
+#include "ui/update/bvUIUpdateController.h"
 #include "ui/bvUIVPNConnectionController.h"
 #include "ui/bvUIWelcomeController.h"
 #include "ui/bvUIWifiSecurityController.h"

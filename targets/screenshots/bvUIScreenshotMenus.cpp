@@ -25,7 +25,7 @@
 #include "ui/bvUIRegionController.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui/bvUISystemIconViewController.h"
-#include "ui/bvUIUpdateController.h"
+#include "ui/update/bvUIUpdateController.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 
 namespace bvUI {

@@ -19,10 +19,10 @@
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
-#include "tests/ui/bvUIUpdateTestFace.h"
+#include "tests/ui/update/bvUIUpdateTestFace.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/updater/bvUPVPNTestPackage.h"
-#include "ui/bvUIUpdateController.h"
+#include "ui/update/bvUIUpdateController.h"
 #include "vpn/bvVPNServiceInterface.h"
 
 namespace fs = boost::filesystem;

@@ -17,8 +17,8 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIUpdateTestFace.h"
-#include "ui/bvUIUpdateController.h"
+#include "tests/ui/update/bvUIUpdateTestFace.h"
+#include "ui/update/bvUIUpdateController.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace fs = boost::filesystem;

@@ -1,4 +1,4 @@
-#include "ui/bvUIUpdateController.h"
+#include "ui/update/bvUIUpdateController.h"
 
 #include <QCoreApplication>
 #include <QDebug>
