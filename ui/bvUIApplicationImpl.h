@@ -27,7 +27,7 @@
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/bvUILoginController.h"
 #include "ui/bvUILoginStateMachine.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIMenuController.h"
 #include "ui/bvUINotificationManager.h"

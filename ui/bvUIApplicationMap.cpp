@@ -10,9 +10,9 @@
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUILightMaps.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUISlippyMap.h"
+#include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

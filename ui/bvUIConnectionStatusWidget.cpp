@@ -1,5 +1,5 @@
 #include "ui/bvUIConnectionStatusWidget.h"
-#include "ui/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIFontScale.h"
 
 #include <QMovie>
 

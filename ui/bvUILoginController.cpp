@@ -12,7 +12,7 @@
 #include "ui/bvUIAPIErrorText.h"
 #include "ui/bvUILoginControllerImpl.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"
 #include "ui/bvUISystemIconViewController.h"

@@ -13,7 +13,7 @@
 #include "ui/bvUIAboutController.h"
 #include "ui/platform/bvUILaunchAtStartUp.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIMenuControllerImpl.h"
 #include "ui/bvUIRegionController.h"
 #include "ui/platform/bvUISettings.h"

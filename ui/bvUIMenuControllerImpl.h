@@ -8,7 +8,7 @@
 
 #include "account/api/bvACCBandwidthUsage.h"
 #include "account/api/bvACCFeatureRequest.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIMenuController.h"
 

@@ -14,7 +14,7 @@
 #include "application/bvAPPServiceConnection.h"
 #include "components/core/bvAIAppInfo.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIMenuController.h"
 
 namespace bvUI {

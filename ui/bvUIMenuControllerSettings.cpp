@@ -16,7 +16,7 @@
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILaunchAtStartUp.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIMenuControllerImpl.h"
 #include "ui/platform/bvUISettings.h"
 

@@ -14,10 +14,10 @@
 #include <QStackedWidget>
 
 #include "ui/bvUIActionGrowlWidget.h"
-#include "ui/bvUIFontScale.h"
-#include "ui/bvUILightMaps.h"
+#include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIMenuControllerImpl.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"

@@ -22,7 +22,7 @@
 #include "components/geo/api/bvGEORequest.h"
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIMenuController.h"
 #include "ui/bvUINotificationManager.h"

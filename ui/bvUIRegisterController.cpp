@@ -10,7 +10,7 @@
 #include "components/api/bvAPIRequestTask.h"
 #include "ui/bvUIAPIErrorText.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"
 #include "ui/bvUIRegisterControllerImpl.h"

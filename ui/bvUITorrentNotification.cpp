@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "ui/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
 #include "ui/bvUISystemIconViewController.h"
 #include "ui_bvUITorrentNotification.h"

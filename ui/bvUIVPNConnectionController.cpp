@@ -5,7 +5,7 @@
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/bvUIInAppNotifyController.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIPopupCards.h"
 #include "ui/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNServiceInterface.h"

@@ -8,7 +8,7 @@
 #include "components/api/bvAPIRequest.h"
 #include "components/core/bvCORSha1.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNServiceInterface.h"
 #include "vpn/bvVPNUser.h"

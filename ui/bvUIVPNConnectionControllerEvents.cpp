@@ -6,7 +6,7 @@
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
 #include "components/net/state/bvNETRoute.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIReachabilityMonitor.h"
 #include "ui/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNServiceInterface.h"

@@ -1,6 +1,6 @@
 #include "ui/bvUIWifiSecurityOnboarding.h"
 
-#include "ui/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIFontScale.h"
 #include "ui_bvUIWifiSecurityOnboarding.h"
 
 namespace bvUI {

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "ui/bvUIDeferredPictures.h"
+#include "ui/mainwindow/bvUIDeferredPictures.h"
 #include "ui/bvUILoginDialog.h"
-#include "ui/bvUIMainMenuTextFit.h"
+#include "ui/mainwindow/bvUIMainMenuTextFit.h"
 #include "ui/bvUIRegisterDialog.h"
 #include "ui/bvUIUnsecureNetworkAlert.h"
 #include "ui/bvUIWelcomeDialog.h"

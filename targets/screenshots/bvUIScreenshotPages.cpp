@@ -13,8 +13,8 @@
 
 #include "account/bvACCVPNAccount.h"
 #include "account/bvACCVPNAccountsContainer.h"
-#include "ui/bvUIBarGraph.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIBarGraph.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

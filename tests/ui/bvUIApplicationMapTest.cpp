@@ -10,8 +10,8 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationWebApiRig.h"
-#include "ui/bvUILightMaps.h"
-#include "ui/bvUISlippyMap.h"
+#include "ui/mainwindow/bvUILightMaps.h"
+#include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui_bvUIMainMenu.h"
 
 using bvTest::MockWebApi;

@@ -11,7 +11,7 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIApplicationWebApiRig.h"
-#include "ui/bvUILightMaps.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 #include "ui_bvUIMainMenu.h"
 
 using bvTest::MockWebApi;

@@ -19,7 +19,7 @@
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestTempDir.h"
 #include "ui/platform/bvUIHosts.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUISystemIconViewController.h"
 

@@ -25,7 +25,7 @@
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUIReachabilityMonitor.h"

@@ -16,7 +16,7 @@
 #include "ui/platform/bvUILogging.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIInAppNotifyController.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIMenuController.h"
 #include "ui/bvUIPopupCards.h"
 #include "updater/bvUPVPNUpdater.h"

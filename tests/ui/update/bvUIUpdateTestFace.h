@@ -16,7 +16,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "ui/bvUIGrowlWidget.h"
 #include "ui/bvUIInAppNotifyController.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIMenuController.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUIRegionController.h"

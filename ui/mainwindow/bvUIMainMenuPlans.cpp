@@ -10,8 +10,8 @@
 #include "account/bvACCVPNAccount.h"
 #include "components/api/bvAPIRequest.h"
 #include "ui/platform/bvUIHosts.h"
-#include "ui/bvUILightMaps.h"
-#include "ui/bvUIMainMenuRequests.h"
+#include "ui/mainwindow/bvUILightMaps.h"
+#include "ui/mainwindow/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

@@ -10,9 +10,9 @@
 #include <QUrlQuery>
 
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIMainMenuPagesFixture.h"
-#include "ui/bvUIBarGraph.h"
-#include "ui/bvUILightMaps.h"
+#include "tests/ui/mainwindow/bvUIMainMenuPagesFixture.h"
+#include "ui/mainwindow/bvUIBarGraph.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 
 namespace bvUIPagesTest {
 namespace {

@@ -12,7 +12,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "components/api/bvAPIRequestTask.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 
 namespace bvUI {
 

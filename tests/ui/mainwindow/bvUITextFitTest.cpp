@@ -13,7 +13,7 @@
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "targets/screenshots/bvUIScreenshotRenderer.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUITextFit.h"
+#include "tests/ui/mainwindow/bvUITextFit.h"
 
 namespace {
 

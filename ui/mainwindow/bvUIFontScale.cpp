@@ -1,4 +1,4 @@
-#include "ui/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIFontScale.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

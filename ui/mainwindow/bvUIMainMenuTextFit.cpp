@@ -1,4 +1,4 @@
-#include "ui/bvUIMainMenuTextFit.h"
+#include "ui/mainwindow/bvUIMainMenuTextFit.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIFontScale.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

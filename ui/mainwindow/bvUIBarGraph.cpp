@@ -1,4 +1,4 @@
-#include "ui/bvUIBarGraph.h"
+#include "ui/mainwindow/bvUIBarGraph.h"
 
 #include <cmath>
 

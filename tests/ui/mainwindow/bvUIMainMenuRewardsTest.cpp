@@ -14,7 +14,7 @@
 
 #include "tests/fixtures/bvTestHttpsServer.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIMainMenuPagesFixture.h"
+#include "tests/ui/mainwindow/bvUIMainMenuPagesFixture.h"
 #include "ui/bvUIFacebookLoginDialog.h"
 #include "components/net/http/bvNETCertificateManager.h"
 

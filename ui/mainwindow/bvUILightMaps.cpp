@@ -1,11 +1,11 @@
-#include "ui/bvUILightMaps.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 
 #include <QMutexLocker>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "ui/bvUISlippyMap.h"
+#include "ui/mainwindow/bvUISlippyMap.h"
 
 namespace bvUI {
 

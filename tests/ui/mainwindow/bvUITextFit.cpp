@@ -1,4 +1,4 @@
-#include "tests/ui/bvUITextFit.h"
+#include "tests/ui/mainwindow/bvUITextFit.h"
 
 #include <algorithm>
 #include <climits>

@@ -7,8 +7,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "tests/ui/bvUIMainMenuPagesFixture.h"
-#include "ui/bvUILightMaps.h"
+#include "tests/ui/mainwindow/bvUIMainMenuPagesFixture.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 
 namespace bvUIPagesTest {
 namespace {

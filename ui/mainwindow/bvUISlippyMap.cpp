@@ -1,9 +1,9 @@
-#include "ui/bvUISlippyMap.h"
+#include "ui/mainwindow/bvUISlippyMap.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "ui/bvUIQTileStream.h"
+#include "ui/mainwindow/bvUIQTileStream.h"
 
 namespace bvUI {
 

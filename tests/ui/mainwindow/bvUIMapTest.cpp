@@ -10,10 +10,10 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIMapTestTiles.h"
-#include "ui/bvUILightMaps.h"
-#include "ui/bvUIQTileStream.h"
-#include "ui/bvUISlippyMap.h"
+#include "tests/ui/mainwindow/bvUIMapTestTiles.h"
+#include "ui/mainwindow/bvUILightMaps.h"
+#include "ui/mainwindow/bvUIQTileStream.h"
+#include "ui/mainwindow/bvUISlippyMap.h"
 
 namespace {
 

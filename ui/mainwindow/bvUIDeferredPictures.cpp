@@ -1,4 +1,4 @@
-#include "ui/bvUIDeferredPictures.h"
+#include "ui/mainwindow/bvUIDeferredPictures.h"
 
 #include <QEvent>
 #include <QLabel>

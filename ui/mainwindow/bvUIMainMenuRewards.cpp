@@ -16,13 +16,13 @@
 #include "account/api/bvACCRewardComplete.h"
 #include "account/bvACCVPNAccount.h"
 #include "components/api/bvAPIRequest.h"
-#include "ui/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/platform/bvUIHosts.h"
-#include "ui/bvUILightMaps.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenuRequests.h"
-#include "ui/bvUIMainMenuStyles.h"
-#include "ui/bvUIRewardKinds.h"
+#include "ui/mainwindow/bvUIMainMenuRequests.h"
+#include "ui/mainwindow/bvUIMainMenuStyles.h"
+#include "ui/mainwindow/bvUIRewardKinds.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

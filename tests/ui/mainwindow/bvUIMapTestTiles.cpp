@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIMapTestTiles.h"
+#include "tests/ui/mainwindow/bvUIMapTestTiles.h"
 
 #include <QBuffer>
 #include <QImage>

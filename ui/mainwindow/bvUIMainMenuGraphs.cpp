@@ -9,11 +9,11 @@
 
 #include "account/api/bvACCFeatureCounter.h"
 #include "account/bvACCVPNAccount.h"
-#include "ui/bvUIBarGraph.h"
-#include "ui/bvUILightMaps.h"
+#include "ui/mainwindow/bvUIBarGraph.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenuRequests.h"
-#include "ui/bvUIMainMenuStyles.h"
+#include "ui/mainwindow/bvUIMainMenuRequests.h"
+#include "ui/mainwindow/bvUIMainMenuStyles.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

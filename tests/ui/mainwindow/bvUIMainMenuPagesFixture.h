@@ -21,9 +21,9 @@
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIMapTestTiles.h"
+#include "tests/ui/mainwindow/bvUIMapTestTiles.h"
 #include "ui/platform/bvUIHosts.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUIPagesTest {

@@ -19,7 +19,7 @@
 #include "ui/bvUIFacebookLoginDialog.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenuRequests.h"
+#include "ui/mainwindow/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

@@ -11,9 +11,9 @@
 #include "account/api/bvACCSMSDownloadLinks.h"
 #include "account/api/bvACCUpdateSubscriber.h"
 #include "account/bvACCVPNAccount.h"
-#include "ui/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenuRequests.h"
+#include "ui/mainwindow/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

@@ -1,5 +1,5 @@
-#include "ui/bvUIMainMenu.h"
-#include "ui/bvUIMainMenuStyles.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenuStyles.h"
 
 #include <QEvent>
 #include <QFile>
@@ -15,12 +15,12 @@
 
 #include "account/bvACCVPNAccount.h"
 #include "application/bvAPPInitLogging.h"
-#include "ui/bvUIDeferredPictures.h"
+#include "ui/mainwindow/bvUIDeferredPictures.h"
 #include "ui/bvUIFacebookLoginDialog.h"
-#include "ui/bvUIFontScale.h"
-#include "ui/bvUIMainMenuTextFit.h"
+#include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIMainMenuTextFit.h"
 #include "ui/platform/bvUIHosts.h"
-#include "ui/bvUILightMaps.h"
+#include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/bvUIOnboardingDialog.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui_bvUIMainMenu.h"

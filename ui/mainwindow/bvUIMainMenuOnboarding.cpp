@@ -11,7 +11,7 @@
 #include "ui/bvUIFacebookLoginDialog.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIOnboardingDialog.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui_bvUIMainMenu.h"

@@ -1,9 +1,9 @@
 // The main window's map view and the upgrade tab that covers it.
 #include <QStackedWidget>
 
-#include "ui/bvUILightMaps.h"
-#include "ui/bvUIMainMenu.h"
-#include "ui/bvUIMainMenuStyles.h"
+#include "ui/mainwindow/bvUILightMaps.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMainMenuStyles.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

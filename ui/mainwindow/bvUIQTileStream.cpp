@@ -1,4 +1,4 @@
-#include "ui/bvUIQTileStream.h"
+#include "ui/mainwindow/bvUIQTileStream.h"
 
 #include <QByteArray>
 #include <QDebug>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUIQTileStream.h"
+#include "ui/mainwindow/bvUIQTileStream.h"
 
 namespace bvTest {
 
