@@ -3,8 +3,8 @@
 #include <QSignalTransition>
 #include <QState>
 
-#include "ui/bvUIConnectionStateMachine.h"
-#include "ui/bvUILoginStateMachine.h"
+#include "ui/connection/bvUIConnectionStateMachine.h"
+#include "ui/connection/bvUILoginStateMachine.h"
 #include "ui/platform/bvUILogging.h"
 
 namespace bvUI {

@@ -3,9 +3,9 @@
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/net/state/bvNETWiFiNetwork.h"
-#include "ui/bvUIConnectionStateMachine.h"
+#include "ui/connection/bvUIConnectionStateMachine.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUILoginStateMachine.h"
+#include "ui/connection/bvUILoginStateMachine.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui/bvUIUnsecureNetworkAlert.h"
 

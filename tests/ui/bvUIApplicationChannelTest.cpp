@@ -33,7 +33,7 @@
 #include "tests/support/bvTestWait.h"
 #include "tests/ui/bvUIApplicationChannelSupport.h"
 #include "tests/ui/bvUIApplicationTestSupport.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "ui/bvUIStateTransitions.h"
 #include "vpn/bvVPNStartCommand.h"
 

@@ -14,7 +14,7 @@
 #include "components/ipc/bvIPCResponder.h"
 #include "components/net/state/bvNETMainLoop.h"
 #include "tests/components/api/bvAPITestSupport.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 
 namespace bvUITest {

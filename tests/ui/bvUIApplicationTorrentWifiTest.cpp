@@ -23,7 +23,7 @@
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationReactionsTestSupport.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "ui/platform/bvUIHosts.h"
 
 namespace {

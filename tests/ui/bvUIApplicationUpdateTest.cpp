@@ -24,7 +24,7 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIApplicationReactionsTestSupport.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "updater/bvUPVPNUpdater.h"
 #include "updater/metafiles/bvUPVPNMetafileParser.h"
 

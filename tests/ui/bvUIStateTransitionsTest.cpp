@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/bvUITestSenders.h"
-#include "ui/bvUIConnectionStateMachine.h"
-#include "ui/bvUILoginStateMachine.h"
-#include "ui/bvUIReachabilityMonitor.h"
+#include "ui/connection/bvUIConnectionStateMachine.h"
+#include "ui/connection/bvUILoginStateMachine.h"
+#include "ui/connection/bvUIReachabilityMonitor.h"
 #include "ui/bvUIStateTransitions.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/net/state/bvNETMainLoop.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 
 namespace bvUITest {

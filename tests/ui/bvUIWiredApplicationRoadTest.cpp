@@ -19,7 +19,7 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationReactionsTestSupport.h"
-#include "tests/ui/bvUIReachabilityTestSupport.h"
+#include "tests/ui/connection/bvUIReachabilityTestSupport.h"
 #include "tests/ui/bvUIWiredApplicationRig.h"
 #include "ui_bvUIMainMenu.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"

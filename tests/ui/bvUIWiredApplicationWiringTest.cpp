@@ -25,7 +25,7 @@
 #include "ui/bvUIConnectionStatusController.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationReactionsTestSupport.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "tests/ui/bvUIWiredApplicationRig.h"
 
 namespace {

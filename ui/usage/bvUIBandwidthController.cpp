@@ -10,7 +10,7 @@
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUILoginStateMachine.h"
+#include "ui/connection/bvUILoginStateMachine.h"
 #include "ui/usage/bvUIPollSchedule.h"
 #include "ui/usage/bvUIPollerReply.h"
 

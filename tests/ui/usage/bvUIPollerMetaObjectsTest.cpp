@@ -9,7 +9,7 @@
 #include "ui/usage/bvUIBTCheckerController.h"
 #include "ui/usage/bvUIBandwidthController.h"
 #include "ui/usage/bvUIFeatureController.h"
-#include "ui/bvUILoginStateMachine.h"
+#include "ui/connection/bvUILoginStateMachine.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "tests/ui/usage/bvUIPollersTestSupport.h"
 #include "ui/usage/bvUIBandwidthController.h"
 #include "ui/usage/bvUIFeatureController.h"
-#include "ui/bvUILoginStateMachine.h"
+#include "ui/connection/bvUILoginStateMachine.h"
 #include "ui/usage/bvUIPollSchedule.h"
 
 using bvAPITest::ClientEnvironment;

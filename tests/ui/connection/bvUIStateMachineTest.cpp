@@ -10,8 +10,8 @@
 #include <log4cxx/logger.h>
 
 #include "tests/support/bvTestLogCapture.h"
-#include "ui/bvUIConnectionStateMachine.h"
-#include "ui/bvUILoginStateMachine.h"
+#include "ui/connection/bvUIConnectionStateMachine.h"
+#include "ui/connection/bvUILoginStateMachine.h"
 
 namespace {
 

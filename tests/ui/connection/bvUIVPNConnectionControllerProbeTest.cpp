@@ -14,9 +14,9 @@
 #include "components/net/http/bvNETFixedProxyConfig.h"
 #include "components/net/http/bvNETProxy.h"
 #include "tests/fixtures/bvTestAuthProxy.h"
-#include "tests/ui/bvUIReachabilityTestSupport.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
-#include "ui/bvUIVPNConnectionControllerImpl.h"
+#include "tests/ui/connection/bvUIReachabilityTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
+#include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/bvUIVPNConnectionController.h"
+#include "ui/connection/bvUIVPNConnectionController.h"
 
 #include <boost/make_shared.hpp>
 
@@ -7,7 +7,7 @@
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIPopupCards.h"
-#include "ui/bvUIVPNConnectionControllerImpl.h"
+#include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNServiceInterface.h"
 
 namespace bvUI {

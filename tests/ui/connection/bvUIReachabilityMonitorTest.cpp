@@ -17,9 +17,9 @@
 #include "tests/fixtures/bvTestAuthProxy.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIReachabilityTestSupport.h"
-#include "ui/bvUIInternetConnectionMonitor.h"
-#include "ui/bvUIReachabilityMonitor.h"
+#include "tests/ui/connection/bvUIReachabilityTestSupport.h"
+#include "ui/connection/bvUIInternetConnectionMonitor.h"
+#include "ui/connection/bvUIReachabilityMonitor.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIConnectionStateMachine.h"
+#include "ui/connection/bvUIConnectionStateMachine.h"
 
 #include <QState>
 #include <QStateMachine>

@@ -20,7 +20,7 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 #include "ui/platform/bvUIQtMainLoop.h"
 

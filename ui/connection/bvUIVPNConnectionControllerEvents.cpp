@@ -7,8 +7,8 @@
 #include "components/net/state/bvNETRoute.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIReachabilityMonitor.h"
-#include "ui/bvUIVPNConnectionControllerImpl.h"
+#include "ui/connection/bvUIReachabilityMonitor.h"
+#include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNServiceInterface.h"
 
 namespace bvUI {

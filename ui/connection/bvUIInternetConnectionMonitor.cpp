@@ -1,4 +1,4 @@
-#include "ui/bvUIInternetConnectionMonitor.h"
+#include "ui/connection/bvUIInternetConnectionMonitor.h"
 
 #include <memory>
 #include <mutex>

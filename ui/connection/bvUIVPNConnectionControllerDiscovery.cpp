@@ -9,7 +9,7 @@
 #include "components/core/bvCORSha1.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIVPNConnectionControllerImpl.h"
+#include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNServiceInterface.h"
 #include "vpn/bvVPNUser.h"
 

@@ -14,7 +14,7 @@
 #include "components/discovery/bvDISCRequestTask.h"
 #include "components/discovery/bvDISCServer.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
-#include "ui/bvUIVPNConnectionController.h"
+#include "ui/connection/bvUIVPNConnectionController.h"
 
 namespace bvNET {
 class NCSITask;

@@ -1,4 +1,4 @@
-#include "ui/bvUILoginStateMachine.h"
+#include "ui/connection/bvUILoginStateMachine.h"
 
 #include <QState>
 #include <QStateMachine>

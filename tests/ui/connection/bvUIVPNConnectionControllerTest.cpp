@@ -12,7 +12,7 @@
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/bvCORSha1.h"
 #include "components/core/thread/bvCORAsyncTask.h"
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "ui/bvUINotificationWidget.h"
 #include "ui/bvUIPopupCards.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"

@@ -1,4 +1,4 @@
-#include "ui/bvUIReachabilityMonitor.h"
+#include "ui/connection/bvUIReachabilityMonitor.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIReachabilityTestSupport.h"
+#include "tests/ui/connection/bvUIReachabilityTestSupport.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "components/api/bvAPIEndpoint.h"
 #include "components/net/bvNETNCSITask.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIVPNConnectionControllerImpl.h"
+#include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 
 namespace bvUI {
 

@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 
 #include <sstream>
 

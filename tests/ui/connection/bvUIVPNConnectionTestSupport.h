@@ -28,9 +28,9 @@
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/bvUINotificationManager.h"
-#include "ui/bvUIReachabilityMonitor.h"
+#include "ui/connection/bvUIReachabilityMonitor.h"
 #include "ui/bvUISystemIconViewController.h"
-#include "ui/bvUIVPNConnectionController.h"
+#include "ui/connection/bvUIVPNConnectionController.h"
 #include "vpn/bvVPNServiceInterface.h"
 #include "vpn/bvVPNStartCommand.h"
 

@@ -15,9 +15,9 @@
 #include "tests/components/net/state/bvNETTestNamespace.h"
 #include "tests/components/net/state/bvNETTestRoot.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIReachabilityTestSupport.h"
+#include "tests/ui/connection/bvUIReachabilityTestSupport.h"
 #include "ui/platform/bvUIQtMainLoop.h"
-#include "ui/bvUIReachabilityMonitor.h"
+#include "ui/connection/bvUIReachabilityMonitor.h"
 
 namespace {
 
