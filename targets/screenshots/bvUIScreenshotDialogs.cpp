@@ -5,11 +5,11 @@
 #include <QMessageBox>
 
 #include "ui/mainwindow/bvUIDeferredPictures.h"
-#include "ui/bvUILoginDialog.h"
+#include "ui/signin/bvUILoginDialog.h"
 #include "ui/mainwindow/bvUIMainMenuTextFit.h"
-#include "ui/bvUIRegisterDialog.h"
+#include "ui/signin/bvUIRegisterDialog.h"
 #include "ui/bvUIUnsecureNetworkAlert.h"
-#include "ui/bvUIWelcomeDialog.h"
+#include "ui/signin/bvUIWelcomeDialog.h"
 #include "ui/bvUIWifiSecurityController.h"
 #include "ui/bvUIWifiSecurityOnboarding.h"
 #include "ui/bvUIWifiSecurityWarning.h"

@@ -12,7 +12,7 @@
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/bvUINotificationWidget.h"
 #include "ui/bvUITorrentNotification.h"
-#include "ui/bvUITutorialDialog.h"
+#include "ui/signin/bvUITutorialDialog.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "ui_bvUIMainMenu.h"
 

@@ -8,10 +8,10 @@
 #include <QWebView>
 
 #include "account/bvACCVPNAccountsContainer.h"
-#include "ui/bvUIFacebookLoginDialog.h"
-#include "ui/bvUIOnboardingDialog.h"
-#include "ui/bvUIOnboardingWebView.h"
-#include "ui/bvUIWebViewDialog.h"
+#include "ui/signin/bvUIFacebookLoginDialog.h"
+#include "ui/signin/bvUIOnboardingDialog.h"
+#include "ui/signin/bvUIOnboardingWebView.h"
+#include "ui/signin/bvUIWebViewDialog.h"
 
 namespace bvUI {
 

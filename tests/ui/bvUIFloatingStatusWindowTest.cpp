@@ -16,7 +16,7 @@
 #include "ui/bvUIAppletDialog.h"
 #include "ui/bvUIConnectionStatusController.h"
 #include "ui/bvUIConnectionStatusWidget.h"
-#include "ui/bvUITutorialDialog.h"
+#include "ui/signin/bvUITutorialDialog.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "account/bvACCVPNAccount.h"
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
-#include "ui/bvUIFacebookLoginDialog.h"
+#include "ui/signin/bvUIFacebookLoginDialog.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIOnboardingDialog.h"
+#include "ui/signin/bvUIOnboardingDialog.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui_bvUIMainMenu.h"
 

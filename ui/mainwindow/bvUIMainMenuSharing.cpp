@@ -16,7 +16,7 @@
 #include "components/net/http/bvNETCertificateManager.h"
 #include "components/net/http/bvNETHttpPostRequest.h"
 #include "components/net/http/bvNETHttpResponse.h"
-#include "ui/bvUIFacebookLoginDialog.h"
+#include "ui/signin/bvUIFacebookLoginDialog.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenuRequests.h"

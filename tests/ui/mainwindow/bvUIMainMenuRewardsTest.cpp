@@ -15,7 +15,7 @@
 #include "tests/fixtures/bvTestHttpsServer.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/mainwindow/bvUIMainMenuPagesFixture.h"
-#include "ui/bvUIFacebookLoginDialog.h"
+#include "ui/signin/bvUIFacebookLoginDialog.h"
 #include "components/net/http/bvNETCertificateManager.h"
 
 namespace bvUIPagesTest {

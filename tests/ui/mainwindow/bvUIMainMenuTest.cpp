@@ -31,7 +31,7 @@
 #include "ui/platform/bvUIHosts.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIOnboardingDialog.h"
+#include "ui/signin/bvUIOnboardingDialog.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace {

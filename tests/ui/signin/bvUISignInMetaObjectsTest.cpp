@@ -7,13 +7,13 @@
 
 #include "account/bvACCVPNAccount.h"
 #include "account/bvACCVPNAccountsContainer.h"
-#include "ui/bvUILoginController.h"
-#include "ui/bvUILoginControllerImpl.h"
+#include "ui/signin/bvUILoginController.h"
+#include "ui/signin/bvUILoginControllerImpl.h"
 #include "ui/bvUINotificationManager.h"
-#include "ui/bvUIRegisterController.h"
-#include "ui/bvUIRegisterControllerImpl.h"
+#include "ui/signin/bvUIRegisterController.h"
+#include "ui/signin/bvUIRegisterControllerImpl.h"
 #include "ui/bvUISystemIconViewController.h"
-#include "ui/bvUIWelcomeController.h"
+#include "ui/signin/bvUIWelcomeController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIOnboardingDialog.h"
+#include "ui/signin/bvUIOnboardingDialog.h"
 
 #include <boost/make_shared.hpp>
 
@@ -17,7 +17,7 @@
 #include "account/bvACCVPNAccountsContainer.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIOnboardingWebView.h"
+#include "ui/signin/bvUIOnboardingWebView.h"
 #include "ui/platform/bvUISettings.h"
 
 namespace bvUI {

@@ -1,4 +1,4 @@
-#include "ui/bvUIWelcomeDialog.h"
+#include "ui/signin/bvUIWelcomeDialog.h"
 
 #include <QLabel>
 #include <QMouseEvent>

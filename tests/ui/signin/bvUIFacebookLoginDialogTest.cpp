@@ -13,7 +13,7 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIWebTestSites.h"
-#include "ui/bvUIFacebookLoginDialog.h"
+#include "ui/signin/bvUIFacebookLoginDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIRegisterController.h"
+#include "ui/signin/bvUIRegisterController.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -8,12 +8,12 @@
 
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
-#include "ui/bvUIAPIErrorText.h"
+#include "ui/signin/bvUIAPIErrorText.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"
-#include "ui/bvUIRegisterControllerImpl.h"
+#include "ui/signin/bvUIRegisterControllerImpl.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui/bvUISystemIconViewController.h"
 #include "ui_bvUIMainMenu.h"

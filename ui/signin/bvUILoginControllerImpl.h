@@ -9,8 +9,8 @@
 #include "account/api/bvACCDeviceRegistrationRequest.h"
 #include "account/api/bvACCSubscriberLoginRequest.h"
 #include "account/bvACCVPNAccount.h"
-#include "ui/bvUILoginController.h"
-#include "ui/bvUILoginDialog.h"
+#include "ui/signin/bvUILoginController.h"
+#include "ui/signin/bvUILoginDialog.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 
 namespace bvAPI {

@@ -10,7 +10,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUIWelcomeDialog.h"
+#include "ui/signin/bvUIWelcomeDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUILoginController.h"
+#include "ui/signin/bvUILoginController.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -9,8 +9,8 @@
 #include "account/bvACCVPNAccountsContainer.h"
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
-#include "ui/bvUIAPIErrorText.h"
-#include "ui/bvUILoginControllerImpl.h"
+#include "ui/signin/bvUIAPIErrorText.h"
+#include "ui/signin/bvUILoginControllerImpl.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"

@@ -10,7 +10,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUITutorialDialog.h"
+#include "ui/signin/bvUITutorialDialog.h"
 
 namespace {
 

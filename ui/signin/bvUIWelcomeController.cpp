@@ -1,4 +1,4 @@
-#include "ui/bvUIWelcomeController.h"
+#include "ui/signin/bvUIWelcomeController.h"
 
 #include <boost/make_shared.hpp>
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIFacebookLoginDialog.h"
+#include "ui/signin/bvUIFacebookLoginDialog.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@
 
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIWebNetworkAccessManager.h"
+#include "ui/signin/bvUIWebNetworkAccessManager.h"
 
 namespace bvUI {
 

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "components/core/bvCORSha1.h"
-#include "ui/bvUILoginDialog.h"
-#include "ui/bvUIRegisterDialog.h"
+#include "ui/signin/bvUILoginDialog.h"
+#include "ui/signin/bvUIRegisterDialog.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUISignInTestSupport.h"
-#include "ui/bvUIRegisterController.h"
+#include "tests/ui/signin/bvUISignInTestSupport.h"
+#include "ui/signin/bvUIRegisterController.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/bvUIRegisterDialog.h"
+#include "ui/signin/bvUIRegisterDialog.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QStackedWidget>
 
-#include "ui/bvUILoginDialog.h"
+#include "ui/signin/bvUILoginDialog.h"
 #include "ui/widgets/bvUIPageWidget.h"
 
 namespace bvUI {

@@ -1,4 +1,4 @@
-#include "ui/bvUIWebViewDialog.h"
+#include "ui/signin/bvUIWebViewDialog.h"
 
 #include <QCloseEvent>
 #include <QNetworkRequest>
@@ -7,7 +7,7 @@
 #include <QWebView>
 
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIWebNetworkAccessManager.h"
+#include "ui/signin/bvUIWebNetworkAccessManager.h"
 
 namespace bvUI {
 

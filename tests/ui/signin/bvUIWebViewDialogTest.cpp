@@ -8,7 +8,7 @@
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestHttpsServer.h"
 #include "tests/ui/bvUIWebTestSites.h"
-#include "ui/bvUIWebViewDialog.h"
+#include "ui/signin/bvUIWebViewDialog.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "ui/bvUIOnboardingNetworkAccessManager.h"
+#include "ui/signin/bvUIOnboardingNetworkAccessManager.h"
 
 class QCloseEvent;
 class QNetworkReply;

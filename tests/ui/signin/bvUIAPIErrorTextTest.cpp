@@ -9,7 +9,7 @@
 #include "components/net/http/bvNETFixedProxyConfig.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestAuthProxy.h"
-#include "ui/bvUIAPIErrorText.h"
+#include "ui/signin/bvUIAPIErrorText.h"
 #include "ui/platform/bvUIHosts.h"
 
 namespace {

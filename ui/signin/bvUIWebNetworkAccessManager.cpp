@@ -1,4 +1,4 @@
-#include "ui/bvUIWebNetworkAccessManager.h"
+#include "ui/signin/bvUIWebNetworkAccessManager.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
-#include "ui/bvUIOnboardingWebView.h"
+#include "ui/signin/bvUIOnboardingWebView.h"
 
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIWebNetworkAccessManager.h"
+#include "ui/signin/bvUIWebNetworkAccessManager.h"
 
 namespace bvUI {
 

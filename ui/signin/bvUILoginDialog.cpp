@@ -1,4 +1,4 @@
-#include "ui/bvUILoginDialog.h"
+#include "ui/signin/bvUILoginDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/bvUIWebNetworkAccessManager.h"
+#include "ui/signin/bvUIWebNetworkAccessManager.h"
 
 namespace bvUI {
 

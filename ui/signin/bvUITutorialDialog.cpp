@@ -1,4 +1,4 @@
-#include "ui/bvUITutorialDialog.h"
+#include "ui/signin/bvUITutorialDialog.h"
 
 #include <QMouseEvent>
 

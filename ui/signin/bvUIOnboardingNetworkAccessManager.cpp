@@ -1,4 +1,4 @@
-#include "ui/bvUIOnboardingNetworkAccessManager.h"
+#include "ui/signin/bvUIOnboardingNetworkAccessManager.h"
 
 #include <QNetworkRequest>
 

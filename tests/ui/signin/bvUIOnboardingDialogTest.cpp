@@ -19,9 +19,9 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIWebTestSites.h"
 #include "ui/platform/bvUIHosts.h"
-#include "ui/bvUIOnboardingDialog.h"
-#include "ui/bvUIOnboardingNetworkAccessManager.h"
-#include "ui/bvUIOnboardingWebView.h"
+#include "ui/signin/bvUIOnboardingDialog.h"
+#include "ui/signin/bvUIOnboardingNetworkAccessManager.h"
+#include "ui/signin/bvUIOnboardingWebView.h"
 
 namespace {
 

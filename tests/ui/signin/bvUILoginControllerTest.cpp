@@ -15,8 +15,8 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
-#include "tests/ui/bvUISignInTestSupport.h"
-#include "ui/bvUILoginController.h"
+#include "tests/ui/signin/bvUISignInTestSupport.h"
+#include "ui/signin/bvUILoginController.h"
 #include "ui/bvUINotificationWidget.h"
 #include "ui_bvUIMainMenu.h"
 

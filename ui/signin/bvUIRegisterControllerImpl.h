@@ -10,8 +10,8 @@
 #include "account/api/bvACCSubscriberRegisterRequest.h"
 #include "account/bvACCVPNAccount.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
-#include "ui/bvUIRegisterController.h"
-#include "ui/bvUIRegisterDialog.h"
+#include "ui/signin/bvUIRegisterController.h"
+#include "ui/signin/bvUIRegisterDialog.h"
 
 class QTimer;
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIAPIErrorText.h"
+#include "ui/signin/bvUIAPIErrorText.h"
 
 #include <QCoreApplication>
 
