@@ -7,7 +7,7 @@
 
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 #include "ui_bvUITorrentNotification.h"
 
 namespace bvUI {

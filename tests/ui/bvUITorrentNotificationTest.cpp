@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/bvUINotificationManager.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 #include "ui/bvUITorrentNotification.h"
 
 namespace {

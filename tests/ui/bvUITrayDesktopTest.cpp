@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/bvUINotificationManager.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

@@ -15,7 +15,7 @@
 #include "ui/bvUINotificationWidget.h"
 #include "ui/signin/bvUIRegisterControllerImpl.h"
 #include "ui/platform/bvUISettings.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

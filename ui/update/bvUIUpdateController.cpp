@@ -17,7 +17,7 @@
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIMenuController.h"
+#include "ui/menu/bvUIMenuController.h"
 #include "ui/bvUIPopupCards.h"
 #include "updater/bvUPVPNUpdater.h"
 

@@ -29,7 +29,7 @@
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/connection/bvUIReachabilityMonitor.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 #include "ui/connection/bvUIVPNConnectionController.h"
 #include "vpn/bvVPNServiceInterface.h"
 #include "vpn/bvVPNStartCommand.h"

@@ -12,7 +12,7 @@
 #include "ui/bvUINotificationManager.h"
 #include "ui/signin/bvUIRegisterController.h"
 #include "ui/signin/bvUIRegisterControllerImpl.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 #include "ui/signin/bvUIWelcomeController.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "ui/platform/bvUIHosts.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/bvUINotificationManager.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 
 namespace bvUITest {
 

@@ -15,7 +15,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIMenuController.h"
+#include "ui/menu/bvUIMenuController.h"
 
 namespace bvUI {
 

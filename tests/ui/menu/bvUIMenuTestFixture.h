@@ -18,11 +18,11 @@
 #include "ui/bvUIInAppNotifyController.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIMenuController.h"
+#include "ui/menu/bvUIMenuController.h"
 #include "ui/bvUINotificationManager.h"
-#include "ui/bvUIRegionController.h"
+#include "ui/menu/bvUIRegionController.h"
 #include "ui/platform/bvUISettings.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 
 namespace bvUITest {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 
 #include <QGuiApplication>
 #include <QIcon>

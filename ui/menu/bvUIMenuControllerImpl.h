@@ -10,7 +10,7 @@
 #include "account/api/bvACCFeatureRequest.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
-#include "ui/bvUIMenuController.h"
+#include "ui/menu/bvUIMenuController.h"
 
 class QAction;
 class QWidget;

@@ -18,11 +18,11 @@
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIMenuControllerImpl.h"
+#include "ui/menu/bvUIMenuControllerImpl.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"
-#include "ui/bvUIRegionController.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUIRegionController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 
 namespace bvUI {
 

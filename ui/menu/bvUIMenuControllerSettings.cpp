@@ -17,7 +17,7 @@
 #include "ui/platform/bvUILaunchAtStartUp.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIMenuControllerImpl.h"
+#include "ui/menu/bvUIMenuControllerImpl.h"
 #include "ui/platform/bvUISettings.h"
 
 namespace bvUI {

@@ -9,7 +9,7 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 
 namespace {
 

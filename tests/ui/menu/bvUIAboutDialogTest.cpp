@@ -11,8 +11,8 @@
 
 #include "components/core/bvAIAppInfo.h"
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUIAboutController.h"
-#include "ui/bvUIAboutDialog.h"
+#include "ui/menu/bvUIAboutController.h"
+#include "ui/menu/bvUIAboutDialog.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "components/core/bvAIAppInfo.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIMenuTestFixture.h"
+#include "tests/ui/menu/bvUIMenuTestFixture.h"
 
 namespace fs = boost::filesystem;
 using bvUITest::MenuFixture;

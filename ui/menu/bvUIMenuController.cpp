@@ -1,4 +1,4 @@
-#include "ui/bvUIMenuController.h"
+#include "ui/menu/bvUIMenuController.h"
 
 #include <cstdlib>
 
@@ -10,12 +10,12 @@
 #include <boost/make_shared.hpp>
 
 #include "components/core/bvAIAppInfo.h"
-#include "ui/bvUIAboutController.h"
+#include "ui/menu/bvUIAboutController.h"
 #include "ui/platform/bvUILaunchAtStartUp.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIMenuControllerImpl.h"
-#include "ui/bvUIRegionController.h"
+#include "ui/menu/bvUIMenuControllerImpl.h"
+#include "ui/menu/bvUIRegionController.h"
 #include "ui/platform/bvUISettings.h"
 
 namespace bvUI {

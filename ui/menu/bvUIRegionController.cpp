@@ -1,4 +1,4 @@
-#include "ui/bvUIRegionController.h"
+#include "ui/menu/bvUIRegionController.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,11 +24,11 @@
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
-#include "ui/bvUIMenuController.h"
+#include "ui/menu/bvUIMenuController.h"
 #include "ui/bvUINotificationManager.h"
 #include "ui/bvUINotificationWidget.h"
 #include "ui/platform/bvUISettings.h"
-#include "ui/bvUISystemIconViewController.h"
+#include "ui/menu/bvUISystemIconViewController.h"
 
 namespace bvUI {
 

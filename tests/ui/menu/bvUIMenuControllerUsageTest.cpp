@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/ui/bvUIMenuTestFixture.h"
+#include "tests/ui/menu/bvUIMenuTestFixture.h"
 #include "ui/bvUIActionGrowlWidget.h"
 
 using bvUITest::MenuFixture;

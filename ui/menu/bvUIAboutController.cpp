@@ -1,8 +1,8 @@
-#include "ui/bvUIAboutController.h"
+#include "ui/menu/bvUIAboutController.h"
 
 #include <boost/make_shared.hpp>
 
-#include "ui/bvUIAboutDialog.h"
+#include "ui/menu/bvUIAboutDialog.h"
 
 namespace bvUI {
 

@@ -16,7 +16,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestEnvironment.h"
-#include "tests/ui/bvUIMenuTestFixture.h"
+#include "tests/ui/menu/bvUIMenuTestFixture.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILaunchAtStartUp.h"
 

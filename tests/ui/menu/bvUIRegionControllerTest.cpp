@@ -12,7 +12,7 @@
 #include "components/core/bvCORSha1.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
-#include "tests/ui/bvUIMenuTestFixture.h"
+#include "tests/ui/menu/bvUIMenuTestFixture.h"
 #include "ui/bvUIGrowlWidget.h"
 
 using bvTest::MockWebApi;

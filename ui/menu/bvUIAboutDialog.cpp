@@ -1,4 +1,4 @@
-#include "ui/bvUIAboutDialog.h"
+#include "ui/menu/bvUIAboutDialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
