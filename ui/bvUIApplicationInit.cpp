@@ -18,11 +18,11 @@
 #include "components/net/http/bvNETCertificateManager.h"
 #include "ui/bvUIApplicationImpl.h"
 #include "ui/bvUIClientInfo.h"
-#include "ui/bvUIConnectionStatusController.h"
+#include "ui/notify/bvUIConnectionStatusController.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
 #include "ui/bvUIStateTransitions.h"
-#include "ui/bvUIWifiSecurityOnboarding.h"
+#include "ui/notify/bvUIWifiSecurityOnboarding.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {

@@ -5,7 +5,7 @@
 
 #include "ui/bvUIApplicationImpl.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationWidget.h"
 
 namespace bvUI {
 

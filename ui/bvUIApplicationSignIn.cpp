@@ -5,7 +5,7 @@
 #include <QState>
 
 #include "ui/bvUIApplicationImpl.h"
-#include "ui/bvUIConnectionStatusController.h"
+#include "ui/notify/bvUIConnectionStatusController.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/bvUIStateTransitions.h"
 #include "ui_bvUIMainMenu.h"

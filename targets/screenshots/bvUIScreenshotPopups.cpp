@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "ui/bvUIConnectionStatusWidget.h"
-#include "ui/bvUIGrowlWidget.h"
-#include "ui/bvUIActionGrowlWidget.h"
-#include "ui/bvUIInAppNotifyController.h"
-#include "ui/bvUINotificationWidget.h"
-#include "ui/bvUITorrentNotification.h"
+#include "ui/notify/bvUIConnectionStatusWidget.h"
+#include "ui/notify/bvUIGrowlWidget.h"
+#include "ui/notify/bvUIActionGrowlWidget.h"
+#include "ui/notify/bvUIInAppNotifyController.h"
+#include "ui/notify/bvUINotificationWidget.h"
+#include "ui/notify/bvUITorrentNotification.h"
 #include "ui/signin/bvUITutorialDialog.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "ui_bvUIMainMenu.h"

@@ -26,8 +26,8 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/spi/loggingevent.h>
 
-#include "ui/bvUIAppletDialog.h"
-#include "ui/bvUIConnectionStatusWidget.h"
+#include "ui/notify/bvUIAppletDialog.h"
+#include "ui/notify/bvUIConnectionStatusWidget.h"
 
 namespace bvLabClient {
 

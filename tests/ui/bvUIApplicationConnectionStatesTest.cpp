@@ -13,7 +13,7 @@
 #include "tests/components/net/state/bvNETTestNetworkManager.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationScreensTestSupport.h"
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationWidget.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace {

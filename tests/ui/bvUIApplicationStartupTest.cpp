@@ -40,7 +40,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/bvUIApplicationStartupDisplay.h"
 #include "tests/ui/bvUIApplicationTestSupport.h"
-#include "ui/bvUIAppletDialog.h"
+#include "ui/notify/bvUIAppletDialog.h"
 #include "ui/bvUIClientInfo.h"
 #include "ui_bvUIMainMenu.h"
 

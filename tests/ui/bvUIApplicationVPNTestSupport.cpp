@@ -14,7 +14,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "ui/bvUIGrowlWidget.h"
+#include "ui/notify/bvUIGrowlWidget.h"
 
 namespace bvUITest {
 

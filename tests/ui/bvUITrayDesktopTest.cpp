@@ -7,7 +7,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationManager.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <boost/make_shared.hpp>
 
 #include "account/api/bvACCFeatureRequest.h"
-#include "ui/bvUIConnectionStatusController.h"
+#include "ui/notify/bvUIConnectionStatusController.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"

@@ -4,9 +4,9 @@
 
 #include "components/net/state/bvNETNetworkChangeNotifier.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUIInAppNotifyController.h"
+#include "ui/notify/bvUIInAppNotifyController.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUIPopupCards.h"
+#include "ui/notify/bvUIPopupCards.h"
 #include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNServiceInterface.h"
 

@@ -13,14 +13,14 @@
 #include <QScreen>
 #include <QStackedWidget>
 
-#include "ui/bvUIActionGrowlWidget.h"
+#include "ui/notify/bvUIActionGrowlWidget.h"
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/menu/bvUIMenuControllerImpl.h"
-#include "ui/bvUINotificationManager.h"
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationWidget.h"
 #include "ui/menu/bvUIRegionController.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 

@@ -9,7 +9,7 @@
 #include <boost/optional.hpp>
 
 #include "ui/platform/bvUILogging.h"
-#include "ui/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationManager.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
 
 namespace bvUI {

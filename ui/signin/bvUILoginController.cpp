@@ -13,8 +13,8 @@
 #include "ui/signin/bvUILoginControllerImpl.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUINotificationManager.h"
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationWidget.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 #include "ui_bvUIMainMenu.h"
 

@@ -15,10 +15,10 @@
 #include "components/update_framework/bvUPConfig.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
-#include "ui/bvUIInAppNotifyController.h"
+#include "ui/notify/bvUIInAppNotifyController.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/menu/bvUIMenuController.h"
-#include "ui/bvUIPopupCards.h"
+#include "ui/notify/bvUIPopupCards.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace bvUI {

@@ -13,8 +13,8 @@
 #include "components/core/bvCORSha1.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
-#include "ui/bvUINotificationWidget.h"
-#include "ui/bvUIPopupCards.h"
+#include "ui/notify/bvUINotificationWidget.h"
+#include "ui/notify/bvUIPopupCards.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "components/ipc/bvIPCMessageClientResponder.h"
 #include "components/ipc/bvIPCResponder.h"
 #include "tests/components/api/bvAPITestSupport.h"
-#include "ui/bvUIGrowlWidget.h"
+#include "ui/notify/bvUIGrowlWidget.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"

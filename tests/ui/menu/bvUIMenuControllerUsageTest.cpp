@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/menu/bvUIMenuTestFixture.h"
-#include "ui/bvUIActionGrowlWidget.h"
+#include "ui/notify/bvUIActionGrowlWidget.h"
 
 using bvUITest::MenuFixture;
 

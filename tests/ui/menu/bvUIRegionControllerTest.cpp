@@ -13,7 +13,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/ui/menu/bvUIMenuTestFixture.h"
-#include "ui/bvUIGrowlWidget.h"
+#include "ui/notify/bvUIGrowlWidget.h"
 
 using bvTest::MockWebApi;
 using bvUITest::MenuFixture;

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestLogCapture.h"
-#include "ui/bvUINotificationManager.h"
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationWidget.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "tests/ui/signin/bvUISignInTestSupport.h"
 #include "ui/signin/bvUILoginController.h"
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationWidget.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "account/bvACCVPNAccountsContainer.h"
 #include "ui/signin/bvUILoginController.h"
 #include "ui/signin/bvUILoginControllerImpl.h"
-#include "ui/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationManager.h"
 #include "ui/signin/bvUIRegisterController.h"
 #include "ui/signin/bvUIRegisterControllerImpl.h"
 #include "ui/menu/bvUISystemIconViewController.h"

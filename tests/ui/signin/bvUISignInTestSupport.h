@@ -20,7 +20,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
-#include "ui/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationManager.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 
 namespace bvUITest {

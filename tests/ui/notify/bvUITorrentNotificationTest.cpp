@@ -6,9 +6,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationManager.h"
 #include "ui/menu/bvUISystemIconViewController.h"
-#include "ui/bvUITorrentNotification.h"
+#include "ui/notify/bvUITorrentNotification.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIWifiSecurityWarning.h"
+#include "ui/notify/bvUIWifiSecurityWarning.h"
 
 #include <QApplication>
 #include <QDesktopWidget>

@@ -1,4 +1,4 @@
-#include "ui/bvUIKnownSSIDs.h"
+#include "ui/notify/bvUIKnownSSIDs.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -12,10 +12,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUIAppletController.h"
-#include "ui/bvUIAppletDialog.h"
-#include "ui/bvUIConnectionStatusController.h"
-#include "ui/bvUIConnectionStatusWidget.h"
+#include "ui/notify/bvUIAppletController.h"
+#include "ui/notify/bvUIAppletDialog.h"
+#include "ui/notify/bvUIConnectionStatusController.h"
+#include "ui/notify/bvUIConnectionStatusWidget.h"
 #include "ui/signin/bvUITutorialDialog.h"
 
 namespace {

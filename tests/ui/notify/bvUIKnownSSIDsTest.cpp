@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUIKnownSSIDs.h"
+#include "ui/notify/bvUIKnownSSIDs.h"
 
 namespace {
 

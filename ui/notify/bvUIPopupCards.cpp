@@ -1,11 +1,11 @@
-#include "ui/bvUIPopupCards.h"
+#include "ui/notify/bvUIPopupCards.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/bvUINotificationManager.h"
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationWidget.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 
 namespace bvUI {

@@ -10,8 +10,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUIWifiSecurityOnboarding.h"
-#include "ui/bvUIWifiSecurityWarning.h"
+#include "ui/notify/bvUIWifiSecurityOnboarding.h"
+#include "ui/notify/bvUIWifiSecurityWarning.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIWifiSecurityOnboarding.h"
+#include "ui/notify/bvUIWifiSecurityOnboarding.h"
 
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui_bvUIWifiSecurityOnboarding.h"

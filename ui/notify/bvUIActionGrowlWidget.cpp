@@ -1,4 +1,4 @@
-#include "ui/bvUIActionGrowlWidget.h"
+#include "ui/notify/bvUIActionGrowlWidget.h"
 
 #include <QPixmap>
 

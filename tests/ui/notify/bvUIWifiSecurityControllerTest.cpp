@@ -22,8 +22,8 @@
 #include "ui/connection/bvUIConnectionStateMachine.h"
 #include "ui/connection/bvUILoginStateMachine.h"
 #include "ui/platform/bvUISettings.h"
-#include "ui/bvUIUnsecureNetworkAlert.h"
-#include "ui/bvUIWifiSecurityController.h"
+#include "ui/notify/bvUIUnsecureNetworkAlert.h"
+#include "ui/notify/bvUIWifiSecurityController.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-#include "ui/bvUIInAppNotifyController.h"
+#include "ui/notify/bvUIInAppNotifyController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/bvUITorrentNotification.h"
+#include "ui/notify/bvUITorrentNotification.h"
 
 #include <QCursor>
 #include <QGuiApplication>

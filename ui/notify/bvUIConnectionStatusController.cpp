@@ -1,8 +1,8 @@
-#include "ui/bvUIConnectionStatusController.h"
+#include "ui/notify/bvUIConnectionStatusController.h"
 
 #include <boost/make_shared.hpp>
 
-#include "ui/bvUIConnectionStatusWidget.h"
+#include "ui/notify/bvUIConnectionStatusWidget.h"
 
 namespace bvUI {
 

@@ -1,9 +1,9 @@
-#include "ui/bvUIAppletDialog.h"
+#include "ui/notify/bvUIAppletDialog.h"
 
 #include <QMouseEvent>
 
 #include "ui/widgets/bvUICloseShortcut.h"
-#include "ui/bvUIConnectionStatusWidget.h"
+#include "ui/notify/bvUIConnectionStatusWidget.h"
 #include "ui_bvUIAppletDialog.h"
 
 namespace bvUI {

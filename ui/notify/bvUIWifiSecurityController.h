@@ -11,8 +11,8 @@
 
 #include <QObject>
 
-#include "ui/bvUIKnownSSIDs.h"
-#include "ui/bvUIUnsecureNetworkAlert.h"
+#include "ui/notify/bvUIKnownSSIDs.h"
+#include "ui/notify/bvUIUnsecureNetworkAlert.h"
 
 class WifiSecurityWarning;
 

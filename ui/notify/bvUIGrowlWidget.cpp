@@ -1,4 +1,4 @@
-#include "ui/bvUIGrowlWidget.h"
+#include "ui/notify/bvUIGrowlWidget.h"
 
 #include "ui_bvUIGrowlWidget.h"
 

@@ -1,4 +1,4 @@
-#include "ui/bvUIUnsecureNetworkAlert.h"
+#include "ui/notify/bvUIUnsecureNetworkAlert.h"
 
 #include <QCheckBox>
 #include <QMessageBox>

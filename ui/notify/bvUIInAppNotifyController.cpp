@@ -1,4 +1,4 @@
-#include "ui/bvUIInAppNotifyController.h"
+#include "ui/notify/bvUIInAppNotifyController.h"
 
 #include <QLabel>
 #include <QPixmap>

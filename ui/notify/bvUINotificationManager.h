@@ -3,7 +3,7 @@
 #include <QObject>
 #include <boost/shared_ptr.hpp>
 
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationWidget.h"
 
 namespace bvUI {
 

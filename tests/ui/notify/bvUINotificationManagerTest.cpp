@@ -7,10 +7,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "ui/bvUIActionGrowlWidget.h"
-#include "ui/bvUIGrowlWidget.h"
-#include "ui/bvUINotificationManager.h"
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUIActionGrowlWidget.h"
+#include "ui/notify/bvUIGrowlWidget.h"
+#include "ui/notify/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationWidget.h"
 
 namespace {
 

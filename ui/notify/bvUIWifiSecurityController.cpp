@@ -1,4 +1,4 @@
-#include "ui/bvUIWifiSecurityController.h"
+#include "ui/notify/bvUIWifiSecurityController.h"
 
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
@@ -7,7 +7,7 @@
 #include "ui/platform/bvUILogging.h"
 #include "ui/connection/bvUILoginStateMachine.h"
 #include "ui/platform/bvUISettings.h"
-#include "ui/bvUIUnsecureNetworkAlert.h"
+#include "ui/notify/bvUIUnsecureNetworkAlert.h"
 
 namespace bvUI {
 

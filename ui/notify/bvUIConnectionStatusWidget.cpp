@@ -1,4 +1,4 @@
-#include "ui/bvUIConnectionStatusWidget.h"
+#include "ui/notify/bvUIConnectionStatusWidget.h"
 #include "ui/mainwindow/bvUIFontScale.h"
 
 #include <QMovie>

@@ -1,4 +1,4 @@
-#include "ui/bvUINotificationWidget.h"
+#include "ui/notify/bvUINotificationWidget.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/bvUIActionGrowlWidget.h"
-#include "ui/bvUIGrowlWidget.h"
+#include "ui/notify/bvUIActionGrowlWidget.h"
+#include "ui/notify/bvUIGrowlWidget.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
 
 namespace bvUI {

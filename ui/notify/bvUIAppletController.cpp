@@ -1,9 +1,9 @@
-#include "ui/bvUIAppletController.h"
+#include "ui/notify/bvUIAppletController.h"
 
 #include <boost/make_shared.hpp>
 
-#include "ui/bvUIAppletDialog.h"
-#include "ui/bvUIConnectionStatusController.h"
+#include "ui/notify/bvUIAppletDialog.h"
+#include "ui/notify/bvUIConnectionStatusController.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
 
 namespace bvUI {

@@ -1,4 +1,4 @@
-#include "ui/bvUINotificationManager.h"
+#include "ui/notify/bvUINotificationManager.h"
 
 #include <algorithm>
 #include <deque>
