@@ -9,7 +9,7 @@
 
 #include "targets/screenshots/bvUIScreenshotLanguage.h"
 #include "targets/screenshots/bvUIScreenshotRenderer.h"
-#include "ui/bvUIResources.h"
+#include "ui/app/bvUIResources.h"
 
 namespace {
 

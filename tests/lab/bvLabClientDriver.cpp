@@ -10,10 +10,10 @@
 #include "components/filesystem/bvFSLockFile.h"
 #include "components/net/bvNETNCSI.h"
 #include "tests/lab/bvLabClientScript.h"
-#include "ui/bvUIApplication.h"
-#include "ui/bvUIClientStart.h"
-#include "ui/bvUIMetaTypes.h"
-#include "ui/bvUIResources.h"
+#include "ui/app/bvUIApplication.h"
+#include "ui/app/bvUIClientStart.h"
+#include "ui/app/bvUIMetaTypes.h"
+#include "ui/app/bvUIResources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include "ui/bvUIApplicationImpl.h"
+#include "ui/app/bvUIApplicationImpl.h"
 
 class QMessageBox;
 class QSocketNotifier;

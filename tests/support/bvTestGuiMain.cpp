@@ -16,7 +16,7 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
 
-#include "ui/bvUIResources.h"
+#include "ui/app/bvUIResources.h"
 
 namespace {
 

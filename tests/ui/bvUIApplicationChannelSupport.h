@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "tests/fixtures/bvTestMockWebApi.h"
-#include "ui/bvUIApplicationImpl.h"
+#include "ui/app/bvUIApplicationImpl.h"
 
 namespace bvUITest {
 

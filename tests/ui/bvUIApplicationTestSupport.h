@@ -16,7 +16,7 @@
 #include "tests/components/ipc/bvIPCTestSupport.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
-#include "ui/bvUIApplicationImpl.h"
+#include "ui/app/bvUIApplicationImpl.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStartCommand.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "components/filesystem/bvFSLockFile.h"
-#include "ui/bvUIClientInfo.h"
-#include "ui/bvUIClientStart.h"
+#include "ui/app/bvUIClientInfo.h"
+#include "ui/app/bvUIClientStart.h"
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,358 @@
+// The helper channel: one connect on the first signed-out state, only the
+// helper's notifications performed, a missing, foreign or lost helper ends the
+// client after its box, and quitting gets the last command to the helper.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QSignalSpy>
+#include <QState>
+#include <QTest>
+#include <boost/asio/post.hpp>
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
+#include "components/api/bvAPIEndpoint.h"
+#include "components/core/bvAIAppInfo.h"
+#include "tests/components/ipc/bvIPCForeignListener.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/components/api/bvAPITestSupport.h"
+#include "tests/fixtures/bvTestMockWebApi.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "tests/ui/bvUIApplicationChannelSupport.h"
+#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
+#include "ui/app/bvUIStateTransitions.h"
+#include "vpn/bvVPNStartCommand.h"
+
+namespace {
+
+using bvUI::Application;
+
+const char* const kNotFoundBox =
+    "Brevanto error | Brevanto could not find a required system component. Please restart Brevanto.";
+const char* const kStoppedBox =
+    "Brevanto error | An important system component required by Brevanto has stopped working. Please restart "
+    "Brevanto.";
+
+std::string bodyOf(const bvIPC::Command& command)
+{
+    std::ostringstream out;
+    bvAPP::save(command, out);
+    return out.str();
+}
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The built helper, socket-activated on the client's socket path, its folders
+// beside the client's.
+struct BuiltHelper
+{
+    explicit BuiltHelper(const boost::filesystem::path& folder)
+        : tree(folder), process(std::make_unique<bvDMNTest::HelperProcess>(tree))
+    {
+        bvTest::waitUntil([this] { return boost::filesystem::exists(tree.socket); }, 10000);
+    }
+
+    bvDMNTest::HelperTree tree;
+    std::unique_ptr<bvDMNTest::HelperProcess> process;
+};
+
+TEST(HelperChannel, OpensOnceOnTheFirstSignedOutStateNotAfterSignOutAndSignIn)
+{
+    BV_REQUIRE_ROOT("the built helper serves root");
+    bvUITest::ApplicationRig rig;
+    BuiltHelper helper(rig.environment().folder());
+    bvTest::LogCapture log;
+    Application::Impl& app = rig.app();
+    bvUITest::ContainedClient contained(app);
+    bvUITest::wireHelperChannel(app);
+    bvUI::LoginStateMachine& login = app.loginStateMachine;
+    bvUI::TransitionSenders senders;
+    senders.application = &app;
+    senders.loginController = &app.loginController;
+    senders.registerController = &app.registerController;
+    senders.welcomeController = &app.welcomeController;
+    senders.menuController = &app.menuController;
+    bvUI::addLoginTransitions(login, senders, &app);
+    // The two sign-in state hook-ups that reach the channel and the accounts.
+    QObject::connect(login.getLoggedOutState(), &QState::entered, &app, [&app] { app.startServiceConnection(); });
+    QObject::connect(login.getSigningOutState(), &QState::entered, &app, &Application::Impl::clearAccount);
+    rig.startMachinesIn(login.getLoggedOutState(), app.connectionStateMachine.getDisconnectedState());
+
+    // The helper has no account file: an empty restore, then the sign-in starts.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.accountsRestored && login.isSigningIn(); }, 10000)) << log.dump();
+    ASSERT_TRUE(app.ioThread);
+    const boost::thread::id ioThread = app.ioThread->get_id();
+    const bvUI::PowerEventWatcher* powerEvents = app.powerEventThread.get();
+    ASSERT_NE(nullptr, powerEvents);
+    app.account = *bvDMNTest::makeAccounts(1).getLatestLoggedIn();
+    emit app.loginController.successful();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login.isLoggedIn(); }, 2000));
+    emit app.menuController.signOutClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login.isLoggedOut(); }, 2000));
+    emit app.accountsChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login.isSigningIn(); }, 2000));
+    emit app.loginController.successful();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login.isLoggedIn(); }, 2000));
+
+    // The saves reached the helper over the one connection.
+    ASSERT_TRUE(bvTest::waitUntil([&] { return boost::filesystem::exists(helper.tree.accountFile(0)); }, 10000))
+        << helper.process->log();
+    EXPECT_EQ(1u, log.count("ui", "DEBUG", "Connected to service.")) << log.dump();
+    EXPECT_EQ(1u, log.count("ui", "DEBUG", "Restoring account settings.")) << log.dump();
+    EXPECT_EQ(ioThread, app.ioThread->get_id());
+    EXPECT_EQ(powerEvents, app.powerEventThread.get());
+    const std::string helperLog = helper.process->log();
+    EXPECT_EQ(1u, occurrences(helperLog, "Client connected.")) << helperLog;
+    EXPECT_EQ(1u, occurrences(helperLog, "Performing restore state command")) << helperLog;
+}
+
+TEST(HelperChannel, WithoutTheHelpersSocketOneBoxThenQuit)
+{
+    bvUITest::ApplicationRig rig;
+    bvTest::LogCapture log;
+    bvUITest::wireHelperChannel(rig.app());
+    bvUITest::ModalBoxes boxes;
+    rig.app().startServiceConnection();
+    rig.app().startServiceConnection();  // a second signed-out state opens nothing more
+
+    ASSERT_TRUE(bvUITest::runUntilQuit(10000)) << log.dump();
+    rig.pump(300);
+    EXPECT_EQ(std::vector<std::string>{kNotFoundBox}, boxes.seen());
+    EXPECT_EQ(1u, log.count("ui", "ERROR", "Could not connect to daemon. Shutting down UI.")) << log.dump();
+    EXPECT_TRUE(log.contains("ui", "ERROR", "Quitting UI."));
+}
+
+// How the helper goes away, and what the client makes of it.
+struct LossRow
+{
+    const char* name;
+    bool quittingFirst;  // the client was quitting already
+    bool ioFailure;      // the I/O service fails instead of the helper ending
+    const char* box;     // "" for none, and then no quit either
+};
+
+void PrintTo(const LossRow& row, std::ostream* out) { *out << row.name; }
+
+class HelperLost : public ::testing::TestWithParam<LossRow>
+{
+};
+
+TEST_P(HelperLost, EndsTheClientUnlessItIsQuittingAnyway)
+{
+    const LossRow& row = GetParam();
+    BV_REQUIRE_ROOT("the built helper serves root");
+    bvUITest::ApplicationRig rig;
+    BuiltHelper helper(rig.environment().folder());
+    bvTest::LogCapture log;
+    Application::Impl& app = rig.app();
+    bvUITest::ContainedClient contained(app);
+    bvUITest::wireHelperChannel(app);
+    bvUITest::ModalBoxes boxes;
+    app.startServiceConnection();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.accountsRestored; }, 10000)) << row.name << "\n" << log.dump();
+
+    if (row.quittingFirst)
+        app.onAboutToQuit();
+    if (row.ioFailure)
+        boost::asio::post(app.ioService, [] { throw std::runtime_error("the channel broke"); });
+    else
+        helper.process.reset();  // killed
+
+    const bool quit = bvUITest::runUntilQuit(*row.box ? 10000 : 1500);
+    rig.pump(200);
+    EXPECT_EQ(*row.box != '\0', quit) << row.name << "\n" << log.dump();
+    const std::vector<std::string> expected = *row.box ? std::vector<std::string>{row.box} : std::vector<std::string>{};
+    EXPECT_EQ(expected, boxes.seen()) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, HelperLost,
+                         ::testing::Values(LossRow{"helper killed", false, false, kStoppedBox},
+                                           LossRow{"I/O service failed", false, true, kStoppedBox},
+                                           LossRow{"helper killed while quitting", true, false, ""}),
+                         [](const ::testing::TestParamInfo<LossRow>& info) { return std::to_string(info.index); });
+
+// A request arriving on the client's channel is nobody's to perform there:
+// each is refused with its log line, answers nothing, and the channel goes on.
+TEST(HelperChannel, PerformsOnlyTheHelpersNotifications)
+{
+    bvUITest::ApplicationRig rig;
+    bvUITest::HelperDouble helper(rig.environment().helperSocket());
+    bvTest::LogCapture log;
+    Application::Impl& app = rig.app();
+    bvUITest::ContainedClient contained(app);
+    bvUITest::wireHelperChannel(app);
+    app.startServiceConnection();
+    ASSERT_EQ("restore_state", helper.nextCommand().value_or("none")) << log.dump();
+
+    struct Row
+    {
+        const char* name;
+        std::string body;
+    };
+    const std::vector<Row> rows{{"Start", bodyOf(bvVPN::StartCommand())},
+                                {"Stop", bodyOf(bvVPN::StopCommand())},
+                                {"restore_state", bodyOf(bvAPP::RestoreStateCommand())},
+                                {"save_state", bodyOf(bvAPP::SaveStateCommand(bvDMNTest::makeAccounts(1)))},
+                                {"not a command", "<not a command/>"}};
+    for (const Row& row : rows) {
+        ASSERT_NE(std::string(), row.body) << row.name;
+        log.clear();
+        helper.sendBody(row.body);
+        EXPECT_TRUE(log.waitFor("ui", "ERROR", "Could not deserialize command.")) << row.name << "\n" << log.dump();
+        EXPECT_EQ(std::vector<std::string>{}, helper.commandsWithin(200)) << row.name;
+    }
+    EXPECT_FALSE(app.accountsRestored);
+
+    helper.sendRestoredState(bvDMNTest::makeAccounts(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.accountsRestored; }, 5000)) << log.dump();
+    EXPECT_EQ("subscriber-1", app.account.subscriberID().toString());
+}
+
+// A listener that is not the root helper's never hears from the client: the
+// connect counts as failed, and what the client saves later goes nowhere.
+struct ForeignRow
+{
+    const char* name;
+    bool listenerIsNobody;  // else root listens on a socket file of nobody's
+};
+
+void PrintTo(const ForeignRow& row, std::ostream* out) { *out << row.name; }
+
+class ForeignHelper : public ::testing::TestWithParam<ForeignRow>
+{
+};
+
+TEST_P(ForeignHelper, GetsNothingAndTheClientQuits)
+{
+    const ForeignRow& row = GetParam();
+    BV_REQUIRE_ROOT("the listener acts as nobody");
+    bvUITest::ApplicationRig rig;
+    const std::string socket = rig.environment().helperSocket().string();
+    const auto [nobodyUid, nobodyGid] = bvIPCTest::nobody();
+    std::unique_ptr<bvIPCTest::ForeignListener> foreign;
+    std::unique_ptr<bvUITest::HelperDouble> rootListener;
+    if (row.listenerIsNobody) {
+        foreign = std::make_unique<bvIPCTest::ForeignListener>(socket, nobodyUid, nobodyGid);
+    } else {
+        rootListener = std::make_unique<bvUITest::HelperDouble>(socket);
+        ASSERT_EQ(0, ::chown(socket.c_str(), nobodyUid, nobodyGid));
+    }
+    bvTest::LogCapture log;
+    Application::Impl& app = rig.app();
+    bvUITest::wireHelperChannel(app);
+    bvUITest::ModalBoxes boxes;
+    app.startServiceConnection();
+
+    ASSERT_TRUE(bvUITest::runUntilQuit(10000)) << row.name << "\n" << log.dump();
+    EXPECT_EQ(std::vector<std::string>{kNotFoundBox}, boxes.seen()) << row.name;
+    EXPECT_TRUE(log.containsText("Refused the peer at")) << row.name << "\n" << log.dump();
+    app.accountsRestored = true;
+    app.account = *bvDMNTest::makeAccounts(1).getLatestLoggedIn();  // would be saved
+    rig.pump(300);
+    if (foreign) {
+        bvIPCTest::RawSocket accepted = foreign->accept(1000);
+        if (accepted.fd() >= 0) {
+            EXPECT_TRUE(accepted.closedByPeer()) << row.name << ": the listener got bytes";
+        }
+    } else {
+        EXPECT_EQ(0, rootListener->clientsSeen()) << row.name;
+        EXPECT_EQ(std::vector<std::string>{}, rootListener->commandsWithin(200)) << row.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listeners, ForeignHelper,
+                         ::testing::Values(ForeignRow{"nobody listening on root's socket file", true},
+                                           ForeignRow{"root listening on nobody's socket file", false}),
+                         [](const ::testing::TestParamInfo<ForeignRow>& info) { return std::to_string(info.index); });
+
+// Quitting sends its last command while the I/O thread may be busy; the
+// client's end waits (bounded) for it to reach the helper.
+struct QuitRow
+{
+    const char* name;
+    const char* controllerState;  // "Stopped", "ConnectingToVPNServer" or "Connected"
+    bool machineConnected;        // else connecting (or disconnected when stopped)
+    const char* command;          // what the helper receives, "" for nothing
+};
+
+void PrintTo(const QuitRow& row, std::ostream* out) { *out << row.name; }
+
+class QuitFlush : public ::testing::TestWithParam<QuitRow>
+{
+};
+
+TEST_P(QuitFlush, TheLastCommandReachesTheHelper)
+{
+    const QuitRow& row = GetParam();
+    auto rig = std::make_unique<bvUITest::ApplicationRig>();
+    Application::Impl& app = rig->app();
+    const std::string state = row.controllerState;
+    bvUI::ConnectionStateMachine& connection = app.connectionStateMachine;
+    QState* machineState = state == "Stopped"       ? connection.getDisconnectedState()
+                           : row.machineConnected ? connection.getConnectedState()
+                                                  : connection.getConnectingState();
+    rig->startMachinesIn(app.loginStateMachine.getLoggedInState(), machineState);
+
+    // Discovery against the mock web API, whose authority the tests' client trusts.
+    bvTest::MockWebApi api(&bvAPITest::ClientEnvironment::authority());
+    api.setReply(bvUITest::ControllerRig::kDiscoverPath,
+                 bvTest::MockWebApi::success(bvUITest::discoveryReply({"198.18.7.10"})));
+    bvAPI::setAPIHost(api.host());
+    bvTest::TempDir systemCache("bvquit-cache");
+    boost::filesystem::create_directory(systemCache.path() / "client");
+    bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, systemCache.path());
+
+    bvUITest::HelperDouble helper(rig->environment().helperSocket());
+    bvTest::LogCapture log;
+    bvUITest::wireHelperChannel(app);
+    app.startServiceConnection();
+    ASSERT_EQ("restore_state", helper.nextCommand().value_or("none")) << log.dump();
+    if (state != "Stopped") {
+        const bvACC::Device device{bvACC::DeviceID("device-7f3a"), bvACC::Password("pass word")};
+        app.vpnConnectionController.start(device, nullptr, true);
+        ASSERT_EQ("Start", helper.nextCommand(15000).value_or("none")) << log.dump();
+    }
+    if (state == "Connected") {
+        QSignalSpy connected(&app.vpnConnectionController, &bvUI::VPNConnectionController::connected);
+        helper.sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.7.10"), 1194,
+                                             bvNET::IPProtocol::UDP));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return connected.count() > 0; }, 5000)) << log.dump();
+    }
+
+    boost::asio::post(app.ioService, [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+    app.onAboutToQuit();
+    rig.reset();  // as main returns
+
+    if (*row.command) {
+        EXPECT_EQ(row.command, helper.nextCommand(3000).value_or("none")) << row.name;
+    }
+    EXPECT_EQ(std::vector<std::string>{}, helper.commandsWithin(200)) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, QuitFlush,
+                         ::testing::Values(QuitRow{"connecting", "ConnectingToVPNServer", false, "Cancel"},
+                                           QuitRow{"connected", "Connected", true, "Stop"},
+                                           QuitRow{"disconnected", "Stopped", false, ""}),
+                         [](const ::testing::TestParamInfo<QuitRow>& info) { return std::to_string(info.index); });
+
+}  // namespace

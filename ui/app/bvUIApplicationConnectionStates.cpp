@@ -1,0 +1,222 @@
+// What each connection state shows.
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/app/bvUIApplicationImpl.h"
+#include "ui/platform/bvUILogging.h"
+#include "ui_bvUIMainMenu.h"
+
+namespace bvUI {
+
+void Application::Impl::lockRegionControls()
+{
+    regionController.setSwitchingDisabled(true);
+    mainMenu.ui->regions->setEnabled(false);
+    mainMenu.ui->region_arrow->setEnabled(false);
+    if (QMenu* regionMenu = menuController.regionMenu())
+        regionMenu->setEnabled(false);
+}
+
+void Application::Impl::setConnectControlsEnabled(bool enabled)
+{
+    mainMenu.ui->menu_vpn_btn->setEnabled(enabled);
+    mainMenu.ui->menu_vpn_status_on->setEnabled(enabled);
+    mainMenu.ui->menu_vpn_status_off->setEnabled(enabled);
+}
+
+void Application::Impl::showNotConnectedLook(const char* colour)
+{
+    const QString prefix = QStringLiteral(":/") + QLatin1String(colour) + QLatin1Char('_');
+    Ui::bvUIMainMenu* form = mainMenu.ui;
+    form->menu_vpn_btn->setIcon(QIcon(QStringLiteral(":/switch-off.png")));
+    form->menu_vpn_status_off->setText(tr("OFF"));
+    form->menu_vpn_status_on->setText(QString());
+    mainMenu.fitTranslatedTexts();
+    form->map_pin_image->setPixmap(QPixmap(prefix + "pin"));
+    form->bubble_top_left_image->setPixmap(QPixmap(prefix + "topleft"));
+    form->bubble_top_right_image->setPixmap(QPixmap(prefix + "topright"));
+    form->bubble_bottom_left_image->setPixmap(QPixmap(prefix + "bottomleft"));
+    form->bubble_bottom_right_image->setPixmap(QPixmap(prefix + "bottomright"));
+    form->connection_text_value->setText(tr("Not secure"));
+    menuController.menu()->update();
+    if (QMenu* regionMenu = regionController.menu())
+        regionMenu->update();
+}
+
+void Application::Impl::showConnectingStatus()
+{
+    showNotConnectedLook("grey");
+}
+
+QString Application::Impl::switchingRegionName()
+{
+    const std::string code = account.regionCountryCode().toString();
+    QString name;
+    if (!code.empty())
+        name = QString::fromStdString(regionController.regionForCountry(code)->name());
+    // A code the region list does not know gets the optimized name rather than
+    // an empty one.
+    return name.isEmpty() ? tr("Brevanto Optimized") : name;
+}
+
+void Application::Impl::onDisconnectedEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onDisconnectedEntered ====");
+    regionController.setSwitchingDisabled(false);
+    if (regionSwitchPending || restartWhenDisconnected)
+        startVPN();
+    else
+        wifiSecurityController.doWifiCheck();
+    // While a region switch goes on, the tunnel is only passing through here.
+    if (!mainMenu.regionSwitching) {
+        if (refusedForAnotherUser)
+            inAppNotifyController.showConnectedByAnotherUser();
+        else
+            inAppNotifyController.showDisconnected();
+        mainMenu.ui->regions->setEnabled(true);
+        mainMenu.ui->region_arrow->setEnabled(true);
+        if (QMenu* regionMenu = menuController.regionMenu())
+            regionMenu->setEnabled(true);
+        setConnectControlsEnabled(true);
+    }
+    if (loginStateMachine.isLoggedIn() && mainMenu.usagePercentage >= 100)
+        onOverBandwidthOff();
+}
+
+void Application::Impl::onDisconnectedExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onDisconnectedExited ====");
+    refusedForAnotherUser = false;
+    setConnectControlsEnabled(false);
+}
+
+void Application::Impl::onConnectingEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onConnectingEntered ====");
+    lockRegionControls();
+    mainMenu.setRegionIcon(account.regionCountryCode().toString());
+    if (mainMenu.regionSwitching)
+        inAppNotifyController.showSwitchingRegions(QStringLiteral("<b>") + switchingRegionName() +
+                                                   QStringLiteral("</b>"));
+    else
+        inAppNotifyController.showConnecting();
+    wifiSecurityController.hideUnsecureNetworkWarning();
+    mainMenu.ui->regions->show();
+    mainMenu.ui->region_arrow->show();
+    setConnectControlsEnabled(false);
+    showConnectingStatus();
+    reconnectPending = true;
+}
+
+void Application::Impl::onConnectingExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onConnectingExited ====");
+    setConnectControlsEnabled(true);
+}
+
+void Application::Impl::onReconnectingEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onReconnectingEntered ====");
+    inAppNotifyController.showReconnecting();
+    lockRegionControls();
+    setConnectControlsEnabled(false);
+    showConnectingStatus();
+}
+
+void Application::Impl::onReconnectingExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onReconnectingExited ====");
+    setConnectControlsEnabled(true);
+}
+
+void Application::Impl::onConnectedEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onConnectedEntered ====");
+    inAppNotifyController.showConnected();
+    setConnectControlsEnabled(true);
+    updateMap(3);
+    // An open action card keeps the screen to itself.
+    if (!notificationManager.isSuppressed())
+        notificationManager.clear();
+    if (mainMenu.updateAvailable)
+        inAppNotifyController.showUpdateAvailable();
+}
+
+void Application::Impl::onConnectedExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onConnectedExited ====");
+    lockRegionControls();
+    setConnectControlsEnabled(false);
+}
+
+void Application::Impl::onDisconnectingEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onDisconnectingEntered ====");
+    inAppNotifyController.showDisconnected();
+    lockRegionControls();
+    setConnectControlsEnabled(false);
+    showUnprotectedStatus();
+    reconnectPending = false;
+}
+
+void Application::Impl::onDisconnectingExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onDisconnectingExited ====");
+    // Quitting, signing out and installing an update need no fresh location.
+    if (!mainMenu.onboardingPending && !updateApplying)
+        updateMap(5);
+}
+
+void Application::Impl::onCancellingEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onCancellingEntered ====");
+    updateMap(5);
+    reconnectPending = false;
+    mainMenu.regionSwitching = false;
+}
+
+void Application::Impl::onCancellingExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onCancellingExited ====");
+}
+
+void Application::Impl::onNoInternetEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onNoInternetEntered ====");
+    showNoInternetDetectedError();
+}
+
+void Application::Impl::onNoInternetExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onNoInternetExited ====");
+    hideNoInternetDetectedError();
+}
+
+void Application::Impl::onHotspotEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onHotspotEntered ====");
+    showHotspotDetectedError();
+}
+
+void Application::Impl::onHotspotExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onHotspotExited ====");
+    hideNoInternetDetectedError();
+}
+
+void Application::Impl::onWaitingForProxyAuthEntered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onWaitingForProxyAuthEntered ====");
+    showProxyDetectedError();
+}
+
+void Application::Impl::onWaitingForProxyAuthExited()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onWaitingForProxyAuthExited ====");
+    hideNoInternetDetectedError();
+}
+
+}  // namespace bvUI

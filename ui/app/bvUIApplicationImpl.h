@@ -1,0 +1,393 @@
+#pragma once
+
+#include <string>
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <boost/asio/io_service.hpp>
+#include <boost/scoped_ptr.hpp>
+#include <boost/thread/thread.hpp>
+
+#include "account/api/bvACCFeatureRequest.h"
+#include "account/api/bvACCGeoRequest.h"
+#include "account/bvACCTypes.h"
+#include "account/bvACCVPNAccount.h"
+#include "account/bvACCVPNAccountsContainer.h"
+#include "application/bvAPPVPNApplication.h"
+#include "components/core/bvAIAppInfo.h"
+#include "components/geo/api/bvGEORegion.h"
+#include "components/ipc/bvIPCMessageClient.h"
+#include "ui/notify/bvUIAppletController.h"
+#include "ui/app/bvUIApplication.h"
+#include "ui/usage/bvUIBTCheckerController.h"
+#include "ui/usage/bvUIBandwidthController.h"
+#include "ui/connection/bvUIConnectionStateMachine.h"
+#include "ui/usage/bvUIFeatureController.h"
+#include "ui/notify/bvUIInAppNotifyController.h"
+#include "ui/signin/bvUILoginController.h"
+#include "ui/connection/bvUILoginStateMachine.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
+#include "ui/platform/bvUIMainThreadDispatcher.h"
+#include "ui/menu/bvUIMenuController.h"
+#include "ui/notify/bvUINotificationManager.h"
+#include "ui/platform/bvUIPowerEventWatcher.h"
+#include "ui/connection/bvUIReachabilityMonitor.h"
+#include "ui/menu/bvUIRegionController.h"
+#include "ui/signin/bvUIRegisterController.h"
+#include "ui/platform/bvUISettings.h"
+#include "ui/menu/bvUISystemIconViewController.h"
+#include "ui/notify/bvUITorrentNotification.h"
+#include "ui/update/bvUIUpdateController.h"
+#include "ui/connection/bvUIVPNConnectionController.h"
+#include "ui/signin/bvUIWelcomeController.h"
+#include "ui/notify/bvUIWifiSecurityController.h"
+#include "ui/notify/bvUIWifiSecurityOnboarding.h"
+#include "ui/notify/bvUIWifiSecurityWarning.h"
+#include "vpn/bvVPNServiceInterface.h"
+
+namespace bvUI {
+
+// Why the usage and feature pollers are restarted.
+enum class BandwidthUsageEvent
+{
+    StatusWindowShown,
+    StatusWindowHidden,
+    LoggedIn,
+    SignedOut,
+    VPNConnected,
+};
+
+// The client's application controller: builds every part of the client in a
+// fixed order, hands each the others it needs, owns them all, and carries the
+// reactions between them in its slots. Everything lives on the GUI thread but
+// the I/O service's work (the helper channel), which runs on the I/O thread.
+//
+// The private part of bvUI::Application; its members are open so that the
+// program's pieces and their tests can reach the parts directly.
+class Application::Impl : public QObject
+{
+    Q_OBJECT
+public:
+    Impl();
+    ~Impl() override;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    // The one application object of the process (null before and after it).
+    static Impl* instance();
+
+    void initApp(int& argc, char** argv);
+
+    // ---- Members, in the order they are built -------------------------------
+    bool firstUse = false;
+    bvAI::AppInfo appInfo;
+    bvAPP::VPN::Application application;
+    Settings settings;
+    LoginStateMachine loginStateMachine;
+    ConnectionStateMachine connectionStateMachine;
+    ReachabilityMonitor reachabilityMonitor;
+    bvACC::VPN::Account account;
+    bvACC::VPN::AccountsContainer accounts;
+    boost::scoped_ptr<boost::thread> ioThread;
+    boost::scoped_ptr<PowerEventWatcher> powerEventThread;
+    MainMenu mainMenu;
+    boost::asio::io_service ioService;
+    bvIPC::MessageClient messageClient;
+    bvVPN::ServiceInterface serviceInterface;
+    MainThreadDispatcher dispatcher;
+    InAppNotifyController inAppNotifyController;
+    SystemIconViewController systemIconViewController;
+    NotificationManager notificationManager;
+    UpdateController updateController;
+    BTCheckerController btCheckerController;
+    VPNConnectionController vpnConnectionController;
+    LoginController loginController;
+    WelcomeController welcomeController;
+    RegisterController registerController;
+    RegionController regionController;
+    MenuController menuController;
+    AppletController appletController;
+    BandwidthController bandwidthController;
+    FeatureController featureController;
+    WifiSecurityController wifiSecurityController;
+    WifiSecurityOnboarding wifiSecurityOnboarding;
+    ::WifiSecurityWarning wifiSecurityWarning;
+    TorrentNotification torrentNotification;
+    bool regionSwitchPending = false;
+    bvACC::RegionCountryCode previousRegionCode;
+    int monitorPort = 0;
+    bool signOutRequested = false;
+    bool accountsRestored = false;
+    bool useSelectedRegion = true;
+    int noConnectableServersRetries = 0;
+    bool stoppedOnSleep = false;
+    bool restartWhenDisconnected = false;
+    // The helper refused this user's Start: the Disconnected state's banner says why.
+    bool refusedForAnotherUser = false;
+    QTimer mapRefreshTimer;
+    int mapRetryCount = 0;
+    bool updateApplying = false;
+    QString lastUnprotectedCountry;
+    QString lastUnprotectedIP;
+    double lastUnprotectedLatitude = 0;
+    double lastUnprotectedLongitude = 0;
+    bool reconnectPending = false;
+    bool serviceStarted = false;
+    bool startAfterSignIn = false;
+    bool torrentHandling = false;
+    bool torrentAllowed = false;
+    bool connectedAtDetection = false;
+
+    // ---- Start-up and wiring -------------------------------------------------
+    // Every connection and both machines started with their transitions: what
+    // initApp does before it checks or installs anything.
+    void wireAndStartMachines();
+    // The status icon shown, the main window placed with its menus built, the
+    // account handed to the pollers.
+    void prepareWindowAndMenus();
+    void connectServiceSignals();
+    void connectReachabilitySignals();
+    void connectControllerSignals();
+    void handleBadInstallLocationFailure();
+    void handleServiceInstallFailure();
+
+    // ---- Helper channel ------------------------------------------------------
+    // Set once the client is quitting, when the helper's going away is expected
+    // and heard no more. GUI thread only.
+    bool helperChannelClosing = false;
+    void startServiceConnection();
+    void runIoService();
+    void onMessageReceived(const std::string& message);
+    void onConnectedToService();
+    void onFailedToConnectToService();
+    void handleServiceConnectionFailure();
+    void showErrorBox(const QString& title, const QString& text);
+    // Lets queued sends reach the helper, then stops the I/O service and joins its thread.
+    void stopHelperChannel();
+
+    // ---- Accounts ------------------------------------------------------------
+    void restoreAccountsSettings();
+    void saveAccountsSettings();
+    void onAccountsChanged(bool notify);
+    void onAccountChanged(bool changed);
+
+    // ---- State machines ------------------------------------------------------
+    void connectLoginMachine();
+    void connectLoginStates();
+    void connectConnectionMachine();
+    void connectConnectionStates();
+    void showWifiSecurityPageOnce();
+    void showSignInPageAgain();
+    // The sign-in page, with the sign-in started when the network allows;
+    // `hidden` signs in without raising the window.
+    void showSignInPage(bool hidden);
+
+    // ---- Connection states and screens ---------------------------------------
+    void showConnectingStatus();
+    void showUnprotectedStatus();
+    void lockRegionControls();
+    void setConnectControlsEnabled(bool enabled);
+    // The switch, the status panel's pictures and text of a not-connected look.
+    void showNotConnectedLook(const char* colour);
+    // The name the switching banner gives the account's region.
+    QString switchingRegionName();
+    void showErrorPopup(const QString& title, const QString& text);
+
+    // ---- Region list and map -------------------------------------------------
+    // The location lookup's kinds, which are also the map's zoom levels.
+    static const int kProtectedMap = 3;
+    static const int kUnprotectedMap = 5;
+    // The latest location lookup and its task; an answer to any earlier one is dropped.
+    boost::shared_ptr<bvACC::GeoRequest> currentLocationRequest;
+    boost::shared_ptr<bvCOR::AsyncTask> currentLocationTask;
+    void centreMap(int zoom, double latitude, double longitude);
+    void showPlaceName(const bvACC::GeoLocation& location);
+    void enableRegionControls();
+    void showMapAgainUnlessTorrentRegion(const std::string& countryCode);
+    // Looks up where the user appears to be: kind 3 connected, 5 not connected.
+    void updateMap(int kind);
+    void showProtectedStatus();
+    void updateMapHelper(bvACC::GeoRequest& request, int kind);
+
+    // ---- Usage and features --------------------------------------------------
+    void updateBandWidthUsage(BandwidthUsageEvent event);
+    bool isTorrentAllowed() const { return torrentAllowed; }
+
+    // ---- Updates -------------------------------------------------------------
+    // Shows the update's failure in a critical box; the update is over.
+    void failUpdate(const QString& text);
+    int getAvailablePort();
+
+    // ---- Torrent clients and open Wi-Fi ---------------------------------------
+    // Whether a user signed in on this computer before: the helper restored an
+    // account for them.
+    bool hasPreviousUser() const;
+
+    // ---- Sleep and wake ------------------------------------------------------
+    // Called on the power-event thread; everything else runs on the GUI thread.
+    void onPrepareForSleep(bool sleeping);
+    void handlePowerEvent(bool sleeping);
+    // Lets the system sleep once the commands sent so far have left for the helper.
+    void releaseSleepDelayAfterSends();
+
+signals:
+    void vpnStarting();
+    void vpnStopping();
+    void vpnCancelling();
+    void aboutToRestore(const bvACC::VPN::AccountsContainer& accounts);
+    void accountsChanged();
+    void invalidAPISession(const QString& error);
+    void sessionInvalidated();
+    void reachabilityConnectionUnavailable();
+    void hideMenu();
+
+public slots:
+    // Start-up and the floating status window.
+    void onConnectionWndActive();
+    void onConnectionWndInactive();
+    void showConnectionWindow(bool opened);
+    void setWidgetPosition();
+
+    // Sleep and wake.
+    void onSleep();
+    void onWake();
+
+    // Helper channel.
+    void onAboutToQuit();
+    void onInitialized();
+    void anotherICS();
+    void onServiceDisconnected();
+    void handleServiceDisconnection();
+
+    // Accounts.
+    void clearAccount();
+    void updateAccounts(bvACC::VPN::AccountsContainer accounts);
+    void onAccountsRestored(bvACC::VPN::AccountsContainer accounts);
+    void onSignOutClicked();
+    void onRegisterUser();
+    void handleInvalidAPISession(QString error);
+
+    // Sign-in states.
+    void onLoggedOut();
+    void onLoggedOutEntered();
+    void onLoggedOutExited();
+    void onSigningInEntered();
+    void onSigningInExited();
+    void onLoggedInEntered();
+    void onLoggedInExited();
+    void onSigningOutEntered();
+    void onSigningOutExited();
+    void onOfflineEntered();
+    void onOfflineExited();
+    void onLoginHotspotEntered();
+    void onLoginHotspotExited();
+    void onLoginWaitingForProxyAuthEntered();
+    void onLoginWaitingForProxyAuthExited();
+
+    // VPN actions.
+    void performUserInitiatedVPNConnect();
+    void onConnectionStatusButtonClicked();
+    void onConnectionStatusMenuClicked();
+    void onConnectionStatusChangeRequested();
+    void onVPNStarted();
+    void onVPNStopped();
+    void onVPNRestarting();
+    void initVPNAfterLogin();
+    void onVPNAfterLogin();
+    void startVPN();
+    void stopVPN();
+    void cancelVPN();
+    void startVPNforSelectedRegion(bvGEO::Region& region);
+    void login();
+    void onboarded();
+    void welcome();
+    // The main window's own welcome page, for when the sign-up pages cannot be had.
+    void showWelcomePage();
+    void transitionUI();
+    void reconnectVPN();
+    void connectionDropped();
+    void showTorrentClientRegionError();
+    void performUserInitiatedVPNDisconnect();
+    void performUserInitiatedVPNCancel();
+
+    // Connection states.
+    void onDisconnectedEntered();
+    void onDisconnectedExited();
+    void onConnectingEntered();
+    void onConnectingExited();
+    void onReconnectingEntered();
+    void onReconnectingExited();
+    void onConnectedEntered();
+    void onConnectedExited();
+    void onDisconnectingEntered();
+    void onDisconnectingExited();
+    void onCancellingEntered();
+    void onCancellingExited();
+    void onNoInternetEntered();
+    void onNoInternetExited();
+    void onHotspotEntered();
+    void onHotspotExited();
+    void onWaitingForProxyAuthEntered();
+    void onWaitingForProxyAuthExited();
+
+    // Error and status screens.
+    void showNoInternetDetectedError();
+    void showHotspotDetectedError();
+    void showProxyDetectedError();
+    void showNoInternetReconnecting();
+    void hideNoInternetDetectedError();
+    void showHotspotError();
+    void showHTTPProxyError();
+    void showNoServersFoundError();
+    void showTunnelDriverLoadError();
+    void showAuthFailedError();
+    void showVPNFatalError();
+    void showConnectedByAnotherUserError();
+    void showNoConnectableServersError();
+    void onWidgetShowClicked();
+    void setContextMenu();
+    void onUpgradeAccount();
+
+    // Reachability.
+    void onInternetConnectionAvailable();
+    void onConnectionUnblockingStarted();
+    void onConnectionUnblockingFinished();
+    void onReachabilityConnectionAvailable();
+    void onReachabilityConnectionUnavailable();
+    void onReachabilityConnectionHTTPProxyDetected();
+    void onReachabilityConnectionHotspotDetected();
+
+    // Region list and map.
+    void updateRegionList();
+    void mapRefresh();
+
+    // Usage and features.
+    void updateBandwidthUsageOnLogin();
+    void onOverBandwidthOff();
+    void onUpdateFeatureStatus(const bvACC::FeatureRequest& request);
+
+    // Updates.
+    void performUpdate();
+    void updateApplied();
+    void updateStarted();
+    void updateError();
+    void applyUpdate();
+
+    // Torrent clients and open Wi-Fi.
+    void onTorrentClientDetected();
+    void onTorrentClientVanished();
+    void onTorrentNotificationButtonPressed();
+    void onWifiSecurity();
+    void onWifiSecurityProtectionStatusChanged();
+    void showWifiSecurity();
+    void showWifiSecurityNotLoggedIn();
+    void onTestOnboardingClicked();
+    void onWillingLeaveTorrentRegion();
+
+    // Pop-up notifications.
+    void showNotification(QString msg, QString details = QString(), bool cancelPrevious = false, int priority = 1);
+    void showActionNotification(QString msg, QString details, QString actionText);
+};
+
+}  // namespace bvUI

@@ -1,0 +1,139 @@
+// Handing a downloaded update over to the helper and its installer.
+#include <string>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <boost/asio/io_service.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/filesystem/operations.hpp>
+#include <boost/system/system_error.hpp>
+
+#include "components/core/bvAIAppInfo.h"
+#include "components/ipc/bvIPCProcess.h"
+#include "ui/app/bvUIApplicationImpl.h"
+#include "ui/platform/bvUILogging.h"
+#include "updater/bvUPVPNUpdater.h"
+
+namespace bvUI {
+
+namespace {
+
+// Where the unpacked update keeps its installer and the monitor that shows the
+// user how the installation goes.
+boost::filesystem::path installerFolder()
+{
+    return bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationCachePath) / "updater" / "update" / "installer";
+}
+
+}  // namespace
+
+void Application::Impl::performUpdate()
+{
+    QMessageBox box;
+    box.setWindowTitle(tr("Update Brevanto VPN"));
+    box.setText(tr("Do you want to update Brevanto VPN?"));
+    box.setInformativeText(tr("The application will be closed during the update process."));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setIcon(QMessageBox::Question);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    systemIconViewController.clearUpdateMessage();
+    showNotification(tr("Updating Brevanto VPN"), tr("The application will restart once the update has completed."),
+                     false, 1);
+    updateController.applyUpdate();
+}
+
+void Application::Impl::applyUpdate()
+{
+    // The banner says so in the user's language, in the banner's own words.
+    const auto* header = mainMenu.findChild<QLabel*>(QStringLiteral("notification_header_text"));
+    if (header && header->text() == QCoreApplication::translate("bvUI::InAppNotifyController", "New update available!"))
+        updateController.applyUpdate();
+}
+
+int Application::Impl::getAvailablePort()
+{
+    try {
+        boost::asio::io_service service;
+        boost::asio::ip::tcp::socket socket(service);
+        socket.open(boost::asio::ip::tcp::v4());
+        socket.bind(boost::asio::ip::tcp::endpoint(boost::asio::ip::tcp::v4(), 0));
+        const int port = socket.local_endpoint().port();
+        socket.close();
+        return port;
+    } catch (const boost::system::system_error& error) {
+        BV_LOG_ERROR(getLogger(), "Error in retrieving available port. Error msg is '" << error.what() << "'.");
+        return -1;
+    }
+}
+
+void Application::Impl::updateApplied()
+{
+    monitorPort = getAvailablePort();
+    if (monitorPort <= 0) {
+        failUpdate(tr("Update process failed. Unable to retrieve free port."));
+        return;
+    }
+    BV_LOG_INFO(getLogger(), "available port for BVUpdMonitor: " << monitorPort);
+
+    updateApplying = true;
+    stopVPN();
+
+    bvFS::Path configPath;
+    if (!updateController.saveInstallerConfigFile(configPath, monitorPort)) {
+        failUpdate(tr("Update process failed. Unable to save installer configuration file."));
+        return;
+    }
+    const boost::filesystem::path folder = installerFolder();
+    const boost::filesystem::path installerPath = folder / "BVUpdInstaller";
+    boost::system::error_code error;
+    const boost::filesystem::file_type type = boost::filesystem::status(installerPath, error).type();
+    if (type == boost::filesystem::status_error || type == boost::filesystem::file_not_found) {
+        failUpdate(tr("Update process failed. Installer binary dir does not exist at %1.")
+                       .arg(QString::fromStdString(installerPath.string())));
+        return;
+    }
+
+    // Nothing from the package runs, the monitor included, unless the package
+    // still carries a valid signature; the helper checks its own copy again.
+    std::string reason;
+    if (!updateController.updater().verifyUnpacked(reason)) {
+        BV_LOG_ERROR(getLogger(), "The unpacked update is refused: " << reason);
+        failUpdate(tr("Update process failed. Unable to start update installer process."));
+        return;
+    }
+    // The monitor listens on the port the installer reports its progress to;
+    // it only shows progress, so a failure to start it is logged, no more.
+    bvIPC::ArgumentList arguments;
+    bvIPC::append(arguments, monitorPort);
+    bvIPC::Process monitor(folder / "BVUpdMonitor", arguments);
+    monitor.setCWD(folder);
+    monitor.launch();
+
+    BV_LOG_DEBUG(getLogger(), "installerBinaryPath: " << installerPath);
+    BV_LOG_DEBUG(getLogger(), "config file path: " << configPath);
+    vpnConnectionController.performUpdate(installerPath, configPath, monitorPort);
+}
+
+void Application::Impl::updateStarted()
+{
+    BV_LOG_DEBUG(getLogger(), "Update started notification recieved.");
+    QCoreApplication::quit();
+}
+
+void Application::Impl::updateError()
+{
+    BV_LOG_DEBUG(getLogger(), "Update Error notification recieved.");
+    failUpdate(tr("Update process failed. Unable to start update installer process."));
+}
+
+void Application::Impl::failUpdate(const QString& text)
+{
+    // No update is under way any more: the map refreshes again.
+    updateApplying = false;
+    showErrorBox(tr("Update error"), text);
+}
+
+}  // namespace bvUI

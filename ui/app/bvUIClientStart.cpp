@@ -1,0 +1,74 @@
+#include "ui/app/bvUIClientStart.h"
+
+#include <sys/stat.h>
+
+#include <QFont>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <boost/filesystem/operations.hpp>
+
+#include "components/core/thread/bvCORLogger.h"
+#include "ui/app/bvUIApplication.h"
+
+namespace bvUI {
+
+namespace {
+
+const char* const kLockFileName = "Brevanto.lock";
+
+bvCOR::Logger logger()
+{
+    return bvCOR::Logger("brevanto_tarrok");
+}
+
+}  // namespace
+
+std::string chosenLanguage()
+{
+    const QByteArray setting = qgetenv("BV_LANGUAGE");
+    if (!setting.isNull()) return QString::fromLocal8Bit(setting).toLower().toStdString();
+    return QLocale::languageToString(QLocale::system().language()).toLower().toStdString();
+}
+
+void installLanguage(Application& app, QTranslator& translator, const std::string& language)
+{
+    BV_LOG_DEBUG(logger(), "LANGUAGE: " << language);
+    const bool loaded = translator.load(QString::fromStdString(":/" + language + ".qm"));
+    BV_LOG_DEBUG(logger(), "TRANSLATION LOADED: " << (loaded ? 1 : 0));
+    app.installTranslator(&translator);
+    if (language == "arabic") app.setLayoutDirection(Qt::RightToLeft);
+}
+
+boost::filesystem::path lockFilePath(const Application& app)
+{
+    return lockFilePath(boost::filesystem::path(app.getCachePath()));
+}
+
+boost::filesystem::path lockFilePath(const boost::filesystem::path& cachePath)
+{
+    boost::system::error_code ignored;
+    if (!boost::filesystem::exists(cachePath, ignored)) {
+        boost::filesystem::create_directories(cachePath.parent_path(), ignored);
+        // The folder of the lock is the user's alone.
+        ::mkdir(cachePath.c_str(), 0700);
+    }
+    const boost::filesystem::path path = cachePath / kLockFileName;
+    BV_LOG_DEBUG(logger(), "lockFilePath " << path.string());
+    return path;
+}
+
+int showLockError(const std::string& text)
+{
+    QMessageBox box;
+    box.setFont(QFont(":/opensans-semibold.ttf"));
+    box.setText(QString::fromUtf8(text.c_str()));
+    box.setWindowTitle("Brevanto Error");
+    box.setIcon(QMessageBox::Critical);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return 1;
+}
+
+}  // namespace bvUI
