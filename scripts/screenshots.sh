@@ -25,7 +25,7 @@ done
 # The status icon docked in a real tray, on a throw-away X display.
 cmake --build "$BUILD_DIR" --target test_ui_tray_desktop -j "${JOBS:-4}"
 BV_TRAY_SCREENSHOT="$(cd "$BUILD_DIR" && pwd)/screenshots/tray-strip.png" \
-  tests/ui/bvUIRunWithTray.sh "$BUILD_DIR/tests/ui/test_ui_tray_desktop" >/dev/null ||
+  tests/ui/support/bvUIRunWithTray.sh "$BUILD_DIR/tests/ui/test_ui_tray_desktop" >/dev/null ||
   echo "no tray screenshot: the tray test failed" >&2
 echo "Screenshots in $SHOTS:"
 ls "$SHOTS"

@@ -26,7 +26,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIApplicationStartupDisplay.h"
+#include "tests/ui/support/bvUIApplicationStartupDisplay.h"
 
 namespace {
 

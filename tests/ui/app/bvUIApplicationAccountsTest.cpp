@@ -17,8 +17,8 @@
 
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIApplicationChannelSupport.h"
-#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIApplicationChannelSupport.h"
+#include "tests/ui/support/bvUIApplicationTestSupport.h"
 #include "ui/app/bvUIStateTransitions.h"
 #include "ui_bvUIMainMenu.h"
 

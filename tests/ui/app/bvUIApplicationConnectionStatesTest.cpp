@@ -12,7 +12,7 @@
 #include "components/net/state/bvNETWiFiNetwork.h"
 #include "tests/components/net/state/bvNETTestNetworkManager.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIApplicationScreensTestSupport.h"
+#include "tests/ui/support/bvUIApplicationScreensTestSupport.h"
 #include "ui/notify/bvUINotificationWidget.h"
 #include "ui_bvUIMainMenu.h"
 

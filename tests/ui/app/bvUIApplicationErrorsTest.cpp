@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/ui/bvUIApplicationScreensTestSupport.h"
+#include "tests/ui/support/bvUIApplicationScreensTestSupport.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui_bvUIMainMenu.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIApplicationWebApiRig.h"
+#include "tests/ui/support/bvUIApplicationWebApiRig.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui_bvUIMainMenu.h"

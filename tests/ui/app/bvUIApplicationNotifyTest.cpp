@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "tests/ui/bvUIApplicationVPNTestSupport.h"
+#include "tests/ui/support/bvUIApplicationVPNTestSupport.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "components/net/bvNETNCSI.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestWait.h"
-#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
-#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
+#include "tests/ui/support/bvUIApplicationTestSupport.h"
 #include "tests/ui/platform/bvUIPowerTestSupport.h"
 
 namespace {

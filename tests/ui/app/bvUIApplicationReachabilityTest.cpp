@@ -12,7 +12,7 @@
 #include "components/net/bvNETIPAddress.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIApplicationWebApiRig.h"
+#include "tests/ui/support/bvUIApplicationWebApiRig.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "ui/app/bvUIStateTransitions.h"
 #include "ui_bvUIMainMenu.h"

@@ -14,7 +14,7 @@
 
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIApplicationVPNTestSupport.h"
+#include "tests/ui/support/bvUIApplicationVPNTestSupport.h"
 #include "ui/platform/bvUILaunchAtStartUp.h"
 #include "ui/platform/bvUILogging.h"
 

@@ -22,7 +22,7 @@
 
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
+#include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "ui/platform/bvUIHosts.h"
 

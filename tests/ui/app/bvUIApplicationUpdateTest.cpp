@@ -23,7 +23,7 @@
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
+#include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "updater/bvUPVPNUpdater.h"
 #include "updater/metafiles/bvUPVPNMetafileParser.h"

@@ -10,7 +10,7 @@
 #include "components/geo/api/bvGEORegion.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIApplicationWebApiRig.h"
+#include "tests/ui/support/bvUIApplicationWebApiRig.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui_bvUIMainMenu.h"
 

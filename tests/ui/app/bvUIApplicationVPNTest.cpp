@@ -13,7 +13,7 @@
 #include "tests/fixtures/bvTestFixtureProcess.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIApplicationVPNTestSupport.h"
+#include "tests/ui/support/bvUIApplicationVPNTestSupport.h"
 #include "ui/platform/bvUILaunchAtStartUp.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "tests/ui/bvUIApplicationVPNTestSupport.h"
+#include "tests/ui/support/bvUIApplicationVPNTestSupport.h"
 
 namespace {
 

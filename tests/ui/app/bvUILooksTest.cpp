@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIImageCompare.h"
+#include "tests/ui/support/bvUIImageCompare.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/ui/bvUITestSenders.h"
+#include "tests/ui/support/bvUITestSenders.h"
 #include "ui/connection/bvUIConnectionStateMachine.h"
 #include "ui/connection/bvUILoginStateMachine.h"
 #include "ui/connection/bvUIReachabilityMonitor.h"

@@ -18,9 +18,9 @@
 #include <boost/make_shared.hpp>
 
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
+#include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/connection/bvUIReachabilityTestSupport.h"
-#include "tests/ui/bvUIWiredApplicationRig.h"
+#include "tests/ui/support/bvUIWiredApplicationRig.h"
 #include "ui_bvUIMainMenu.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 

@@ -24,9 +24,9 @@
 #include "account/api/bvACCFeatureRequest.h"
 #include "ui/notify/bvUIConnectionStatusController.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
+#include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
-#include "tests/ui/bvUIWiredApplicationRig.h"
+#include "tests/ui/support/bvUIWiredApplicationRig.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/mainwindow/bvUIMapTestTiles.h"
-#include "tests/ui/bvUIWebTestSites.h"
+#include "tests/ui/support/bvUIWebTestSites.h"
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/mainwindow/bvUILightMaps.h"

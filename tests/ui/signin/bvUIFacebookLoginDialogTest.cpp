@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIWebTestSites.h"
+#include "tests/ui/support/bvUIWebTestSites.h"
 #include "ui/signin/bvUIFacebookLoginDialog.h"
 
 namespace {

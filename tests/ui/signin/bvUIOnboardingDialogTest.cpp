@@ -17,7 +17,7 @@
 #include "tests/fixtures/bvTestHttpsServer.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
-#include "tests/ui/bvUIWebTestSites.h"
+#include "tests/ui/support/bvUIWebTestSites.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/signin/bvUIOnboardingDialog.h"
 #include "ui/signin/bvUIOnboardingNetworkAccessManager.h"

@@ -7,7 +7,7 @@
 
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestHttpsServer.h"
-#include "tests/ui/bvUIWebTestSites.h"
+#include "tests/ui/support/bvUIWebTestSites.h"
 #include "ui/signin/bvUIWebViewDialog.h"
 
 namespace {

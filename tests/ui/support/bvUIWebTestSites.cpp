@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIWebTestSites.h"
+#include "tests/ui/support/bvUIWebTestSites.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIApplicationScreensTestSupport.h"
+#include "tests/ui/support/bvUIApplicationScreensTestSupport.h"
 
 #include <QAction>
 #include <QImage>

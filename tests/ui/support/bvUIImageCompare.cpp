@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIImageCompare.h"
+#include "tests/ui/support/bvUIImageCompare.h"
 
 #include <cstdlib>
 

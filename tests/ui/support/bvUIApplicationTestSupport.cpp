@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIApplicationTestSupport.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIApplicationVPNTestSupport.h"
+#include "tests/ui/support/bvUIApplicationVPNTestSupport.h"
 
 #include <atomic>
 #include <memory>

@@ -15,7 +15,7 @@
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIApplicationTestSupport.h"
 
 class QAction;
 class QState;

@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIApplicationReactionsTestSupport.h"
+#include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
 
 #include <sstream>
 

@@ -17,7 +17,7 @@
 #include "account/bvACCTypes.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIApplicationTestSupport.h"
 
 namespace bvUITest {
 

@@ -12,7 +12,7 @@
 
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIApplicationTestSupport.h"
 
 namespace bvUITest {
 

@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIApplicationChannelSupport.h"
+#include "tests/ui/support/bvUIApplicationChannelSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestEnvironment.h"
-#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIApplicationTestSupport.h"
 
 namespace bvUITest {
 

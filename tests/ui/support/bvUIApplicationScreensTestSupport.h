@@ -11,7 +11,7 @@
 
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestTempDir.h"
-#include "tests/ui/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIApplicationTestSupport.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 
 class QState;

@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIApplicationStartupDisplay.h"
+#include "tests/ui/support/bvUIApplicationStartupDisplay.h"
 
 #include <fcntl.h>
 #include <poll.h>

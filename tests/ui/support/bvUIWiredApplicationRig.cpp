@@ -1,4 +1,4 @@
-#include "tests/ui/bvUIWiredApplicationRig.h"
+#include "tests/ui/support/bvUIWiredApplicationRig.h"
 
 #include <ostream>
 #include <utility>
