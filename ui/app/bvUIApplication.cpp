@@ -1,6 +1,7 @@
 #include "ui/app/bvUIApplication.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/thread/bvCORAsyncTask.h"
@@ -27,9 +28,22 @@ int& withoutOpenGL(int& argc)
     return argc;
 }
 
+// Qt's bearer management re-reads every network interface every 10 s on a thread
+// of its own for as long as a web page's network access manager exists, though
+// nothing here asks it anything: requests do not depend on its online state. Its
+// first reading is kept; the polls after it are put off for good. A user's own
+// choice of the setting is kept.
+int& withoutBearerPolling(int& argc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_BEARER_POLL_TIMEOUT"))
+        qputenv("QT_BEARER_POLL_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
+    return argc;
+}
+
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(withoutOpenGL(argc), argv)
+Application::Application(int& argc, char** argv)
+    : QApplication(withoutBearerPolling(withoutOpenGL(argc)), argv)
 {
     m_impl = std::make_shared<Impl>();
 }

@@ -61,13 +61,14 @@ MainMenu::MainMenu(bvACC::VPN::AccountsContainer* accountsContainer, bvACC::VPN:
       account(account),
       resetTimer(this)
 {
+    // A tool window: the panel belongs to the status icon, not the taskbar. Set
+    // before the form is built: on a built form it re-resolves every widget of it.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     ui->setupUi(this);
     DeferredPictures::watch(this);
     setFixedSize(size());
     setFixedHeight(height() - 12);
 
-    // A tool window: the panel belongs to the status icon, not the taskbar.
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setStyleSheet(kWindowStyle);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow, true);
     setAttribute(Qt::WA_NoSystemBackground, true);
