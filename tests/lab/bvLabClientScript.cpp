@@ -103,7 +103,10 @@ Script::Script(bvUI::Application::Impl& client, int reportFd) : m_client(client)
                     !c.systemIconViewController.getGeometry().isEmpty();
          }},
         {"restored", [&c] { return c.accountsRestored; }},
-        {"welcomePage", [this] { return currentPage() == "welcomePage"; }},
+        // The welcome page as a person meets it: in the window, on screen. While the
+        // window is hidden the page is only a start, which the onboarding's end
+        // may still replace.
+        {"welcomePage", [this] { return m_client.mainMenu.isVisible() && currentPage() == "welcomePage"; }},
         {"loginPage", [this] { return currentPage() == "loginPage"; }},
         {"loggedIn", [&c] { return c.loginStateMachine.isLoggedIn(); }},
         {"device", [&c] { return c.account.device().id().isValid(); }},

@@ -400,7 +400,10 @@ std::string routeDevice(const std::string& address)
 
 std::string echoThroughTunnel(const std::string& ns, const std::string& address, int timeoutSeconds)
 {
-    const std::string device = routeDevice(address);
+    // openvpn adds its routes just after the tun device appears: give them the
+    // same time as the echo.
+    std::string device;
+    bvTest::waitUntil([&] { return (device = routeDevice(address)).rfind("tun", 0) == 0; }, timeoutSeconds * 1000);
     if (device.rfind("tun", 0) != 0) return "the route to " + address + " goes through '" + device + "', no tunnel";
     Descriptor listener(-1);
     bvVPNRoad::NetworkPair::inNamespace(ns, [&] {
@@ -445,7 +448,8 @@ std::vector<std::string> tunDevices()
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
         const size_t colon = line.find(": ");
-        if (colon != std::string::npos) names.push_back(line.substr(colon + 2, line.find(':', colon + 2) - colon - 2));
+        if (colon != std::string::npos)
+            names.push_back(line.substr(colon + 2, line.find(':', colon + 2) - colon - 2) + "#" + line.substr(0, colon));
     }
     return names;
 }

@@ -174,9 +174,12 @@ private:
 // The device the route to `address` goes out of, "" when none.
 std::string routeDevice(const std::string& address);
 // Sends a few bytes to a listener in namespace `ns` at `address`, only when the
-// route to it goes through a tun device; "" when they arrived, else what failed.
+// route to it goes through a tun device (waited for up to the timeout); "" when
+// they arrived, else what failed.
 std::string echoThroughTunnel(const std::string& ns, const std::string& address, int timeoutSeconds = 10);
-// The names of the tun devices on this machine.
+// The tun devices on this machine, each as "<name>#<interface index>": tests
+// running beside each other reuse names, and a device made again under the
+// same name is told apart by its new index.
 std::vector<std::string> tunDevices();
 // The same, as a set to compare before and after.
 std::set<std::string> tunDeviceSet();
