@@ -53,6 +53,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/bvCORSha1.h"
 #include "components/discovery/bvDISCRequest.h"
+#include "components/net/bvNETNCSI.h"
 #include "components/net/http/bvNETCertificateManager.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/lab/bvLabClientSupport.h"
@@ -308,7 +309,7 @@ std::vector<std::string> withProbeHost(std::vector<std::string> command, const b
                                        const fs::path& hosts)
 {
     std::ofstream(hosts.string()) << "127.0.0.1 localhost\n"
-                                  << lab.statusValue("BV_PROBE_HOST=") << " www.apple.com\n";
+                                  << lab.statusValue("BV_PROBE_HOST=") << " " << bvNET::NCSISettings::kDefaultTestPageHost << "\n";
     ::chmod(hosts.c_str(), 0644);
     const std::string resolver = "/etc/resolv.conf && ";
     for (std::string& argument : command) {
