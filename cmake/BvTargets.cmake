@@ -8,7 +8,6 @@ function(bv_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE bvtest_support ${T_LIBS})
-  target_precompile_headers(${name} REUSE_FROM bvtest_support)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
@@ -60,7 +59,6 @@ function(bv_add_gui_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   target_link_libraries(${name} PRIVATE bvtest_gui_support Qt5::Test ${T_LIBS})
-  target_precompile_headers(${name} REUSE_FROM bvtest_gui_support)
   set(properties TIMEOUT ${T_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <boost/make_shared.hpp>
+#include <boost/thread/lock_guard.hpp>
 
 #include "components/ipc/bvIPCProcess.h"
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/optional/optional_io.hpp>
 #include <gtest/gtest.h>
 
 #include "application/bvAPPHelperLayout.h"

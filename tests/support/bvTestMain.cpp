@@ -3,6 +3,7 @@
 // BV_TEST_LOG=1 to also see them on standard error.
 #include <cstdlib>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/level.h>

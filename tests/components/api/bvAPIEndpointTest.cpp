@@ -1,3 +1,4 @@
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "components/api/bvAPIEndpoint.h"

@@ -1,3 +1,4 @@
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "components/api/bvAPIRootCertificate.h"

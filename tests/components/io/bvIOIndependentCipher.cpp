@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 namespace bvTest {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "tests/components/io/bvIOTestDocuments.h"

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <string>
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "components/os/bvOSKext.h"

@@ -1,6 +1,7 @@
 #include <sstream>
 #include <string>
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "components/os/bvACCDeviceHash.h"
