@@ -29,8 +29,9 @@ add_library(bv::deps_client ALIAS bv_deps_client)
 target_link_libraries(bv_deps_client INTERFACE
   CURL::libcurl PkgConfig::YAJL PkgConfig::UNBOUND PkgConfig::LIBPROXY PkgConfig::MINIZIP PkgConfig::CARES)
 
-# The graphical client: Qt 5.15 from Debian.
+# The graphical client: Qt 5.15 from Debian. QtWebKit is linked only by the web
+# engine module (ui/webview), which the client loads when a page is first asked for.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Gui Widgets Network Sql Test DBus WebKit WebKitWidgets LinguistTools)
 target_link_libraries(bv_deps_client INTERFACE
-  Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::DBus Qt5::WebKit Qt5::WebKitWidgets)
+  Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Sql Qt5::DBus)

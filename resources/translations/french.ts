@@ -582,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::WebViewModule</name>
+    <message>
+        <source>This page cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>Impossible d'afficher cette page : une partie de Brevanto VPN est manquante ou endommagée. Veuillez réinstaller Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

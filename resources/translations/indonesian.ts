@@ -582,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::WebViewModule</name>
+    <message>
+        <source>This page cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>Halaman ini tidak dapat ditampilkan: sebagian dari Brevanto VPN hilang atau rusak. Silakan instal ulang Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

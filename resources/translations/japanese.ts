@@ -582,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::WebViewModule</name>
+    <message>
+        <source>This page cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>このページを表示できません。Brevanto VPN の一部が見つからないか、破損しています。Brevanto VPN を再インストールしてください。</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

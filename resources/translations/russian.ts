@@ -582,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::WebViewModule</name>
+    <message>
+        <source>This page cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>Не удаётся показать эту страницу: часть Brevanto VPN отсутствует или повреждена. Переустановите Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

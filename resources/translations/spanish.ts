@@ -582,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::WebViewModule</name>
+    <message>
+        <source>This page cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>No se puede mostrar esta página: falta una parte de Brevanto VPN o está dañada. Vuelva a instalar Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

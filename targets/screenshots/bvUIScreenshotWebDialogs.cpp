@@ -10,7 +10,6 @@
 #include "account/bvACCVPNAccountsContainer.h"
 #include "ui/signin/bvUIFacebookLoginDialog.h"
 #include "ui/signin/bvUIOnboardingDialog.h"
-#include "ui/signin/bvUIOnboardingWebView.h"
 #include "ui/signin/bvUIWebViewDialog.h"
 
 namespace bvUI {
@@ -57,7 +56,7 @@ bvACC::VPN::AccountsContainer& screenshotAccounts()
 std::unique_ptr<QWidget> buildOnboardingDialogOnLandingPage()
 {
     auto dialog = std::make_unique<OnboardingDialog>(&screenshotAccounts(), nullptr);
-    loadHtml(dialog->findChild<OnboardingWebView*>(), kLandingPage);
+    loadHtml(dialog->findChild<QWebView*>("onboardingView"), kLandingPage);
     return dialog;
 }
 

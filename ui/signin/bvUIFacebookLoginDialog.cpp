@@ -8,14 +8,12 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 #include <QVBoxLayout>
-#include <QWebElement>
-#include <QWebFrame>
-#include <QWebPage>
-#include <QWebView>
 
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/signin/bvUIWebNetworkAccessManager.h"
+#include "ui/signin/bvUIWebView.h"
+#include "ui/signin/bvUIWebViewModule.h"
 
 namespace bvUI {
 
@@ -40,10 +38,12 @@ FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_webView = new QWebView(container);
-    m_webView->resize(kWidth, kHeight);
-    m_webView->page()->setNetworkAccessManager(new WebNetworkAccessManager(m_webView));
-    layout->addWidget(m_webView);
+    m_webView = WebViewModule::shared().createView(container);
+    QWidget* page = m_webView ? m_webView->widget() : makeWebPageUnavailableNotice(container);
+    page->resize(kWidth, kHeight);
+    if (m_webView)
+        m_webView->setNetworkAccessManager(new WebNetworkAccessManager(page));
+    layout->addWidget(page);
 
     m_loadingRow = new QWidget(container);
     auto* rowLayout = new QHBoxLayout(m_loadingRow);
@@ -54,13 +54,25 @@ FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
     rowLayout->addWidget(m_progressBar);
     layout->addWidget(m_loadingRow);
 
-    connect(m_webView, &QWebView::urlChanged, this, &FacebookLoginDialog::urlChanged);
-    connect(m_webView, &QWebView::loadStarted, m_loadingRow, &QWidget::show);
-    connect(m_webView, &QWebView::loadStarted, this, &FacebookLoginDialog::loadStarted);
-    connect(m_webView, &QWebView::loadFinished, m_loadingRow, &QWidget::hide);
-    connect(m_webView, &QWebView::loadFinished, this, &FacebookLoginDialog::loadFinished);
-    connect(m_webView, &QWebView::loadProgress, m_progressBar, &QProgressBar::setValue);
-    connect(m_webView, &QWebView::loadProgress, this, &FacebookLoginDialog::progressUpdate);
+    if (!m_webView) {
+        m_loadingRow->hide();  // nothing will load
+        return;
+    }
+    WebView::Events events;
+    events.urlChanged = [this](const QUrl& url) { urlChanged(url); };
+    events.loadStarted = [this] {
+        m_loadingRow->show();
+        loadStarted();
+    };
+    events.loadFinished = [this](bool) {
+        m_loadingRow->hide();
+        loadFinished();
+    };
+    events.loadProgress = [this](int percent) {
+        m_progressBar->setValue(percent);
+        progressUpdate(percent);
+    };
+    m_webView->setEvents(events);
 }
 
 void FacebookLoginDialog::setAppId(const QString& appId)
@@ -95,8 +107,10 @@ void FacebookLoginDialog::start()
                                 kLoginSuccessPath + "&display=popup&response_type=token&scope=%2";
     // One pass: a marker inside the application id is not filled in turn.
     const QUrl url = QUrl::fromUserInput(urlTemplate.arg(m_appId, m_permissions.join(",")));
-    BV_LOG_DEBUG(getLogger(), "Showing " << urlForLog(url).toStdString());
-    m_webView->load(QNetworkRequest(url), QNetworkAccessManager::GetOperation, QByteArray());
+    if (m_webView) {
+        BV_LOG_DEBUG(getLogger(), "Showing " << urlForLog(url).toStdString());
+        m_webView->load(QNetworkRequest(url));
+    }
     show();
 }
 
@@ -143,17 +157,10 @@ void FacebookLoginDialog::loadFinished()
     BV_LOG_DEBUG(getLogger(), "webview load finished");
     if (!isPage(m_webView->url(), kLoginPath) || (m_email.isEmpty() && m_password.isEmpty()))
         return;
-    QWebFrame* frame = m_webView->page()->mainFrame();
-    if (!m_email.isEmpty()) {
-        QWebElement email = frame->findFirstElement("input#email");
-        if (!email.isNull())
-            email.setAttribute("value", m_email);
-    }
-    if (!m_password.isEmpty()) {
-        QWebElement password = frame->findFirstElement("input#pass");
-        if (!password.isNull())
-            password.setAttribute("value", m_password);
-    }
+    if (!m_email.isEmpty())
+        m_webView->setElementValue("input#email", m_email);
+    if (!m_password.isEmpty())
+        m_webView->setElementValue("input#pass", m_password);
 }
 
 void FacebookLoginDialog::loadStarted()

@@ -6,10 +6,11 @@
 #include <QUrl>
 
 class QProgressBar;
-class QWebView;
 class QWidget;
 
 namespace bvUI {
+
+class WebView;
 
 // Obtains a user access token from the social network's login dialog in "popup"
 // display, shown in an embedded web view: it watches the URLs the page goes to
@@ -46,7 +47,8 @@ private:
 
     QString m_appId;
     QStringList m_permissions;
-    QWebView* m_webView = nullptr;
+    // Null when the web engine cannot be loaded: a notice takes its place.
+    WebView* m_webView = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QWidget* m_loadingRow = nullptr;
     QString m_error;

@@ -10,15 +10,14 @@
 #include <QTimer>
 #include <QNetworkRequest>
 #include <QUrlQuery>
-#include <QWebFrame>
-#include <QWebPage>
-#include <QWebSettings>
 
 #include "account/bvACCVPNAccountsContainer.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
-#include "ui/signin/bvUIOnboardingWebView.h"
 #include "ui/platform/bvUISettings.h"
+#include "ui/signin/bvUIWebNetworkAccessManager.h"
+#include "ui/signin/bvUIWebView.h"
+#include "ui/signin/bvUIWebViewModule.h"
 
 namespace bvUI {
 
@@ -49,38 +48,55 @@ OnboardingDialog::OnboardingDialog(bvACC::VPN::AccountsContainer* accounts, bvAC
     resize(kWidth, kHeight);
     setFixedSize(size());
 
-    m_webView = new OnboardingWebView(this);
-    m_webView->resize(kWidth, kHeight);
-    m_webView->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_webView->page()->setNetworkAccessManager(&m_networkAccessManager);
-
-    // Pop-ups get network access of their own: no client headers, own cookies.
-    m_paymentView = new QWebView(this);
-    m_paymentView->resize(kWidth, kHeight);
-    m_paymentView->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_paymentView->page()->setNetworkAccessManager(new WebNetworkAccessManager(m_paymentView));
-    m_paymentView->hide();
-    m_webView->setPaymentWindow(m_paymentView);
-
-    m_webView->settings()->setAttribute(QWebSettings::JavascriptCanOpenWindows, true);
-    m_webView->settings()->setAttribute(QWebSettings::JavascriptCanCloseWindows, true);
-
-    if (qEnvironmentVariableIsSet("BV_INSPECTOR")) {
-        for (QWebView* view : {static_cast<QWebView*>(m_webView), m_paymentView}) {
-            view->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
-            view->setContextMenuPolicy(Qt::DefaultContextMenu);
-        }
+    WebViewModule& module = WebViewModule::shared();
+    m_webView = module.createView(this);
+    if (m_webView) {
+        m_paymentView = module.createView(this);
+        setUpViews();
+    } else {
+        makeWebPageUnavailableNotice(this)->resize(kWidth, kHeight);
     }
-
-    connect(m_webView, &QWebView::urlChanged, this, &OnboardingDialog::urlChanged);
-    connect(m_webView, &QWebView::loadFinished, this, &OnboardingDialog::loadFinished);
-    connect(m_webView, &QWebView::loadStarted, this, &OnboardingDialog::loadStarted);
-    connect(m_webView, &QWebView::loadProgress, this, &OnboardingDialog::progressUpdate);
-    connect(m_webView->page(), &QWebPage::linkClicked, this, &OnboardingDialog::linkClicked);
-    connect(m_paymentView->page(), &QWebPage::windowCloseRequested, this, &OnboardingDialog::onWindowCloseRequested);
     connect(&m_networkAccessManager, &QNetworkAccessManager::finished, this,
             &OnboardingDialog::networkRequestFinished);
     connect(&m_networkAccessManager, &QNetworkAccessManager::sslErrors, this, &OnboardingDialog::handleSslErrors);
+}
+
+void OnboardingDialog::setUpViews()
+{
+    QWidget* onboarding = m_webView->widget();
+    QWidget* payment = m_paymentView->widget();
+    onboarding->setObjectName("onboardingView");
+    onboarding->resize(kWidth, kHeight);
+    onboarding->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_webView->setNetworkAccessManager(&m_networkAccessManager);
+
+    // Pop-ups get network access of their own: no client headers, own cookies.
+    payment->setObjectName("paymentView");
+    payment->resize(kWidth, kHeight);
+    payment->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_paymentView->setNetworkAccessManager(new WebNetworkAccessManager(payment));
+    payment->hide();
+    m_webView->setNewWindowView(m_paymentView);
+
+    m_webView->setScriptsMayOpenAndCloseWindows(true);
+
+    if (qEnvironmentVariableIsSet("BV_INSPECTOR")) {
+        for (WebView* view : {m_webView, m_paymentView}) {
+            view->setDeveloperExtrasEnabled(true);
+            view->widget()->setContextMenuPolicy(Qt::DefaultContextMenu);
+        }
+    }
+
+    WebView::Events events;
+    events.urlChanged = [this](const QUrl& url) { urlChanged(url); };
+    events.loadFinished = [this](bool successful) { loadFinished(successful); };
+    events.loadStarted = [this] { loadStarted(); };
+    events.loadProgress = [this](int percent) { progressUpdate(percent); };
+    events.linkClicked = [this](const QUrl& url) { linkClicked(url); };
+    m_webView->setEvents(events);
+    WebView::Events paymentEvents;
+    paymentEvents.windowCloseRequested = [this] { onWindowCloseRequested(); };
+    m_paymentView->setEvents(paymentEvents);
 }
 
 OnboardingDialog::~OnboardingDialog()
@@ -105,7 +121,8 @@ void OnboardingDialog::start()
 
 void OnboardingDialog::stop()
 {
-    m_webView->stop();
+    if (m_webView)
+        m_webView->stop();
 }
 
 bool OnboardingDialog::isIdle() const
@@ -115,6 +132,13 @@ bool OnboardingDialog::isIdle() const
 
 void OnboardingDialog::resetState()
 {
+    if (!m_webView) {
+        // Nothing can load: the notice in the page's place is what the user sees.
+        show();
+        activateWindow();
+        raise();
+        return;
+    }
     m_webView->stop();
     setWindowTitle(windowTitleText());
     m_state = Idle;
@@ -129,7 +153,7 @@ void OnboardingDialog::resetState()
 
     const QUrl url = QUrl::fromUserInput(m_url);
     BV_LOG_DEBUG(getLogger(), "Showing " << urlForLog(url).toStdString());
-    m_webView->load(QNetworkRequest(url), QNetworkAccessManager::GetOperation, QByteArray());
+    m_webView->load(QNetworkRequest(url));
 }
 
 void OnboardingDialog::accept()
@@ -275,9 +299,9 @@ void OnboardingDialog::onWindowCloseRequested()
 {
     if (isTestingLogEnabled())
         BV_LOG_DEBUG(getLogger(), "Payment window closed request");
-    m_paymentView->hide();
-    m_paymentView->setHtml("<html><body></body></html>", QUrl());
-    m_webView->show();
+    m_paymentView->widget()->hide();
+    m_paymentView->setHtml("<html><body></body></html>");
+    m_webView->widget()->show();
 }
 
 void OnboardingDialog::finishAuthentication()

@@ -10,7 +10,6 @@
 
 class QCloseEvent;
 class QNetworkReply;
-class QWebView;
 
 namespace bvACC {
 namespace VPN {
@@ -21,7 +20,7 @@ class AccountsContainer;
 
 namespace bvUI {
 
-class OnboardingWebView;
+class WebView;
 
 // Runs the account web site's sign-up and sign-in flow in an embedded web view.
 // The client never parses the pages: it follows the URLs the page navigates to,
@@ -73,6 +72,7 @@ private:
     void finishAuthentication();
     bool checkForErrors(const QUrl& url);
     void onOnboardingView(const QUrl& url);
+    void setUpViews();
 
     bvACC::VPN::AccountsContainer* m_accounts;
     bvACC::VPN::Account* m_account;
@@ -80,8 +80,9 @@ private:
     OnboardingState m_state = Idle;
     QString m_url;
     QString m_affiliateId;
-    OnboardingWebView* m_webView = nullptr;
-    QWebView* m_paymentView = nullptr;
+    // Both null when the web engine cannot be loaded: a notice takes their place.
+    WebView* m_webView = nullptr;
+    WebView* m_paymentView = nullptr;
     QString m_subscriberId;
     QString m_apiToken;
 };

@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QNetworkRequest>
 #include <QUrl>
-#include <QWebPage>
-#include <QWebView>
 
 #include "ui/platform/bvUILogging.h"
 #include "ui/signin/bvUIWebNetworkAccessManager.h"
+#include "ui/signin/bvUIWebView.h"
+#include "ui/signin/bvUIWebViewModule.h"
 
 namespace bvUI {
 
@@ -22,29 +22,47 @@ WebViewDialog::WebViewDialog(QWidget* parent) : QDialog(parent)
 {
     resize(kWidth, kHeight);
     setFixedSize(size());
-    m_webView = new QWebView(this);
-    m_webView->resize(kWidth, kHeight);
-    m_webView->page()->setNetworkAccessManager(new WebNetworkAccessManager(m_webView));
-    connect(m_webView, &QWebView::loadFinished, this, &WebViewDialog::loadFinished);
+    m_webView = WebViewModule::shared().createView(this);
+    if (!m_webView) {
+        makeWebPageUnavailableNotice(this)->resize(kWidth, kHeight);
+        return;
+    }
+    QWidget* view = m_webView->widget();
+    view->resize(kWidth, kHeight);
+    m_webView->setNetworkAccessManager(new WebNetworkAccessManager(view));
+    WebView::Events events;
+    events.loadFinished = [this](bool successful) { loadFinished(successful); };
+    m_webView->setEvents(events);
 }
 
-void WebViewDialog::openUrl(const QString& url)
+void WebViewDialog::showOnce()
 {
-    m_webView->stop();
-    m_shown = false;
-    const QUrl parsed = QUrl::fromUserInput(url);
-    BV_LOG_DEBUG(getLogger(), "WebViewDialog Opening " << urlForLog(parsed).toStdString());
-    m_webView->load(QNetworkRequest(parsed), QNetworkAccessManager::GetOperation, QByteArray());
-}
-
-void WebViewDialog::setHtml(const QString& html)
-{
-    m_webView->stop();
-    m_webView->setHtml(html, QUrl());
     if (!m_shown) {
         show();
         m_shown = true;
     }
+}
+
+void WebViewDialog::openUrl(const QString& url)
+{
+    m_shown = false;
+    if (!m_webView) {
+        showOnce();
+        return;
+    }
+    m_webView->stop();
+    const QUrl parsed = QUrl::fromUserInput(url);
+    BV_LOG_DEBUG(getLogger(), "WebViewDialog Opening " << urlForLog(parsed).toStdString());
+    m_webView->load(QNetworkRequest(parsed));
+}
+
+void WebViewDialog::setHtml(const QString& html)
+{
+    if (m_webView) {
+        m_webView->stop();
+        m_webView->setHtml(html);
+    }
+    showOnce();
 }
 
 void WebViewDialog::setTitle(const QString& title)
@@ -65,10 +83,7 @@ void WebViewDialog::loadFinished(bool successful)
         emit closed();
         return;
     }
-    if (!m_shown) {
-        show();
-        m_shown = true;
-    }
+    showOnce();
 }
 
 void WebViewDialog::showErrorDialog()

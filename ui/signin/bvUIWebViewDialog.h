@@ -4,9 +4,10 @@
 #include <QString>
 
 class QCloseEvent;
-class QWebView;
 
 namespace bvUI {
+
+class WebView;
 
 // Shows one web page or one piece of HTML and reports closed() when it goes
 // away. It appears only once there is something to see: after the first
@@ -32,7 +33,11 @@ private slots:
     void showErrorDialog();
 
 private:
-    QWebView* m_webView = nullptr;
+    // Shows the dialog once per content given.
+    void showOnce();
+
+    // Null when the web engine cannot be loaded: a notice takes its place.
+    WebView* m_webView = nullptr;
     bool m_shown = false;
 };
 

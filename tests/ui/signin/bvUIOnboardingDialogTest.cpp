@@ -17,15 +17,26 @@
 #include "tests/fixtures/bvTestHttpsServer.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/ui/support/bvUIWebPageDriver.h"
 #include "tests/ui/support/bvUIWebTestSites.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/signin/bvUIOnboardingDialog.h"
 #include "ui/signin/bvUIOnboardingNetworkAccessManager.h"
-#include "ui/signin/bvUIOnboardingWebView.h"
 
 namespace {
 
 const int kWaitMs = 20000;
+
+// The view's own answer to a page opening a window of the given type.
+QWebView* createWindow(QWebView* view, QWebPage::WebWindowType type)
+{
+    struct Access : QWebView
+    {
+        using QWebView::createWindow;
+    };
+    QWebView* (QWebView::*hook)(QWebPage::WebWindowType) = &Access::createWindow;
+    return (view->*hook)(type);
+}
 
 // What the owner hears from the dialog, in order.
 struct Events
@@ -83,14 +94,8 @@ protected:
                seen.has("loaded");
     }
 
-    bvUI::OnboardingWebView* view() { return dialog.findChild<bvUI::OnboardingWebView*>(); }
-    QWebView* paymentView()
-    {
-        for (QWebView* v : dialog.findChildren<QWebView*>())
-            if (!qobject_cast<bvUI::OnboardingWebView*>(v))
-                return v;
-        return nullptr;
-    }
+    QWebView* view() { return dialog.findChild<QWebView*>("onboardingView"); }
+    QWebView* paymentView() { return dialog.findChild<QWebView*>("paymentView"); }
 
     bvUITest::DesktopUrls desktop;
     bvUITest::WebSites sites;
@@ -306,7 +311,7 @@ TEST_F(OnboardingDialogTest, NavigationsMoveTheFlowAsTheSiteSays)
         rowDialog.start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return seen.has("loaded"); }, kWaitMs)) << row.name;
         seen.list.clear();
-        auto* rowView = rowDialog.findChild<bvUI::OnboardingWebView*>();
+        auto* rowView = rowDialog.findChild<QWebView*>("onboardingView");
         for (const std::string& path : row.paths)
             ASSERT_TRUE(bvUITest::navigate(rowView, sites.siteUrl(path))) << row.name << ": " << path;
         if (row.closeAfter)
@@ -388,7 +393,7 @@ TEST_F(OnboardingDialogTest, PaymentPopUpTakesThePlaceOfTheOnboardingView)
         EXPECT_EQ(payment->page()->mainFrame()->toPlainText(), "") << row.name;
     }
 
-    EXPECT_EQ(view()->createWindow(QWebPage::WebModalDialog), nullptr);
+    EXPECT_EQ(createWindow(view(), QWebPage::WebModalDialog), nullptr);
     EXPECT_TRUE(view()->isVisible());
     EXPECT_FALSE(payment->isVisible());
 }

@@ -7,6 +7,7 @@
 
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestHttpsServer.h"
+#include "tests/ui/support/bvUIWebPageDriver.h"
 #include "tests/ui/support/bvUIWebTestSites.h"
 #include "ui/signin/bvUIWebViewDialog.h"
 

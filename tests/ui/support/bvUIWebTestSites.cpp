@@ -2,12 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QSignalSpy>
 #include <QTcpServer>
-#include <QTest>
-#include <QWebFrame>
-#include <QWebPage>
-#include <QWebView>
 
 #include "application/bvAPPClientIdentity.h"
 #include "components/core/bvAIAppInfo.h"
@@ -102,14 +97,6 @@ uint16_t refusedPort()
     const uint16_t port = server.serverPort();
     server.close();
     return port;
-}
-
-bool navigate(QWebView* view, const QString& url)
-{
-    QSignalSpy loads(view, &QWebView::loadFinished);
-    const QString script = "window.location.href = '" + url + "';";
-    view->page()->mainFrame()->evaluateJavaScript(script);
-    return QTest::qWaitFor([&] { return loads.count() > 0 && view->url() == QUrl(url); }, 20000);
 }
 
 }  // namespace bvUITest

@@ -10,8 +10,6 @@
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestHttpsServer.h"
 
-class QWebView;
-
 namespace bvUITest {
 
 // The fake web one test of the embedded web views talks to: an authority the
@@ -57,9 +55,5 @@ public slots:
 
 // A local port on which nothing listens.
 uint16_t refusedPort();
-
-// The page navigates to url by script, as a link of its own would; waits
-// (bounded) until that load finished. True when it did.
-bool navigate(QWebView* view, const QString& url);
 
 }  // namespace bvUITest
