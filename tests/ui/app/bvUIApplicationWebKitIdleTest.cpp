@@ -70,7 +70,7 @@ TEST(ApplicationWebKit, StartedAndSignedInMapsNoWebEngineUntilAPageIsAskedFor)
     QApplication::processEvents();
 
     EXPECT_EQ(QStringList(), webObjects());
-    EXPECT_EQ(QStringList(), webEngineMappings());
+    EXPECT_EQ("", webEngineMappings().join(' ').toStdString());
 
     // The onboarding flow asked for by hand shows its page from a loopback site.
     bvUITest::WebSites sites;
