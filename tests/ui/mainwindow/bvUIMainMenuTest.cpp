@@ -30,6 +30,7 @@
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/mainwindow/bvUILightMaps.h"
+#include "ui/mainwindow/bvUIDeferredPictures.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/signin/bvUIOnboardingDialog.h"
 #include "ui_bvUIMainMenu.h"
@@ -511,6 +512,57 @@ TEST_F(MainMenuTest, FormPicturesAreDecodedWhenTheirLabelFirstShows)
     }
     ASSERT_TRUE(ui.encryption_image->isVisible());
     EXPECT_EQ(own.toImage(), picture(ui.encryption_image));
+}
+
+// Button icons too: none is decoded for the hidden window, each keeps its
+// modes and states once shown, and one the code gave first stays.
+TEST_F(MainMenuTest, FormIconsAreDecodedWhenTheirButtonFirstShows)
+{
+    const auto image = [](const QIcon& icon, QIcon::Mode mode, QIcon::State state, const QString& like) {
+        return icon.pixmap(QPixmap(like).size(), mode, state).toImage();
+    };
+    ASSERT_FALSE(QPixmap(":/settings.png").isNull()) << "the client's pictures are not in this test";
+    EXPECT_TRUE(ui.settings->icon().isNull());
+    EXPECT_TRUE(ui.free_reward_love_return->icon().isNull());
+    QPixmap own(8, 8);
+    own.fill(Qt::red);
+    ui.menu_vpn_btn->setIcon(QIcon(own));
+
+    ASSERT_TRUE(showActive());
+    ASSERT_TRUE(ui.settings->isVisible());
+    EXPECT_EQ(QImage(":/settings.png").convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              image(ui.settings->icon(), QIcon::Normal, QIcon::Off, ":/settings.png")
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(own.toImage(), ui.menu_vpn_btn->icon().pixmap(8, 8).toImage());
+    ASSERT_FALSE(ui.free_reward_love_return->isVisible());
+    EXPECT_TRUE(ui.free_reward_love_return->icon().isNull()) << "its page was never shown";
+
+    for (QWidget* up = ui.free_reward_love_return; up && up != &menu; up = up->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(up->parentWidget()))
+            stack->setCurrentWidget(up);
+    }
+    ASSERT_TRUE(ui.free_reward_love_return->isVisible());
+    const QString arrow = ":/common/rewards_backarrow.png";
+    const QString pressed = ":/common/rewards_backarrow_pressed.png";
+    const QIcon back = ui.free_reward_love_return->icon();
+    EXPECT_EQ(image(QIcon(arrow), QIcon::Normal, QIcon::Off, arrow), image(back, QIcon::Normal, QIcon::Off, arrow));
+    EXPECT_EQ(image(QIcon(pressed), QIcon::Normal, QIcon::Off, pressed), image(back, QIcon::Active, QIcon::On, arrow));
+}
+
+// An entry the form got wrong is left out, the rest of the icon stays.
+TEST(DeferredPicturesTest, AnIconEntryNotUnderstoodIsLeftOut)
+{
+    QWidget root;
+    auto* button = new QPushButton(&root);
+    button->setProperty("deferredIcon", QStringList{"sideways-off=:/switch-on.png", "normal-up=:/switch-on.png",
+                                                    ":/switch-on.png", "normal-off=:/switch-off.png"});
+    bvUI::DeferredPictures::watch(&root);
+    root.show();
+    ASSERT_FALSE(button->icon().isNull());
+    EXPECT_EQ(QList<QSize>{QPixmap(":/switch-off.png").size()}, button->icon().availableSizes(QIcon::Normal, QIcon::Off));
+    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected, QIcon::Disabled})
+        EXPECT_TRUE(button->icon().availableSizes(mode, QIcon::Off).isEmpty()) << mode;
+    EXPECT_TRUE(button->icon().availableSizes(QIcon::Normal, QIcon::On).isEmpty());
 }
 
 class MainMenuOnboardingTest : public MainMenuTest
