@@ -1,5 +1,7 @@
 #include "ui/mainwindow/bvUIQTileStream.h"
 
+#include <utility>
+
 #include <QByteArray>
 #include <QDebug>
 #include <QSqlError>
@@ -24,9 +26,12 @@ QString databasePath(const QString& name)
 
 }  // namespace
 
-QTileStream::QTileStream(QStringList names, QObject* parent) : QObject(parent)
+QTileStream::QTileStream(QStringList names, QObject* parent) : QObject(parent), m_names(std::move(names)) {}
+
+void QTileStream::openDatabases()
 {
-    for (const QString& name : names) {
+    m_opened = true;
+    for (const QString& name : qAsConst(m_names)) {
         // Each store registers names of its own, so that two maps alive at once
         // never replace each other's connections.
         const QString connectionName = name + QLatin1Char('@') + QString::number(quintptr(this), 16);
@@ -59,6 +64,8 @@ QTileStream::~QTileStream()
 
 QImage QTileStream::tileImage(int zoom, int column, int row)
 {
+    if (!m_opened)
+        openDatabases();
     QByteArray data;
     for (const QSqlDatabase& database : databases) {
         QSqlQuery query(database);

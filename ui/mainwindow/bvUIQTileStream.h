@@ -9,8 +9,9 @@
 namespace bvUI {
 
 // Reads map tiles out of MBTiles databases in the application's resource folder.
-// Every name gives one read-only SQLite connection; a file that is missing or
-// does not open is logged and serves nothing.
+// Every name gives one read-only SQLite connection, opened at the first read (a
+// map that is never shown loads no SQL driver); a file that is missing or does
+// not open is logged and serves nothing.
 class QTileStream : public QObject
 {
     Q_OBJECT
@@ -22,9 +23,14 @@ public:
     // as MBTiles stores it; the last connection that has the tile wins.
     virtual QImage tileImage(int zoom, int column, int row);
 
+    // The connections that opened; empty until the first read.
     QVector<QSqlDatabase> databases;
 
 private:
+    void openDatabases();
+
+    QStringList m_names;
+    bool m_opened = false;
     QStringList m_connectionNames;
 };
 

@@ -216,6 +216,7 @@ TEST_F(MapTest, WidgetDrawsTheMapAtItsSize)
 // are read when it is first drawn, and only then.
 TEST_F(MapTest, HiddenWidgetReadsItsTilesAtItsFirstPaintOnly)
 {
+    const QStringList before = QSqlDatabase::connectionNames();
     bvUI::LightMaps view;
     countReads(*view.slippyMap);
     view.setFixedSize(339, 295);
@@ -224,6 +225,7 @@ TEST_F(MapTest, HiddenWidgetReadsItsTilesAtItsFirstPaintOnly)
     QApplication::processEvents();
     EXPECT_TRUE(onReads->reads.empty());
     EXPECT_TRUE(offReads->reads.empty());
+    EXPECT_EQ(before, QSqlDatabase::connectionNames()) << "a map not yet painted opens no database";
 
     const QImage image = view.grab().toImage();
     EXPECT_FALSE(onReads->reads.empty());
@@ -296,10 +298,17 @@ TEST_F(MapTest, TwoMapsKeepTheirOwnConnectionsAndReleaseThem)
     EXPECT_EQ(before, QSqlDatabase::connectionNames());
 }
 
-TEST_F(MapTest, OpenedStoreLogsItsStart)
+// A map that is never shown opens nothing: the store opens at its first read.
+TEST_F(MapTest, StoreOpensAtItsFirstReadAndLogsIt)
 {
+    const QStringList before = QSqlDatabase::connectionNames();
     bvTest::LogCapture log;
     bvUI::QTileStream store({"brevanto_off.mbtiles"});
+    EXPECT_TRUE(store.databases.isEmpty());
+    EXPECT_EQ(before, QSqlDatabase::connectionNames());
+    EXPECT_FALSE(log.contains("ui", "DEBUG", "Database started successfully.")) << log.dump();
+
+    EXPECT_FALSE(store.tileImage(5, 0, 0).isNull());
     ASSERT_EQ(1, store.databases.size());
     EXPECT_TRUE(log.contains("ui", "DEBUG", "Database started successfully.")) << log.dump();
     EXPECT_FALSE(store.tileImage(5, 0, 0).isNull());
