@@ -18,8 +18,12 @@ WebViewModule* g_replacement = nullptr;
 
 }  // namespace
 
-WebViewModule::WebViewModule(QStringList folders) : m_folders(std::move(folders))
+WebViewModule::WebViewModule(QStringList folders)
 {
+    // A program of the build tree runs from the module's own folder: look there once.
+    for (const QString& folder : folders)
+        m_folders << QDir::cleanPath(folder);
+    m_folders.removeDuplicates();
 }
 
 bool WebViewModule::load()

@@ -81,7 +81,9 @@ TEST(WebViewModule, ModuleThatCannotBeLoadedMakesNoViewAndSaysWhyOnce)
         boost::filesystem::remove(module);
         row.prepare();
         bvTest::LogCapture log;
-        bvUI::WebViewModule missing(QStringList{QString::fromStdString(folder.path().string())});
+        // The same folder twice, as a program of the build tree gives it: looked in once.
+        const QString path = QString::fromStdString(folder.path().string());
+        bvUI::WebViewModule missing(QStringList{path, path + "/"});
         QWidget parent;
         EXPECT_EQ(missing.createView(&parent), nullptr) << row.name;
         EXPECT_EQ(missing.createView(&parent), nullptr) << row.name;
@@ -90,6 +92,7 @@ TEST(WebViewModule, ModuleThatCannotBeLoadedMakesNoViewAndSaysWhyOnce)
         EXPECT_NE(error.find("libbvwebview.so"), std::string::npos) << row.name << ": " << error;
         EXPECT_NE(error.find(row.reason), std::string::npos) << row.name << ": " << error;
         EXPECT_EQ(log.count("ui", "ERROR", error), 1u) << row.name << ": " << log.dump();
+        EXPECT_EQ(error.find("; "), std::string::npos) << row.name << ": one folder, one reason: " << error;
     }
 }
 
