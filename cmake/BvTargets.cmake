@@ -1,3 +1,10 @@
+# A test program's sources are compiled as one unit: each of them parses the same
+# test framework, Qt and Boost headers, which is most of its compile time. Their
+# file-local names must therefore differ across the program's files.
+function(bv_compile_as_one name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+endfunction()
+
 # bv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
 # One executable per test folder; every test case becomes its own CTest test so
 # that `ctest -j` spreads them over the cores.
@@ -7,6 +14,7 @@ function(bv_add_test name)
     set(T_TIMEOUT 300)
   endif()
   add_executable(${name} ${T_SOURCES})
+  bv_compile_as_one(${name})
   target_link_libraries(${name} PRIVATE bvtest_support ${T_LIBS})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -58,6 +66,7 @@ function(bv_add_gui_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  bv_compile_as_one(${name})
   target_link_libraries(${name} PRIVATE bvtest_gui_support Qt5::Test ${T_LIBS})
   set(properties TIMEOUT ${T_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(T_LABELS)

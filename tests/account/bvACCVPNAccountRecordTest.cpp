@@ -23,7 +23,7 @@ const Device kDevice(DeviceID("device-1"), Password("pw-1"));
 const SubscriberID kSubscriber("ann@example.com");
 const RegionCountryCode kRegion("DE");
 
-struct Recorder
+struct FlagsRecorder
 {
     std::vector<bool> flags;
     std::function<void(bool)> slot()
@@ -128,7 +128,7 @@ TEST(AccountRecordV2, AVersionTwoReaderKeepsTheDefaultOnVersionOneData)
 TEST(AccountRecordV2, SettersSignalOnlyRealChanges)
 {
     RecordV2 record(kToken, kDevice, kSubscriber, kRegion);
-    Recorder recorder;
+    FlagsRecorder recorder;
     record.addChangedListener(recorder.slot());
 
     record.setNewField("");
@@ -170,7 +170,7 @@ TEST(AccountRecordV2, SwapIsDecidedByTheFourSharedValues)
         left.setNewField("left");
         RecordV2 right(kToken, kDevice, row.rightSubscriber, kRegion);
         right.setNewField("right");
-        Recorder leftSignals, rightSignals;
+        FlagsRecorder leftSignals, rightSignals;
         left.addChangedListener(leftSignals.slot());
         right.addChangedListener(rightSignals.slot());
 

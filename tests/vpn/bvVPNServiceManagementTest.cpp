@@ -26,7 +26,7 @@ using bvVPNTest::ServiceEvents;
 
 const Endpoint kFirst(bvNET::IPv4Address(198, 18, 0, 1), 1194, bvNET::IPProtocol::UDP);
 const Endpoint kSecond(bvNET::IPv4Address(198, 18, 0, 5), 1195, bvNET::IPProtocol::UDP);
-const bvVPN::User kUser(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw"));
+const bvVPN::User kManagedUser(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw"));
 
 // OpenVPN announcing itself, taking the credentials and reaching the second server;
 // then it waits for the test's go before it reports anything more.
@@ -126,7 +126,7 @@ TEST_F(ServiceManagementTest, FollowsWhatOpenVPNReportsAfterTheConnection)
         {
             bvVPN::Service service(settings);
             ServiceEvents events(service);
-            service.start(kUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+            service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
             ASSERT_TRUE(events.waitFor(connected)) << log.dump();
             bvTest::writeFile(dir / "bin" / "go", "");
             row.act(service, events);
@@ -152,7 +152,7 @@ TEST_F(ServiceManagementTest, AReconnectThatDoesNotComeBackInTimeEndsOpenVPN)
     bvTest::LogCapture log;
     bvVPN::Service service(settings);
     ServiceEvents events(service);
-    service.start(kUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+    service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
     const std::string connected = "connected " + kSecond.toString();
     ASSERT_TRUE(events.waitFor(connected)) << log.dump();
     bvTest::writeFile(dir / "bin" / "go", "");
@@ -173,7 +173,7 @@ TEST_F(ServiceManagementTest, AStopPastItsLimitWarnsAndTheServiceStopsLater)
     bvTest::LogCapture log;
     bvVPN::Service service(settings);
     ServiceEvents events(service);
-    service.start(kUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+    service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
     ASSERT_TRUE(events.waitFor("connected " + kSecond.toString())) << log.dump();
     bvTest::writeFile(dir / "bin" / "go", "");
     // The stand-in takes the go before the stop's command and SIGTERM come.

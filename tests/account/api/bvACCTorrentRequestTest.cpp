@@ -24,7 +24,7 @@ namespace {
 
 typedef std::list<std::pair<std::string, std::string>> Entries;
 
-const char* const kPath = "/v2/torrent_client_list";
+const char* const kTorrentListPath = "/v2/torrent_client_list";
 const char* const kMissingData = "Invalid response. Data object could not be found or is empty.";
 
 // A "data" object listing exeNames (JSON) for this client, with "list_refresh" when given.
@@ -37,7 +37,7 @@ std::string clientData(const std::string& exeNames, const std::string& refresh =
 TEST(TorrentRequest, PostsNoFieldsWithTheSession)
 {
     bvACCTest::MockService service;
-    service.mock.setReply(kPath, MockWebApi::success(clientData("[]"), MockWebApi::kIssuesSession));
+    service.mock.setReply(kTorrentListPath, MockWebApi::success(clientData("[]"), MockWebApi::kIssuesSession));
 
     bvACC::TorrentRequest request(bvACC::APIToken("session-1"));
     request.perform();
@@ -81,7 +81,7 @@ TEST(TorrentRequest, ReadsThisClientsList)
     bvACCTest::MockService service;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        service.mock.setReply(kPath, MockWebApi::success(c.data, MockWebApi::kIssuesSession));
+        service.mock.setReply(kTorrentListPath, MockWebApi::success(c.data, MockWebApi::kIssuesSession));
         bvTest::LogCapture log;
 
         bvACC::TorrentRequest request(bvACC::APIToken("session-1"));
@@ -99,7 +99,7 @@ TEST(TorrentRequest, ReadsThisClientsList)
 TEST(TorrentRequest, EntriesStayWhenTheCookieIsMissing)
 {
     bvACCTest::MockService service;
-    service.mock.setReply(kPath, MockWebApi::success(clientData("[[\"Deluge\",\"deluge-gtk\"]]")));
+    service.mock.setReply(kTorrentListPath, MockWebApi::success(clientData("[[\"Deluge\",\"deluge-gtk\"]]")));
     bvTest::LogCapture log;
 
     bvACC::TorrentRequest request(bvACC::APIToken("session-1"));
@@ -111,7 +111,7 @@ TEST(TorrentRequest, EntriesStayWhenTheCookieIsMissing)
     EXPECT_TRUE(log.contains("account", "WARN", "Could not find session cookie in response")) << log.dump();
     EXPECT_TRUE(log.contains("account", "DEBUG", "TorrentRequest::Impl::handleJSONBody ParseError")) << log.dump();
 
-    service.mock.setReply(kPath, MockWebApi::apiError(20, "Invalid session"));
+    service.mock.setReply(kTorrentListPath, MockWebApi::apiError(20, "Invalid session"));
     bvACC::TorrentRequest refused(bvACC::APIToken("session-1"));
     refused.perform();
     EXPECT_EQ(bvAPI::kStatusAPIError, refused.request().status());
@@ -128,7 +128,7 @@ TEST(TorrentRequest, IdentifiersMatchRunningExecutables)
     boost::filesystem::copy_file("/bin/sleep", dir.path() / name);
 
     bvACCTest::MockService service;
-    service.mock.setReply(kPath, MockWebApi::success(clientData("[[\"Other\",\"bv-not-running\"],[\"Fake\",\"" +
+    service.mock.setReply(kTorrentListPath, MockWebApi::success(clientData("[[\"Other\",\"bv-not-running\"],[\"Fake\",\"" +
                                                                     name + "\"]]"),
                                                      MockWebApi::kIssuesSession));
     bvACC::TorrentRequest request(bvACC::APIToken("session-1"));

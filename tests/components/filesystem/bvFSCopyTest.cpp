@@ -11,6 +11,7 @@
 #include "components/filesystem/bvFSLogger.h"
 #include "components/filesystem/bvFSOperations.h"
 #include "components/filesystem/bvFSQuotedPath.h"
+#include "tests/components/filesystem/bvFSTestFiles.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -18,18 +19,9 @@
 namespace {
 
 namespace fs = boost::filesystem;
+using bvFSTest::modeOf;
+using bvFSTest::quoted;
 using bvFS::Operations;
-
-std::string quoted(const fs::path& path)
-{
-    return "\"" + path.string() + "\"";
-}
-
-unsigned modeOf(const fs::path& path)
-{
-    struct stat info = {};
-    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-}
 
 // source/: a.txt (0444), sub/b.txt (0644), sub/ (0555), link -> a.txt, outside -> a folder elsewhere.
 struct SourceTree

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "components/filesystem/bvFSLockFile.h"
+#include "tests/components/filesystem/bvFSTestFiles.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
 #include "application/bvAPPInitLogging.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -25,15 +26,10 @@
 namespace {
 
 namespace fs = boost::filesystem;
+using bvFSTest::kNobody;
+using bvFSTest::modeOf;
 
 const char* const kAlreadyRunning = "The application is already running.";
-const uid_t kNobody = 65534;
-
-mode_t modeOf(const fs::path& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-}
 
 // A second process holding the lock, as another running client would.
 class Holder

@@ -21,6 +21,7 @@
 
 #include "components/core/bvCORSha1.h"
 #include "components/filesystem/bvFSOperations.h"
+#include "tests/components/filesystem/bvFSTestFiles.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
@@ -29,14 +30,9 @@
 namespace {
 
 namespace fs = boost::filesystem;
+using bvFSTest::kNobody;
+using bvFSTest::quoted;
 using bvFS::Operations;
-
-const uid_t kNobody = 65534;
-
-std::string quoted(const fs::path& path)
-{
-    return "\"" + path.string() + "\"";
-}
 
 // True when every byte of the file is `fill` and there are `size` of them.
 ::testing::AssertionResult fileHolds(const fs::path& path, std::uintmax_t size, std::uint8_t fill)

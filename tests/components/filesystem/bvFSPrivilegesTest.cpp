@@ -7,15 +7,17 @@
 #include <boost/filesystem.hpp>
 
 #include "components/filesystem/bvFSPrivileges.h"
+#include "tests/components/filesystem/bvFSTestFiles.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
 
 namespace fs = boost::filesystem;
+using bvFSTest::kNobody;
+using bvFSTest::modeOf;
 using bvFS::Privileges;
 
-const uid_t kNobody = 65534;
 const gid_t kGroup50 = 50;
 
 struct stat lstatOf(const fs::path& path)
@@ -23,11 +25,6 @@ struct stat lstatOf(const fs::path& path)
     struct stat info {};
     EXPECT_EQ(0, ::lstat(path.c_str(), &info)) << path;
     return info;
-}
-
-mode_t modeOf(const fs::path& path)
-{
-    return lstatOf(path).st_mode & 07777;
 }
 
 fs::path makeFile(const fs::path& path, mode_t mode)

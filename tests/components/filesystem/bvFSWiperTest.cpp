@@ -43,15 +43,15 @@ std::uint64_t freeBytes(const fs::path& folder)
 
 // The reserve files present in the folder while the wiper reports 5, each with
 // its size and whether every byte is the fill byte.
-struct ReserveFile
+struct ReserveSeen
 {
     std::uint64_t size = 0;
     bool filled = false;
 };
 
-std::map<std::string, ReserveFile> readReserves(const fs::path& folder)
+std::map<std::string, ReserveSeen> readReserves(const fs::path& folder)
 {
-    std::map<std::string, ReserveFile> reserves;
+    std::map<std::string, ReserveSeen> reserves;
     for (fs::directory_iterator it(folder), end; it != end; ++it) {
         const std::string name = it->path().filename().string();
         if (name.rfind("reserve", 0) != 0)
@@ -83,7 +83,7 @@ public:
     bool finished = false;
     std::vector<int> codes;
     unsigned long counted = 0;
-    std::map<std::string, ReserveFile> reserves;
+    std::map<std::string, ReserveSeen> reserves;
 
 private:
     std::mutex m_mutex;

@@ -22,7 +22,7 @@ using bvTest::MockWebApi;
 
 namespace {
 
-const char* const kUpdatePath = "/v2/update";
+const char* const kUpdateCheckPath = "/v2/update";
 
 std::string urlOf(const std::string& version)
 {
@@ -118,7 +118,7 @@ TEST_F(UpdateCheck, ComparesInstalledStoredAndOfferedVersions)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(datafile.writeConfig(row.hasStored ? row.storedConfig : bvUP::Config()));
-        mock.setReply(kUpdatePath, row.reply);
+        mock.setReply(kUpdateCheckPath, row.reply);
         // Nothing listens on port 9 of loopback: the call fails at once.
         ScopedAPIHost host(row.reachable ? mock.host() : "127.0.0.1:9");
         bvTest::LogCapture log;
@@ -143,7 +143,7 @@ TEST_F(UpdateCheck, ComparesInstalledStoredAndOfferedVersions)
 TEST_F(UpdateCheck, AnotherUpdaterSeesTheStoredOffer)
 {
     ScopedAPIHost host(mock.host());
-    mock.setReply(kUpdatePath, offerReply("4.0.0", "", R"(,"priority":"forced")"));
+    mock.setReply(kUpdateCheckPath, offerReply("4.0.0", "", R"(,"priority":"forced")"));
     bvUP::BaseUpdater checker;
     ASSERT_TRUE(checker.checkForUpdate("3.9.665"));
     bvUP::BaseUpdater controller;

@@ -15,10 +15,10 @@ namespace {
 
 using bvUITest::ScreensRig;
 
-constexpr int kQuietMs = 1500;
+constexpr int kErrorQuietMs = 1500;
 const char* const kPageBefore = "menuPage";
 
-struct Row
+struct ErrorRow
 {
     const char* slot;
     void (bvUI::Application::Impl::*handler)();
@@ -37,7 +37,7 @@ std::string supportText()
 
 // Each screen from a hidden window on the menu page with a clear banner; the
 // retry rows run with the retries used up and equal region codes.
-const std::vector<Row> kScreens{
+const std::vector<ErrorRow> kScreens{
     {"showNoInternetReconnecting", &bvUI::Application::Impl::showNoInternetReconnecting, false, "No internet detected",
      "You are not connected to the internet. Make sure it's working and we'll reconnect you.",
      "No internet connection", kPageBefore, "any"},
@@ -86,7 +86,7 @@ TEST(ApplicationErrors, EachScreenShowsItsPopupBannerPageAndLook)
     app.previousRegionCode = bvACC::RegionCountryCode("DE");
     app.account.setRegionCountryCode(bvACC::RegionCountryCode("DE"));
 
-    for (const Row& row : kScreens) {
+    for (const ErrorRow& row : kScreens) {
         const std::string what = std::string(row.slot) + (row.windowShown ? " (window shown)" : "");
         app.mainMenu.setVisible(row.windowShown);
         screens.dropCards();
@@ -167,7 +167,7 @@ TEST(ApplicationErrors, NoServersFallsBackToThePreviousRegionOnce)
     EXPECT_EQ("Could not find any servers to connect to. Falling back to previous region.", cards[0].text.toStdString());
     EXPECT_EQ("DE", app.account.regionCountryCode().toString());
     EXPECT_TRUE(screens.awaitStart());
-    EXPECT_EQ(0, screens.startsWithin(kQuietMs)) << "one fallback, one start";
+    EXPECT_EQ(0, screens.startsWithin(kErrorQuietMs)) << "one fallback, one start";
     EXPECT_EQ(std::vector<std::string>{"DE"}, screens.requestedRegions());
     EXPECT_EQ("red", screens.look());
 
@@ -177,7 +177,7 @@ TEST(ApplicationErrors, NoServersFallsBackToThePreviousRegionOnce)
     ASSERT_EQ(1u, cards.size());
     EXPECT_EQ("Could not find any servers to connect to. Please check your internet connection.",
               cards[0].text.toStdString());
-    EXPECT_EQ(0, screens.startsWithin(kQuietMs));
+    EXPECT_EQ(0, screens.startsWithin(kErrorQuietMs));
     EXPECT_EQ("DE", app.account.regionCountryCode().toString());
 }
 
@@ -192,7 +192,7 @@ TEST(ApplicationErrors, NoServersBeforeAnyConnectionWithTheOptimizedRegionStarts
     ASSERT_EQ(1u, cards.size());
     EXPECT_EQ("Could not find any servers to connect to. Please check your internet connection.",
               cards[0].text.toStdString());
-    EXPECT_EQ(0, screens.startsWithin(kQuietMs));
+    EXPECT_EQ(0, screens.startsWithin(kErrorQuietMs));
 }
 
 // Attempts that end before the tunnel was ever up are restarted at once twice;
@@ -213,7 +213,7 @@ TEST(ApplicationErrors, AttemptsEndingBeforeConnectingAreRetriedTwiceBetweenSign
             EXPECT_EQ("Could not connect", cards[0].title.toStdString()) << "attempt " << number;
         }
         EXPECT_EQ("Could not connect", screens.bannerTitle().toStdString()) << "attempt " << number;
-        const bool restarted = expectRestart ? screens.awaitStart() : screens.startsWithin(kQuietMs) > 0;
+        const bool restarted = expectRestart ? screens.awaitStart() : screens.startsWithin(kErrorQuietMs) > 0;
         EXPECT_EQ(expectRestart, restarted) << "attempt " << number;
         // The tunnel ends again before it was up: the helper says so.
         screens.helper().sendState(2);

@@ -19,7 +19,7 @@ using bvTest::MockWebApi;
 namespace {
 
 const char* const kGeoPath = "/v2/geo_lookup";
-const int kWaitMs = 10000;
+const int kMapWaitMs = 10000;
 const int kProtected = 3;
 const int kUnprotected = 5;
 
@@ -55,7 +55,7 @@ MockWebApi::Reply failedReply()
 // The answer is handled on the GUI thread: its events run while waiting.
 bool logged(const bvTest::LogCapture& log, const char* logger, const char* level, const char* text)
 {
-    return QTest::qWaitFor([&] { return log.contains(logger, level, text); }, kWaitMs);
+    return QTest::qWaitFor([&] { return log.contains(logger, level, text); }, kMapWaitMs);
 }
 
 class ApplicationMap : public ::testing::Test
@@ -75,7 +75,7 @@ bool lookUpAndWaitForIp(bvUI::Application::Impl& app, int kind, const char* ip)
 {
     app.mainMenu.ui->ip_address_text_value->setText("(before)");
     app.updateMap(kind);
-    return QTest::qWaitFor([&] { return app.mainMenu.ui->ip_address_text_value->text() == ip; }, kWaitMs);
+    return QTest::qWaitFor([&] { return app.mainMenu.ui->ip_address_text_value->text() == ip; }, kMapWaitMs);
 }
 
 TEST_F(ApplicationMap, PlaceNameTakesTheSmallerFontFromFifteenCharacters)
@@ -168,7 +168,7 @@ TEST_F(ApplicationMap, FailedProtectedLookupIsRetriedFiveTimesAtMost)
     web.api.setReply(kGeoPath, failedReply());
     bvTest::LogCapture log;
     app().updateMap(kProtected);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().mapRefreshTimer.isActive(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app().mapRefreshTimer.isActive(); }, kMapWaitMs));
     EXPECT_EQ("Loading...", ipText().toStdString());
     EXPECT_EQ("Loading...", placeText().toStdString());
 
@@ -179,8 +179,8 @@ TEST_F(ApplicationMap, FailedProtectedLookupIsRetriedFiveTimesAtMost)
         // What the timer's expiry runs.
         app().mapRefresh();
         EXPECT_FALSE(app().mapRefreshTimer.isActive());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return web.callsTo(kGeoPath) == size_t(1 + retry); }, kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app().mapRefreshTimer.isActive(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return web.callsTo(kGeoPath) == size_t(1 + retry); }, kMapWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app().mapRefreshTimer.isActive(); }, kMapWaitMs));
     }
     // Every retry was a protected lookup: the protected look stayed.
     EXPECT_EQ("Secure", form().connection_text_value->text().toStdString());
@@ -274,7 +274,7 @@ TEST_F(ApplicationMap, LateAnswerOfAnEarlierLookupIsDropped)
     web.api.setReply(kGeoPath, geoReply({"Porto", "Norte", "Portugal", "198.18.9.9", 41.1, -8.6}, 1500));
     bvTest::LogCapture log;
     app().updateMap(kUnprotected);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return web.callsTo(kGeoPath) == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return web.callsTo(kGeoPath) == 1; }, kMapWaitMs));
 
     web.api.setReply(kGeoPath, geoReply({"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1}));
     ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kWaitMs = 15000;
-constexpr int kQuietMs = 400;
+constexpr int kTorrentWifiWaitMs = 15000;
+constexpr int kTorrentWifiQuietMs = 400;
 const char* const kTorrentClient = "Tribler";
 const char* const kPublicIp = "198.18.44.5";
 const char* const kRegions = R"({"geos":[
@@ -42,11 +42,11 @@ const char* const kRegions = R"({"geos":[
 {
     std::vector<std::string> seen;
     if (!expected.empty()) {
-        const auto first = helper.nextCommand(kWaitMs);
+        const auto first = helper.nextCommand(kTorrentWifiWaitMs);
         if (first)
             seen.push_back(*first);
     }
-    for (const std::string& command : helper.commandsWithin(kQuietMs))
+    for (const std::string& command : helper.commandsWithin(kTorrentWifiQuietMs))
         seen.push_back(command);
     seen.erase(std::remove_if(seen.begin(), seen.end(),
                               [](const std::string& c) { return c != "Start" && c != "Stop" && c != "Cancel"; }),
@@ -223,7 +223,7 @@ TEST_F(ReactionTest, WifiOnboardingContinueClosesItAndOpensTheMainWindow)
     app().connectControllerSignals();
     app().mainMenu.onboardingPending = false;
     app().wifiSecurityOnboarding.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app().wifiSecurityOnboarding, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app().wifiSecurityOnboarding, kTorrentWifiWaitMs));
     auto* button = app().wifiSecurityOnboarding.findChild<QPushButton*>("wifiOnboarding_button");
     ASSERT_TRUE(button);
     ASSERT_FALSE(app().mainMenu.isVisible());

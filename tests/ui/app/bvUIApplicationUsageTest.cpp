@@ -21,7 +21,7 @@ namespace {
 
 const char* const kUsagePath = "/v2/subscriber_usage";
 const char* const kFeaturesPath = "/v2/subscriber_features";
-const int kWaitMs = 10000;
+const int kUsageWaitMs = 10000;
 
 bvACC::FeatureRequest torrentFeature(bool on)
 {
@@ -89,7 +89,7 @@ TEST_F(ApplicationUsage, EventsRestartBothPollersOnlyWhileSigningInOrSignedIn)
             EXPECT_EQ(120000, usageTimer()->interval());
             EXPECT_EQ(120000, featureTimer()->interval());
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return web.callsTo(kUsagePath) == 1 && web.callsTo(kFeaturesPath) == 1; }, kWaitMs));
+                [&] { return web.callsTo(kUsagePath) == 1 && web.callsTo(kFeaturesPath) == 1; }, kUsageWaitMs));
             // The feature poller is restarted first.
             const std::vector<bvTest::LogLine> lines = log.find(" - Random Start timer:", "ui", "DEBUG");
             ASSERT_EQ(2u, lines.size()) << log.dump();
@@ -113,7 +113,7 @@ TEST_F(ApplicationUsage, SignInRestartsThePollersWithTheLastIntervalTheServiceGa
     EXPECT_EQ(90000, usageTimer()->interval());
     EXPECT_EQ(90000, featureTimer()->interval());
     EXPECT_TRUE(QTest::qWaitFor([&] { return web.callsTo(kUsagePath) == 1 && web.callsTo(kFeaturesPath) == 1; },
-                                kWaitMs));
+                                kUsageWaitMs));
 }
 
 // Before the service has named a period, both pollers run once a minute (60 s
@@ -203,7 +203,7 @@ TEST_F(ApplicationUsage, FirstTorrentFeatureWithAClientRunningStartsTheTorrentRe
     bvTest::writeFile(processes.path() / "proc" / "4242" / "comm", "Tribler\n");
     app().btCheckerController.setProcessRoot(processes.path());
     app().btCheckerController.startTorrentClientCheck();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app().btCheckerController.isTorrentClientRunning(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app().btCheckerController.isTorrentClientRunning(); }, kUsageWaitMs));
     bvTest::LogCapture log;
 
     app().onUpdateFeatureStatus(torrentFeature(true));

@@ -43,7 +43,7 @@ private:
     QObject m_context;
 };
 
-QString currentPage(bvUI::MainMenu& window)
+QString shownPage(bvUI::MainMenu& window)
 {
     auto* pages = window.findChild<QStackedWidget*>("stackedWidget");
     return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
@@ -446,7 +446,7 @@ TEST_P(WelcomeTest, WelcomeSignsInAKnownUserAndOnboardsANewOne)
 
     app.welcome();
 
-    EXPECT_EQ(row.page, currentPage(app.mainMenu));
+    EXPECT_EQ(row.page, shownPage(app.mainMenu));
     EXPECT_EQ(row.launchAtLogin, bvUI::isLaunchAtStartUp());
     EXPECT_EQ(row.firstUse, app.mainMenu.firstUse);
     EXPECT_EQ(row.page == std::string("loginPage"), app.mainMenu.loginChosen);

@@ -25,9 +25,9 @@ namespace {
 
 using namespace bvUITest;
 
-const int kWaitMs = 20000;
+const int kMonitorWaitMs = 20000;
 // Nothing listens there: a probe of it fails at once.
-const char* const kRefusingAddress = "127.0.0.1:1";
+const char* const kRefusingProbeAddress = "127.0.0.1:1";
 
 class ReachabilityMonitorTest : public ::testing::Test
 {
@@ -83,7 +83,7 @@ protected:
     // Waits until the probe's result has been classified on this thread.
     bool waitForClassification()
     {
-        if (!log.waitFor("ui", "INFO", "Network Testing Complete.", kWaitMs))
+        if (!log.waitFor("ui", "INFO", "Network Testing Complete.", kMonitorWaitMs))
             return false;
         // The classification is posted to this thread: let it run.
         QTest::qWait(100);
@@ -148,7 +148,7 @@ TEST_F(ReachabilityMonitorTest, ClassifiesTheProbe)
         if (*row.signal == 0) {
             ASSERT_TRUE(waitForClassification()) << log.dump();
         } else {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count(row.signal) > 0; }, kWaitMs)) << log.dump();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count(row.signal) > 0; }, kMonitorWaitMs)) << log.dump();
             QTest::qWait(50);  // anything else the step would emit
         }
 
@@ -175,13 +175,13 @@ TEST_F(ReachabilityMonitorTest, ANewRetryReplacesThePendingOne)
     page.answer(200, "captive");
     makeMonitor();
     monitor->startNetworkTest();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionHotspotDetected") == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionHotspotDetected") == 1; }, kMonitorWaitMs));
     ASSERT_EQ(1u, retryTimers().size());
     QTimer* first = retryTimers()[0];
     EXPECT_TRUE(first->isActive());
 
     monitor->startNetworkTest();  // what the retry's time-out calls
-    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionHotspotDetected") == 2; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionHotspotDetected") == 2; }, kMonitorWaitMs));
     const std::vector<QTimer*> timers = retryTimers();
     ASSERT_EQ(1u, timers.size());
     EXPECT_TRUE(timers[0]->isActive());
@@ -195,7 +195,7 @@ TEST_F(ReachabilityMonitorTest, ASecondProbeWhileOneRunsIsRefusedAndLeavesThePen
     page.answer(200, "captive");
     makeMonitor();
     monitor->startNetworkTest();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return retryTimers().size() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return retryTimers().size() == 1; }, kMonitorWaitMs));
     QTimer* pending = retryTimers()[0];
 
     gateProbes = true;
@@ -219,7 +219,7 @@ TEST_F(ReachabilityMonitorTest, UnblockTestAlreadyRunningStillClearsTheFlag)
         slow.latencyMs = 500;
         return slow;
     }());
-    currentAPIAddress = kRefusingAddress;
+    currentAPIAddress = kRefusingProbeAddress;
     alternativeAPIAddresses = {api.host()};
     makeMonitor();
     EXPECT_FALSE(monitor->isConnectionAvailable());
@@ -236,7 +236,7 @@ TEST_F(ReachabilityMonitorTest, UnblockTestAlreadyRunningStillClearsTheFlag)
     EXPECT_EQ("Set network to unavailable", lines[0].message);
     EXPECT_EQ("Unblock test already started...", lines[1].message);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionAvailable") == 2; }, kWaitMs)) << log.dump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionAvailable") == 2; }, kMonitorWaitMs)) << log.dump();
     EXPECT_TRUE(monitor->isConnectionAvailable());
     EXPECT_EQ(1u, api.calls().size());
     EXPECT_EQ(1, signalLog->count("connectionUnblockingStarted"));
@@ -251,12 +251,12 @@ TEST_F(ReachabilityMonitorTest, CancelEndsAStalledUnblockTestForGood)
     bvTest::MockWebApi::Reply stalled;
     stalled.stall = bvTest::HttpReply::Stall::BeforeHeaders;
     api.setReply("/version", stalled);
-    currentAPIAddress = kRefusingAddress;
+    currentAPIAddress = kRefusingProbeAddress;
     alternativeAPIAddresses = {api.host()};
     makeMonitor();
     monitor->startUnblockNetworkTest();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !api.calls().empty(); }, kWaitMs)) << log.dump();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionUnblockingStarted") == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !api.calls().empty(); }, kMonitorWaitMs)) << log.dump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionUnblockingStarted") == 1; }, kMonitorWaitMs));
     const std::string hostBefore = bvAPI::apiHost();
 
     const auto start = std::chrono::steady_clock::now();
@@ -293,7 +293,7 @@ TEST_F(ReachabilityMonitorTest, CancelDoesNotWaitOutATestThatIsSlowToEnd)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(1, signalLog->count("connectionAvailable"));
 
-    ASSERT_TRUE(log.waitFor("ui", "INFO", "Unblock API testing complete.", kWaitMs)) << log.dump();
+    ASSERT_TRUE(log.waitFor("ui", "INFO", "Unblock API testing complete.", kMonitorWaitMs)) << log.dump();
     QTest::qWait(200);
     EXPECT_EQ(1, signalLog->count("connectionAvailable"));
     EXPECT_TRUE(monitor->isConnectionAvailable());
@@ -317,12 +317,12 @@ TEST_F(ReachabilityMonitorTest, AnInterruptedProbeStartsAgainUnlessStopped)
         log.clear();
         monitor->startNetworkTest();
         const boost::shared_ptr<GatedNetworkTest> first = gate;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return first->started(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first->started(); }, kMonitorWaitMs));
         if (row.stopFirst)
             monitor->stopMonitoring();
         first->interrupt();
         first->join();
-        ASSERT_TRUE(log.waitFor("ui", "INFO", "Network Testing Interrupted.", kWaitMs)) << log.dump();
+        ASSERT_TRUE(log.waitFor("ui", "INFO", "Network Testing Interrupted.", kMonitorWaitMs)) << log.dump();
         QTest::qWait(100);  // the restart, if any, is posted here
         EXPECT_EQ(row.probesStarted, log.count("ui", "INFO", "Connection Monitor: Initiating NCSI Test"))
             << log.dump();
@@ -341,7 +341,7 @@ TEST_F(ReachabilityMonitorTest, StopEndsTheUnblockTestAndCountsTheConnectionAvai
     api.setReply("/version", stalled);
     makeMonitor();
     monitor->startUnblockNetworkTest();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !api.calls().empty(); }, kWaitMs)) << log.dump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !api.calls().empty(); }, kMonitorWaitMs)) << log.dump();
 
     const auto start = std::chrono::steady_clock::now();
     monitor->stopMonitoring();

@@ -29,8 +29,8 @@ using Impl = bvUI::VPNConnectionController::Impl;
 using Notification = bvVPN::ConnectionStateNotificationCommand;
 
 const char* const kServer = "198.18.7.10";
-constexpr int kCommandWaitMs = 10000;
-constexpr int kQuietMs = 300;
+constexpr int kProbeCommandWaitMs = 10000;
+constexpr int kProbeQuietMs = 300;
 
 int stateNumber(const std::string& name)
 {
@@ -147,20 +147,20 @@ TEST_F(ControllerProbeTest, ProbeResultDecidesWhetherDiscoveryFollows)
 
         if (*row.signal) {
             ASSERT_TRUE(rig.waitForSignal(row.signal)) << rig.log().dump();
-            rig.pumpEvents(kQuietMs);
+            rig.pumpEvents(kProbeQuietMs);
             EXPECT_EQ(std::vector<std::string>{row.signal}, rig.emitted());
             EXPECT_EQ("Stopped", rig.state());
             EXPECT_TRUE(rig.api().calls().empty());
             EXPECT_FALSE(rig.nextCommand(0));
             EXPECT_EQ(elsewhere, bvAPI::apiHost());
         } else {
-            ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+            ASSERT_EQ("Start", rig.nextCommand(kProbeCommandWaitMs).value_or("none")) << rig.log().dump();
             ASSERT_EQ(1u, rig.api().calls().size());
             EXPECT_NE(std::string::npos, rig.api().calls()[0].field("requested_geo").find("DE"));
             EXPECT_EQ(rig.api().host(), bvAPI::apiHost());
             EXPECT_EQ("ConnectingToVPNServer", rig.state());
             rig.controller().stop();
-            EXPECT_EQ("Cancel", rig.nextCommand(kCommandWaitMs).value_or("none"));
+            EXPECT_EQ("Cancel", rig.nextCommand(kProbeCommandWaitMs).value_or("none"));
             rig.notifyState(Notification::Stopped);
             ASSERT_TRUE(rig.waitForSignal("disconnected")) << rig.log().dump();
         }
@@ -183,7 +183,7 @@ TEST_F(ControllerProbeTest, ProbeEndingAfterAStopIsDropped)
 
     probe->open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return probe->isFinished(); }, 15000));
-    rig.pumpEvents(kQuietMs);
+    rig.pumpEvents(kProbeQuietMs);
     EXPECT_FALSE(rig.log().containsText("Network Testing Complete.")) << rig.log().dump();
     EXPECT_EQ("Stopped", rig.state());
     EXPECT_TRUE(rig.emitted().empty());
@@ -206,7 +206,7 @@ TEST_F(ControllerProbeTest, PredicatesFollowATunnelUpAndDown)
     EXPECT_EQ("DiscoveringVPNServers", rig.state());
     EXPECT_EQ(std::vector<bool>({true, false, false}), predicates());
 
-    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    ASSERT_EQ("Start", rig.nextCommand(kProbeCommandWaitMs).value_or("none")) << rig.log().dump();
     EXPECT_EQ(std::vector<bool>({true, false, false}), predicates());
 
     rig.notifyConnected(Endpoint(IPv4Address::fromString(kServer), 1194, bvNET::IPProtocol::UDP));
@@ -214,7 +214,7 @@ TEST_F(ControllerProbeTest, PredicatesFollowATunnelUpAndDown)
     EXPECT_EQ(std::vector<bool>({false, true, false}), predicates());
 
     rig.controller().stop();
-    EXPECT_EQ("Stop", rig.nextCommand(kCommandWaitMs).value_or("none"));
+    EXPECT_EQ("Stop", rig.nextCommand(kProbeCommandWaitMs).value_or("none"));
     EXPECT_EQ(std::vector<bool>({false, false, true}), predicates());
 
     rig.notifyState(Notification::Stopped);
@@ -255,7 +255,7 @@ TEST(VPNConnectionControllerTransitions, StatesThatCannotFollowEachOtherAreRefus
 TEST_F(ControllerProbeTest, UnsecuredNetworkHandlerOnlyLogs)
 {
     impl().onWifiSecurity();
-    rig.pumpEvents(kQuietMs);
+    rig.pumpEvents(kProbeQuietMs);
     EXPECT_TRUE(rig.log().contains("ui", "INFO", "Detected an unsecure network. Starting the VPN...")) << rig.log().dump();
     EXPECT_EQ("Stopped", rig.state());
     EXPECT_TRUE(rig.emitted().empty());

@@ -2,6 +2,7 @@
 // standing in for the helper, and the mock web API's discovery over TLS.
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ struct Row
 };
 
 std::string describe(const Row& row) { return std::string(row.event) + " in " + row.from; }
+
+// Printed by the test runner into each case's name: without it the name carries
+// the row's pointers, which change from one build to the next.
+void PrintTo(const Row& row, std::ostream* out) { *out << describe(row); }
 
 // One row per event and state, with the mended rows: stop while discovering or
 // while stopping ends at once with disconnected; stop while connecting cancels;

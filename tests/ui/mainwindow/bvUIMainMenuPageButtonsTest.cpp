@@ -13,7 +13,7 @@
 namespace bvUIPagesTest {
 namespace {
 
-const char* const kTokenPath = "/v2/get_auto_login_token";
+const char* const kAutoLoginTokenPath = "/v2/get_auto_login_token";
 
 class PageButtons : public PagesTest
 {
@@ -77,7 +77,7 @@ TEST_F(PageButtons, WaitLeavesTheQuotaPageForTheMapWithTheSwitchUsable)
 
 TEST_F(PageButtons, PartnerUpgradeOpensTheUpgradePageAndReturnsHomeWithTheSwitchOff)
 {
-    mock.setReply(kTokenPath, bvTest::MockWebApi::apiError(500, "no"));
+    mock.setReply(kAutoLoginTokenPath, bvTest::MockWebApi::apiError(500, "no"));
     menu.isFreePlan = true;
     ASSERT_NO_FATAL_FAILURE(showQuotaPage(ui.free_ostrel_over_bandwidth_page));
     click(ui.ostrel_over_bandwidth_upgrade_btn);

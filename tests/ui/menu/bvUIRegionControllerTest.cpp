@@ -20,7 +20,7 @@ using bvUITest::MenuFixture;
 
 namespace {
 
-const int kWaitMs = 20000;
+const int kRegionWaitMs = 20000;
 const char* const kGeoListPath = "/v2/geo_list";
 const char* const kThreeRegions = R"({"geos":[
     {"country_code":"CA","country":"Canada"},
@@ -82,7 +82,7 @@ protected:
             QObject::connect(&regions, &bvUI::RegionController::setRegionListComplete, [&] { done = true; });
         const std::size_t before = mock.calls().size();
         regions.performGeoListRequest();
-        const bool answered = QTest::qWaitFor([&] { return mock.calls().size() > before; }, kWaitMs);
+        const bool answered = QTest::qWaitFor([&] { return mock.calls().size() > before; }, kRegionWaitMs);
         // The completion travels to the GUI thread after the reply.
         (void)QTest::qWaitFor([&] { return done; }, 2000);
         QObject::disconnect(connection);

@@ -17,11 +17,11 @@
 
 namespace {
 
-const int kWaitMs = 20000;
+const int kSocialWaitMs = 20000;
 
-struct Events
+struct SocialEvents
 {
-    explicit Events(bvUI::FacebookLoginDialog& dialog)
+    explicit SocialEvents(bvUI::FacebookLoginDialog& dialog)
     {
         QObject::connect(&dialog, &bvUI::FacebookLoginDialog::authenticated,
                          [this](QString token) { list.push_back("authenticated(" + token.toStdString() + ")"); });
@@ -48,7 +48,7 @@ protected:
     {
         QSignalSpy loads(view(), &QWebView::loadFinished);
         dialog.start();
-        return QTest::qWaitFor([&] { return loads.count() > 0 && view()->url().path() == path; }, kWaitMs);
+        return QTest::qWaitFor([&] { return loads.count() > 0 && view()->url().path() == path; }, kSocialWaitMs);
     }
 
     bvUITest::WebSites sites;
@@ -74,13 +74,13 @@ TEST_F(FacebookLoginDialogTest, StartAsksForTheTokenInPopupDisplayAndShowsAtOnce
     dialog.start();
     EXPECT_TRUE(dialog.isVisible());
     std::vector<bvTest::RecordedRequest> requests;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(requests = sites.site.requests()).empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(requests = sites.site.requests()).empty(); }, kSocialWaitMs));
     EXPECT_EQ(requests[0].target, "/dialog/oauth?client_id=app1&redirect_uri=" +
                                       sites.siteUrl("/connect/login_success.html").toStdString() +
                                       "&display=popup&response_type=token&scope=publish_actions,email");
     // The loading row goes once the page is there.
     auto* row = dialog.findChild<QProgressBar*>()->parentWidget();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return row->isHidden(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row->isHidden(); }, kSocialWaitMs));
 }
 
 TEST_F(FacebookLoginDialogTest, RedirectsEndTheRunAsTheSocialNetworkSays)
@@ -105,13 +105,13 @@ TEST_F(FacebookLoginDialogTest, RedirectsEndTheRunAsTheSocialNetworkSays)
     for (const Row& row : rows) {
         bvUI::FacebookLoginDialog rowDialog;
         rowDialog.setAppId("app1");
-        Events seen(rowDialog);
+        SocialEvents seen(rowDialog);
         sites.setRedirect("/dialog/oauth", sites.siteUrl(row.location));
         const QString landing = QUrl(sites.siteUrl(row.location)).path();
         auto* rowView = rowDialog.findChild<QWebView*>();
         QSignalSpy loads(rowView, &QWebView::loadFinished);
         rowDialog.start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && rowView->url().path() == landing; }, kWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && rowView->url().path() == landing; }, kSocialWaitMs))
             << row.name << ": at " << rowView->url().toString().toStdString();
         QTest::qWait(50);  // the zero-delay error timer
         EXPECT_EQ(seen.list, row.events) << row.name;
@@ -121,7 +121,7 @@ TEST_F(FacebookLoginDialogTest, RedirectsEndTheRunAsTheSocialNetworkSays)
 
 TEST_F(FacebookLoginDialogTest, ClosingByHandOnlyRejects)
 {
-    Events seen(dialog);
+    SocialEvents seen(dialog);
     sites.setPage("/dialog/oauth", "<html><body>authorise?</body></html>");
     ASSERT_TRUE(startAndWaitFor("/dialog/oauth"));
     dialog.close();
@@ -150,7 +150,7 @@ TEST_F(FacebookLoginDialogTest, LoginFormIsPrefilledWithWhatWasSet)
         QSignalSpy loads(rowView, &QWebView::loadFinished);
         rowDialog.start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0 && rowView->url().path() == "/login.php"; },
-                                    kWaitMs))
+                                    kSocialWaitMs))
             << row.name;
         QWebFrame* frame = rowView->page()->mainFrame();
         const QWebElement email = frame->findFirstElement("input#email");
@@ -166,7 +166,7 @@ TEST(FacebookLoginDialog, EmptyApplicationIdCancelsWithoutLoading)
 {
     bvTest::LogCapture log;
     bvUI::FacebookLoginDialog dialog;
-    Events seen(dialog);
+    SocialEvents seen(dialog);
     dialog.start();
     QTest::qWait(50);
     EXPECT_EQ(seen.list, std::vector<std::string>{"canceled"});

@@ -22,7 +22,7 @@ namespace {
 using bvTest::MockWebApi;
 
 const char* const kRegisterSubscriber = "/v2/register_subscriber";
-const char* const kRegisterDevice = "/v2/register_device";
+const char* const kRegisterDevicePath = "/v2/register_device";
 const char* const kPassword = "s3cret-pass";
 
 class RegisterControllerTest : public bvUITest::SignInFixture
@@ -34,7 +34,7 @@ protected:
                                       bvACC::Device(bvACC::DeviceID("d-old"), bvACC::Password("p-old")),
                                       bvACC::SubscriberID("old@x.test"), bvACC::RegionCountryCode("de"));
         mock.setReply(kRegisterSubscriber, accepted("{}", "T1"));
-        mock.setReply(kRegisterDevice, accepted(newDevice("d1", "p1"), "T2"));
+        mock.setReply(kRegisterDevicePath, accepted(newDevice("d1", "p1"), "T2"));
     }
 
     void createAccount(const std::string& email = "new@x.test")
@@ -81,7 +81,7 @@ TEST_F(RegisterControllerTest, OneClickAfterManyStartsCreatesOneAccountWithTheAf
         if (row.affiliateFile)
             bvTest::writeFile(folder.path() / "affiliate.id", row.affiliateFile);
         mock.clearCalls();
-        mock.setReply(kRegisterDevice, MockWebApi::apiError(611, "No plan"));
+        mock.setReply(kRegisterDevicePath, MockWebApi::apiError(611, "No plan"));
         ui.register_status->clear();
         for (int i = 0; i < 3; ++i)
             controller.start(window);
@@ -139,7 +139,7 @@ TEST_F(RegisterControllerTest, TheServicesWordsStayPlainText)
 
 TEST_F(RegisterControllerTest, ARefusedDeviceLeavesTheAccountAsItWasAndSaysNothingMore)
 {
-    mock.setReply(kRegisterDevice, MockWebApi::apiError(611, "No plan"));
+    mock.setReply(kRegisterDevicePath, MockWebApi::apiError(611, "No plan"));
     const bvACC::VPN::Account before = account;
     controller.start(window);
     createAccount();
@@ -172,7 +172,7 @@ TEST_F(RegisterControllerTest, SuccessAssignsTheAccountWaitsThenReportsInOrder)
     EXPECT_EQ("p1", account.device().password().toString());
     EXPECT_EQ("new@x.test", account.subscriberID().toString());
     EXPECT_EQ("de", account.regionCountryCode().toString());
-    const std::vector<MockWebApi::Call> devices = callsTo(kRegisterDevice);
+    const std::vector<MockWebApi::Call> devices = callsTo(kRegisterDevicePath);
     ASSERT_EQ(1u, devices.size());
     EXPECT_EQ("Computer", devices[0].field("device_name")) << "the host name could not be read";
     EXPECT_EQ("T1", devices[0].session) << "the device joins the new subscriber's session";
@@ -194,7 +194,7 @@ TEST_F(RegisterControllerTest, StartRegistrationTakesTheAffiliateFileAsItIsNow)
     bvTest::LogCapture log;
     controller.startRegistration();
     EXPECT_TRUE(log.contains("ui", "INFO", "In startRegistration for RegisterController.")) << log.dump();
-    mock.setReply(kRegisterDevice, MockWebApi::apiError(611, "No plan"));
+    mock.setReply(kRegisterDevicePath, MockWebApi::apiError(611, "No plan"));
     createAccount();
     ASSERT_TRUE(QTest::qWaitFor([&] { return errorShown(); }, bvUITest::kSignInWaitMs));
     const std::vector<MockWebApi::Call> registrations = callsTo(kRegisterSubscriber);

@@ -13,7 +13,7 @@
 
 namespace {
 
-const int kWaitMs = 20000;
+const int kPageWaitMs = 20000;
 
 class WebViewDialogTest : public ::testing::Test
 {
@@ -58,7 +58,7 @@ TEST_F(WebViewDialogTest, PageThatDoesNotLoadNeverShows)
     for (const Row& row : rows) {
         closed.clear();
         dialog.openUrl(QString::fromStdString(row.url));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() > 0; }, kWaitMs)) << row.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() > 0; }, kPageWaitMs)) << row.name;
         QTest::qWait(50);
         EXPECT_EQ(closed.count(), 1) << row.name;
         EXPECT_FALSE(dialog.isVisible()) << row.name;
@@ -72,7 +72,7 @@ TEST_F(WebViewDialogTest, ShownOnceAfterTheFirstLoad)
     EXPECT_EQ(dialog.size(), QSize(973, 578));
     dialog.openUrl(sites.siteUrl("/page"));
     EXPECT_FALSE(dialog.isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isVisible(); }, kPageWaitMs));
 
     dialog.close();
     EXPECT_EQ(closed.count(), 1);
@@ -86,7 +86,7 @@ TEST_F(WebViewDialogTest, ShownOnceAfterTheFirstLoad)
 
     // Another URL is another content: shown again once it loads.
     dialog.openUrl(sites.siteUrl("/page"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isVisible(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isVisible(); }, kPageWaitMs));
 }
 
 TEST_F(WebViewDialogTest, HtmlShowsAtOnce)

@@ -28,7 +28,7 @@ using bvTest::MockWebApi;
 
 namespace {
 
-const int kWaitMs = 10000;
+const int kCheckerWaitMs = 10000;
 const char* const kListPath = "/v2/torrent_client_list";
 
 // A process table below a folder of its own: one process per name, known by its
@@ -90,7 +90,7 @@ TEST(BTCheckerController, ChecksAfterOneSecondThenEveryThirtySeconds)
     EXPECT_FALSE(timer->isSingleShot());
     EXPECT_EQ(1000, timer->interval());
     // The first check comes from the timer itself.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notFound.count() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notFound.count() == 1; }, kCheckerWaitMs));
     EXPECT_EQ(30000, timer->interval());
     EXPECT_TRUE(timer->isActive());
 
@@ -178,14 +178,14 @@ TEST_F(BTCheckerListTest, FirstListRequestStartsTheDailyRefreshAndLaterOnesLeave
     EXPECT_TRUE(timer->isActive());
     EXPECT_FALSE(timer->isSingleShot());
     EXPECT_EQ(86400000, timer->interval());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listCalls() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listCalls() == 1; }, kCheckerWaitMs));
     const int remaining = timer->remainingTime();
 
     QTest::qWait(50);
     checker.performTorrentListRequest();
     EXPECT_LT(timer->remainingTime(), remaining);
     EXPECT_EQ(86400000, timer->interval());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listCalls() == 2; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listCalls() == 2; }, kCheckerWaitMs));
     EXPECT_EQ("session-1", mock.calls().back().session);
 }
 
@@ -235,11 +235,11 @@ TEST_F(BTCheckerListTest, ListRepliesReplaceTheTableOnlyWhenTheyHoldAList)
 
         checker.performTorrentListRequest();
         if (row.accepted) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return checker.runningAppName() == row.appNameAfter; }, kWaitMs))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return checker.runningAppName() == row.appNameAfter; }, kCheckerWaitMs))
                 << log.dump();
             EXPECT_EQ(!row.appNameAfter.empty(), checker.isTorrentClientRunning());
         } else {
-            ASSERT_TRUE(log.waitFor("ui", "DEBUG", "Torrent client list request failed ", kWaitMs)) << log.dump();
+            ASSERT_TRUE(log.waitFor("ui", "DEBUG", "Torrent client list request failed ", kCheckerWaitMs)) << log.dump();
             QTest::qWait(100);
             EXPECT_EQ(row.appNameAfter, checker.runningAppName());
             EXPECT_TRUE(checker.isTorrentClientRunning());
@@ -287,12 +287,12 @@ TEST(BTCheckerController, DetectsARealProcessNamedLikeAKnownClient)
 
     bvTest::FixtureProcess child({program.string(), "60"});
     checker.startTorrentClientCheck();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() + notFound.count() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() + notFound.count() == 1; }, kCheckerWaitMs));
     EXPECT_EQ(1, found.count());
     EXPECT_EQ("Tribler", checker.runningAppName());
 
     child.stop(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !checker.isTorrentClientRunning(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !checker.isTorrentClientRunning(); }, kCheckerWaitMs));
     QMetaObject::invokeMethod(checker.findChild<QTimer*>("checkTimer"), "timeout");
     EXPECT_EQ(1, notFound.count());
     EXPECT_EQ(1, found.count());
