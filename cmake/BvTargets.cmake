@@ -7,7 +7,8 @@ endfunction()
 
 # bv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
 # One executable per test folder; every test case becomes its own CTest test so
-# that `ctest -j` spreads them over the cores.
+# that `ctest -j` spreads them over the cores. The cases are listed as each
+# program is linked, beside the rest of the build, not one by one when ctest starts.
 function(bv_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -17,7 +18,7 @@ function(bv_add_test name)
   bv_compile_as_one(${name})
   target_link_libraries(${name} PRIVATE bvtest_support ${T_LIBS})
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
 endfunction()
@@ -73,7 +74,7 @@ function(bv_add_gui_test name)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${properties})
 endfunction()
