@@ -5,22 +5,41 @@ function(bv_compile_as_one name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
-# bv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
+# Scheduling under `ctest -j`, for a fresh build that has no timings of earlier
+# runs: the cases of a LONG program start first, so that none of them is left
+# running alone at the end; cases of programs with the same TURN never run at
+# once, so that one waiting for its turn holds no slot while another runs.
+# Reads T_LONG and T_TURN of the calling function.
+macro(bv_append_schedule properties)
+  if(T_LONG)
+    list(APPEND ${properties} COST 1000)
+  endif()
+  if(T_TURN)
+    list(APPEND ${properties} RESOURCE_LOCK ${T_TURN})
+  endif()
+endmacro()
+
+# bv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [LONG] [TURN name])
 # One executable per test folder; every test case becomes its own CTest test so
 # that `ctest -j` spreads them over the cores. The cases are listed as each
 # program is linked, beside the rest of the build, not one by one when ctest starts.
 function(bv_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "LONG" "TIMEOUT;TURN" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
   add_executable(${name} ${T_SOURCES})
   bv_compile_as_one(${name})
   target_link_libraries(${name} PRIVATE bvtest_support ${T_LIBS})
+  set(properties TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  bv_append_schedule(properties)
   gtest_discover_tests(${name}
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
+    PROPERTIES ${properties})
 endfunction()
 
 # bv_add_benchmark(<name> SOURCES ... [LIBS ...]): built with the tests, run by hand
@@ -56,12 +75,12 @@ function(bv_add_folders)
   endforeach()
 endfunction()
 
-# bv_add_gui_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
+# bv_add_gui_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [LONG] [TURN name])
 # A test of client widgets and controllers: the GUI test main makes the
 # QApplication (offscreen unless QT_QPA_PLATFORM says otherwise), registers the
 # resources and meta types, and fails a test on any failed string connection.
 function(bv_add_gui_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "LONG" "TIMEOUT;TURN" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -73,6 +92,7 @@ function(bv_add_gui_test name)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
+  bv_append_schedule(properties)
   gtest_discover_tests(${name}
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 60
