@@ -10,7 +10,7 @@
 // Small file helpers the file-system tests share.
 namespace bvFSTest {
 
-// The unprivileged account's ids, owned by no test file.
+// The uid and gid of `nobody`: an owner no test creates its files as.
 const uid_t kNobody = 65534;
 
 // The permission bits of the path itself (not a link's target); 0 when it is missing.
@@ -20,7 +20,7 @@ inline mode_t modeOf(const boost::filesystem::path& path)
     return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
-// The path as a shell would quote it in a message.
+// The path as the file-system code's log lines write it: in double quotes.
 inline std::string quoted(const boost::filesystem::path& path)
 {
     return "\"" + path.string() + "\"";
