@@ -1,6 +1,7 @@
 #include "application/bvAPPHelperInstaller.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "application/bvAPPHelperVersion.h"
+#include "components/filesystem/bvFSFolderOwnership.h"
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "vpn/bvVPNInstallData.h"
@@ -59,6 +61,22 @@ bool ensureGroup(const std::string& name, std::ostream& report, std::string& fai
     return true;
 }
 
+// Gives the folder to root with `mode` through its descriptor: a link put in its
+// place is not followed, and a swap after the check changes nothing else.
+bool giveToRoot(const fs::path& folder, mode_t mode, std::string& failure)
+{
+    const bvFS::Descriptor opened = bvFS::openFolder(AT_FDCWD, folder.c_str());
+    if (!opened.valid()) {
+        failure = folder.string() + " is not a folder";
+        return false;
+    }
+    if (!bvFS::giveFolder(opened.get(), 0, 0, mode)) {
+        failure = errnoText("cannot give to root", folder);
+        return false;
+    }
+    return true;
+}
+
 // Creates what is missing of `folder` (0755). With `own`, the folder itself must
 // be a real folder and is given to root, writable by root only.
 bool makeFolder(const fs::path& folder, bool own, std::string& failure)
@@ -67,23 +85,13 @@ bool makeFolder(const fs::path& folder, bool own, std::string& failure)
     for (const fs::path& part : folder) {
         partial /= part;
         if (::mkdir(partial.c_str(), 0755) == 0) {
-            ::chmod(partial.c_str(), 0755);  // whatever the umask
+            if (!giveToRoot(partial, 0755, failure)) return false;  // whatever the umask
         } else if (errno != EEXIST) {
             failure = errnoText("cannot create", partial);
             return false;
         }
     }
-    if (!own) return true;
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        failure = folder.string() + " is not a folder";
-        return false;
-    }
-    if (::lchown(folder.c_str(), 0, 0) != 0 || ::chmod(folder.c_str(), 0755) != 0) {
-        failure = errnoText("cannot give to root", folder);
-        return false;
-    }
-    return true;
+    return !own || giveToRoot(folder, 0755, failure);
 }
 
 // Copies through a fresh file renamed into place: a link or a loosely owned
@@ -110,16 +118,7 @@ bool makeDropFolder(const fs::path& folder, std::string& failure)
         failure = errnoText("cannot create", folder);
         return false;
     }
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        failure = folder.string() + " is not a folder";
-        return false;
-    }
-    if (::lchown(folder.c_str(), 0, 0) != 0 || ::chmod(folder.c_str(), 0711) != 0) {
-        failure = errnoText("cannot give to root", folder);
-        return false;
-    }
-    return true;
+    return giveToRoot(folder, 0711, failure);
 }
 
 bool writeUnit(const fs::path& path, const std::string& text, std::string& failure)

@@ -2,14 +2,19 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <boost/filesystem/operations.hpp>
+#include <memory>
+#include <thread>
 
+#include "components/filesystem/bvFSFolderOwnership.h"
+#include "vpn/bvVPNEmptyAsUser.h"
 #include "vpn/bvVPNInstallData.h"
+#include "vpn/bvVPNLogging.h"
 
 namespace bvVPN {
 namespace DropFolder {
@@ -26,32 +31,71 @@ constexpr mode_t kDropFolderMode = 0711;
 constexpr mode_t kUserFolderMode = 0700;
 
 // The drop folder is the helper's: made when missing, and closed when an earlier
-// layout left it open to a group.
-bool isFitParent(const boost::filesystem::path& folder, std::string& reason)
+// layout left it open to a group. Changed only through its descriptor.
+bvFS::Descriptor openFitParent(const boost::filesystem::path& folder, std::string& reason)
 {
     if (::mkdir(folder.c_str(), kDropFolderMode) != 0 && errno != EEXIST) {
         reason = errnoText("cannot create", folder);
-        return false;
+        return {};
     }
+    bvFS::Descriptor parent = bvFS::openFolder(AT_FDCWD, folder.c_str());
     struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) {
-        reason = errnoText("cannot examine", folder);
-        return false;
-    }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+    if (!parent.valid() || ::fstat(parent.get(), &st) != 0 || st.st_uid != ::geteuid()) {
         reason = folder.native() + " is not a folder of the helper's own";
-        return false;
+        return {};
     }
-    if ((st.st_mode & 07777) != kDropFolderMode && ::chmod(folder.c_str(), kDropFolderMode) != 0) {
+    if (!bvFS::giveFolder(parent.get(), st.st_uid, st.st_gid, kDropFolderMode)) {
         reason = errnoText("cannot close", folder);
-        return false;
+        return {};
     }
-    return true;
+    return parent;
 }
 
-bool isUsersFolder(const struct stat& st, uid_t uid)
+// The user's own folder, whatever its mode: they may have opened it up.
+bool isTheirs(const struct stat& st, uid_t uid)
 {
-    return S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & 07777) == kUserFolderMode;
+    return S_ISDIR(st.st_mode) && st.st_uid == uid;
+}
+
+// Moves what is at `name` out of the user's way; only root can write the drop
+// folder, so it was left by an earlier layout. Anything but a folder is
+// unlinked. A folder is renamed aside, closed to all but its owner (the user,
+// when it was root's) and emptied with that owner's rights on a thread of its
+// own, however large it is; root then removes it if it is empty.
+bool setAside(const bvFS::Descriptor& parent, const boost::filesystem::path& dropFolder, const std::string& name,
+              const struct stat& found, uid_t uid, gid_t gid, std::string& reason)
+{
+    const boost::filesystem::path path = dropFolder / name;
+    if (!S_ISDIR(found.st_mode)) {
+        if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return true;
+        reason = errnoText("cannot remove", path);
+        return false;
+    }
+    auto folder = std::make_shared<bvFS::Descriptor>(bvFS::openFolder(parent.get(), name.c_str()));
+    struct stat st {};
+    if (!folder->valid() || ::fstat(folder->get(), &st) != 0 || st.st_ino != found.st_ino ||
+        st.st_dev != found.st_dev) {
+        reason = errnoText("cannot open", path);
+        return false;
+    }
+    const std::string aside = ".stale-" + name + "-" + std::to_string(st.st_ino);
+    if (::renameat2(parent.get(), name.c_str(), parent.get(), aside.c_str(), RENAME_NOREPLACE) != 0) {
+        reason = errnoText("cannot set aside", path);
+        return false;
+    }
+    const uid_t owner = st.st_uid != 0 ? st.st_uid : uid;
+    const gid_t group = st.st_uid != 0 ? st.st_gid : gid;
+    auto dropped = std::make_shared<bvFS::Descriptor>(::fcntl(parent.get(), F_DUPFD_CLOEXEC, 0));
+    if (!dropped->valid() || !bvFS::giveFolder(folder->get(), owner, group, kUserFolderMode)) {
+        reason = errnoText("cannot close", dropFolder / aside);
+        return false;
+    }
+    BV_LOG_WARN(getLogger(), "Emptying " << path.native() << ", left by an earlier layout, with the rights of uid "
+                                         << owner << ".");
+    std::thread([folder, dropped, aside, owner, group] {
+        if (emptyFolderAsUser(folder->get(), owner, group)) ::unlinkat(dropped->get(), aside.c_str(), AT_REMOVEDIR);
+    }).detach();
+    return true;
 }
 
 // Switches this thread's file-system identity and back: the kernel keeps it per
@@ -90,29 +134,27 @@ boost::filesystem::path forUser(const boost::filesystem::path& dropFolder, uid_t
 
 bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, std::string& reason)
 {
-    if (!isFitParent(dropFolder, reason)) return false;
+    const bvFS::Descriptor parent = openFitParent(dropFolder, reason);
+    if (!parent.valid()) return false;
+    const std::string name = std::to_string(uid);
     const boost::filesystem::path folder = forUser(dropFolder, uid);
     struct stat st {};
-    if (::lstat(folder.c_str(), &st) == 0) {
-        if (isUsersFolder(st, uid)) return true;
-        // Left by an earlier layout or planted before the folder was closed: only
-        // root can write the drop folder now, so what is removed stays removed.
-        boost::system::error_code error;
-        boost::filesystem::remove_all(folder, error);
-        if (error) {
-            reason = "cannot remove " + folder.native() + ": " + error.message();
-            return false;
-        }
+    bool make = true;
+    if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        // The user's own folder stays where it is: one they opened up is closed
+        // again, their files kept.
+        make = !isTheirs(st, uid);
+        if (make && !setAside(parent, dropFolder, name, st, uid, gid, reason)) return false;
     } else if (errno != ENOENT) {
         reason = errnoText("cannot examine", folder);
         return false;
     }
-    if (::mkdir(folder.c_str(), kUserFolderMode) != 0) {
+    if (make && ::mkdirat(parent.get(), name.c_str(), kUserFolderMode) != 0) {
         reason = errnoText("cannot create", folder);
         return false;
     }
-    if (::fchownat(AT_FDCWD, folder.c_str(), uid, gid, AT_SYMLINK_NOFOLLOW) != 0 ||
-        ::chmod(folder.c_str(), kUserFolderMode) != 0) {
+    const bvFS::Descriptor own = bvFS::openFolder(parent.get(), name.c_str());
+    if (!own.valid() || !bvFS::giveFolder(own.get(), uid, gid, kUserFolderMode)) {
         reason = errnoText("cannot give to the user", folder);
         return false;
     }

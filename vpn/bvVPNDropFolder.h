@@ -18,9 +18,12 @@ namespace DropFolder {
 // "<dropFolder>/<uid>".
 boost::filesystem::path forUser(const boost::filesystem::path& dropFolder, uid_t uid);
 
-// Makes the user's folder (0700, owned by uid:gid) when missing or not what it
-// must be; the drop folder itself must be a real folder of root's that no one
-// else may write (it is made 0711 when missing). False with a reason.
+// Makes the user's folder (0700, owned by uid:gid) when missing, or closes it
+// again when they opened it up; the drop folder itself must be a real folder of
+// root's that no one else may write (it is made 0711 when missing). Root
+// changes folders only through descriptors and never walks one: whatever else an
+// earlier layout left at the user's name is set aside and emptied with the
+// user's rights in the background. False with a reason.
 bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, std::string& reason);
 
 // Reads the user's file with the user's own file-system rights (on this thread

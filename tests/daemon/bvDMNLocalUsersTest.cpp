@@ -2,7 +2,12 @@
 // made for the test, acting as uids of no account through setpriv. What one of
 // them asks for is answered to them alone, their drop folders are their own, and
 // the helper's log is root's. Needs root.
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -55,6 +60,95 @@ bool runAs(const LocalUser& who, const std::string& command)
                              " /bin/sh -c '" + command + "' 2>/dev/null";
     return std::system(line.c_str()) == 0;
 }
+
+int filesIn(const fs::path& folder)
+{
+    boost::system::error_code error;
+    int count = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++count;
+    return count;
+}
+
+// A member's process that opens up their own drop folder, fills the folder
+// `sub` in it with `files` files, and swaps `sub` for a link to `target` the
+// moment anyone opens it: a walk of the folder by path would then go on in
+// `target`, which holds files of the same names.
+class FolderSwapper
+{
+public:
+    FolderSwapper(const LocalUser& who, const fs::path& own, const fs::path& target, int files)
+    {
+        int ready[2];
+        int finish[2];
+        if (::pipe(ready) != 0 || ::pipe(finish) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(finish[1]);
+            ::_exit(run(who, own, target, files, ready[1], finish[0]));
+        }
+        ::close(ready[1]);
+        ::close(finish[0]);
+        m_ready = ready[0];
+        m_finish = finish[1];
+    }
+    ~FolderSwapper() { finish(); }
+
+    // True once the tree is there and watched.
+    bool ready(int timeoutMs)
+    {
+        pollfd waiting{m_ready, POLLIN, 0};
+        char byte = 0;
+        return m_ready >= 0 && ::poll(&waiting, 1, timeoutMs) == 1 && ::read(m_ready, &byte, 1) == 1;
+    }
+
+    // Stops watching: "swapped", "not swapped" or what went wrong.
+    std::string finish()
+    {
+        if (m_pid <= 0) return "not started";
+        ::close(m_finish);
+        ::close(m_ready);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        if (!WIFEXITED(status)) return "ended by a signal";
+        switch (WEXITSTATUS(status)) {
+        case 0: return "not swapped";
+        case 1: return "swapped";
+        default: return "failed at step " + std::to_string(WEXITSTATUS(status));
+        }
+    }
+
+private:
+    static int run(const LocalUser& who, const fs::path& own, const fs::path& target, int files, int ready,
+                   int finish)
+    {
+        if (::setgroups(who.groups.size(), who.groups.data()) != 0 || ::setresgid(who.gid, who.gid, who.gid) != 0 ||
+            ::setresuid(who.uid, who.uid, who.uid) != 0)
+            return 10;
+        if (::chmod(own.c_str(), 0755) != 0) return 11;
+        const fs::path sub = own / "sub";
+        if (::mkdir(sub.c_str(), 0755) != 0 && errno != EEXIST) return 12;
+        for (int i = 0; i < files; ++i) {
+            const fs::path file = sub / ("f" + std::to_string(i));
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) return 13;
+            ::close(fd);
+        }
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        if (watch < 0 || ::inotify_add_watch(watch, sub.c_str(), IN_OPEN | IN_ONLYDIR) < 0) return 14;
+        if (::write(ready, "r", 1) != 1) return 15;
+        pollfd waiting[2] = {{watch, POLLIN, 0}, {finish, POLLIN, 0}};
+        if (::poll(waiting, 2, 60000) <= 0 || !(waiting[0].revents & POLLIN)) return 0;
+        const fs::path moved = own / ("moved-" + std::to_string(::getpid()));
+        if (::rename(sub.c_str(), moved.c_str()) != 0 || ::symlink(target.c_str(), sub.c_str()) != 0) return 16;
+        return 1;
+    }
+
+    pid_t m_pid = -1;
+    int m_ready = -1;
+    int m_finish = -1;
+};
 
 class HelperForLocalUsers : public ::testing::Test
 {
@@ -192,6 +286,48 @@ TEST_F(HelperForLocalUsers, EachMemberGetsADropFolderOfTheirOwnThatNoOtherMember
     EXPECT_FALSE(runAs(bob, "mkdir " + (drop / "cipher.ovpn").string()));
     EXPECT_FALSE(factsOf(aliceFolder / "cipher.ovpn").exists);
     EXPECT_TRUE(runAs(alice, "echo cipher AES-256-GCM > " + (aliceFolder / "cipher.ovpn").string()));
+}
+
+// A member opens up their own drop folder, so that the helper repairs it when
+// they connect, and swaps a folder in it for a link to a folder of root's as
+// soon as the helper opens it. The helper closes the folder through its
+// descriptor and walks nothing: root's files all stay, the member's folder is
+// theirs and closed again, and another member is served meanwhile.
+TEST_F(HelperForLocalUsers, AMemberSwappingAFolderForALinkDuringTheRepairChangesNothingOfRoots)
+{
+    const int kFiles = 3000;
+    const fs::path victim = dir / "victim";
+    fs::create_directories(victim);
+    ::chmod(victim.c_str(), 0700);
+    for (int i = 0; i < kFiles; ++i) bvTest::writeFile(victim / ("f" + std::to_string(i)), "root's\n");
+
+    HelperProcess helper(tree, options);
+    Client b = connect(bob);
+    restore(b);
+    const fs::path own = tree.cache / "client" / std::to_string(alice.uid);
+    {
+        Client first = connect(alice);
+        restore(first);
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        FolderSwapper swapper(alice, own, victim, kFiles);
+        ASSERT_TRUE(swapper.ready(60000)) << swapper.finish();
+        ASSERT_EQ(0755u, factsOf(own).mode);
+        Client a = connect(alice);
+        b.send(bvAPP::RestoreStateCommand());
+        EXPECT_EQ("restored", next(b, 5000)) << helper.log();
+        restore(a);
+        const std::string swapped = swapper.finish();
+        EXPECT_TRUE(swapped == "swapped" || swapped == "not swapped") << swapped;
+        EXPECT_EQ(kFiles, filesIn(victim));
+        EXPECT_EQ(0700u, factsOf(victim).mode);
+        const FileFacts facts = factsOf(own);
+        EXPECT_TRUE(facts.folder);
+        EXPECT_EQ(alice.uid, facts.owner);
+        EXPECT_EQ(0700u, facts.mode);
+        EXPECT_EQ(kFiles, filesIn(own / "sub")) << "the member's own files are kept";
+    }
 }
 
 TEST_F(HelperForLocalUsers, TheLogAndItsEarlierFilesAreReadableByRootOnly)

@@ -1,6 +1,7 @@
 // What a user leaves in their drop folder is read with that user's rights and no
 // more: the helper runs as root, so anything the user could not read themselves,
 // or that is not theirs, stays unread.
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestRequire.h"
+#include "components/filesystem/bvFSFolderOwnership.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNDropFolder.h"
+#include "vpn/bvVPNEmptyAsUser.h"
 
 namespace {
 
@@ -23,6 +27,50 @@ namespace fs = boost::filesystem;
 const uid_t kUser = 61531;
 const gid_t kUserGroup = 61531;
 const uid_t kOtherUser = 61532;
+const gid_t kOtherGroup = 61533;
+
+const int kVictimFiles = 50;
+
+struct DropFacts
+{
+    bool folder = false;
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+};
+
+DropFacts dropFactsOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    return {S_ISDIR(st.st_mode), st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+// A folder of root's that no user may change, with kVictimFiles files.
+fs::path makeVictim(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), 0755);
+    for (int i = 0; i < kVictimFiles; ++i) bvTest::writeFile(folder / ("f" + std::to_string(i)), "root's\n");
+    return folder;
+}
+
+int countFiles(const fs::path& folder)
+{
+    boost::system::error_code error;
+    int count = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++count;
+    return count;
+}
+
+// What is left in the drop folder besides the users' own folders.
+int asideCount(const fs::path& drop)
+{
+    int count = 0;
+    for (fs::directory_iterator it(drop), end; it != end; ++it)
+        count += it->path().filename().native().compare(0, 7, ".stale-") == 0;
+    return count;
+}
 
 const char* const kLines = "cipher AES-256-GCM\n";
 
@@ -80,6 +128,136 @@ TEST(DropFolder, TheUsersFileIsReadWithTheirRightsAndNothingElseIsRead)
         EXPECT_EQ(0, ::setfsuid(static_cast<uid_t>(-1)));
         EXPECT_EQ(0, ::setfsgid(static_cast<gid_t>(-1)));
     }
+}
+
+// The user may open their own folder up (it is theirs); the helper closes it
+// again through its descriptor and leaves what is in it alone: links inside
+// are never followed, nothing below the folder is walked.
+TEST(DropFolder, AFolderTheUserOpenedUpIsClosedAgainWithTheirFilesKept)
+{
+    BV_REQUIRE_ROOT("gives folders to another uid");
+    bvTest::TempDir dir("bvvpn-drop");
+    const fs::path drop = dir / "client";
+    const fs::path victim = makeVictim(dir / "victim");
+    const fs::path own = bvVPN::DropFolder::forUser(drop, kUser);
+    std::string reason;
+    ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, reason)) << reason;
+    fs::create_directories(own / "sub");
+    fs::create_symlink(victim, own / "sub" / "link");
+    writeOwned(own / "cipher.ovpn", kUser, 0600);
+
+    struct Row
+    {
+        mode_t mode;
+        gid_t group;
+    };
+    const Row rows[] = {{0755, kUserGroup}, {0701, kUserGroup}, {0710, kUserGroup}, {0500, kUserGroup},
+                        {0777, kUserGroup}, {01700, kUserGroup}, {02700, kUserGroup}, {0700, kOtherGroup}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << std::oct << row.mode << std::dec << " group " << row.group);
+        ASSERT_EQ(0, ::chown(own.c_str(), kUser, row.group));
+        ASSERT_EQ(0, ::chmod(own.c_str(), row.mode));
+        ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, reason)) << reason;
+        const DropFacts facts = dropFactsOf(own);
+        EXPECT_TRUE(facts.folder);
+        EXPECT_EQ(kUser, facts.owner);
+        EXPECT_EQ(kUserGroup, facts.group);
+        EXPECT_EQ(0700u, facts.mode);
+        EXPECT_EQ(kLines, bvTest::readFile(own / "cipher.ovpn"));
+        EXPECT_TRUE(fs::is_symlink(own / "sub" / "link"));
+        EXPECT_EQ(kVictimFiles, countFiles(victim));
+        EXPECT_EQ(0755u, dropFactsOf(victim).mode);
+        EXPECT_EQ(0u, dropFactsOf(victim).owner);
+        EXPECT_EQ(0711u, dropFactsOf(drop).mode);
+    }
+}
+
+// Only root writes the drop folder, so anything else at the user's name was
+// left by an earlier layout: it goes, and the user gets a fresh folder at once.
+// What goes is removed in the background with the rights of its owner, or of
+// the user when it is root's.
+TEST(DropFolder, WhateverElseIsAtTheUsersNameMakesWayForAFolderOfTheirOwn)
+{
+    BV_REQUIRE_ROOT("gives folders to another uid");
+    bvTest::TempDir dir("bvvpn-drop");
+    ::chmod(dir.path().c_str(), 0755);  // the user reaches the drop folder below it
+    const fs::path drop = dir / "client";
+    const fs::path victim = makeVictim(dir / "victim");
+    const fs::path own = bvVPN::DropFolder::forUser(drop, kUser);
+    const auto chownAll = [](const fs::path& top, uid_t owner) {
+        ::lchown(top.c_str(), owner, owner);
+        for (fs::recursive_directory_iterator it(top), end; it != end; ++it) ::lchown(it->path().c_str(), owner, owner);
+    };
+    struct Row
+    {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Row rows[] = {
+        {"a link to a folder of root's", [&] { fs::create_symlink(victim, own); }},
+        {"a file of root's", [&] { bvTest::writeFile(own, kLines); }},
+        {"another user's open folder with a tree and links to root's folder",
+         [&] {
+             fs::create_directories(own / "a" / "b");
+             for (int i = 0; i < 200; ++i) bvTest::writeFile(own / "a" / ("f" + std::to_string(i)), "x");
+             fs::create_symlink(victim, own / "link");
+             fs::create_symlink(victim, own / "a" / "b" / "link");
+             chownAll(own, kOtherUser);
+             ::chmod(own.c_str(), 0777);
+         }},
+        {"a folder of root's", [&] { fs::create_directories(own / "empty"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(drop);
+        fs::create_directories(drop);
+        ASSERT_NO_FATAL_FAILURE(row.plant());
+        std::string reason;
+        ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, reason)) << reason;
+        const DropFacts facts = dropFactsOf(own);
+        EXPECT_TRUE(facts.folder);
+        EXPECT_EQ(kUser, facts.owner);
+        EXPECT_EQ(0700u, facts.mode);
+        EXPECT_EQ(0, countFiles(own));
+        EXPECT_TRUE(bvTest::waitUntil([&] { return asideCount(drop) == 0; }, 10000)) << "still set aside";
+        EXPECT_EQ(kVictimFiles, countFiles(victim));
+    }
+}
+
+// The user's rights and nothing more: what they could not remove themselves
+// stays, and links are removed, never followed.
+TEST(DropFolder, AFolderIsEmptiedWithTheUsersRightsAlone)
+{
+    BV_REQUIRE_ROOT("empties as another uid");
+    bvTest::TempDir dir("bvvpn-drop");
+    const fs::path victim = makeVictim(dir / "victim");
+    const fs::path top = dir / "stale";
+    fs::create_directories(top / "theirs" / "deeper");
+    for (int i = 0; i < 20; ++i) bvTest::writeFile(top / "theirs" / "deeper" / ("f" + std::to_string(i)), "x");
+    fs::create_symlink(victim, top / "theirs" / "link");
+    fs::create_directories(top / "roots");
+    bvTest::writeFile(top / "roots" / "kept", "root's\n");
+    ::lchown(top.c_str(), kUser, kUserGroup);
+    ::chmod(top.c_str(), 0700);
+    for (fs::recursive_directory_iterator it(top / "theirs"), end; it != end; ++it)
+        ::lchown(it->path().c_str(), kUser, kUserGroup);
+    ::lchown((top / "theirs").c_str(), kUser, kUserGroup);
+    // In a group the user is not given: the group's rights must not count.
+    ::chown((top / "roots").c_str(), 0, kOtherGroup);
+    ::chmod((top / "roots").c_str(), 0775);
+
+    const bvFS::Descriptor folder = bvFS::openFolder(AT_FDCWD, top.c_str());
+    ASSERT_TRUE(folder.valid());
+    EXPECT_FALSE(bvVPN::emptyFolderAsUser(folder.get(), kUser, kUserGroup));
+    EXPECT_FALSE(fs::exists(top / "theirs"));
+    EXPECT_EQ("root's\n", bvTest::readFile(top / "roots" / "kept"));
+    EXPECT_EQ(kVictimFiles, countFiles(victim));
+
+    ::chown((top / "roots").c_str(), kUser, kUserGroup);
+    ::chmod((top / "roots").c_str(), 0700);
+    EXPECT_TRUE(bvVPN::emptyFolderAsUser(folder.get(), kUser, kUserGroup));
+    EXPECT_EQ(0, countFiles(top));
+    EXPECT_EQ(kVictimFiles, countFiles(victim));
 }
 
 }  // namespace
