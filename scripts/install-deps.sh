@@ -18,8 +18,10 @@ PACKAGES=(
   libproxy1-plugin-webkit
   # client GUI
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5webkit5-dev
-  # the client's typeface ("Lucida Sans" falls back through fontconfig)
-  fonts-open-sans
+  # the client's typeface ("Lucida Sans" falls back through fontconfig); the
+  # faces fontconfig falls back to for the scripts Open Sans lacks: Japanese
+  # (IPA Gothic) and Arabic (DejaVu Sans)
+  fonts-open-sans fonts-ipafont-gothic fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbusmock dbus
