@@ -162,29 +162,42 @@ void ConnectToVPNServerTask::run()
         sigNoConnectableServers();
         return;
     }
+    // Files are checked and written without the lock, so that a Cancel never
+    // waits for them; it is looked for again just before OpenVPN would start.
+    lock.unlock();
 
     bvOVPN::Options options;
-    bool launched = false;
+    std::vector<std::string> arguments;
+    bool written = false;
     if (prepare(options)) {
         BV_LOG_INFO(getLogger(), "Attempting to connect to " << m_remotes.front().toString());
         options.addRemotes(m_remotes);
         // Whatever configuration is in place now was written by this attempt, or
         // there is none: OpenVPN never starts on an old file.
         ::unlink(options.configFile().c_str());
-        const std::vector<std::string> arguments = options.toArgumentList();
+        arguments = options.toArgumentList();
         struct stat st {};
-        if (::lstat(options.configFile().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        written = ::lstat(options.configFile().c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        if (!written)
             BV_LOG_ERROR(getLogger(), "Could not write the OpenVPN configuration " << options.configFile().native());
-        } else {
-            m_process = boost::make_shared<OpenVPNChild>(m_settings.openVPNBinary, arguments);
-            launched = m_process->launch();
-            if (launched)
-                m_management.setExpectedPeer(m_process->pid());
-            else
-                m_process.reset();
-        }
+    }
+
+    lock.lock();
+    bool launched = false;
+    if (written && !m_finished) {
+        // Launched under the lock: a Cancel either finds the process or stops it here.
+        m_process = boost::make_shared<OpenVPNChild>(m_settings.openVPNBinary, arguments);
+        launched = m_process->launch();
+        if (launched)
+            m_management.setExpectedPeer(m_process->pid());
+        else
+            m_process.reset();
     }
     if (!launched) {
+        if (written) {
+            if (m_finished) BV_LOG_INFO(getLogger(), "The attempt was cancelled before OpenVPN started.");
+            ::unlink(options.configFile().c_str());
+        }
         m_failed = true;
         m_finished = true;
     }

@@ -568,6 +568,9 @@ void Service::Impl::cancel()
     waitUntilStopped(lock, 0);
     m_connectTask.reset();
     lock.unlock();
+    // The attempt may still be writing its files: it has ended, and started
+    // nothing more, before the caller (a helper about to exit) goes on.
+    if (task) task->join();
     // An OpenVPN that never reached the management connection is still ours to end.
     if (const boost::shared_ptr<OpenVPNChild> openVPN = task ? task->openVPN() : nullptr) {
         if (!openVPN->reapWithin(0)) openVPN->stop(static_cast<int>(m_settings.stopLimitMs));

@@ -1,5 +1,6 @@
 // The service's own decisions, with OpenVPN stood in by small root-owned programs
 // that never reach the management interface, and the update installer check.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +118,57 @@ TEST_F(ServiceTest, CancelEndsAnOpenVPNThatIgnoresSIGTERM)
     EXPECT_EQ(events.all(), (std::vector<std::string>{"stopped"}));
     EXPECT_TRUE(log.contains("vpn", "INFO", "VPNService: VPN Connection Cancelled properly")) << log.dump();
     EXPECT_TRUE(bvVPNRoad::childrenNamed(::getpid(), "stubborn").empty());
+}
+
+// A Cancel that lands while the attempt is still being prepared (held here on
+// its template, a pipe the test writes last) answers at once, and the attempt
+// then starts nothing and leaves no configuration behind.
+TEST_F(ServiceTest, ACancelWhileTheAttemptIsPreparedStartsNothing)
+{
+    BV_REQUIRE_ROOT("OpenVPN must be a root-owned executable");
+    const boost::filesystem::path marker = dir / "launched";
+    settings.openVPNBinary = dir / "openvpn-stub";
+    writeProgram(settings.openVPNBinary, "touch " + marker.native() + "; sleep 30", 0755);
+    const boost::filesystem::path templateFile = settings.dataFolder / bvVPN::HelperSettings::templateFileName();
+    const std::string templateText = bvTest::readFile(templateFile);
+    boost::filesystem::remove(templateFile);
+    ASSERT_EQ(0, ::mkfifo(templateFile.c_str(), 0600));
+
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    Events events(service);
+    service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+    // The attempt opened the template: it is inside its preparation.
+    int writer = -1;
+    ASSERT_TRUE(bvTest::waitUntil([&] {
+        writer = ::open(templateFile.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        return writer >= 0;
+    })) << log.dump();
+    const auto releaseTemplate = [&] {
+        if (writer < 0) return;
+        (void)!::write(writer, templateText.data(), templateText.size());
+        ::close(writer);
+        writer = -1;
+    };
+    // Released in any case, so that a Cancel waiting for the preparation ends too.
+    std::thread watchdog([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        releaseTemplate();
+    });
+    const auto asked = std::chrono::steady_clock::now();
+    service.cancelAsync();
+    const auto answeredAfter = std::chrono::steady_clock::now() - asked;
+    watchdog.join();
+
+    EXPECT_LT(answeredAfter, std::chrono::seconds(2)) << "the Cancel waited for the preparation";
+    EXPECT_TRUE(events.waitFor("stopped", 10000)) << log.dump();
+    // Whatever the attempt did after the Cancel, nothing of it remains.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(boost::filesystem::exists(marker)) << "OpenVPN was started after the Cancel\n" << log.dump();
+    EXPECT_TRUE(bvVPNRoad::childrenNamed(::getpid(), "openvpn-stub").empty());
+    EXPECT_FALSE(boost::filesystem::exists(settings.connectionFolder / bvVPN::HelperSettings::templateFileName()));
+    EXPECT_FALSE(boost::filesystem::exists(settings.connectionFolder / bvVPN::HelperSettings::managementSocketName()));
+    EXPECT_FALSE(service.isStarting());
 }
 
 TEST_F(ServiceTest, ServersNoOpenVPNCouldReachAreRefusedAtStart)
