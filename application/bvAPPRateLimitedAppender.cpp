@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <log4cxx/layout.h>
 #include <log4cxx/level.h>
 #include <log4cxx/spi/location/locationinfo.h>
 #include <log4cxx/spi/loggingevent.h>
@@ -44,6 +45,7 @@ void RateLimitedAppender::append(const log4cxx::spi::LoggingEventPtr& event, log
     std::size_t sessionLeftOut = 0;
     log4cxx::LogString session;
     const bool forSession = event->getMDC(kSessionKey, session) && !session.empty();
+    const std::size_t bytes = forSession ? writtenSize(event, pool) : 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto now = m_clock();
@@ -65,9 +67,7 @@ void RateLimitedAppender::append(const log4cxx::spi::LoggingEventPtr& event, log
         }
         // Only lines that are written count against the session: a flood of one
         // repeated line must not use up the budget its later warnings need.
-        if (forSession &&
-            !withinSessionBudget(session, event->getRenderedMessage().size(), now, sessionLeftOut))
-            return;
+        if (forSession && !withinSessionBudget(session, bytes, now, sessionLeftOut)) return;
     }
     const auto warn = [&](const log4cxx::LogString& note) {
         m_next->doAppend(std::make_shared<log4cxx::spi::LoggingEvent>(event->getLoggerName(),
@@ -76,9 +76,19 @@ void RateLimitedAppender::append(const log4cxx::spi::LoggingEventPtr& event, log
                          pool);
     };
     if (sessionLeftOut != 0)
-        warn("Left out " + std::to_string(sessionLeftOut) + " lines of session " + session + ", which logged too much.");
+        warn("Left out " + std::to_string(sessionLeftOut) + " lines logged for " + session + ", which logged too much.");
     if (leftOut != 0) warn("Left out " + std::to_string(leftOut) + " lines like the next one, repeated too often.");
     m_next->doAppend(event, pool);
+}
+
+std::size_t RateLimitedAppender::writtenSize(const log4cxx::spi::LoggingEventPtr& event,
+                                             log4cxx::helpers::Pool& pool) const
+{
+    const log4cxx::LayoutPtr layout = m_next->getLayout();
+    if (!layout) return event->getRenderedMessage().size();
+    log4cxx::LogString line;
+    layout->format(line, event, pool);
+    return line.size();
 }
 
 bool RateLimitedAppender::withinSessionBudget(const std::string& session, std::size_t bytes,

@@ -9,6 +9,8 @@
 
 #include <log4cxx/appenderskeleton.h>
 
+#include "components/core/thread/bvCORLogSession.h"
+
 namespace bvAPP {
 
 // Passes log lines on to another appender, but only so many lines of one shape
@@ -16,9 +18,10 @@ namespace bvAPP {
 // a peer that makes the program repeat itself cannot flush the rotated history
 // in seconds. The first line of a shape after a window in which some of its
 // lines were left out is preceded by a WARN line saying how many.
-// Lines logged on behalf of a client session (the mapped diagnostic context's
-// kSessionKey) also share a budget of bytes per window for that session, so
-// that one client cannot fill the log with lines of ever new shapes.
+// Lines logged on behalf of a client session (bvCOR::LogSession, on whatever
+// thread) also share a budget of bytes per window for that session, counted as
+// the next appender writes them, so that one client cannot fill the log with
+// lines of ever new shapes.
 class RateLimitedAppender : public log4cxx::AppenderSkeleton
 {
 public:
@@ -33,7 +36,7 @@ public:
     };
 
     // The context key whose value names the session a line is logged for.
-    static constexpr const char* kSessionKey = "session";
+    static constexpr const char* kSessionKey = bvCOR::LogSession::kKey;
 
     // With the default limits and the steady clock.
     explicit RateLimitedAppender(log4cxx::AppenderPtr next);
@@ -63,6 +66,8 @@ private:
         std::size_t leftOut = 0;
     };
 
+    // The line's size as the next appender writes it.
+    std::size_t writtenSize(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool& pool) const;
     void forgetOldShapes(std::chrono::steady_clock::time_point now);
     // False when the line is over its session's budget; `leftOut` is set to the
     // lines of the session left out in the window that just ended.

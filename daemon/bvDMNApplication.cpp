@@ -16,15 +16,14 @@
 #include <boost/make_shared.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/thread/thread.hpp>
-#include <log4cxx/mdc.h>
 
 #include "account/serialization/bvACCSaveRestore.h"
 #include "application/bvAPPInitLogging.h"
-#include "application/bvAPPRateLimitedAppender.h"
 #include "application/bvAPPServiceConnection.h"
 #include "application/bvAPPVPNApplication.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/thread/bvCORLogSession.h"
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "components/ipc/bvIPCMessageServer.h"
 #include "components/ipc/bvIPCResponder.h"
@@ -270,6 +269,13 @@ private:
         });
     }
 
+    // What a client makes the helper log, here and on the threads that work for
+    // it, counts against one budget per user: more connections buy no more.
+    static std::string logSessionOf(const bvIPC::PeerCredentials& caller, bvIPC::MessageServer::ClientID id)
+    {
+        return caller.known() ? bvCOR::LogSession::ofUser(caller.uid) : "client " + std::to_string(id);
+    }
+
     void onMessageReceived(bvIPC::MessageServer::ClientID id, const std::string& body)
     {
         // One client's bad message or failing command must not end the helper
@@ -285,8 +291,7 @@ private:
             bvIPC::PeerCredentials caller = server->peerCredentials(id);
             bvVPN::Requester requester = requesterFor(id);
             addInterfaces(responder.interfaces(), &caller, &requester);
-            // What this client makes the helper log counts against its own budget.
-            const log4cxx::MDC session(bvAPP::RateLimitedAppender::kSessionKey, std::to_string(id));
+            const bvCOR::LogSession session(logSessionOf(caller, id));
             command->perform(responder);
         } catch (const std::exception& error) {
             BV_LOG_ERROR(getLogger(), "Command failed: " << error.what());
@@ -295,10 +300,11 @@ private:
 
     void onClientConnected(bvIPC::MessageServer::ClientID id)
     {
+        const bvIPC::PeerCredentials caller = server->peerCredentials(id);
+        const bvCOR::LogSession session(logSessionOf(caller, id));
         BV_LOG_INFO(getLogger(), "Client connected.");
         ++clientCount;
         // The user's own drop folder is there before their client writes to it.
-        const bvIPC::PeerCredentials caller = server->peerCredentials(id);
         std::string reason;
         if (caller.known() && !bvVPN::DropFolder::prepare(settings.dropFolder, caller.uid, caller.gid, reason))
             BV_LOG_ERROR(getLogger(), "No drop folder for uid " << caller.uid << ": " << reason);

@@ -22,6 +22,12 @@ std::string escapeForLog(const std::string& text)
     return out;
 }
 
+std::string excerptForLog(const std::string& text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes) return escapeForLog(text);
+    return escapeForLog(text.substr(0, maxBytes)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 bool isPrintableUtf8(const std::string& text)
 {
     std::size_t i = 0;

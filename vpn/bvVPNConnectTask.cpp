@@ -10,6 +10,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
 
+#include "components/core/thread/bvCORLogSession.h"
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "openvpn/bvOVPNLogText.h"
 #include "openvpn/bvOVPNOptions.h"
@@ -30,13 +31,19 @@ using State = bvOVPN::Model::State;
 // A cipher file larger than this is not what the client's discovery writes.
 constexpr std::size_t kMaxCipherFileBytes = 16 * 1024;
 constexpr int kPollMs = 100;
+// Enough of a refused line to tell what it is.
+constexpr std::size_t kLoggedLineBytes = 80;
 
 }  // namespace
 
 ConnectToVPNServerTask::ConnectToVPNServerTask(const std::vector<bvNET::Endpoint>& remotes,
                                                bvOVPN::ManagementInterface& management,
                                                const HelperSettings& settings, const TunnelOwner& owner)
-    : m_remotes(remotes), m_management(management), m_settings(settings), m_owner(owner)
+    : m_remotes(remotes),
+      m_management(management),
+      m_settings(settings),
+      m_owner(owner),
+      m_logSession(bvCOR::LogSession::current())
 {
 }
 
@@ -101,7 +108,8 @@ bool ConnectToVPNServerTask::prepareCipherConfig(const boost::filesystem::path& 
     std::string accepted;
     std::string badLine;
     if (!sanitizeCipherConfig(text, accepted, badLine)) {
-        BV_LOG_ERROR(getLogger(), "Refusing cipher configuration line: '" << bvOVPN::escapeForLog(badLine) << "'");
+        BV_LOG_ERROR(getLogger(), "Refusing cipher configuration line: '"
+                                      << bvOVPN::excerptForLog(badLine, kLoggedLineBytes) << "'");
         return false;
     }
     if (!bvFS::writeFileAtomically(merged, accepted, 0600)) {
@@ -156,6 +164,7 @@ bool ConnectToVPNServerTask::prepare(bvOVPN::Options& options)
 
 void ConnectToVPNServerTask::run()
 {
+    const bvCOR::LogSession charged(m_logSession);
     boost::unique_lock<boost::mutex> lock(m_mutex);
     if (m_finished) {  // cancelled before a worker took the task
         lock.unlock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <boost/optional.hpp>
@@ -71,6 +72,9 @@ private:
     bvOVPN::ManagementInterface& m_management;  // the service's; outlives the task's use
     const HelperSettings m_settings;
     const TunnelOwner m_owner;
+    // The session of the client whose Start made the task: what the task logs
+    // on its worker is charged to that client.
+    const std::string m_logSession;
     boost::shared_ptr<OpenVPNChild> m_process;  // guarded by m_mutex
     boost::mutex m_mutex;                       // guards the flags and the process
     boost::condition_variable m_outcome;

@@ -21,6 +21,7 @@
 
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/thread/bvCORAsyncTask.h"
+#include "components/core/thread/bvCORLogSession.h"
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "components/filesystem/bvFSQuotedPath.h"
 #include "components/ipc/bvIPCProcess.h"
@@ -129,7 +130,8 @@ private:
     void setStateAndOwner(State state, const TunnelOwner& owner);
     void runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
                                 const std::string& username,
-                                const std::string& password);
+                                const std::string& password,
+                                const std::string& logSession);
     void failUpdate();
     void refuseStart(const std::string& why);
     // Cancels the attempt and the management session; OpenVPN is ended by signal
@@ -283,7 +285,7 @@ bool Service::Impl::startManagementInterface(const User& user)
     ++m_session;
     m_managementThread = boost::make_shared<boost::thread>(&Impl::runManagementInterface, shared_from_this(),
                                                            m_session, m_management, user.id().toString(),
-                                                           user.password().toString());
+                                                           user.password().toString(), bvCOR::LogSession::current());
     while (!m_started && !m_startFailed) m_startCondition.wait(lock);
     if (!m_startFailed) return true;
 
@@ -297,8 +299,11 @@ bool Service::Impl::startManagementInterface(const User& user)
 }
 
 void Service::Impl::runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
-                                           const std::string& username, const std::string& password)
+                                           const std::string& username, const std::string& password,
+                                           const std::string& logSession)
 {
+    // Its lines are part of the Start that made it: charged to that client.
+    const bvCOR::LogSession charged(logSession);
     bool failed = false;
     try {
         management.start(username, password);

@@ -20,6 +20,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "components/core/thread/bvCORLogSession.h"
 #include "components/update_package/bvPKGPackageVerifier.h"
 #include "vpn/bvVPNInstallData.h"
 
@@ -311,7 +312,10 @@ bool UpdateStager::stageAsync(const bvIPC::PeerCredentials& caller, const fs::pa
     bool idle = false;
     if (!m_busy.compare_exchange_strong(idle, true)) return false;
     if (m_worker.joinable()) m_worker.join();  // the previous one has finished
-    m_worker = boost::thread([this, caller, packageFolder, done = std::move(done)] {
+    // Staging is work for the client who asked: what it logs is charged to them.
+    m_worker = boost::thread([this, caller, packageFolder, done = std::move(done),
+                              session = bvCOR::LogSession::current()] {
+        const bvCOR::LogSession charged(session);
         Staged staged;
         std::string reason;
         const bool ok = stage(caller, packageFolder, staged, reason);

@@ -9,10 +9,11 @@
 #include <log4cxx/appenderskeleton.h>
 #include <log4cxx/level.h>
 #include <log4cxx/logger.h>
-#include <log4cxx/mdc.h>
+#include <log4cxx/patternlayout.h>
 #include <log4cxx/spi/loggingevent.h>
 
 #include "application/bvAPPRateLimitedAppender.h"
+#include "components/core/thread/bvCORLogSession.h"
 
 namespace {
 
@@ -91,12 +92,12 @@ TEST_F(RateLimitedAppenderTest, OneSessionCannotFillTheLogWithLinesOfNewShapes)
     const auto line = [](int i) { return "Refusing line '" + std::string(1, static_cast<char>('a' + i % 26)) +
                                          std::string(1, static_cast<char>('a' + i / 26)) + "'"; };  // 18 bytes
     {
-        log4cxx::MDC session(bvAPP::RateLimitedAppender::kSessionKey, "7");
+        bvCOR::LogSession session(bvCOR::LogSession::ofUser(7));
         for (int i = 0; i < 200; ++i) log(line(i));
     }
     EXPECT_EQ(5u, collector->lines.size()) << "100 bytes of 18-byte lines";
     {
-        log4cxx::MDC other(bvAPP::RateLimitedAppender::kSessionKey, "8");
+        bvCOR::LogSession other(bvCOR::LogSession::ofUser(8));
         log("From another session.");
     }
     log("The helper's own line.");
@@ -106,11 +107,11 @@ TEST_F(RateLimitedAppenderTest, OneSessionCannotFillTheLogWithLinesOfNewShapes)
 
     now += std::chrono::seconds(61);
     {
-        log4cxx::MDC session(bvAPP::RateLimitedAppender::kSessionKey, "7");
+        bvCOR::LogSession session(bvCOR::LogSession::ofUser(7));
         log("Client disconnected.");
     }
     ASSERT_EQ(9u, collector->lines.size());
-    EXPECT_EQ("WARN Left out 195 lines of session 7, which logged too much.", collector->lines[7]);
+    EXPECT_EQ("WARN Left out 195 lines logged for uid 7, which logged too much.", collector->lines[7]);
     EXPECT_EQ("INFO Client disconnected.", collector->lines[8]);
 }
 
@@ -119,11 +120,55 @@ TEST_F(RateLimitedAppenderTest, OneSessionCannotFillTheLogWithLinesOfNewShapes)
 // (the helper's warning that it closes the session, say).
 TEST_F(RateLimitedAppenderTest, LinesLeftOutAsRepeatsDoNotSpendTheSessionsBudget)
 {
-    log4cxx::MDC session(bvAPP::RateLimitedAppender::kSessionKey, "7");
+    bvCOR::LogSession session(bvCOR::LogSession::ofUser(7));
     for (int i = 0; i < 1000; ++i) log("Performing restore");  // 18 bytes: three fit the 100
     log("Closing the session.");
     ASSERT_EQ(4u, collector->lines.size());
     EXPECT_EQ("INFO Closing the session.", collector->lines[3]);
+}
+
+// The budget holds to the byte, as the lines are written (with the next
+// appender's layout when it has one), and is whole again once its window ends.
+TEST_F(RateLimitedAppenderTest, ASessionsBudgetEndsAtItsLastByteAndItsWindowsEnd)
+{
+    struct Line
+    {
+        int atMs;
+        std::size_t bytes;
+    };
+    struct Row
+    {
+        const char* name;
+        bool newlineLayout;  // "%m%n": each line costs one byte more
+        std::vector<Line> lines;
+        std::string written;  // per line: 1 written, 0 left out
+    };
+    const Row rows[] = {
+        {"lines that fill the budget exactly", false, {{0, 60}, {0, 40}, {0, 1}}, "110"},
+        {"one byte over", false, {{0, 60}, {0, 41}}, "10"},
+        {"the layout's bytes count", true, {{0, 59}, {0, 40}, {0, 39}}, "101"},
+        {"the window's last millisecond", false, {{0, 100}, {59999, 1}}, "10"},
+        {"the next window", false, {{0, 100}, {60000, 100}}, "11"},
+    };
+    const auto start = now;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        collector->lines.clear();
+        collector->setLayout(row.newlineLayout ? std::make_shared<log4cxx::PatternLayout>("%m%n") : nullptr);
+        // A session of its own, its window starting with its first line.
+        const bvCOR::LogSession session(row.name);
+        std::string written;
+        char shape = 'a';
+        for (const Line& line : row.lines) {
+            now = start + std::chrono::milliseconds(line.atMs);
+            const std::size_t before = collector->lines.size();
+            std::string text(line.bytes, '.');
+            text[0] = shape++;  // each line a shape of its own
+            log(text);
+            written += collector->lines.size() > before && collector->lines.back() == "INFO " + text ? '1' : '0';
+        }
+        EXPECT_EQ(row.written, written);
+    }
 }
 
 }  // namespace

@@ -290,6 +290,92 @@ TEST_F(HelperUnderAttack, AMemberRepeatingOneMistakeCannotFlushTheLog)
     EXPECT_NE(std::string::npos, log.find("Starting 3.9.665")) << "the history before the flood is still there";
 }
 
+// Lines of a letters-only name: distinct shapes of log line, which the limit on
+// repeated lines does not catch.
+std::string lettersOf(int number)
+{
+    std::string letters;
+    do {
+        letters += static_cast<char>('a' + number % 26);
+        number /= 26;
+    } while (number != 0);
+    return letters;
+}
+
+std::uintmax_t logBytes(const HelperTree& tree)
+{
+    std::uintmax_t total = 0;
+    for (const std::string suffix : {"", ".1", ".2", ".3", ".4"}) {
+        boost::system::error_code error;
+        const std::uintmax_t size = fs::file_size(tree.logFile().native() + suffix, error);
+        if (!error) total += size;
+    }
+    return total;
+}
+
+// A member starts over and over from two connections, each time with a
+// different long line in their own cipher file, which the connect task refuses
+// on its worker. All it makes the helper log, on any thread and through any
+// connection, is charged to the member: the lines
+// written stay within the member's budget, the helper's earlier history stays,
+// and another member's lines are still written.
+TEST_F(HelperUnderAttack, AMemberStartingWithEverNewRefusedLinesStaysWithinItsLogBudget)
+{
+    const int kStarts = 2000;            // their lines alone would be over 30 MB
+    const std::uintmax_t kBudget = 64 * 1024;  // bytes a user's lines may take a minute
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    for (const char* script : {"client.up", "client.down"}) {
+        bvTest::writeFile(data / script, "#!/bin/sh\nexit 0\n");
+        ::chmod((data / script).c_str(), 0755);
+    }
+    options.dataFolder = data;
+    options.openVPN = "/bin/false";  // never reached: the cipher file is refused first
+    HelperProcess helper(tree, options);
+    // Two connections of the member: a second one buys no more log.
+    std::vector<bvIPCTest::RawSocket> sockets = bvDMNTest::connectAs(alice, tree.socket, 2);
+    std::vector<Client> clients;
+    for (bvIPCTest::RawSocket& socket : sockets) clients.emplace_back(std::move(socket));
+    for (Client& client : clients) {
+        client.send(bvAPP::RestoreStateCommand());
+        ASSERT_EQ("restored 0", stateAnswer(client)) << helper.log();
+    }
+    const fs::path cipherFile = tree.cache / "client" / std::to_string(alice.uid) / "cipher.ovpn";
+    bvVPN::StartCommand start;
+    start.addRemoteServer(bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.0.1"), 1194, bvNET::IPProtocol::UDP));
+    start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
+
+    const std::uintmax_t before = logBytes(tree);
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < kStarts; ++i) {
+        const std::string line = lettersOf(i) + " " + std::string(16000, 'z') + "\n";
+        bvTest::writeFile(cipherFile, line);
+        ASSERT_EQ(0, ::chown(cipherFile.c_str(), alice.uid, alice.gid));
+        clients[i % 2].send(start);
+        // Both connections hear that it stopped.
+        for (Client& client : clients) {
+            boost::shared_ptr<Notification> answer;
+            do answer = receiveAs<Notification>(client);
+            while (answer && answer->type() != Notification::Stopped);
+            ASSERT_TRUE(answer) << "start " << i << "\n" << helper.log();
+        }
+    }
+    const std::uintmax_t written = logBytes(tree) - before;
+    const auto took = std::chrono::steady_clock::now() - began;
+    ASSERT_LT(took, std::chrono::seconds(60)) << "one budget window: the bytes below are one window's";
+    EXPECT_LE(written, kBudget);
+    const std::string log = helper.log();
+    EXPECT_NE(std::string::npos, log.find("Starting 3.9.665")) << "the history before the flood is still there";
+    EXPECT_NE(std::string::npos, log.find("Refusing cipher configuration line: 'a zzz")) << log;
+
+    Client b = connect(bob);
+    b.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored 0", stateAnswer(b));
+    EXPECT_TRUE(bvTest::waitUntil(
+        [&] { return helper.log().find("Performing restore state command", log.size()) != std::string::npos; }, 5000))
+        << "another member's lines are still written";
+}
+
 // Updates as a member asks for them: packages signed with a key made here, in
 // folders of the member's own.
 class UpdateUnderAttack : public HelperUnderAttack

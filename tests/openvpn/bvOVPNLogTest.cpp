@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "openvpn/bvOVPNLog.h"
+#include "openvpn/bvOVPNLogText.h"
 #include "tests/support/bvTestLogCapture.h"
 
 namespace Log = bvOVPN::Model::Log;
@@ -25,4 +26,24 @@ TEST(OpenVPNLog, FirstFlagDecidesTheLevelAndOnlyTheMessageIsLogged)
         EXPECT_EQ(c.second, lines[0].level) << "mask " << c.first;
         EXPECT_EQ("message with, comma", lines[0].message);
     }
+}
+
+// Text of another's making goes into the log as its first bytes and its length:
+// a line of any length costs the log at most the excerpt.
+TEST(OpenVPNLog, AnExcerptIsTheTextUpToItsLimitThenItsFirstBytesAndItsLength)
+{
+    struct Row
+    {
+        std::string text;
+        std::string logged;
+    };
+    const Row rows[] = {
+        {"", ""},
+        {std::string(8, 'a'), std::string(8, 'a')},
+        {std::string(9, 'a'), std::string(8, 'a') + "... (9 bytes)"},
+        {std::string(16000, 'b'), std::string(8, 'b') + "... (16000 bytes)"},
+        // Cut where the text has 8 bytes, not where its escaped form does.
+        {"abcdef\r\ngh", "abcdef\\x0d\\x0a... (10 bytes)"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.logged, bvOVPN::excerptForLog(row.text, 8)) << row.text.size();
 }
