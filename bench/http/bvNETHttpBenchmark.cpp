@@ -69,6 +69,7 @@ bool layerGet(const std::string& url, const std::string& caFile, int64_t expecte
     request.setCertificates(trusting(caFile));
     request.setSSLVersion(1);
     request.setCipherList(bvNET::defaultCipherList());
+    request.setMaxBodySize(static_cast<uint64_t>(expected));
     const bvNET::HttpResponsePtr response = request.perform();
     return response && response->errorCode() == 0 && static_cast<int64_t>(response->body().size()) == expected;
 }
@@ -80,6 +81,7 @@ bool layerDownload(const std::string& url, const std::string& caFile, int64_t ex
     request.setUrl(url);
     request.setCertificates(trusting(caFile));
     request.setChunkSize(1024 * 1024);
+    request.setMaxBodySize(static_cast<uint64_t>(expected));
     int64_t received = 0;
     request.connectDataSignal([&](const std::string& chunk, bool) {
         received += static_cast<int64_t>(chunk.size());

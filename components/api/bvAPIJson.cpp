@@ -12,7 +12,45 @@ yajl_val lookup(yajl_val parent, const char* key, yajl_type type)
     return parent ? yajl_tree_get(parent, path, type) : nullptr;
 }
 
+bool nestsWithin(const std::string& text, unsigned maxDepth)
+{
+    unsigned depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+yajl_val parseJson(const std::string& text, std::string& error, unsigned maxDepth)
+{
+    if (!nestsWithin(text, maxDepth)) {
+        error = "nested deeper than " + std::to_string(maxDepth) + " levels";
+        return nullptr;
+    }
+    char message[1024] = {0};
+    const yajl_val tree = yajl_tree_parse(text.c_str(), message, sizeof message);
+    if (!tree)
+        error = message;
+    return tree;
+}
 
 yajl_val jsonObject(yajl_val parent, const char* key)
 {

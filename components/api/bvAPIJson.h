@@ -7,6 +7,14 @@
 
 namespace bvAPI {
 
+// Replies nested deeper are refused unparsed: the parser frees its tree by
+// recursion, so a reply a million levels deep would overflow the stack.
+const unsigned kMaxJsonDepth = 64;
+
+// The tree of text, freed with yajl_tree_free; null with the reason in error
+// when the text is no JSON or nests arrays and objects deeper than maxDepth.
+yajl_val parseJson(const std::string& text, std::string& error, unsigned maxDepth = kMaxJsonDepth);
+
 // Typed lookups of one key in a parsed reply: a value of another type counts as
 // missing.
 

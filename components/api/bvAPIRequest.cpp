@@ -78,6 +78,7 @@ void Request::prepareHttpRequest(bvNET::HttpRequestPtr& request)
     request->setSSLVersion(1);
     request->setCipherList(bvNET::defaultCipherList());
     request->setAsyncTask(m_task);
+    request->setMaxBodySize(maxReplyBytes());
 
     const bvAI::AppInfo info = bvAI::AppInfo::Default();
     request->setHeader("BV-Client-Type", info.code());
@@ -155,8 +156,8 @@ StatusCode Request::handleBody(bvNET::HttpResponsePtr)
 StatusCode Request::handleJSONBody(bvNET::HttpResponsePtr response)
 {
     BV_LOG_DEBUG(getLogger(), "Response (" << endpoint()->toString() << "): " << maskSecrets(response->body()));
-    char error[1024] = {0};
-    const yajl_val root = yajl_tree_parse(response->body().c_str(), error, sizeof error);
+    std::string error;
+    const yajl_val root = parseJson(response->body(), error);
     if (!root) {
         BV_LOG_ERROR(getLogger(), "A parse error occurred while parsing the JSON response. Error is: " << error);
         return kStatusInvalidResponse;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ public:
 
     virtual EndpointPtr endpoint() = 0;
     virtual std::string name() = 0;
+
+    // The longest reply a call reads; a longer one ends the call as a network
+    // error (CURLE_FILESIZE_EXCEEDED). Replies are a few kilobytes.
+    static const std::uint64_t kDefaultMaxReplyBytes = 256 * 1024;
+    virtual std::uint64_t maxReplyBytes() const { return kDefaultMaxReplyBytes; }
 
 protected:
     Request() = default;

@@ -86,6 +86,9 @@ public:
             request.setUrl(m_url);
             request.setFollowLocation(false);
             request.setProxyConfig(m_proxyConfig);
+            // Whoever answers plain HTTP chooses the body: take no more than a
+            // test page and the start of a portal's page.
+            request.setMaxBodySize(std::max<uint64_t>(NCSI::kMaxBodyBytes, m_expectedBody.size()));
             response = request.perform();
         } catch (const std::exception& e) {
             BV_LOG_ERROR(getLogger(), "HttpProber: Request failed: " << e.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <boost/function.hpp>
@@ -44,6 +45,9 @@ public:
     // Each page gets a wait drawn from [kMinimumTimeoutMs, timeout].
     static const int kMinimumTimeoutMs = 5000;
     static const int kDefaultTimeoutMs = 30000;
+    // The most a page's answer may hold (or its expected body, when longer); a
+    // longer answer is refused unread and counts as a portal's.
+    static const uint64_t kMaxBodyBytes = 4096;
 
     NCSI();
 

@@ -24,11 +24,10 @@ const std::uint64_t DownloadTask::kMaxPackageSize = 0xFFFFFFFFull;
 
 namespace {
 
-// Thrown from the body receiver to end a transfer that outgrew its limit; the
-// request raises it again once libcurl has returned.
+// Thrown when the announced size is beyond the limit, to end the transfer before
+// its body; the request raises it again once libcurl has returned.
 struct BodyTooLarge
 {
-    std::uint64_t bytes;
 };
 
 // The announced length as the size line shows it: an unsigned 32-bit number,
@@ -116,16 +115,14 @@ void DownloadTask::Impl::setDownloadTotalSize(double bytes)
 {
     BV_LOG_INFO(getLogger(), "Total Update Package Size for download (in bytes): " << sizeForLog(bytes));
     if (bytes > static_cast<double>(bodyLimit()))
-        throw BodyTooLarge{static_cast<std::uint64_t>(bytes)};
+        throw BodyTooLarge();
     m_config.setTotalSize(bytes);
     m_datafile->writeConfig(m_config);
 }
 
 bool DownloadTask::Impl::appendBody(const std::string& chunk)
 {
-    if (m_body.size() + chunk.size() > bodyLimit())
-        throw BodyTooLarge{m_body.size() + chunk.size()};
-    m_body += chunk;
+    m_body += chunk;  // the request refuses a body beyond bodyLimit()
     return true;
 }
 
@@ -152,13 +149,18 @@ bool DownloadTask::Impl::download(DownloadTask& task, bvNET::HttpGetDownloadRequ
 {
     reloadConfig();
     request.setUrl(m_config.url());
+    request.setMaxBodySize(bodyLimit());
     m_body.clear();
     bvNET::HttpResponsePtr response;
+    bool tooLarge = false;
     try {
         response = request.perform();
-    } catch (const BodyTooLarge& tooLarge) {
-        BV_LOG_ERROR(getLogger(), "The update package grew beyond " << bodyLimit() << " bytes (" << tooLarge.bytes
-                                                                    << " bytes); download stopped.");
+        tooLarge = response && response->errorCode() == CURLE_FILESIZE_EXCEEDED;
+    } catch (const BodyTooLarge&) {
+        tooLarge = true;
+    }
+    if (tooLarge) {
+        BV_LOG_ERROR(getLogger(), "The update package grew beyond " << bodyLimit() << " bytes; download stopped.");
         m_body.clear();
         report(Signals::CorruptData, 0);
         return false;

@@ -39,8 +39,8 @@ struct GraphAnswer
 GraphAnswer readGraphAnswer(const std::string& body)
 {
     GraphAnswer answer;
-    char message[128] = {0};
-    yajl_val tree = yajl_tree_parse(body.c_str(), message, sizeof message);
+    std::string message;
+    yajl_val tree = bvAPI::parseJson(body, message);
     const yajl_val error = tree ? bvAPI::jsonObject(tree, "error") : nullptr;
     if (error) {
         answer.isError = true;

@@ -19,6 +19,8 @@ public:
 
     bvAPI::EndpointPtr endpoint() override { return bvAPI::apiEndpoint(2)->append("geo_list"); }
     std::string name() override { return "GEOListRequest"; }
+    // Every region with its names in the user's language.
+    std::uint64_t maxReplyBytes() const override { return 1024 * 1024; }
 
 protected:
     bvNET::HttpRequestPtr buildHttpRequest() override

@@ -20,6 +20,7 @@ public:
 
 protected:
     void prepareHandle(CURL* handle) override;
+    bool sendsForm() const override { return true; }
 
 private:
     struct MimeDeleter

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/format.hpp>
 #include <openssl/ssl.h>
@@ -89,6 +90,42 @@ void updateAuthMethods(const Proxy& proxy, const HttpResponse& response)
     }
 }
 
+// Scheme, host and port alike (a port left out is the scheme's own).
+bool sameOrigin(const std::string& from, const std::string& to)
+{
+    struct Origin
+    {
+        std::string scheme, host, port;
+        bool valid = false;
+    };
+    const auto origin = [](const std::string& url) {
+        Origin parts;
+        CURLU* parsed = curl_url();
+        if (!parsed)
+            return parts;
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+            parts.scheme = boost::algorithm::to_lower_copy(std::string(scheme), std::locale::classic());
+            parts.host = boost::algorithm::to_lower_copy(std::string(host), std::locale::classic());
+            parts.port = port;
+            parts.valid = true;
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+        curl_url_cleanup(parsed);
+        return parts;
+    };
+    const Origin a = origin(from);
+    const Origin b = origin(to);
+    return a.valid && b.valid && a.scheme == b.scheme && a.host == b.host && a.port == b.port;
+}
+
 // Gives the TLS context of a connection the cached trust store (one more reference).
 CURLcode installTrustStore(CURL*, void* sslContext, void* trustStore)
 {
@@ -98,11 +135,14 @@ CURLcode installTrustStore(CURL*, void* sslContext, void* trustStore)
 
 }  // namespace
 
+const std::uint64_t HttpRequest::kDefaultMaxBodySize = 1024 * 1024;
+
 HttpRequest::HttpRequest(const HttpRequest& other)
     : m_url(other.m_url),
       m_performed(other.m_performed),
       m_headers(other.m_headers),
       m_allowedProtocols(other.m_allowedProtocols),
+      m_maxBodySize(other.m_maxBodySize),
       m_proxyConfig(other.m_proxyConfig),
       m_certificates(other.m_certificates),
       m_sslVersion(other.m_sslVersion),
@@ -213,6 +253,40 @@ bool HttpRequest::configureTls(CURL* handle, X509StoreRef& trustStore) const
     return m_cipherList.empty() || curl_easy_setopt(handle, CURLOPT_SSL_CIPHER_LIST, m_cipherList.c_str()) == CURLE_OK;
 }
 
+std::string HttpRequest::redirectProtocols() const
+{
+    if (!m_allowedProtocols.empty())
+        return m_allowedProtocols;
+    return boost::algorithm::istarts_with(m_url, "https://", std::locale::classic()) ? "https" : "";
+}
+
+bool HttpRequest::followWithinOrigin(CURL* handle, HttpResponse& response, std::string& currentUrl,
+                                     int& redirects) const
+{
+    const int status = response.m_httpStatus;
+    const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const char* target = nullptr;
+    if (!redirect || curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || !target)
+        return false;
+    if (!sameOrigin(currentUrl, target)) {
+        BV_LOG_WARN(getLogger(), "HttpRequest: Not following a redirect to another origin: " << currentUrl << " -> "
+                                                                                             << target << ".");
+        return false;
+    }
+    if (m_maxRedirects >= 0 && redirects >= m_maxRedirects) {
+        response.m_errorCode = CURLE_TOO_MANY_REDIRECTS;
+        response.m_errorMessage = curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS);
+        return false;
+    }
+    ++redirects;
+    currentUrl = target;
+    curl_easy_setopt(handle, CURLOPT_URL, currentUrl.c_str());
+    // As libcurl does: 307 and 308 repeat the request, the others fetch the target.
+    if (status != 307 && status != 308)
+        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    return true;
+}
+
 ProxyList HttpRequest::proxies() const
 {
     ProxyList list;
@@ -246,12 +320,19 @@ HttpResponsePtr HttpRequest::doRequest()
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
     curl_easy_setopt(handle, CURLOPT_URL, m_url.c_str());
 
-    if (curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, m_followLocation ? 1L : 0L) != CURLE_OK ||
+    // libcurl would send a request's cookie and form to wherever a redirect
+    // points; those requests follow their redirects here, within their origin.
+    const bool followWithinOriginOnly = m_followLocation && carriesCredentials();
+    const bool libcurlFollows = m_followLocation && !followWithinOriginOnly;
+    if (curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, libcurlFollows ? 1L : 0L) != CURLE_OK ||
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, static_cast<long>(m_maxRedirects)) != CURLE_OK)
         return HttpResponsePtr();
     if (!m_allowedProtocols.empty() &&
-        (curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK ||
-         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK))
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, m_allowedProtocols.c_str()) != CURLE_OK)
+        return HttpResponsePtr();
+    const std::string redirectSchemes = redirectProtocols();
+    if (!redirectSchemes.empty() &&
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectSchemes.c_str()) != CURLE_OK)
         return HttpResponsePtr();
     X509StoreRef trustStore;
     if (!configureTls(handle, trustStore))
@@ -283,7 +364,9 @@ HttpResponsePtr HttpRequest::doRequest()
     // Only the first entry carries the transfer: it either ends the request or is
     // retried with fresh credentials.
     const ProxyPtr proxy = proxyList.front();
-    for (int retries = 0;; ++retries) {
+    std::string currentUrl = m_url;
+    int redirects = 0;
+    for (int retries = 0;;) {
         resetProxyOptions(handle);
         if (proxy && !configureProxy(handle, *proxy))
             return HttpResponsePtr();
@@ -293,8 +376,14 @@ HttpResponsePtr HttpRequest::doRequest()
         response->m_proxy = proxy;
         if (!response->prepareHandle(handle))
             return HttpResponsePtr();
+        response->startBody(m_maxBodySize);
 
-        const CURLcode result = curl_easy_perform(handle);
+        CURLcode result = curl_easy_perform(handle);
+        if (response->m_bodyRefused) {
+            BV_LOG_WARN(getLogger(), "HttpRequest: Refused an answer longer than " << m_maxBodySize << " bytes from "
+                                                                                 << currentUrl << ".");
+            result = CURLE_FILESIZE_EXCEEDED;
+        }
         response->m_errorCode = result;
         if (result == CURLE_ABORTED_BY_CALLBACK || result == CURLE_OPERATION_TIMEDOUT || response->m_pendingException) {
             response->detachHandle();
@@ -310,6 +399,11 @@ HttpResponsePtr HttpRequest::doRequest()
         response->m_connectStatus = static_cast<int>(status);
         response->finish();
         response->detachHandle();
+        if (response->m_bodyRefused)
+            response->m_body.clear();  // a part is no answer
+
+        if (followWithinOriginOnly && followWithinOrigin(handle, *response, currentUrl, redirects))
+            continue;
 
         // A 407 without a proxy (a server or a transparent proxy) has nobody to authenticate to.
         if (!proxy || !response->isProxyAuthenticationRequired())
@@ -331,6 +425,7 @@ HttpResponsePtr HttpRequest::doRequest()
         }
         BV_LOG_INFO(getLogger(), "HttpRequest: Received proxy credentials.  Retrying HTTP request.");
         proxy->setCredentials(*credentials);
+        ++retries;
     }
 }
 

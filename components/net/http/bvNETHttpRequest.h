@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -60,9 +61,18 @@ public:
     bool followLocation() const { return m_followLocation; }
     void setMaxRedirects(int maxRedirects) { m_maxRedirects = maxRedirects; }
     int maxRedirects() const { return m_maxRedirects; }
+    // Redirects never lead from HTTPS to plain HTTP. A request that carries
+    // cookies or a form (a password, a session) follows them only within its
+    // own origin: scheme, host and port.
     // The only schemes the transfer and its redirects may use, as libcurl names
     // them ("http,https"); empty allows libcurl's defaults.
     void setAllowedProtocols(const std::string& protocols) { m_allowedProtocols = protocols; }
+    // The most body bytes the caller reads. A longer body ends the transfer with
+    // CURLE_FILESIZE_EXCEEDED and an empty body, so no server can make the client
+    // hold more than this; every request has a limit.
+    static const std::uint64_t kDefaultMaxBodySize;
+    void setMaxBodySize(std::uint64_t bytes) { m_maxBodySize = bytes; }
+    std::uint64_t maxBodySize() const { return m_maxBodySize; }
     // Only the first path of the list is used as the CA bundle.
     void setCertificates(const CertificateListPtr& certificates) { m_certificates = certificates; }
     void clearCertificates() { m_certificates.reset(); }
@@ -86,8 +96,8 @@ public:
 
 protected:
     HttpRequest() = default;
-    // A copy carries url, performed, headers, allowed protocols, proxy configuration, certificates,
-    // TLS version and cipher list; cookies, redirect policy, callback and task
+    // A copy carries url, performed, headers, allowed protocols, body limit, proxy configuration,
+    // certificates, TLS version and cipher list; cookies, redirect policy, callback and task
     // start afresh.
     HttpRequest(const HttpRequest& other);
     HttpRequest& operator=(const HttpRequest&) = delete;
@@ -95,6 +105,8 @@ protected:
     // The kind's own transfer options.
     virtual void prepareHandle(CURL* handle) = 0;
     virtual HttpResponsePtr createResponse();
+    // Whether the kind sends a body of fields, which a redirect would send again.
+    virtual bool sendsForm() const { return false; }
 
 private:
     void applyThreadProxySettings();
@@ -102,6 +114,12 @@ private:
     // `trustStore` keeps the cached store of the CA bundle alive for the transfer.
     bool configureTls(CURL* handle, X509StoreRef& trustStore) const;
     ProxyList proxies() const;
+    bool carriesCredentials() const { return !m_cookies.empty() || sendsForm(); }
+    // The schemes redirects may use: the allowed ones, and only HTTPS from HTTPS.
+    std::string redirectProtocols() const;
+    // Points the handle at the same-origin target of a redirect response and
+    // returns true; false when the response is no redirect to follow.
+    bool followWithinOrigin(CURL* handle, HttpResponse& response, std::string& currentUrl, int& redirects) const;
     static void requestMain(HttpRequestPtr request, Completion completion);
     static int progress(void* task, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
@@ -112,6 +130,7 @@ private:
     bool m_followLocation = true;
     int m_maxRedirects = 16;
     std::string m_allowedProtocols;
+    std::uint64_t m_maxBodySize = kDefaultMaxBodySize;
     ProxyConfigPtr m_proxyConfig;
     ProxyCredentialsCallback m_credentialsCallback;
     CertificateListPtr m_certificates;

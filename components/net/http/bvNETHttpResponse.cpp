@@ -162,10 +162,24 @@ size_t HttpResponse::headerWriter(char* data, size_t size, size_t count, void* r
     return static_cast<HttpResponse*>(response)->deliver(false, data, size * count);
 }
 
+void HttpResponse::startBody(std::uint64_t limit)
+{
+    m_maxBodySize = limit;
+    m_bodyBytes = 0;
+    m_bodyRefused = false;
+}
+
 size_t HttpResponse::deliver(bool body, const char* data, size_t count)
 {
-    if (m_pendingException)
+    if (m_pendingException || m_bodyRefused)
         return 0;
+    if (body) {
+        m_bodyBytes += count;
+        if (m_bodyBytes > m_maxBodySize) {
+            m_bodyRefused = true;
+            return 0;  // less than delivered: libcurl ends the transfer
+        }
+    }
     try {
         if (body)
             writeBodyData(data, count);

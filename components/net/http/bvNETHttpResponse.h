@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <string>
@@ -104,6 +105,8 @@ private:
     // transfer is ended, and the request raises it again once libcurl returned.
     size_t deliver(bool body, const char* data, size_t count);
     void rethrowPendingException();
+    // Counts body bytes from zero for an attempt; more than limit are refused.
+    void startBody(std::uint64_t limit);
 
     // Parses header lines into m_headers; returns the set-cookie values of the
     // last response block in the text.
@@ -126,6 +129,9 @@ private:
     std::string m_bodyBuffer;
     std::string m_headerBuffer;
     std::exception_ptr m_pendingException;
+    std::uint64_t m_maxBodySize = UINT64_MAX;
+    std::uint64_t m_bodyBytes = 0;
+    bool m_bodyRefused = false;
 };
 typedef boost::shared_ptr<HttpResponse> HttpResponsePtr;
 

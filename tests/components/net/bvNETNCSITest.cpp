@@ -143,6 +143,53 @@ TEST(NCSI, ClassifiesWhatThePageAnswers)
     EXPECT_FALSE(log.containsText(longBody.substr(0, 257)));
 }
 
+// Whoever answers plain HTTP chooses the body: the probe reads no more than a
+// page can hold and refuses the rest, an endless one as soon as its limit is hit.
+TEST(NCSI, RefusesAnAnswerLongerThanItsLimit)
+{
+    HttpsServer server(plainHttp());
+    const size_t limit = NCSI::kMaxBodyBytes;
+    const std::string longPage = bvTest::generatedBody(limit + 100);
+    HttpReply endless;
+    endless.endless = true;
+    endless.transfer = HttpReply::Transfer::Close;
+    HttpReply endlessChunks = endless;
+    endlessChunks.transfer = HttpReply::Transfer::Chunked;
+    struct Row
+    {
+        const char* name;
+        HttpReply answer;
+        std::string expectedBody;
+        NCSI::Result result;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"a body at the limit", reply(200, std::string(limit, 'x')), kPage, NCSI::Hotspot, false},
+        {"one byte beyond the limit", reply(200, std::string(limit + 1, 'x')), kPage, NCSI::Hotspot, true},
+        {"an endless body", endless, kPage, NCSI::Hotspot, true},
+        {"endless chunks", endlessChunks, kPage, NCSI::Hotspot, true},
+        {"an expected page longer than the limit", reply(200, longPage), longPage, NCSI::Passed, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.setReply("/page", row.answer);
+        bvTest::LogCapture log;
+        NCSI ncsi;
+        ncsi.setTimeout(5000);
+        ncsi.addResource(server.url("/page"), row.expectedBody);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(row.result, ncsi.test());
+        // Refused at once, not left running until the wait ends.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4000));
+        const std::string refusal =
+            "HttpRequest: Refused an answer longer than " + std::to_string(limit) + " bytes from " + server.url("/page");
+        EXPECT_EQ(row.refused, log.containsText(refusal)) << log.dump();
+        if (row.refused) {
+            EXPECT_TRUE(log.contains("net", "WARN", "HttpProber: Response data mismatch. Got back: ")) << log.dump();
+        }
+    }
+}
+
 TEST(NCSI, StopsAtTheFirstPageThatFails)
 {
     HttpsServer server(plainHttp());

@@ -360,12 +360,21 @@ TEST(HttpRequest, AllowedProtocolsBindTheRequestAndItsRedirects)
     toPlain.headers = {{"Location", plain.url("/landed")}};
     secure.setReply("/to-plain", toPlain);
 
-    auto free = requestTo<HttpGetRequest>(secure, "/to-plain");
-    const HttpResponsePtr followed = free->perform();
+    // Without a restriction plain HTTP may redirect within plain HTTP, and HTTPS
+    // never leads to plain HTTP.
+    HttpReply withinPlain;
+    withinPlain.status = 302;
+    withinPlain.headers = {{"Location", plain.url("/landed")}};
+    plain.setReply("/start", withinPlain);
+    const HttpResponsePtr followed = requestTo<HttpGetRequest>(plain, "/start")->perform();
     ASSERT_TRUE(followed);
     EXPECT_EQ(200, followed->httpStatus());
-    EXPECT_EQ(1u, plain.requests().size());
+    EXPECT_EQ(2u, plain.requests().size());
     plain.clearRequests();
+    const HttpResponsePtr downgraded = requestTo<HttpGetRequest>(secure, "/to-plain")->perform();
+    ASSERT_TRUE(downgraded);
+    EXPECT_EQ(CURLE_UNSUPPORTED_PROTOCOL, downgraded->errorCode());
+    EXPECT_TRUE(plain.requests().empty());
 
     auto bound = requestTo<HttpGetRequest>(secure, "/to-plain");
     bound->setAllowedProtocols("https");
