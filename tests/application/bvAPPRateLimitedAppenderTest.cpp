@@ -171,4 +171,29 @@ TEST_F(RateLimitedAppenderTest, ASessionsBudgetEndsAtItsLastByteAndItsWindowsEnd
     }
 }
 
+// The helper's own limit: 64 KiB of one session's lines a minute.
+TEST_F(RateLimitedAppenderTest, TheBuiltInBudgetIs64KiBAMinute)
+{
+    logger->removeAllAppenders();
+    logger->addAppender(std::make_shared<bvAPP::RateLimitedAppender>(
+        collector, bvAPP::RateLimitedAppender::Limits(), [this] { return now; }));
+    const bvCOR::LogSession session(bvCOR::LogSession::ofUser(7));
+    const auto start = now;
+    // Each line a shape of its own: two letters, then dots.
+    const auto line = [](int shape, std::size_t bytes) {
+        return std::string{static_cast<char>('a' + shape % 26), static_cast<char>('a' + shape / 26)} +
+               std::string(bytes - 2, '.');
+    };
+    for (int shape = 0; shape < 64; ++shape) log(line(shape, 1024));
+    EXPECT_EQ(64u, collector->lines.size()) << "64 lines of 1 KiB fill it";
+    now = start + std::chrono::milliseconds(59999);
+    log("!");
+    EXPECT_EQ(64u, collector->lines.size()) << "one byte more, within the minute";
+    now = start + std::chrono::seconds(60);
+    log("?");
+    ASSERT_EQ(66u, collector->lines.size());
+    EXPECT_EQ("WARN Left out 1 lines logged for uid 7, which logged too much.", collector->lines[64]);
+    EXPECT_EQ("INFO ?", collector->lines[65]);
+}
+
 }  // namespace

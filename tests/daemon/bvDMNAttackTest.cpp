@@ -366,7 +366,10 @@ TEST_F(HelperUnderAttack, AMemberStartingWithEverNewRefusedLinesStaysWithinItsLo
     EXPECT_LE(written, kBudget);
     const std::string log = helper.log();
     EXPECT_NE(std::string::npos, log.find("Starting 3.9.665")) << "the history before the flood is still there";
-    EXPECT_NE(std::string::npos, log.find("Refusing cipher configuration line: 'a zzz")) << log;
+    // The first 80 bytes of the first line, and its length.
+    EXPECT_NE(std::string::npos, log.find("Refusing cipher configuration line: 'a " + std::string(78, 'z') +
+                                          "... (16002 bytes)'\n"))
+        << log.substr(0, 20000);
 
     Client b = connect(bob);
     b.send(bvAPP::RestoreStateCommand());
