@@ -50,13 +50,32 @@ function(bv_add_benchmark name)
   target_link_libraries(${name} PRIVATE bvbase benchmark::benchmark ${B_LIBS})
 endfunction()
 
-# bv_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target, built only with
-# -DBV_FUZZ=ON and clang, run by scripts/fuzz.sh; not part of the test suite.
+# bv_add_fuzzer(<name> SOURCES ... [LIBS ...] [ALONE]): a fuzz target over the
+# folder's corpus/ and regressions/ (inputs that once failed). With -DBV_FUZZ=ON
+# (clang) it is a libFuzzer program that scripts/fuzz.sh runs; in the ordinary
+# build the same code links a replay entry point and the suite replays both
+# folders through it, so a target that stops building or a finding that comes
+# back fails the suite. ALONE: built from its own sources, without the base library.
 function(bv_add_fuzzer name)
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "ALONE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
-  target_link_libraries(${name} PRIVATE bvbase ${F_LIBS})
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  if(NOT F_ALONE)
+    target_link_libraries(${name} PRIVATE bvbase)
+  endif()
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  if(BV_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    return()
+  endif()
+  target_link_libraries(${name} PRIVATE bvfuzz_replay)
+  set(inputs ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/regressions)
+    list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/regressions)
+  endif()
+  string(REGEX REPLACE "^fuzz_" "" target ${name})
+  add_test(NAME FuzzReplay.${target} COMMAND ${name} ${inputs})
+  set_tests_properties(FuzzReplay.${target} PROPERTIES TIMEOUT 120)
 endfunction()
 
 # Adds every folder below the given roots that holds a CMakeLists.txt (each folder

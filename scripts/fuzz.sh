@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target with clang and runs it for a bounded time:
 #   scripts/fuzz.sh <target> <seconds>      e.g. scripts/fuzz.sh document_reader 600
-# Targets are the folders under fuzz/ (fuzz/support is shared code). New inputs
-# collect in build-fuzz/fuzz-corpus/<target> (CORPUS_DIR overrides); a finding is
-# written to build-fuzz/fuzz-artifacts/<target>/ (ARTIFACT_DIR overrides) and makes
-# the script fail.
+# Targets are the folders under fuzz/ (fuzz/support is shared code); the test
+# suite replays each one's corpus/ and regressions/ (a finding, once fixed, goes
+# into regressions/). New inputs collect in build-fuzz/fuzz-corpus/<target>
+# (CORPUS_DIR overrides); a finding is written to build-fuzz/fuzz-artifacts/<target>/
+# (ARTIFACT_DIR overrides) and makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage="usage: scripts/fuzz.sh <target> <seconds>"
