@@ -19,6 +19,7 @@
 #include "vpn/bvVPNDropFolder.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNRouteRestore.h"
 
 namespace bvVPN {
 
@@ -266,6 +267,7 @@ void ConnectToVPNServerTask::endOpenVPN(boost::unique_lock<boost::mutex>& lock, 
     else
         BV_LOG_ERROR(getLogger(), "OpenVPN did not end even after SIGKILL.");
     restoreDNSLeftBehind(m_settings.dnsStateFolder, m_settings.resolvConf);
+    removeRoutesLeftBehind(m_settings.dnsStateFolder);
     lock.lock();
     if (m_process == process) m_process.reset();
     if (failed) m_failed = true;

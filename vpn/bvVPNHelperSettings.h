@@ -40,7 +40,8 @@ struct HelperSettings
     // How long stop and cancel wait for OpenVPN to leave by itself before it is sent
     // SIGTERM, and again before SIGKILL.
     unsigned int stopLimitMs = 10000;
-    // The folder where client.up keeps the resolv.conf it replaced, and the file.
+    // The folder where client.up keeps the resolv.conf it replaced and notes the
+    // routes OpenVPN adds, and the resolver file.
     boost::filesystem::path dnsStateFolder = "/run/brevanto-vpn";
     boost::filesystem::path resolvConf = "/etc/resolv.conf";
 

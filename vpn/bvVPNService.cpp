@@ -34,6 +34,7 @@
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNRouteRestore.h"
 #include "vpn/bvVPNUpdateInstaller.h"
 
 namespace bvVPN {
@@ -402,6 +403,7 @@ void Service::Impl::finishOpenVPN()
     else
         BV_LOG_ERROR(getLogger(), "VPNService: OpenVPN did not end even after SIGKILL.");
     restoreDNSLeftBehind(m_settings.dnsStateFolder, m_settings.resolvConf);
+    removeRoutesLeftBehind(m_settings.dnsStateFolder);
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
     m_openVPNProcess.reset();
     m_connectedEndpoint.reset();

@@ -55,6 +55,14 @@ boost::filesystem::path TestMutexName::lockFile() const
     return bvVPN::DaemonLock::fileFor(bvVPN::HelperSettings().lockFolder, m_name);
 }
 
+std::vector<std::string> privateClientNamespace(const std::string& ns, const fs::path& resolvConf)
+{
+    return {"/usr/sbin/ip", "netns", "exec", ns, "/usr/bin/unshare", "--mount", "--propagation", "private",
+            "/bin/sh", "-c",
+            "mount -t tmpfs -o mode=0755 tmpfs /run && mount --bind \"$0\" /etc/resolv.conf && exec \"$@\"",
+            resolvConf.string()};
+}
+
 HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m_tree(tree)
 {
     std::vector<std::string> environment{"BREVANTO_HELPER_MUTEX_NAME=" + m_mutex.name(),

@@ -58,6 +58,11 @@ struct HelperTree
     }
 };
 
+// A prefix for HelperProcess::Options: the helper runs in network namespace `ns`
+// with private mounts, an empty /run and `resolvConf` as its /etc/resolv.conf, so
+// the tunnel's DNS set-up touches nothing of the machine's.
+std::vector<std::string> privateClientNamespace(const std::string& ns, const boost::filesystem::path& resolvConf);
+
 class HelperProcess
 {
 public:

@@ -75,13 +75,7 @@ protected:
         server.reset(new bvVPNRoad::OpenVPNServer(*net, dir / "pki", kUser, kPassword));
 
         options.dataFolder = dir / "data";
-        // In the client namespace, with an empty /run and the test's own
-        // resolv.conf, so the tunnel's DNS set-up touches nothing of the host.
-        options.prefix = {"/usr/sbin/ip", "netns", "exec", net->clientNs(), "/usr/bin/unshare", "--mount",
-                          "--propagation", "private", "/bin/sh", "-c",
-                          "mount -t tmpfs -o mode=0755 tmpfs /run && mount --bind \"$0\" /etc/resolv.conf && "
-                          "exec \"$@\"",
-                          (dir / "resolv.conf").string()};
+        options.prefix = bvDMNTest::privateClientNamespace(net->clientNs(), dir / "resolv.conf");
         helper.reset(new HelperProcess(tree, options));
     }
 

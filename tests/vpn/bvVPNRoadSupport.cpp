@@ -354,6 +354,12 @@ void makeTestPKI(const boost::filesystem::path& folder)
 
 OpenVPNServer::OpenVPNServer(const NetworkPair& net, const boost::filesystem::path& folder, const std::string& user,
                              const std::string& password)
+    : OpenVPNServer(Settings{net.serverNs()}, folder, user, password)
+{
+}
+
+OpenVPNServer::OpenVPNServer(const Settings& settings, const boost::filesystem::path& folder, const std::string& user,
+                             const std::string& password)
     : m_log(folder / "server.log")
 {
     // The expected credentials live in files the script compares against.
@@ -364,16 +370,16 @@ OpenVPNServer::OpenVPNServer(const NetworkPair& net, const boost::filesystem::pa
                       "[ \"$(head -n 2 \"$1\")\" = \"$(cat \"$exp\")\" ]\n");
     ::chmod((folder / "auth.sh").c_str(), 0755);
     std::ostringstream conf;
-    conf << "dev tun\nproto udp\nport " << kPort << "\nlocal " << NetworkPair::kServerAddress << "\n"
-         << "topology subnet\nserver 198.19.0.0 255.255.255.0\n"
-         << "push \"dhcp-option DNS " << NetworkPair::kPushedDns << "\"\n"
-         << "ca ca.crt\ncert server.crt\nkey server.key\ndh none\n"
+    conf << "dev tun\nproto udp\nport " << kPort << "\nlocal " << settings.address << "\n"
+         << "topology subnet\nserver 198.19.0.0 255.255.255.0\n";
+    for (const std::string& push : settings.pushes) conf << "push \"" << push << "\"\n";
+    conf << "ca ca.crt\ncert server.crt\nkey server.key\ndh none\n"
          << "verify-client-cert none\nusername-as-common-name\nscript-security 2\n"
          << "auth-user-pass-verify " << (folder / "auth.sh").native() << " via-file\n"
          << "keepalive 10 60\nverb 3\n";
     bvTest::writeFile(folder / "server.conf", conf.str());
 
-    std::vector<std::string> argv = {kIp,          "netns",    "exec",    net.serverNs(), kOpenVPN,
+    std::vector<std::string> argv = {kIp,          "netns",    "exec",    settings.ns, kOpenVPN,
                                      "--cd",       folder.native(), "--config", "server.conf", "--log",
                                      m_log.native()};
     std::vector<char*> args = cArgs(argv);

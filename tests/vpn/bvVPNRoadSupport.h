@@ -98,14 +98,24 @@ private:
 // A CA ("ca.crt") and a server certificate and key signed by it, in `folder`.
 void makeTestPKI(const boost::filesystem::path& folder);
 
-// A real OpenVPN server on UDP 198.18.0.1:1194 in the server namespace, accepting
-// exactly one user name and password.
+// A real OpenVPN server on UDP port 1194, by default at 198.18.0.1 in the server
+// namespace, accepting exactly one user name and password.
 class OpenVPNServer
 {
 public:
     static constexpr int kPort = 1194;
 
+    // Where it runs and what it pushes to its clients besides their addresses.
+    struct Settings
+    {
+        std::string ns;
+        std::string address = NetworkPair::kServerAddress;
+        std::vector<std::string> pushes{std::string("dhcp-option DNS ") + NetworkPair::kPushedDns};
+    };
+
     OpenVPNServer(const NetworkPair& net, const boost::filesystem::path& folder, const std::string& user,
+                  const std::string& password);
+    OpenVPNServer(const Settings& settings, const boost::filesystem::path& folder, const std::string& user,
                   const std::string& password);
     ~OpenVPNServer();
 
