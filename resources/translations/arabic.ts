@@ -1499,8 +1499,8 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>تعذر الاتصال بالإنترنت. يرجى التحقق من اتصالك بالإنترنت.</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>خطأ في الشبكة: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>تعذّر الوصول إلى خدمة Brevanto. يُرجى المحاولة مرة أخرى بعد قليل. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>تعذر الاتصال بالإنترنت. يرجى التحقق من اتصالك بالإنترنت.</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>خطأ في الشبكة: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>تعذّر الوصول إلى خدمة Brevanto. يُرجى المحاولة مرة أخرى بعد قليل. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>تعذّر فتح أي برنامج لعرض %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>تعذّر فتح متصفح الويب. يُرجى زيارة %1 في متصفحك.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>تعذّر فتح أي برنامج لعرض إشعارات البرامج مفتوحة المصدر. يمكنك العثور عليها في %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>تم حفظ سجلات استكشاف الأخطاء وإصلاحها في %1، لكن تعذّر فتح مستعرض ملفات لعرضها.</translation>
     </message>
 </context>
 </TS>

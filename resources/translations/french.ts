@@ -1499,8 +1499,8 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <translation>Impossible de se connecter à Internet. Veuillez vérifier votre connexion Internet.</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>Erreur réseau : (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Impossible de joindre le service Brevanto. Veuillez réessayer dans un instant. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <translation>Impossible de se connecter à Internet. Veuillez vérifier votre connexion Internet.</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>Erreur réseau : (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Impossible de joindre le service Brevanto. Veuillez réessayer dans un instant. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>Aucun programme n'a pu être ouvert pour afficher %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>Aucun navigateur web n'a pu être ouvert. Veuillez ouvrir %1 dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>Aucun programme n'a pu être ouvert pour afficher les mentions des logiciels libres. Vous les trouverez dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>Vos journaux de dépannage ont été enregistrés dans %1, mais aucun gestionnaire de fichiers n'a pu être ouvert pour les afficher.</translation>
     </message>
 </context>
 </TS>

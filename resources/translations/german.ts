@@ -1499,8 +1499,8 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Keine Verbindung zum Internet möglich. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>Netzwerkfehler: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Der Brevanto-Dienst ist nicht erreichbar. Bitte versuchen Sie es gleich noch einmal. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Keine Verbindung zum Internet möglich. Bitte überprüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>Netzwerkfehler: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Der Brevanto-Dienst ist nicht erreichbar. Bitte versuchen Sie es gleich noch einmal. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>Es konnte kein Programm geöffnet werden, um %1 anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Bitte öffnen Sie %1 in Ihrem Browser.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>Es konnte kein Programm geöffnet werden, um die Open-Source-Hinweise anzuzeigen. Sie finden sie unter %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>Ihre Protokolle zur Fehlerbehebung wurden unter %1 gespeichert, aber es konnte kein Dateimanager geöffnet werden, um sie anzuzeigen.</translation>
     </message>
 </context>
 </TS>

@@ -1499,8 +1499,8 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>Tidak dapat terhubung ke internet. Periksa koneksi internet Anda.</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>Kesalahan Jaringan: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Tidak dapat menjangkau layanan Brevanto. Silakan coba lagi sebentar lagi. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>Tidak dapat terhubung ke internet. Periksa koneksi internet Anda.</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>Kesalahan jaringan: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Tidak dapat menjangkau layanan Brevanto. Silakan coba lagi sebentar lagi. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>Tidak ada program yang dapat dibuka untuk menampilkan %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>Tidak ada peramban web yang dapat dibuka. Silakan kunjungi %1 di peramban Anda.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>Tidak ada program yang dapat dibuka untuk menampilkan pemberitahuan perangkat lunak sumber terbuka. Anda dapat menemukannya di %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>Log pemecahan masalah Anda disimpan di %1, tetapi tidak ada pengelola berkas yang dapat dibuka untuk menampilkannya.</translation>
     </message>
 </context>
 </TS>

@@ -1499,8 +1499,8 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <translation>インターネットに接続できませんでした。インターネット接続を確認してください。</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>ネットワークエラー：(NET%1)。</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Brevanto サービスに接続できませんでした。しばらくしてからもう一度お試しください。(NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <translation>インターネットに接続できませんでした。インターネット接続を確認してください。</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>ネットワークエラー：(NET%1)。</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Brevanto サービスに接続できませんでした。しばらくしてからもう一度お試しください。(NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto はこのコンピューターの別のユーザーによって接続されています。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>%1 を表示するプログラムを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>ウェブブラウザーを開けませんでした。ブラウザーで %1 を開いてください。</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>オープンソースソフトウェアの表示を開くプログラムを開けませんでした。表示は %1 にあります。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>トラブルシューティング用のログは %1 に保存されましたが、表示するファイルブラウザーを開けませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -1499,8 +1499,8 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Nie można połączyć się z internetem. Sprawdź połączenie z internetem.</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>Błąd sieci: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Nie można połączyć się z usługą Brevanto. Spróbuj ponownie za chwilę. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Nie można połączyć się z internetem. Sprawdź połączenie z internetem.</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>Błąd sieci: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Nie można połączyć się z usługą Brevanto. Spróbuj ponownie za chwilę. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>Nie udało się otworzyć żadnego programu, aby wyświetlić %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>Nie udało się otworzyć przeglądarki internetowej. Otwórz %1 w swojej przeglądarce.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>Nie udało się otworzyć żadnego programu, aby wyświetlić informacje o oprogramowaniu open source. Znajdziesz je w %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>Dzienniki rozwiązywania problemów zapisano w %1, ale nie udało się otworzyć menedżera plików, aby je pokazać.</translation>
     </message>
 </context>
 </TS>

@@ -1499,8 +1499,8 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <translation>Não foi possível conectar à internet. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>Erro de rede: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Não foi possível acessar o serviço Brevanto. Tente novamente em instantes. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <translation>Não foi possível conectar à internet. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>Erro de rede: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Não foi possível acessar o serviço Brevanto. Tente novamente em instantes. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>Não foi possível abrir nenhum programa para mostrar %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>Não foi possível abrir um navegador. Visite %1 no seu navegador.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>Não foi possível abrir nenhum programa para mostrar os avisos de software de código aberto. Você pode encontrá-los em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>Seus registros de solução de problemas foram salvos em %1, mas não foi possível abrir um gerenciador de arquivos para mostrá-los.</translation>
     </message>
 </context>
 </TS>

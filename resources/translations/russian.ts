@@ -1499,8 +1499,8 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Не удалось подключиться к интернету. Проверьте подключение к интернету.</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>Ошибка сети: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Не удалось связаться со службой Brevanto. Повторите попытку через некоторое время. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Не удалось подключиться к интернету. Проверьте подключение к интернету.</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>Ошибка сети: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>Не удалось связаться со службой Brevanto. Повторите попытку через некоторое время. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>Не удалось открыть программу для показа %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>Не удалось открыть веб-браузер. Откройте %1 в своём браузере.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>Не удалось открыть программу для показа сведений о программах с открытым исходным кодом. Они находятся в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>Журналы для устранения неполадок сохранены в %1, но не удалось открыть файловый менеджер, чтобы показать их.</translation>
     </message>
 </context>
 </TS>

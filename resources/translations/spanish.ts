@@ -1499,8 +1499,8 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <translation>No se pudo conectar a internet. Comprueba tu conexión a internet.</translation>
     </message>
     <message>
-        <source>Network Error: (NET%1).</source>
-        <translation>Error de red: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>No se pudo acceder al servicio de Brevanto. Vuelva a intentarlo en un momento. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1641,8 +1641,8 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <translation>No se pudo conectar a internet. Comprueba tu conexión a internet.</translation>
     </message>
     <message>
-        <source>Network error: (NET%1).</source>
-        <translation>Error de red: (NET%1).</translation>
+        <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
+        <translation>No se pudo acceder al servicio de Brevanto. Vuelva a intentarlo en un momento. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1869,32 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::ExternalOpener</name>
+    <message>
+        <source>No program could be opened to show %1.</source>
+        <translation>No se pudo abrir ningún programa para mostrar %1.</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please visit %1 in your browser.</source>
+        <translation>No se pudo abrir ningún navegador web. Visite %1 en su navegador.</translation>
+    </message>
+    <message>
+        <source>Brevanto VPN</source>
+        <translation>Brevanto VPN</translation>
+    </message>
+    <message>
+        <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
+        <translation>No se pudo abrir ningún programa para mostrar los avisos de software de código abierto. Puede encontrarlos en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::MenuController</name>
+    <message>
+        <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
+        <translation>Sus registros de solución de problemas se guardaron en %1, pero no se pudo abrir ningún explorador de archivos para mostrarlos.</translation>
     </message>
 </context>
 </TS>

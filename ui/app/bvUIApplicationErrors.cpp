@@ -1,5 +1,4 @@
 // Failures told to the user: pop-up, banner and page.
-#include <QDesktopServices>
 #include <QStackedWidget>
 #include <QUrl>
 
@@ -7,6 +6,7 @@
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -202,7 +202,7 @@ void Application::Impl::setContextMenu()
 void Application::Impl::onUpgradeAccount()
 {
     BV_LOG_DEBUG(getLogger(), "==== onUpgradeAccount ====");
-    QDesktopServices::openUrl(QUrl(accountSitePage(QStringLiteral("/"))));
+    ExternalOpener::open(QUrl(accountSitePage(QStringLiteral("/"))));
 }
 
 void Application::Impl::showUnprotectedStatus()

@@ -1,13 +1,11 @@
 // The main window's onboarding flow, about page and outside links.
 #include <cstdlib>
 
-#include <QDesktopServices>
 #include <QStackedWidget>
 #include <QUrl>
 
 #include "account/bvACCVPNAccount.h"
 #include "application/bvAPPInitLogging.h"
-#include "components/core/bvAIAppInfo.h"
 #include "ui/signin/bvUIFacebookLoginDialog.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
@@ -15,6 +13,7 @@
 #include "ui/signin/bvUIOnboardingDialog.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui_bvUIMainMenu.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -156,10 +155,8 @@ void MainMenu::on_closeButton_clicked()
 void MainMenu::on_thirdparty_pushbutton_clicked()
 {
     ui->thirdparty_label->setStyleSheet("QLabel{color:#2C8EBB; font-size:11px;}");
-    const boost::filesystem::path notices =
-        bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationResourcePath) / "thirdparty.html";
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(notices.string())));
     hide();
+    ExternalOpener::openThirdPartyNotices();
 }
 
 void MainMenu::on_signup_btn_clicked()
@@ -169,13 +166,13 @@ void MainMenu::on_signup_btn_clicked()
 
 void MainMenu::on_forgot_btn_clicked()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + hostTable().accountSiteProduction +
+    ExternalOpener::open(QUrl(QStringLiteral("https://") + hostTable().accountSiteProduction +
                                    QStringLiteral("/lost_password")));
 }
 
 void MainMenu::on_register_terms_btn_clicked()
 {
-    QDesktopServices::openUrl(publicWebSitePage(QStringLiteral("/terms_of_service")));
+    ExternalOpener::open(publicWebSitePage(QStringLiteral("/terms_of_service")));
 }
 
 }  // namespace bvUI

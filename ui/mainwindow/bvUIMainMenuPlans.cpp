@@ -1,6 +1,5 @@
 // The free plan's quota and upgrade pages, the signed-in links to the account
 // site, and the paid plan's torrent pages.
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -13,6 +12,7 @@
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/mainwindow/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -105,7 +105,7 @@ void MainMenu::openAutoLoginUrl(const QString& url)
     runRequestNow(call);
     const std::string token = call->request().status() == bvAPI::kStatusSuccess ? call->autoLoginToken() : "";
     if (token.empty()) {
-        QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+        ExternalOpener::open(QUrl(url, QUrl::StrictMode));
         return;
     }
     QString campaign;
@@ -117,7 +117,7 @@ void MainMenu::openAutoLoginUrl(const QString& url)
     const QString signedIn = url + "?token=" + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(token)))
                              + "&utm_source=Mac_Desktop&utm_campaign=" + campaign
                              + "&utm_medium=Brevanto_Product";
-    QDesktopServices::openUrl(QUrl(signedIn, QUrl::StrictMode));
+    ExternalOpener::open(QUrl(signedIn, QUrl::StrictMode));
 }
 
 void MainMenu::showTorrentRegionPage(const QString& region, const QString& publicIp)

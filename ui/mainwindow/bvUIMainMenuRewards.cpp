@@ -1,7 +1,6 @@
 // The reward list of the free plan: fetching, drawing and acting on rewards,
 // and the check every web-API completion of the window goes through.
 #include <QBrush>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +23,7 @@
 #include "ui/mainwindow/bvUIMainMenuStyles.h"
 #include "ui/mainwindow/bvUIRewardKinds.h"
 #include "ui_bvUIMainMenu.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -252,13 +252,13 @@ void MainMenu::on_free_reward_twitter_follow_clicked()
     QUrlQuery query;
     query.addQueryItem("screen_name", hosts.twitterAccount);
     url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    ExternalOpener::open(url);
     runRequestNow(boost::make_shared<bvACC::RewardComplete>(account->apiToken(), kRewardTwitterFollow));
 }
 
 void MainMenu::on_free_reward_facebook_like_clicked()
 {
-    QDesktopServices::openUrl(QUrl(hostTable().facebookPage, QUrl::StrictMode));
+    ExternalOpener::open(QUrl(hostTable().facebookPage, QUrl::StrictMode));
     runRequestNow(boost::make_shared<bvACC::RewardComplete>(account->apiToken(), kRewardFacebookLike));
 }
 

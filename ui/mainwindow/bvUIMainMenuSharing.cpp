@@ -1,7 +1,6 @@
 // Passing the referral link on: a timeline post, a tweet, an e-mail, the clipboard.
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -21,6 +20,7 @@
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -128,7 +128,7 @@ void MainMenu::on_free_reward_love_twitter_clicked()
                              .arg(hostTable().twitterAccount)
                          + tr(" %1").arg(link);
     const QString url = "https://" + hostTable().twitterIntentHost + "/intent/tweet?text=" + encoded(text);
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    ExternalOpener::open(QUrl(url, QUrl::TolerantMode));
 }
 
 void MainMenu::on_free_reward_love_email_clicked()
@@ -136,7 +136,7 @@ void MainMenu::on_free_reward_love_email_clicked()
     const QString url = QStringLiteral("mailto:?subject=%1&body=%2")
                             .arg(encoded(tr("Check out Brevanto!")),
                                  encoded(QString::fromStdString(referralEmailTemplate)));
-    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    ExternalOpener::open(QUrl(url, QUrl::TolerantMode));
 }
 
 void MainMenu::on_free_reward_love_copy_and_paste_clicked()

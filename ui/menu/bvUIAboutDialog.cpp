@@ -1,16 +1,14 @@
 #include "ui/menu/bvUIAboutDialog.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QUrl>
 
 #include "application/bvAPPInitLogging.h"
-#include "components/core/bvAIAppInfo.h"
 #include "ui_bvUIAboutDialog.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -38,10 +36,8 @@ AboutDialog::~AboutDialog()
 
 void AboutDialog::onOpenSourceClicked()
 {
-    const auto notices =
-        bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationResourcePath) / "thirdparty.html";
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(notices.string())));
     reject();
+    ExternalOpener::openThirdPartyNotices();
 }
 
 void AboutDialog::onCloseClicked()

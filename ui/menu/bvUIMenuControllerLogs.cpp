@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 #include <boost/filesystem/operations.hpp>
@@ -16,6 +15,7 @@
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/menu/bvUIMenuController.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -119,7 +119,11 @@ void MenuController::onTroubleshootingInfo()
         addToArchive(archive, helperEntry, helperLog);
     if (pathExists(clientLog))
         addToArchive(archive, "Brevanto VPN.log", clientLog);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
+    const fs::path saved = pathExists(archive) ? archive : folder;
+    ExternalOpener::open(QUrl::fromLocalFile(QString::fromStdString(folder.string())),
+                         tr("Your troubleshooting logs were saved in %1, but no file browser could be opened to "
+                            "show them.")
+                             .arg(QString::fromStdString(saved.string())));
     if (m_mainMenu)
         m_mainMenu->delayedHide();
 }
@@ -127,7 +131,7 @@ void MenuController::onTroubleshootingInfo()
 void MenuController::onDiagnosticInfo()
 {
     const fs::path crashLogs = bvAI::AppInfo::Default().pathForKey(bvAI::kUserCrashLogsPath);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(crashLogs.string())));
+    ExternalOpener::open(QUrl::fromLocalFile(QString::fromStdString(crashLogs.string())));
 }
 
 }  // namespace bvUI

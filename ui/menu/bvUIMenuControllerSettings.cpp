@@ -1,7 +1,6 @@
 // The menu's switches, the account's features, the sign-out text and the links.
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPixmap>
@@ -19,6 +18,7 @@
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/menu/bvUIMenuControllerImpl.h"
 #include "ui/platform/bvUISettings.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -29,7 +29,7 @@ const char* const kAdTrackerBlocking = "ad_tracker_blocking";
 
 void openHttps(const QString& host, const QString& path)
 {
-    QDesktopServices::openUrl(QUrl("https://" + host + path, QUrl::StrictMode));
+    ExternalOpener::open(QUrl("https://" + host + path, QUrl::StrictMode));
 }
 
 }  // namespace

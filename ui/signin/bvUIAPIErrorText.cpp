@@ -105,9 +105,11 @@ const Wording kNothingToGoBy = {QT_TRANSLATE_NOOP("bvUI::LoginController", "An e
 const Wording kOffline =
     {QT_TRANSLATE_NOOP("bvUI::LoginController", "Could not connect to the internet. Please check your internet connection."),
      QT_TRANSLATE_NOOP("bvUI::RegisterController", "Could not connect to the internet. Please check your internet connection.")};
-// The sign-in wording is followed by libcurl's own words, the other stands alone.
-const Wording kTransferFailed = {QT_TRANSLATE_NOOP("bvUI::LoginController", "Network Error: (NET%1)."),
-     QT_TRANSLATE_NOOP("bvUI::RegisterController", "Network error: (NET%1).")};
+// libcurl's own words ("Couldn't connect to server") are for the log, not for
+// the user; the code stays for support.
+const Wording kTransferFailed =
+    {QT_TRANSLATE_NOOP("bvUI::LoginController", "Could not reach the Brevanto service. Please try again in a moment. (NET%1)"),
+     QT_TRANSLATE_NOOP("bvUI::RegisterController", "Could not reach the Brevanto service. Please try again in a moment. (NET%1)")};
 
 // Transfer failures that mean the internet is out of reach: no answer while
 // receiving, the host name not resolved.
@@ -152,8 +154,7 @@ QString plainErrorText(const bvAPI::Request& request, Flavour flavour, bool& isM
     for (int offline : kOfflineCodes)
         if (offline == networkCode)
             return translated(flavour, kOffline);
-    const QString text = translated(flavour, kTransferFailed).arg(networkCode);
-    return flavour == Flavour::SignIn ? text + QString::fromStdString(request.networkMessage()) : text;
+    return translated(flavour, kTransferFailed).arg(networkCode);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QNetworkCookie>
 #include <QNetworkReply>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "ui/signin/bvUIWebNetworkAccessManager.h"
 #include "ui/signin/bvUIWebView.h"
 #include "ui/signin/bvUIWebViewModule.h"
+#include "ui/platform/bvUIExternalOpener.h"
 
 namespace bvUI {
 
@@ -247,10 +247,10 @@ void OnboardingDialog::urlChanged(QUrl url)
     } else if (path == "/onboarding/finish") {
         accept();
     } else if (path == "/onboarding/quicksetup") {
-        QDesktopServices::openUrl(publicWebSitePage("/quick-download"));
+        ExternalOpener::open(publicWebSitePage("/quick-download"));
         accept();
     } else if (path == "/onboarding/tos") {
-        QDesktopServices::openUrl(publicWebSitePage("/terms_of_service"));
+        ExternalOpener::open(publicWebSitePage("/terms_of_service"));
     }
 }
 
@@ -270,7 +270,7 @@ void OnboardingDialog::onOnboardingView(const QUrl& url)
         m_state = Authenticated;
     } else if (view == "SignUp") {
         if (queryItem(items, "tos") == "true")
-            QDesktopServices::openUrl(publicWebSitePage("/terms_of_service"));
+            ExternalOpener::open(publicWebSitePage("/terms_of_service"));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/mainwindow/bvUIMainMenuPagesFixture.h"
+#include "tests/ui/platform/bvUIExternalOpenerTestSupport.h"
 #include "ui/mainwindow/bvUIBarGraph.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 
@@ -250,6 +251,24 @@ TEST_F(AutoLogin, TheAddressIsSignedInAndTaggedByWhereItLeads)
     menu.openAutoLoginUrl(root);
     ASSERT_EQ(1, desktop.opened.size());
     EXPECT_EQ(root, desktop.opened[0].toString());
+}
+
+// With no browser to take the signed-in address, Qt's complaint names it on
+// standard error: the token must not be in it, and the user reads on screen
+// where to go.
+TEST_F(AutoLogin, NoBrowserKeepsTheTokenOffStandardErrorAndSaysWhereToGo)
+{
+    QDesktopServices::unsetUrlHandler("https");
+    reply(kTokenPath, R"({"auto_login_token":"SECRET-TOKEN-42"})");
+    testing::internal::CaptureStderr();
+    menu.openAutoLoginUrl("https://account.test/upgrade");
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, standardError.find("SECRET-TOKEN-42")) << standardError;
+    const QList<QMessageBox*> notices = bvUITest::openerNotices();
+    ASSERT_EQ(1, notices.size());
+    EXPECT_EQ("No web browser could be opened. Please visit https://account.test/upgrade in your browser.",
+              notices[0]->text().toStdString());
+    bvUITest::closeOpenerNotices();
 }
 
 TEST_F(AutoLogin, UpgradeButtonsLeadByPlan)

@@ -1,6 +1,9 @@
 // The About window: its form, the version, the notices link and closing.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -75,6 +78,47 @@ TEST_F(AboutDialogTest, OpenSourceOpensTheNoticesAndRejects)
               urls.opened[0]);
     EXPECT_EQ(QDialog::Rejected, dialog.result());
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// Where a program of the build tree looks, as the client does: the notices are
+// there, and they name the Debian package of every library the client and its
+// web-engine module link (but the C and C++ runtimes).
+TEST(AboutNotices, ShipWithTheBuildAndNameEveryLinkedPackage)
+{
+    const bvAI::AppInfo saved = bvAI::AppInfo::Default();
+    bvAI::AppInfo::setDefault(bvAI::AppInfo("bv0212", "Brevanto VPN", "3.9.665"));
+    FileUrls urls;
+    bvUI::AboutDialog dialog;
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("m_openSourceButton"), Qt::LeftButton);
+    bvAI::AppInfo::setDefault(saved);
+    ASSERT_EQ(1, urls.opened.size());
+    QFile page(urls.opened[0].toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << urls.opened[0].toLocalFile().toStdString();
+    const QString notices = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(notices.contains("Third-party software"));
+
+    // The package of each library a program names as needed, found where ldd finds it.
+    const char* const packagesLinked = R"sh(
+        for program in "$0" "$1"; do
+            for name in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+                path=$(ldd "$program" | awk -v n="$name" '$1 == n { print $3 }')
+                dpkg -S "$(readlink -f "$path")" | cut -d: -f1
+            done
+        done | sort -u)sh";
+    QProcess shell;
+    shell.start("/bin/sh", {"-c", packagesLinked, BV_TEST_CLIENT, BV_TEST_WEBVIEW_MODULE});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    const QStringList packages = QString::fromUtf8(shell.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_TRUE(packages.contains("libqt5core5a")) << packages.join(' ').toStdString();
+    const QStringList runtimes = {"libc6", "libstdc++6", "libgcc-s1"};
+    for (const QString& package : packages) {
+        if (runtimes.contains(package))
+            continue;
+        // libboost-thread1.74.0 is named as libboost-thread: the name without its version.
+        const QString name = QString(package).remove(QRegularExpression("[0-9.]+[a-z]?$"));
+        EXPECT_TRUE(notices.contains(name)) << package.toStdString();
+    }
 }
 
 TEST_F(AboutDialogTest, CloseButtonAndShortcutReject)

@@ -11,6 +11,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/menu/bvUIMenuTestFixture.h"
+#include "tests/ui/platform/bvUIExternalOpenerTestSupport.h"
 
 namespace fs = boost::filesystem;
 using bvUITest::MenuFixture;
@@ -152,6 +153,33 @@ TEST_F(TroubleshootingLogsTest, FolderOpensEvenWithoutLogs)
     controller.onTroubleshootingInfo();
     ASSERT_EQ(1, urls.opened.size());
     EXPECT_TRUE(fs::is_directory(cache / "TroubleshootingLogs"));
+}
+
+// With nothing to show the folder, the user still learns where the logs are.
+TEST_F(TroubleshootingLogsTest, WithoutAFileBrowserTheUserIsToldWhereTheArchiveIs)
+{
+    QDesktopServices::unsetUrlHandler("file");
+    const std::string folder = (cache / "TroubleshootingLogs").string();
+    const struct
+    {
+        const char* name;
+        bool withLog;
+        std::string place;
+    } rows[] = {{"an archive", true, archive.string()}, {"no logs, the folder", false, folder}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.withLog)
+            write(cache / "Brevanto VPN.log", "client log\n");
+        else
+            fs::remove(cache / "Brevanto VPN.log");
+        controller.onTroubleshootingInfo();
+        const QList<QMessageBox*> notices = bvUITest::openerNotices();
+        ASSERT_EQ(1, notices.size());
+        EXPECT_EQ("Your troubleshooting logs were saved in " + row.place +
+                      ", but no file browser could be opened to show them.",
+                  notices[0]->text().toStdString());
+        bvUITest::closeOpenerNotices();
+    }
 }
 
 TEST_F(TroubleshootingLogsTest, CrashReportsFolderOpensAsAFileUrl)

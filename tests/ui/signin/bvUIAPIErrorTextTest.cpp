@@ -107,6 +107,7 @@ TEST(APIErrorText, BothCopiesNameTheCauseOfTheFailure)
     };
     const std::string support = kSupport;
     const std::string offline = "Could not connect to the internet. Please check your internet connection.";
+    const std::string unreachable = "Could not reach the Brevanto service. Please try again in a moment. (NET7)";
     const std::string proxy = "An HTTP proxy is preventing signing in. Please check your internet connection.";
     const Row rows[] = {
         {"custom message wins over a known code", Answer::ApiError, 7, "Ihr Konto ist gesperrt – wirklich.",
@@ -137,8 +138,7 @@ TEST(APIErrorText, BothCopiesNameTheCauseOfTheFailure)
          "An error occurred while signing in."},
         {"host name not resolved", Answer::TransferCode, 6, "", offline, offline},
         {"failure while receiving", Answer::TransferCode, 56, "", offline, offline},
-        {"other transfer failure", Answer::ConnectionRefused, 0, "", "Network Error: (NET7).",
-         "Network error: (NET7)."},
+        {"other transfer failure", Answer::ConnectionRefused, 0, "", unreachable, unreachable},
     };
     ScopedHosts hosts;
     for (const Row& row : rows) {
@@ -147,7 +147,6 @@ TEST(APIErrorText, BothCopiesNameTheCauseOfTheFailure)
         if (row.answer == Answer::ConnectionRefused) {
             ASSERT_EQ(7, request->networkCode()) << row.name;
             ASSERT_FALSE(request->networkMessage().empty()) << row.name;
-            signIn += request->networkMessage();  // libcurl's own words follow at once
         }
         if (row.answer == Answer::ProxyRefusal) {
             ASSERT_EQ(407, request->connectStatus()) << row.name;

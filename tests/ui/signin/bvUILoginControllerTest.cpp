@@ -308,8 +308,8 @@ TEST_F(LoginControllerTest, AFailedSignInLeavesThePageAsTheUserNeedsIt)
         EXPECT_TRUE(rowWindow.ui->password_edit->isEnabled());
         EXPECT_EQ(row.forgotEnabled, rowWindow.ui->forgot_btn->isEnabled());
         if (row.networkDown) {
-            EXPECT_EQ(0u, shown(rowWindow.ui->login_status).find("Network Error: (NET7)."))
-                << shown(rowWindow.ui->login_status);
+            EXPECT_EQ("Could not reach the Brevanto service. Please try again in a moment. (NET7)",
+                      shown(rowWindow.ui->login_status));
         }
     }
 }
