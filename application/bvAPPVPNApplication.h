@@ -24,12 +24,13 @@ namespace bvAPP::VPN {
 // process default, gives it the client identity (web API key, product
 // identification, platform text), sets up logging and a crash handler, and
 // writes the start banner; the client's frame also initialises libcurl. Carries the signals through which the client
-// hears that the helper saved or restored its accounts.
+// hears that the helper saved or restored its accounts, or could not restore them.
 class Application
 {
 public:
     using StateSavedSignal = boost::signals2::signal<void()>;
     using StateRestoredSignal = boost::signals2::signal<void(const bvACC::VPN::AccountsContainer&)>;
+    using StateRestoreFailedSignal = boost::signals2::signal<void()>;
 
     // The client: logs into its user cache folder and initialises libcurl for
     // its web-API requests. Defined on its own, so that the helper, which makes
@@ -49,12 +50,15 @@ public:
 
     StateSavedSignal& sigStateSaved() { return m_sigStateSaved; }
     StateRestoredSignal& sigStateRestored() { return m_sigStateRestored; }
+    // The helper could not hand back the accounts it kept.
+    StateRestoreFailedSignal& sigStateRestoreFailed() { return m_sigStateRestoreFailed; }
 
 private:
     void init(bvAI::AppInfo& info, const boost::filesystem::path& logFolder, const ClientIdentity& identity);
 
     StateSavedSignal m_sigStateSaved;
     StateRestoredSignal m_sigStateRestored;
+    StateRestoreFailedSignal m_sigStateRestoreFailed;
     std::unique_ptr<CrashHandler> m_crashHandler;
 };
 

@@ -114,4 +114,17 @@ bool CallerAccountFile::setAsideIfOwnerChanged() const
     return true;
 }
 
+bool CallerAccountFile::keepAside() const
+{
+    if (!exists()) return true;
+    std::string error;
+    const std::string aside = bvACC::PrivateFile::moveAside(m_path.string(), error);
+    if (aside.empty()) {
+        BV_LOG_ERROR(getLogger(), "The account file " << m_path.string() << " cannot be moved aside: " << error);
+        return false;
+    }
+    BV_LOG_WARN(getLogger(), "The account file " << m_path.string() << " is kept as " << aside);
+    return true;
+}
+
 }  // namespace bvAPP

@@ -43,6 +43,11 @@ public:
     // A folder without a record is kept. False only when a folder of another
     // owner could not be moved; nothing of it may be used then.
     bool setAsideIfOwnerChanged() const;
+    // Moves whatever is at the path aside (with a warning) when its accounts
+    // could not be handed back, so that a fresh sign-in saved later writes a
+    // new file instead of over what may still be recovered. False when
+    // something is left there.
+    bool keepAside() const;
 
 private:
     boost::filesystem::path ownerRecordPath() const;

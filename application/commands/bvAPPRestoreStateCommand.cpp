@@ -69,11 +69,12 @@ void RestoreStateCommand::doPerform(bvIPC::Responder& responder)
     const std::optional<CallerAccountFile> file = CallerAccountFile::forCaller(responder);
     if (!file) {
         BV_LOG_ERROR(getLogger(), "Refusing to restore accounts for a caller whose user is not known.");
-        responder.reply(SavedStateNotification(false));
+        responder.reply(RestoredStateNotification::failure());
         return;
     }
+    // A folder of an earlier owner that stays is never saved into either.
     if (!file->setAsideIfOwnerChanged()) {
-        responder.reply(SavedStateNotification(false));
+        responder.reply(RestoredStateNotification::failure());
         return;
     }
     if (!file->exists()) {
@@ -83,16 +84,25 @@ void RestoreStateCommand::doPerform(bvIPC::Responder& responder)
     auto container = boost::make_shared<bvACC::VPN::AccountsContainer>();
     if (!bvACC::restore(container, file->path().string(), bvACC::StoreSettings())) {
         BV_LOG_ERROR(getLogger(), "The account file of uid " << file->uid() << " cannot be read.");
-        responder.reply(SavedStateNotification(false));
+        file->keepAside();
+        responder.reply(RestoredStateNotification::failure());
         return;
     }
     const std::string body = RestoredStateNotification(*container).bodyWithinFrame();
     if (body.empty()) {
         BV_LOG_ERROR(getLogger(), "The accounts of uid " << file->uid() << " do not fit in one message.");
-        responder.reply(SavedStateNotification(false));
+        file->keepAside();
+        responder.reply(RestoredStateNotification::failure());
         return;
     }
     responder.reply(body);
+}
+
+RestoredStateNotification RestoredStateNotification::failure()
+{
+    RestoredStateNotification notification;
+    notification.m_failed = true;
+    return notification;
 }
 
 std::string RestoredStateNotification::bodyWithinFrame() const
@@ -105,6 +115,8 @@ void RestoredStateNotification::read(bvIO::ReadState& rs)
 {
     const auto container = rs.registry.readDirectObject<bvACC::VPN::AccountsContainer>(rs);
     m_container = *container;
+    rs.context.nextExtension();
+    m_failed = rs.context.isValidExtension() && rs.context.readBool();
 }
 
 void RestoredStateNotification::write(bvIO::BaseWriteInterface& wi) const
@@ -112,11 +124,20 @@ void RestoredStateNotification::write(bvIO::BaseWriteInterface& wi) const
     wi.context.startSubMessage();
     m_container.write(wi);
     wi.context.endSubMessage();
+    // Only a failure carries the flag: an answer with accounts reads as it always did.
+    if (m_failed) {
+        wi.context.startExtension();  // closed by whoever ends the enclosing level
+        wi.context.writeBool(true);
+    }
 }
 
 void RestoredStateNotification::doPerform(bvIPC::Responder& responder)
 {
-    if (VPN::Application* application = responder.interfaces().getInterface<VPN::Application>())
+    VPN::Application* application = responder.interfaces().getInterface<VPN::Application>();
+    if (!application) return;
+    if (m_failed)
+        application->sigStateRestoreFailed()();
+    else
         application->sigStateRestored()(m_container);
 }
 

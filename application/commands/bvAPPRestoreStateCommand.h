@@ -24,10 +24,11 @@ void registerCommands(bvIPC::CommandRegistrar& registrar);
 
 // Asks the helper for the accounts kept in the caller's account file. The
 // helper answers a RestoredStateNotification, empty when the caller has no
-// file yet; when the caller's file exists but cannot be read, or its accounts
-// would not fit in one frame, it answers SavedStateNotification(false), the
-// one failure the state exchange can carry, rather than an empty container
-// the client would take for "no accounts" and save over the file.
+// file yet. When the caller's file exists but cannot be read, its accounts
+// would not fit in one frame, or the caller's folder cannot be used, the
+// answer is empty and marked failed: the client then asks the user to sign in
+// and saves what they sign in with. Whatever was at the file's place has been
+// moved aside by then, so that save cannot write over it.
 class RestoreStateCommand : public bvIPC::Command
 {
 public:
@@ -38,15 +39,20 @@ private:
     void doPerform(bvIPC::Responder& responder) override;
 };
 
-// The helper's answer: the accounts, empty when the file could not be read.
+// The helper's answer: the accounts, or none and the mark that they could not
+// be restored. The mark travels in an extension, which older readers pass over
+// (they see an empty container).
 class RestoredStateNotification : public bvIPC::Command
 {
 public:
     RestoredStateNotification() = default;
     explicit RestoredStateNotification(const bvACC::VPN::AccountsContainer& container) : m_container(container) {}
     explicit RestoredStateNotification(bvIO::ReadState& rs) : Command(rs) {}
+    // The answer to a restore that failed.
+    static RestoredStateNotification failure();
 
     const bvACC::VPN::AccountsContainer& container() const { return m_container; }
+    bool failed() const { return m_failed; }
 
     // The notification as a message body, or "" when it would not fit in one
     // frame (or cannot be written).
@@ -59,6 +65,7 @@ private:
     void doPerform(bvIPC::Responder& responder) override;
 
     bvACC::VPN::AccountsContainer m_container;
+    bool m_failed = false;
 };
 
 }  // namespace bvAPP

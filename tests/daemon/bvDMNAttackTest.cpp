@@ -61,15 +61,28 @@ boost::shared_ptr<T> receiveAs(Client& client, int timeoutMs = 10000)
     return nullptr;
 }
 
-// What a state request was answered with: "restored <n>", "saved", "not saved" or "none".
+// What a state request was answered with: "restored <n>", "restore failed",
+// "saved", "not saved" or "none".
 std::string stateAnswer(Client& client)
 {
     const boost::shared_ptr<bvIPC::Command> answer = client.receive();
-    if (const auto restored = boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(answer))
+    if (const auto restored = boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(answer)) {
+        if (restored->failed()) return restored->container().size() == 0 ? "restore failed" : "restore failed, not empty";
         return "restored " + std::to_string(restored->container().size());
+    }
     if (const auto saved = boost::dynamic_pointer_cast<bvAPP::SavedStateNotification>(answer))
         return saved->saved() ? "saved" : "not saved";
     return "none";
+}
+
+// What lies beside `file` under the names a file moved aside gets.
+std::vector<fs::path> keptAside(const fs::path& file)
+{
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().rfind(file.filename().string() + ".unreadable-", 0) == 0)
+            kept.push_back(entry.path());
+    return kept;
 }
 
 class HelperUnderAttack : public ::testing::Test
@@ -128,7 +141,7 @@ TEST_F(HelperUnderAttack, EachMemberRestoresOnlyItsOwnAccountsAndCannotReplaceAn
     }
 }
 
-TEST_F(HelperUnderAttack, AnAccountFileThatCannotBeReadIsAnsweredWithAnError)
+TEST_F(HelperUnderAttack, AnAccountFileThatCannotBeReadIsAnsweredWithAFailureAndKeptAside)
 {
     struct Row
     {
@@ -137,18 +150,36 @@ TEST_F(HelperUnderAttack, AnAccountFileThatCannotBeReadIsAnsweredWithAnError)
     };
     const Row rows[] = {
         {"garbage", [](const fs::path& file) { bvTest::writeFile(file, "not an account file"); }},
-        {"a folder", [](const fs::path& file) { fs::create_directories(file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
     };
     HelperProcess helper(tree, options);
     Client a = connect(alice);
+    const fs::path file = tree.accountFile(alice.uid);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        fs::remove_all(tree.accountFile(alice.uid));
-        fs::create_directories(tree.accountFile(alice.uid).parent_path());
-        row.plant(tree.accountFile(alice.uid));
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        ::chmod(file.parent_path().c_str(), 0700);  // as the helper makes it
+        row.plant(file);
         a.send(bvAPP::RestoreStateCommand());
-        // Never an empty container the client would take for "no accounts" and save over.
-        EXPECT_EQ("not saved", stateAnswer(a)) << helper.log();
+        // Marked failed: never an empty container the client would take for "no accounts".
+        EXPECT_EQ("restore failed", stateAnswer(a)) << helper.log();
+        const std::vector<fs::path> kept = keptAside(file);
+        ASSERT_EQ(1u, kept.size()) << helper.log();
+
+        // What the user then signs in with is kept, beside what could not be read.
+        const bvACC::VPN::AccountsContainer fresh = bvDMNTest::makeAccounts(1);
+        a.send(bvAPP::SaveStateCommand(fresh));
+        EXPECT_EQ("saved", stateAnswer(a)) << helper.log();
+        a.send(bvAPP::RestoreStateCommand());
+        const auto restored = receiveAs<bvAPP::RestoredStateNotification>(a);
+        ASSERT_TRUE(restored);
+        EXPECT_FALSE(restored->failed());
+        EXPECT_EQ(written(fresh), written(restored->container()));
+        EXPECT_EQ(kept, keptAside(file));
+        if (std::string(row.name) == "garbage") {
+            EXPECT_EQ("not an account file", bvTest::readFile(kept.front()));
+        }
     }
     EXPECT_TRUE(helper.waitForLog("The account file of uid " + std::to_string(alice.uid) + " cannot be read."));
 }
@@ -183,11 +214,18 @@ TEST_F(HelperUnderAttack, AStateTooLargeToBeRestoredInOneFrameIsRefusedAtSave)
     ASSERT_TRUE(restored);
     EXPECT_EQ(written(kept), written(restored->container()));
 
-    // Such a file, written before the limit was kept, is answered with an error
-    // rather than a reply that could never arrive.
+    // Such a file, written before the limit was kept, is answered with a failure
+    // rather than a reply that could never arrive, and kept for whoever can
+    // still read it: the next save does not write over it.
     ASSERT_TRUE(bvACC::save(tooMany, tree.accountFile(alice.uid).string(), bvACC::StoreSettings()));
+    const std::string tooLarge = bvTest::readFile(tree.accountFile(alice.uid));
     a.send(bvAPP::RestoreStateCommand());
-    EXPECT_EQ("not saved", stateAnswer(a)) << helper.log();
+    EXPECT_EQ("restore failed", stateAnswer(a)) << helper.log();
+    a.send(bvAPP::SaveStateCommand(kept));
+    ASSERT_EQ("saved", stateAnswer(a));
+    const std::vector<fs::path> aside = keptAside(tree.accountFile(alice.uid));
+    ASSERT_EQ(1u, aside.size()) << helper.log();
+    EXPECT_EQ(tooLarge, bvTest::readFile(aside.front()));
 }
 
 TEST_F(HelperUnderAttack, AMemberThatNeverReadsIsClosedAndTheHelperStaysSmall)

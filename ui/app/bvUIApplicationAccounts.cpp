@@ -69,6 +69,21 @@ void Application::Impl::onAccountsRestored(bvACC::VPN::AccountsContainer restore
         welcome();
 }
 
+void Application::Impl::onAccountsRestoreFailed()
+{
+    BV_LOG_WARN(getLogger(), "The helper could not restore the account settings; asking to sign in.");
+    // Whatever the helper could not read it has put aside: what the user signs
+    // in with from here on is saved.
+    updateAccounts(bvACC::VPN::AccountsContainer());
+    accountsRestored = true;
+    if (mainMenu.ui->stackedWidget->currentWidget() == mainMenu.ui->wifiSecurityPage)
+        return;
+    showSignInPage(false);
+    mainMenu.show();
+    mainMenu.raise();
+    mainMenu.activateWindow();
+}
+
 void Application::Impl::onRegisterUser()
 {
     BV_LOG_DEBUG(getLogger(), "Showing the register dialog");

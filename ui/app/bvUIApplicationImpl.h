@@ -236,6 +236,7 @@ signals:
     void vpnStopping();
     void vpnCancelling();
     void aboutToRestore(const bvACC::VPN::AccountsContainer& accounts);
+    void restoreFailed();
     void accountsChanged();
     void invalidAPISession(const QString& error);
     void sessionInvalidated();
@@ -264,6 +265,7 @@ public slots:
     void clearAccount();
     void updateAccounts(bvACC::VPN::AccountsContainer accounts);
     void onAccountsRestored(bvACC::VPN::AccountsContainer accounts);
+    void onAccountsRestoreFailed();
     void onSignOutClicked();
     void onRegisterUser();
     void handleInvalidAPISession(QString error);

@@ -132,11 +132,13 @@ void Application::Impl::connectServiceSignals()
     // Raised on the I/O thread; the Qt signal carries the accounts to the GUI thread.
     application.sigStateRestored().connect(
         [this](const bvACC::VPN::AccountsContainer& restored) { emit aboutToRestore(restored); });
+    application.sigStateRestoreFailed().connect([this] { emit restoreFailed(); });
 
     qRegisterMetaType<bvACC::VPN::Account>("bvACC::VPN::Account");
     qRegisterMetaType<bvACC::VPN::AccountsContainer>("bvACC::VPN::AccountsContainer");
 
     connect(this, &Impl::aboutToRestore, this, &Impl::onAccountsRestored);
+    connect(this, &Impl::restoreFailed, this, &Impl::onAccountsRestoreFailed);
     accounts.addChangedListener(boost::bind(&Impl::onAccountsChanged, this, _1));
     account.addChangedListener(boost::bind(&Impl::onAccountChanged, this, _1));
     connect(&regionController, &RegionController::setRegionListComplete, this, &Impl::onVPNAfterLogin);

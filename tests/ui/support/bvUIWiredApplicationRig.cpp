@@ -78,11 +78,11 @@ std::ostream& operator<<(std::ostream& out, const ConnectionLook& look)
                << "\", icon " << look.iconPath.toStdString() << "}";
 }
 
-WiredApplicationRig::WiredApplicationRig()
+WiredApplicationRig::WiredApplicationRig(bool playHelper)
     // No sleep inhibitor is taken from the machine's own logind.
-    : m_noSystemBus("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/bv-no-system-bus"),
-      m_helper(m_rig.environment().helperSocket())
+    : m_noSystemBus("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/bv-no-system-bus")
 {
+    if (playHelper) m_helper.emplace(m_rig.environment().helperSocket());
     // Discovery leaves its cipher settings in the helper's drop folder.
     m_oldSystemCache = bvAI::AppInfo::Default().pathForKey(bvAI::kLocalSystemCachePath);
     bvAI::AppInfo::Default().overridePath(bvAI::kLocalSystemCachePath, m_systemCache.path());
@@ -141,7 +141,7 @@ WiredApplicationRig::~WiredApplicationRig()
         bvACC::APIToken(m_api.addSession("session-wired-1")),
         bvACC::Device(bvACC::DeviceID("device-wired-1"), bvACC::Password("device password")),
         bvACC::SubscriberID("wired@example.com"), bvACC::RegionCountryCode("")));
-    m_helper.sendRestoredState(stored);
+    m_helper->sendRestoredState(stored);
     if (!QTest::qWaitFor([&] { return app().loginStateMachine.isLoggedIn(); }, kWaitMs))
         return ::testing::AssertionFailure() << "the sign-in machine did not reach loggedIn";
     if (!QTest::qWaitFor([&] { return app().regionController.regionForCountry("FR")->countryCode() == "FR"; }, kWaitMs))
@@ -184,12 +184,12 @@ void WiredApplicationRig::toggle()
 
 void WiredApplicationRig::reportConnected()
 {
-    m_helper.sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString(kServer), 1194, bvNET::IPProtocol::UDP));
+    m_helper->sendConnected(bvNET::Endpoint(bvNET::IPv4Address::fromString(kServer), 1194, bvNET::IPProtocol::UDP));
 }
 
 void WiredApplicationRig::reportState(int type)
 {
-    m_helper.sendState(type);
+    m_helper->sendState(type);
 }
 
 ::testing::AssertionResult WiredApplicationRig::connectTunnel(const std::string& countryCode)
@@ -283,7 +283,7 @@ std::string WiredApplicationRig::nextCommand(int timeoutMs)
     waited.start();
     for (;;) {
         const int left = timeoutMs - static_cast<int>(waited.elapsed());
-        const boost::optional<std::string> command = m_helper.nextCommand(left > 0 ? left : 0);
+        const boost::optional<std::string> command = m_helper->nextCommand(left > 0 ? left : 0);
         // save_state follows every change of the accounts: not what these tests look at.
         if (!command || *command != "save_state")
             return command.value_or("none");
@@ -293,7 +293,7 @@ std::string WiredApplicationRig::nextCommand(int timeoutMs)
 std::vector<std::string> WiredApplicationRig::commandsWithin(int quietMs)
 {
     std::vector<std::string> commands;
-    for (const std::string& command : m_helper.commandsWithin(quietMs))
+    for (const std::string& command : m_helper->commandsWithin(quietMs))
         if (command != "save_state")
             commands.push_back(command);
     return commands;

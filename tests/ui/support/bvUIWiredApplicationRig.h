@@ -5,6 +5,7 @@
 // with the helper played by the helper double on the client's own socket and
 // the web API by the mock over TLS on loopback. Tests move it only through the
 // senders' signals, the user's controls and the helper's notifications.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,14 @@ public:
     static const char* const kDiscoverPath;
     static constexpr int kWaitMs = 20000;
 
-    WiredApplicationRig();
+    // Without the helper double the client's socket is left free for a helper
+    // the test runs itself; helper() and what goes through it are then unusable.
+    explicit WiredApplicationRig(bool playHelper = true);
     ~WiredApplicationRig();
 
     bvUI::Application::Impl& app() { return m_rig.app(); }
-    HelperDouble& helper() { return m_helper; }
+    ClientEnvironmentRig& environment() { return m_rig.environment(); }
+    HelperDouble& helper() { return *m_helper; }
     bvTest::MockWebApi& api() { return m_api; }
 
     // The network is there: the sign-in machine reaches loggedOut, whose entry
@@ -93,7 +97,7 @@ public:
 private:
     bvTest::ScopedEnvironment m_noSystemBus;
     ApplicationRig m_rig;
-    HelperDouble m_helper;
+    std::optional<HelperDouble> m_helper;
     bvTest::TempDir m_systemCache{"bvwired-cache"};
     boost::filesystem::path m_oldSystemCache;
     bvTest::MockWebApi m_api{&bvAPITest::ClientEnvironment::authority()};
