@@ -88,10 +88,9 @@ void MainMenu::resetEmailButton()
     BV_LOG_INFO(getLogger(), "Resetting changeable UI button states");
     setReady(ui->free_reward_add_device_v3_email, tr("Email me the download links"));
     setReady(ui->free_reward_love_copy_and_paste, tr("Copy && Paste the link"));
-    ui->free_reward_email_resend->setText(tr("Resend Confirmation Email"));
+    // The ready sheet first: the fit shrinks its font size, a sheet set later would undo it.
+    setReady(ui->free_reward_email_resend, tr("Resend Confirmation Email"));
     applyFontScale(ui->free_reward_email_resend, fontScaleToFit(ui->free_reward_email_resend));
-    ui->free_reward_email_resend->setEnabled(true);
-    ui->free_reward_email_resend->setStyleSheet(kReadyButtonStyle);
     setReady(ui->free_reward_add_device_v3_resend, tr("Resend Confirmation Email"));
 }
 

@@ -1,4 +1,7 @@
 // The troubleshooting archive of the two logs and the crash-report folder.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -110,15 +113,21 @@ void MenuController::onTroubleshootingInfo()
     const fs::path folder = userCache / "TroubleshootingLogs";
     const fs::path archive = folder / "LogFiles.zip";
 
+    // The logs name the user's networks and account: the folder and the archive
+    // are the user's alone, whatever the umask.
     boost::system::error_code error;
     if (!pathExists(folder) && !fs::create_directory(folder, error))
         BV_LOG_ERROR(getLogger(), "Could not create " << folder.string() << ": " << error.message());
+    if (::chmod(folder.c_str(), 0700) != 0)
+        BV_LOG_ERROR(getLogger(), "Could not make " << folder.string() << " private: " << std::strerror(errno));
     if (pathExists(archive) && !fs::remove(archive, error))
         BV_LOG_ERROR(getLogger(), "Could not remove " << archive.string() << ": " << error.message());
     if (pathExists(helperLog))
         addToArchive(archive, helperEntry, helperLog);
     if (pathExists(clientLog))
         addToArchive(archive, "Brevanto VPN.log", clientLog);
+    if (pathExists(archive) && ::chmod(archive.c_str(), 0600) != 0)
+        BV_LOG_ERROR(getLogger(), "Could not make " << archive.string() << " private: " << std::strerror(errno));
     const fs::path saved = pathExists(archive) ? archive : folder;
     ExternalOpener::open(QUrl::fromLocalFile(QString::fromStdString(folder.string())),
                          tr("Your troubleshooting logs were saved in %1, but no file browser could be opened to "

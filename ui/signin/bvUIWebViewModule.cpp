@@ -69,8 +69,19 @@ WebViewModule& WebViewModule::shared()
     // An explicit list rather than the loader's search path: the installed client
     // keeps the module beside itself, and every program of the build tree (tests,
     // screenshots, benches) finds the one the build just made.
-    static WebViewModule module(QStringList{QCoreApplication::applicationDirPath(), BV_WEBVIEW_MODULE_DIR});
+    static WebViewModule module(searchFolders(QCoreApplication::applicationDirPath()));
     return module;
+}
+
+QStringList WebViewModule::searchFolders(const QString& programFolder)
+{
+    QStringList folders{programFolder};
+    const QString program = QFileInfo(programFolder).canonicalFilePath();
+    const QString buildTree = QFileInfo(QStringLiteral(BV_BUILD_TREE)).canonicalFilePath();
+    if (!program.isEmpty() && !buildTree.isEmpty() &&
+        (program == buildTree || program.startsWith(buildTree + QLatin1Char('/'))))
+        folders << QStringLiteral(BV_WEBVIEW_MODULE_DIR);
+    return folders;
 }
 
 WebViewModule* WebViewModule::replaceShared(WebViewModule* module)

@@ -25,9 +25,14 @@ public:
     WebView* createView(QWidget* parent);
     QString loadError() const { return m_error; }
 
-    // The one the dialogs use: beside the running program, then the build tree's
-    // module folder.
+    // The one the dialogs use, looking in searchFolders() of the running program.
     static WebViewModule& shared();
+    // Where a program in programFolder looks: its own folder, and the build
+    // tree's module folder only for a program of that build tree (a test, a
+    // screenshot maker). A client copied or installed elsewhere never loads code
+    // from a path compiled into it, which any local user might fill.
+    static QStringList searchFolders(const QString& programFolder);
+    QStringList folders() const { return m_folders; }
     // Makes the dialogs use module (nullptr: the default again); returns the one
     // set before (nullptr: the default). For tests of a module that cannot load.
     static WebViewModule* replaceShared(WebViewModule* module);

@@ -268,6 +268,22 @@ TEST_F(RewardsPage, TheResendSaysSentOnlyWhenTheServiceTookIt)
     EXPECT_EQ(2u, callsTo(path).size());
 }
 
+// A text wider than the button is shrunk until it fits, and stays so once the
+// button is ready again.
+TEST_F(RewardsPage, TheResetResendButtonKeepsItsFittedFont)
+{
+    QPushButton* button = ui.free_reward_email_resend;
+    button->setFixedWidth(60);
+    invoke("resetEmailButton");
+    EXPECT_EQ("Resend Confirmation Email", button->text());
+    EXPECT_TRUE(button->isEnabled());
+    button->ensurePolished();
+    const int pixels = button->font().pixelSize();
+    EXPECT_GT(pixels, 0);
+    EXPECT_LT(pixels, 13) << button->styleSheet().toStdString();
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+}
+
 class Sharing : public RewardsPage
 {
 protected:

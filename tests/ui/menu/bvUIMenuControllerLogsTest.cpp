@@ -1,4 +1,6 @@
 // The troubleshooting archive, read back with minizip's own unzip API.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -153,6 +155,25 @@ TEST_F(TroubleshootingLogsTest, FolderOpensEvenWithoutLogs)
     controller.onTroubleshootingInfo();
     ASSERT_EQ(1, urls.opened.size());
     EXPECT_TRUE(fs::is_directory(cache / "TroubleshootingLogs"));
+}
+
+// The archive holds the user's logs: the folder and the archive are the user's
+// alone, whether the folder was there before and whatever the umask.
+TEST_F(TroubleshootingLogsTest, FolderAndArchiveArePrivate)
+{
+    const mode_t savedMask = ::umask(022);
+    const fs::path folder = cache / "TroubleshootingLogs";
+    write(cache / "Brevanto VPN.log", "client log\n");
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "folder there before" : "new folder");
+        fs::remove_all(folder);
+        if (existed)
+            fs::create_directory(folder);
+        controller.onTroubleshootingInfo();
+        EXPECT_EQ(fs::perms(0700), fs::status(folder).permissions() & fs::all_all);
+        EXPECT_EQ(fs::perms(0600), fs::status(archive).permissions() & fs::all_all);
+    }
+    ::umask(savedMask);
 }
 
 // With nothing to show the folder, the user still learns where the logs are.

@@ -57,6 +57,39 @@ TEST(WebViewModule, TheBuildTreesModuleMakesRealViews)
     EXPECT_TRUE(log.find("", "ui", "ERROR").empty()) << log.dump();
 }
 
+// Only a program of the build tree looks in the folder compiled into it; a
+// client anywhere else loads the module from beside itself alone.
+TEST(WebViewModule, TheCompiledInFolderServesOnlyProgramsOfTheBuildTree)
+{
+    namespace fs = boost::filesystem;
+    const QString moduleDir = BV_TEST_WEBVIEW_MODULE_DIR;
+    const fs::path lookalike = fs::path(BV_TEST_BUILD_TREE).string() + "-copy";
+    fs::create_directories(lookalike / "bin");
+    bvTest::TempDir elsewhere("bvwebmodule");
+    const QString outside = QString::fromStdString(elsewhere.path().string());
+    const QString testFolder = QString(BV_TEST_BUILD_TREE) + "/tests/ui";
+    const struct
+    {
+        const char* name;
+        QString program;
+        QStringList folders;
+    } rows[] = {
+        {"the client in the build tree", moduleDir, {moduleDir}},
+        {"a test of the build tree", testFolder, {testFolder, moduleDir}},
+        {"a client copied elsewhere", outside, {outside}},
+        {"a folder whose name only starts like the build tree",
+         QString::fromStdString((lookalike / "bin").string()), {QString::fromStdString((lookalike / "bin").string())}},
+        {"an installed client", "/usr/bin", {"/usr/bin"}},
+    };
+    for (const auto& row : rows) {
+        const bvUI::WebViewModule module(bvUI::WebViewModule::searchFolders(row.program));
+        EXPECT_EQ(row.folders, module.folders()) << row.name;
+    }
+    fs::remove_all(lookalike);
+    const bvUI::WebViewModule ours(bvUI::WebViewModule::searchFolders(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(ours.folders(), bvUI::WebViewModule::shared().folders());
+}
+
 TEST(WebViewModule, ModuleThatCannotBeLoadedMakesNoViewAndSaysWhyOnce)
 {
     bvTest::TempDir folder("bvwebmodule");
