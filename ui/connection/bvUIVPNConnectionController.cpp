@@ -115,18 +115,25 @@ void VPNConnectionController::Impl::start(const bvACC::Device& device, const bvA
 void VPNConnectionController::Impl::endDiscoveryTask()
 {
     bvDISC::RequestTaskPtr task;
+    bool discovering = false;
     {
         boost::recursive_mutex::scoped_lock lock(stateMutex);
+        // Whatever this discovery still reports, or has already posted, is stale.
+        ++discoveryAttempt;
         task = discoveryTask;
+        discovering = task || state == DiscoveringVPNServers;
     }
-    if (!task)
-        return;
-    // The task's handlers take the lock meanwhile, so it is not held here.
-    task->interrupt();
-    task->join();
+    if (task) {
+        // The task's handlers take the lock meanwhile, so it is not held here.
+        task->interrupt();
+        task->join();
+    }
     boost::recursive_mutex::scoped_lock lock(stateMutex);
-    if (discoveryTask == task)
+    if (task && discoveryTask == task)
         discoveryTask.reset();
+    // A region switch lasts for one discovery's result; this one will bring none.
+    if (discovering)
+        setRegionSwitching(false);
 }
 
 void VPNConnectionController::Impl::stop()

@@ -70,23 +70,33 @@ void VPNConnectionController::Impl::startDiscovery(const bvACC::Device& device, 
         task = boost::make_shared<bvDISC::RequestTask>(serial);
     }
     discoveryTask = task;
+    const unsigned int attempt = ++discoveryAttempt;
     if (delayMs != 0)
         task->setDelay(delayMs);
 
     const boost::weak_ptr<Impl> weakSelf = shared_from_this();
-    task->sigFinished.connect(bvCOR::AsyncTask::Signal::slot_type([this, device](bvCOR::AsyncTaskWeakPtr t) {
-                                  onDiscoveryComplete(t, device);
+    task->sigFinished.connect(bvCOR::AsyncTask::Signal::slot_type([this, attempt, device](bvCOR::AsyncTaskWeakPtr) {
+                                  onDiscoveryComplete(attempt, device);
                               }).track(weakSelf));
-    task->sigInterrupted.connect(bvCOR::AsyncTask::Signal::slot_type([this](bvCOR::AsyncTaskWeakPtr t) {
-                                     onDiscoveryInterrupted(t);
+    task->sigInterrupted.connect(bvCOR::AsyncTask::Signal::slot_type([this, attempt](bvCOR::AsyncTaskWeakPtr) {
+                                     onDiscoveryInterrupted(attempt);
                                  }).track(weakSelf));
     task->submit();
 }
 
-void VPNConnectionController::Impl::onDiscoveryComplete(bvCOR::AsyncTaskWeakPtr, bvACC::Device device)
+bool VPNConnectionController::Impl::isCurrentDiscovery(unsigned int attempt) const
+{
+    if (attempt == discoveryAttempt)
+        return true;
+    BV_LOG_INFO(getLogger(), "Dropping the result of discovery " << attempt << ": discovery " << discoveryAttempt
+                                                                  << " is the current one.");
+    return false;
+}
+
+void VPNConnectionController::Impl::onDiscoveryComplete(unsigned int attempt, bvACC::Device device)
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
-    if (state == Stopped)
+    if (state == Stopped || !isCurrentDiscovery(attempt))
         return;
     if (!discoveryTask) {
         BV_LOG_WARN(getLogger(), "Detected discovery task was interrupted");
@@ -95,21 +105,24 @@ void VPNConnectionController::Impl::onDiscoveryComplete(bvCOR::AsyncTaskWeakPtr,
     BV_LOG_INFO(getLogger(), "Discover Complete.");
     bvDISC::RequestTaskPtr task;
     task.swap(discoveryTask);
-    dispatcher.post([this, task, device] { handleDiscoveryComplete(task, device); });
+    dispatcher.post([this, attempt, task, device] { handleDiscoveryComplete(attempt, task, device); });
 }
 
-void VPNConnectionController::Impl::onDiscoveryInterrupted(bvCOR::AsyncTaskWeakPtr)
+void VPNConnectionController::Impl::onDiscoveryInterrupted(unsigned int attempt)
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
-    if (state == Stopped)
+    if (state == Stopped || !isCurrentDiscovery(attempt))
         return;
     BV_LOG_WARN(getLogger(), "Discovery task interrupted.");
-    dispatcher.post([this] { handleDiscoveryInterrupted(); });
+    dispatcher.post([this, attempt] { handleDiscoveryInterrupted(attempt); });
 }
 
-void VPNConnectionController::Impl::handleDiscoveryInterrupted()
+void VPNConnectionController::Impl::handleDiscoveryInterrupted(unsigned int attempt)
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    // Ended by stop or cancel, or replaced by a newer discovery, after it was posted.
+    if (!isCurrentDiscovery(attempt))
+        return;
     // The switching mark goes first: the failure's receivers read it.
     setRegionSwitching(false);
     discoveryRetrying = false;
@@ -120,9 +133,15 @@ void VPNConnectionController::Impl::handleDiscoveryInterrupted()
     }
 }
 
-void VPNConnectionController::Impl::handleDiscoveryComplete(bvDISC::RequestTaskPtr task, bvACC::Device device)
+void VPNConnectionController::Impl::handleDiscoveryComplete(unsigned int attempt, bvDISC::RequestTaskPtr task,
+                                                            bvACC::Device device)
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    // Ended by stop or cancel, or replaced by a newer discovery, after it was
+    // posted: the attempt it belonged to is over, and the one under way must
+    // not end on its answer.
+    if (!isCurrentDiscovery(attempt))
+        return;
     if (state == Stopped) {
         discoveryRetrying = false;
         setRegionSwitching(false);

@@ -59,8 +59,8 @@ public:
                        const boost::filesystem::path& installerConfigPath, int monitorPort);
     bvGEO::Region getConnectedRegion();
 
-    // GUI-thread step after a discovery task reported an interruption.
-    void handleDiscoveryInterrupted();
+    // GUI-thread step after the discovery of `attempt` reported an interruption.
+    void handleDiscoveryInterrupted(unsigned int attempt);
 
     // What the state says of the tunnel: up; being set up (probing the network,
     // discovering or connecting); being stopped.
@@ -84,9 +84,11 @@ private:
 
     // Discovery and tunnel start.
     void startDiscovery(const bvACC::Device& device, const std::string& regionCode, unsigned long delayMs);
-    void onDiscoveryComplete(bvCOR::AsyncTaskWeakPtr task, bvACC::Device device);
-    void onDiscoveryInterrupted(bvCOR::AsyncTaskWeakPtr task);
-    void handleDiscoveryComplete(bvDISC::RequestTaskPtr task, bvACC::Device device);
+    void onDiscoveryComplete(unsigned int attempt, bvACC::Device device);
+    void onDiscoveryInterrupted(unsigned int attempt);
+    void handleDiscoveryComplete(unsigned int attempt, bvDISC::RequestTaskPtr task, bvACC::Device device);
+    // Whether a discovery result belongs to the attempt under way; logs the drop of one that does not.
+    bool isCurrentDiscovery(unsigned int attempt) const;
     void handleNetworkTestResult(const bvNET::NCSITask* probe, int result, const bvACC::Device& device,
                                  const std::string& regionCode);
     void startVPN(const bvDISC::Servers& servers, const bvACC::Device& device);
@@ -128,6 +130,9 @@ private:
     bool offlineAPIHostSaved = false;  // a connected tunnel replaced the API host
     boost::recursive_mutex stateMutex;
     bvDISC::RequestTaskPtr discoveryTask;
+    // Numbers each discovery; a discovery that is ended or replaced gets a new
+    // number, so that its late result cannot decide the attempt after it.
+    unsigned int discoveryAttempt = 0;
     boost::shared_ptr<bvNET::NCSITask> networkTest;  // the probe before discovery, while TestingNCSI
     boost::optional<bvACC::Device> savedDevice;
     std::shared_ptr<bvNET::NetworkInterfaceChangeNotifier> interfaceWatcher;

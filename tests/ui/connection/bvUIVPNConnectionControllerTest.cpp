@@ -1,5 +1,6 @@
 // The connection controller against the real service proxy, a message server
 // standing in for the helper, and the mock web API's discovery over TLS.
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -310,11 +311,14 @@ TEST_F(ControllerTest, DiscoveryFailuresSignalOnceAndRetryOnlyNetworkErrors)
         if (row.retries) {
             // The second attempt comes after the retry delay and is not signalled again.
             EXPECT_TRUE(rig.log().contains("ui", "INFO", "Discovery failed. Network error while making request."));
+            const auto firstFailure = std::chrono::steady_clock::now();
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     return rig.log().count("ui", "INFO", "Discovery failed. Network error while making request.") >= 2;
                 },
                 9000));
+            // The retry waits its 5 s: it does not hammer a network that is not there.
+            EXPECT_GE(std::chrono::steady_clock::now() - firstFailure, std::chrono::milliseconds(4800));
             EXPECT_EQ(1, rig.signalCount(row.signal));
             EXPECT_EQ("DiscoveringVPNServers", rig.state());
             // A success ends the chain and re-arms the signal.
@@ -360,6 +364,66 @@ TEST_F(ControllerTest, InterruptedDiscoveryIsReportedUnlessStoppedAndClearsTheSw
     const std::vector<std::string> expected{"disconnected"};
     EXPECT_EQ(expected, rig.emitted());
     EXPECT_FALSE(rig.mainMenu().regionSwitching);
+}
+
+struct EndedDiscoveryRow
+{
+    const char* name;
+    bool duringRetryDelay;  // else while its request is in flight
+    void (bvUI::VPNConnectionController::*end)();
+};
+
+// A discovery ended by the user still reports (its transfer aborted, or its
+// retry's wait interrupted) after the next attempt began, as a region switch
+// makes it: the report is the ended attempt's own, and the next attempt goes
+// on to its Start for its own region.
+TEST_F(ControllerTest, AnEndedDiscoverysLateReportLeavesTheNextAttemptAlone)
+{
+    const EndedDiscoveryRow rows[] = {
+        {"cancelled in flight", false, &bvUI::VPNConnectionController::cancel},
+        {"stopped in flight", false, &bvUI::VPNConnectionController::stop},
+        {"cancelled waiting to retry", true, &bvUI::VPNConnectionController::cancel},
+        {"stopped waiting to retry", true, &bvUI::VPNConnectionController::stop},
+    };
+    for (const EndedDiscoveryRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        rig.clearSignals();
+        rig.api().clearCalls();
+        rig.log().clear();
+        if (row.duringRetryDelay) {
+            {
+                bvTest::HttpsServer closed{bvTest::HttpsServer::Options()};
+                // The server goes away again; its port is left closed.
+                bvAPI::setAPIHost("127.0.0.1:" + std::to_string(closed.port()));
+            }
+            start("FR");
+            ASSERT_TRUE(rig.waitForSignal("noInternetReconnecting")) << rig.log().dump();
+            bvAPI::setAPIHost(rig.api().host());
+            rig.api().setReply(ControllerRig::kDiscoverPath, servers());
+        } else {
+            rig.api().setReply(ControllerRig::kDiscoverPath, servers(1500));
+            start("FR");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.api().calls().empty(); }, kCommandWaitMs));
+            rig.api().setReply(ControllerRig::kDiscoverPath, servers());
+        }
+        (rig.controller().*row.end)();
+        // Before anything the ending left behind has run.
+        start("DE");
+
+        EXPECT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        rig.pumpEvents(kQuietMs);
+        EXPECT_EQ("ConnectingToVPNServer", rig.state()) << rig.log().dump();
+        EXPECT_EQ(0, rig.signalCount("noVPNServersFound"));
+        const auto calls = rig.api().calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_NE(std::string::npos, calls.back().field("requested_geo").find("DE"));
+
+        rig.controller().cancel();
+        ASSERT_EQ("Cancel", rig.nextCommand(kCommandWaitMs).value_or("none"));
+        rig.notifyState(Notification::Stopped);
+        ASSERT_TRUE(rig.waitForSignal("disconnected"));
+        rig.pumpEvents(50);
+    }
 }
 
 TEST_F(ControllerTest, ConnectedSetsTheDefaultApiHostAndStoppedPutsTheOldOneBack)
