@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <boost/asio/io_context.hpp>
@@ -211,7 +212,8 @@ private:
         server->sigMessageReceived().connect(
             [this](bvIPC::MessageServer::ClientID id, const std::string& body) { onMessageReceived(id, body); });
         server->sigClientConnected().connect([this](bvIPC::MessageServer::ClientID id) { onClientConnected(id); });
-        server->sigClientDisconnected().connect([this](bvIPC::MessageServer::ClientID) { onClientDisconnected(); });
+        server->sigClientDisconnected().connect(
+            [this](bvIPC::MessageServer::ClientID id) { onClientDisconnected(id); });
         if (const char* group = std::getenv(kGroupSetting); group && *group) server->setAuthorisedGroup(group);
         server->setMaxClients(kMaxClients);
         server->setMaxClientsPerUser(kMaxClientsPerUser);
@@ -304,16 +306,18 @@ private:
         const bvCOR::LogSession session(logSessionOf(caller, id));
         BV_LOG_INFO(getLogger(), "Client connected.");
         ++clientCount;
+        clients.insert(id);
         // The user's own drop folder is there before their client writes to it.
         std::string reason;
         if (caller.known() && !bvVPN::DropFolder::prepare(settings.dropFolder, caller.uid, caller.gid, reason))
             BV_LOG_ERROR(getLogger(), "No drop folder for uid " << caller.uid << ": " << reason);
     }
 
-    void onClientDisconnected()
+    void onClientDisconnected(bvIPC::MessageServer::ClientID id)
     {
         BV_LOG_INFO(getLogger(), "Client disconnected.");
         --clientCount;
+        clients.erase(id);
         if (clientCount != 0) return;
         if (service.isStarted()) {
             BV_LOG_INFO(getLogger(), "VPN Service still running.  Terminating...");
@@ -347,7 +351,8 @@ private:
 
     void onVPNUpdateStarted()
     {
-        sendConnectionStateCommand(Notification::UpdateStarted);
+        // The helper itself is going: every client hears it.
+        sendNotification(boost::make_shared<Notification>(Notification::UpdateStarted), bvVPN::TunnelOwner());
         BV_LOG_INFO(getLogger(), "Terminating daemon.");
         boost::asio::post(io, [this] { stop(); });
     }
@@ -361,14 +366,31 @@ private:
         sendNotification(boost::make_shared<Notification>(type));
     }
 
-    // The service reports from its own threads, while the server belongs to the
-    // I/O thread: the sending is handed over there, in the order raised.
+    // News of the tunnel goes to the user whose tunnel it is, to each of their
+    // sessions, and to nobody else: another user's client must neither take it
+    // for its own tunnel nor report its failures. Taken now, on the service's
+    // thread, so that a later Start does not redirect what this one raised.
     void sendNotification(const boost::shared_ptr<bvIPC::Command>& command)
     {
-        boost::asio::post(io, [this, command] {
+        sendNotification(command, service.lastOwner());
+    }
+
+    // The service reports from its own threads, while the server belongs to the
+    // I/O thread: the sending is handed over there, in the order raised. An
+    // unknown audience (the helper's own start, the update) is every client.
+    void sendNotification(const boost::shared_ptr<bvIPC::Command>& command, const bvVPN::TunnelOwner& audience)
+    {
+        boost::asio::post(io, [this, command, audience] {
             if (!server) return;
             const std::string body = bvIPC::CommandSerializer(&bvAPP::save)(*command);
-            server->sendMessage(body);
+            if (!audience.known()) {
+                server->sendMessage(body);
+                return;
+            }
+            for (const bvIPC::MessageServer::ClientID id : clients) {
+                const bvIPC::PeerCredentials peer = server->peerCredentials(id);
+                if (peer.known() && peer.uid == audience.uid) server->sendMessage(id, body);
+            }
         });
     }
 
@@ -383,6 +405,7 @@ private:
     bvVPN::Service service;
     bvVPN::UpdateStager updateStager;
     unsigned long long clientCount = 0;
+    std::set<bvIPC::MessageServer::ClientID> clients;  // I/O thread only
 };
 
 Application::Application(const std::string& name) : m_impl(boost::make_shared<Impl>(name))

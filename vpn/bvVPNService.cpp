@@ -107,6 +107,7 @@ public:
     bool isStopped() const { return m_state == Stopped; }
     bool isCancelling() const { return m_state == Cancelling; }
     TunnelOwner owner() const;
+    TunnelOwner lastOwner() const;
 
     bool loadDriver();
     bool unloadDriver();
@@ -176,6 +177,7 @@ private:
     std::atomic<State> m_state{Stopped};
     mutable boost::mutex m_ownerMutex;
     TunnelOwner m_owner;  // guarded by m_ownerMutex
+    TunnelOwner m_lastOwner;  // guarded by m_ownerMutex
     boost::optional<bvNET::Endpoint> m_connectedEndpoint;
     // Guarded by m_stateMutex: the reconnect being watched (0: none), and the
     // number the next watch gets.
@@ -235,11 +237,22 @@ TunnelOwner Service::Impl::owner() const
     return m_state == Stopped ? TunnelOwner() : m_owner;
 }
 
+TunnelOwner Service::Impl::lastOwner() const
+{
+    boost::lock_guard<boost::mutex> lock(m_ownerMutex);
+    return m_lastOwner;
+}
+
 void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
                           const boost::shared_ptr<bvAI::AppInfo>& info, const TunnelOwner& owner)
 {
     boost::unique_lock<boost::recursive_mutex> lock(m_stateMutex);
     if (!isStopped()) return;
+    {
+        // Even a refusal below is news for this user alone.
+        boost::lock_guard<boost::mutex> ownerLock(m_ownerMutex);
+        m_lastOwner = owner;
+    }
     if (remotes.empty()) {
         refuseStart("VPNService: No VPN servers to connect to.");
         return;
@@ -712,6 +725,11 @@ bool Service::isStarting() const
 TunnelOwner Service::owner() const
 {
     return m_impl->owner();
+}
+
+TunnelOwner Service::lastOwner() const
+{
+    return m_impl->lastOwner();
 }
 
 Service::EndpointSignal& Service::sigConnected() { return m_impl->sigConnected; }

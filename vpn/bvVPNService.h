@@ -60,6 +60,10 @@ public:
     bool isStarting() const;
     // Whose tunnel is up or on its way; unknown while stopped.
     TunnelOwner owner() const;
+    // Whose Start the service took last, kept once that tunnel has stopped: the
+    // user whose tunnel its every notification is about (unknown when the helper
+    // itself started it, or before any start).
+    TunnelOwner lastOwner() const;
 
     EndpointSignal& sigConnected();
     EventSignal& sigDisconnected();

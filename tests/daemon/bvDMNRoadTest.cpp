@@ -268,6 +268,16 @@ protected:
         return types.empty() ? -1 : types.back();
     }
 
+    // The client's next message answers its own request: nothing of the other
+    // user's tunnel came before it.
+    void expectNothingOfTheTunnel(Client& client)
+    {
+        client.send(bvAPP::RestoreStateCommand());
+        const auto next = client.receive(5000);
+        EXPECT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(next))
+            << "another user's tunnel news reached this client\n" << diagnosis();
+    }
+
     std::unique_ptr<bvDMNTest::TestGroup> group;
     bvDMNTest::LocalUser alice{};
     bvDMNTest::LocalUser bob{};
@@ -292,7 +302,9 @@ TEST_F(HelperRoadForTwoUsers, OnlyTheOwnerStopsTheTunnelAndAnotherUsersStartIsRe
     ASSERT_EQ(0, ::chown((aliceDrop / "cipher.ovpn").c_str(), alice.uid, alice.gid));
 
     a.send(startTo(kServer));
-    for (Client* client : {&a, &b}) ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(*client)) << diagnosis();
+    ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(a)) << diagnosis();
+    // Bob's client never hears of Alice's tunnel: it could take it for its own.
+    expectNothingOfTheTunnel(b);
     EXPECT_TRUE(helper->waitForLog("Attempting to connect", 0)) << diagnosis();
     EXPECT_NE(std::string::npos, bvTest::readFile(tree.cache / "connection" / "client.ovpn").find("tls-version-min 1.2\n"))
         << "Alice's settings were not merged\n" << diagnosis();
@@ -320,11 +332,14 @@ TEST_F(HelperRoadForTwoUsers, OnlyTheOwnerStopsTheTunnelAndAnotherUsersStartIsRe
 
     // Alice stops her tunnel; then Bob may bring up his own.
     a.send(bvVPN::StopCommand());
-    for (Client* client : {&a, &b}) EXPECT_EQ(Notification::Stopped, lastStateUntilStopped(*client)) << diagnosis();
+    EXPECT_EQ(Notification::Stopped, lastStateUntilStopped(a)) << diagnosis();
+    expectNothingOfTheTunnel(b);
     b.send(startTo(kServer));
-    for (Client* client : {&a, &b}) ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(*client)) << diagnosis();
+    ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(b)) << diagnosis();
+    expectNothingOfTheTunnel(a);
     b.send(bvVPN::StopCommand());
-    for (Client* client : {&a, &b}) EXPECT_EQ(Notification::Stopped, lastStateUntilStopped(*client)) << diagnosis();
+    EXPECT_EQ(Notification::Stopped, lastStateUntilStopped(b)) << diagnosis();
+    expectNothingOfTheTunnel(a);
     a.close();
     b.close();
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();

@@ -164,7 +164,7 @@ void Application::Impl::showConnectedByAnotherUserError()
     inAppNotifyController.showConnectedByAnotherUser();
     // The refusal ends the attempt: entering Disconnected would otherwise replace
     // this banner with a plain "Disconnected" that leaves the user guessing.
-    refusedForAnotherUser = connectionStateMachine.isConnecting();
+    refusedForAnotherUser = connectionStateMachine.isConnecting() || connectionStateMachine.isReconnecting();
     showErrorPopup(tr("Could not connect"), tr("Brevanto is connected by another user on this computer."));
     showUnprotectedStatus();
 }

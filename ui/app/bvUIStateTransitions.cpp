@@ -87,6 +87,9 @@ const ConnectionRow kConnectionRows[] = {
     {&C::getReconnectingState, &S::vpnController, SIGNAL(tunnelDriverLoadError()), &C::getDisconnectedState, nullptr},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(vpnAuthFailed()), &C::getDisconnectedState, nullptr},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(vpnFatalError()), &C::getDisconnectedState, nullptr},
+    // The helper refused the new Start: another local user's tunnel came up meanwhile.
+    {&C::getReconnectingState, &S::vpnController, SIGNAL(connectedByAnotherUser()), &C::getDisconnectedState,
+     nullptr},
     {&C::getReconnectingState, &S::application, SIGNAL(vpnStopping()), &C::getDisconnectingState, nullptr},
     {&C::getConnectedState, &S::application, SIGNAL(vpnStopping()), &C::getDisconnectingState, nullptr},
     {&C::getConnectedState, &S::vpnController, SIGNAL(reconnecting()), &C::getReconnectingState, nullptr},
@@ -97,6 +100,8 @@ const ConnectionRow kConnectionRows[] = {
     {&C::getCancellingState, &S::vpnController, SIGNAL(vpnAuthFailed()), &C::getDisconnectedState, nullptr},
     {&C::getCancellingState, &S::vpnController, SIGNAL(vpnFatalError()), &C::getDisconnectedState, nullptr},
     {&C::getCancellingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState, nullptr},
+    {&C::getCancellingState, &S::vpnController, SIGNAL(connectedByAnotherUser()), &C::getDisconnectedState,
+     nullptr},
     {&C::getNoInternetState, &S::application, SIGNAL(vpnStarting()), &C::getConnectingState, nullptr},
     {&C::getHotspotState, &S::application, SIGNAL(vpnStarting()), &C::getConnectingState, nullptr},
     {&C::getWaitingState, &S::application, SIGNAL(vpnStarting()), &C::getConnectingState, nullptr},
