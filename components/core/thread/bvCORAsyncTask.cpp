@@ -233,14 +233,37 @@ void AsyncTaskThreadPool::finish()
     const boost::thread::id self = boost::this_thread::get_id();
     for (boost::thread* worker : workers)
         if (worker->get_id() != self) worker->interrupt();
-    for (boost::thread* worker : workers)
-        if (worker->get_id() != self && worker->joinable()) worker->join();
+    for (boost::thread* worker : workers) {
+        if (worker->get_id() == self) continue;
+        if (worker->joinable()) worker->join();
+        // Gone for good: a restart counts only the workers it starts.
+        m_threads.remove_thread(worker);
+        delete worker;
+    }
     {
         boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
         m_threadMap.clear();
     }
 
     releaseDropped();
+}
+
+void AsyncTaskThreadPool::restartAfterFinish(unsigned hardwareThreads)
+{
+    boost::lock_guard<boost::mutex> finishing(m_finishMutex);
+    if (!m_finished) return;
+    // What finish() left in the queue (a worker that finished the pool from its
+    // own task took no end mark) must not end a fresh worker.
+    releaseDropped();
+    {
+        boost::lock_guard<boost::mutex> lock(m_workersRunningMutex);
+        m_workersRunning = 0;
+    }
+    {
+        boost::lock_guard<boost::mutex> lock(m_submitMutex);
+        m_finished = false;
+    }
+    createThreadPool(hardwareThreads);
 }
 
 void AsyncTaskThreadPool::releaseDropped()
@@ -270,6 +293,11 @@ void finish()
 bool isFinished()
 {
     return s_pool.isFinished();
+}
+
+void restartAfterFinish()
+{
+    s_pool.restartAfterFinish(boost::thread::hardware_concurrency());
 }
 
 void cancelAll()

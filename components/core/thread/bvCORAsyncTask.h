@@ -155,6 +155,10 @@ public:
     // tasks still queued never run. Later submissions are dropped.
     void finish();
     bool isFinished() const { return m_finished; }
+    // A finished pool takes work again, with as many fresh workers as at first;
+    // nothing while it runs. For a process that builds the client's application,
+    // whose end finishes the pool, more than once: the tests of its wiring.
+    void restartAfterFinish(unsigned hardwareThreads);
     // Interrupts the tasks that workers are running now; queued tasks stay queued.
     void cancelAll();
     // The number of worker threads started.
@@ -183,6 +187,7 @@ private:
 // The process-wide pool.
 void finish();
 bool isFinished();
+void restartAfterFinish();
 void cancelAll();
 
 }  // namespace bvCOR

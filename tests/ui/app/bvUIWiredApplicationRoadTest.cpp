@@ -203,6 +203,53 @@ TEST(WiredApplication, ARefusedStartStillSaysWhyOnceDisconnected)
     EXPECT_EQ("Disconnected", wired.look().banner.toStdString());
 }
 
+// A Start the helper refuses because another local user's tunnel came up
+// meanwhile ends the attempt wherever it finds the client: in reconnecting
+// (the client restarting a tunnel that dropped) and in cancelling alike.
+TEST(WiredApplication, ARefusalForAnotherUsersTunnelEndsReconnectingAndCancelling)
+{
+    struct Row
+    {
+        const char* name;
+        const char* refusedIn;
+        std::function<void(WiredApplicationRig&)> arrange;
+    };
+    const Row rows[] = {
+        {"the tunnel dropped and is being restarted", "reconnecting",
+         [](WiredApplicationRig& wired) {
+             ASSERT_TRUE(wired.connectTunnel());
+             wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+             wired.reportState(Notification::Stopped);
+             ASSERT_EQ("Start", wired.nextCommand());
+         }},
+        {"the user cancelled while it connected", "cancelling",
+         [](WiredApplicationRig& wired) {
+             wired.toggle();
+             ASSERT_EQ("Start", wired.nextCommand());
+             ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+             // The menu's "Cancel connecting" (the window's switch is locked meanwhile).
+             emit wired.app().menuController.connectionActionClicked();
+             ASSERT_EQ("Cancel", wired.nextCommand());
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WiredApplicationRig wired;
+        ASSERT_TRUE(wired.signIn());
+        row.arrange(wired);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(wired.waitForConnectionState(row.refusedIn)) << wired.connectionState();
+
+        wired.reportState(Notification::ConnectedByAnotherUser);
+        EXPECT_EQ("disconnected", wired.settledConnectionState());
+        EXPECT_TRUE(wired.lookAgreesWith("disconnected"));
+        EXPECT_TRUE(wired.commandsWithin(300).empty());
+        // The switch works again.
+        EXPECT_TRUE(wired.connectTunnel());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WiredApplication, FailureRoads, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<FailureRoad>& info) {
                              return "Road" + std::to_string(info.index);

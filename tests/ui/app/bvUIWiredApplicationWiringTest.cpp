@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QState>
+#include <QStateMachine>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -383,10 +385,25 @@ const WiringRow kRows[] = {
              [](App& app) { emit app.menuController.hideStatusWindow(); }, [](App&) { return !appletShown(); })},
     {"C22 status window windowOpened -> showConnectionWindow", Start::SignedIn,
      logs([](App& app) { emit app.appletController.windowOpened(true); }, "Bandwidth timer:")},
+    // The menu's entry also shows or hides the status window, whose report
+    // (C22) restarts the pollers too: that road is closed first, so that only
+    // the row's own connection can.
     {"C23 menu showStatusWindow -> onConnectionWndActive", Start::SignedIn,
-     logs([](App& app) { emit app.menuController.showStatusWindow(); }, "Bandwidth timer:")},
+     logs(
+         [](App& app) {
+             QObject::disconnect(&app.appletController, &bvUI::AppletController::windowOpened, &app,
+                                 &App::showConnectionWindow);
+             emit app.menuController.showStatusWindow();
+         },
+         "Bandwidth timer:")},
     {"C24 menu hideStatusWindow -> onConnectionWndInactive", Start::SignedIn,
-     logs([](App& app) { emit app.menuController.hideStatusWindow(); }, "Bandwidth timer:")},
+     logs(
+         [](App& app) {
+             QObject::disconnect(&app.appletController, &bvUI::AppletController::windowOpened, &app,
+                                 &App::showConnectionWindow);
+             emit app.menuController.hideStatusWindow();
+         },
+         "Bandwidth timer:")},
     {"C25 main window updateDataUsage -> usage poller performBandwidthRequest", Start::Wired,
      [](WiredApplicationRig& wired, bvTest::LogCapture&) {
          emit wired.app().mainMenu.updateDataUsage();
@@ -544,6 +561,121 @@ TEST_P(Wiring, TheSendersSignalReachesItsReceiver)
     }
     bvTest::LogCapture log;
     EXPECT_TRUE(row.raiseAndSee(wired, log)) << row << "\n" << log.dump();
+}
+
+// Every hook-up of a state's entered() or exited() to its receiver, one row
+// each, as the application makes them: 23 of the sign-in machine's states and 46
+// of the connection machine's.
+struct HookUpRow
+{
+    const char* row;
+    bool signIn;           // the sign-in machine's state, else the connection machine's
+    const char* state;     // the state's name
+    const char* signal;    // "entered" or "exited"
+    const char* receiver;  // app, icon, menu, regions, statusWindow
+    const char* slot;
+};
+
+const HookUpRow kHookUps[] = {
+    {"sign-in 1: loggedOut exited -> app onLoggedOutExited", true, "loggedOut", "exited", "app", "onLoggedOutExited"},
+    {"sign-in 2: signingIn entered -> app onSigningInEntered", true, "signingIn", "entered", "app", "onSigningInEntered"},
+    {"sign-in 3: signingIn exited -> app onSigningInExited", true, "signingIn", "exited", "app", "onSigningInExited"},
+    {"sign-in 4: loggedIn exited -> app onLoggedInExited", true, "loggedIn", "exited", "app", "onLoggedInExited"},
+    {"sign-in 5: signingOut entered -> app onSigningOutEntered", true, "signingOut", "entered", "app", "onSigningOutEntered"},
+    {"sign-in 6: signingOut exited -> app onSigningOutExited", true, "signingOut", "exited", "app", "onSigningOutExited"},
+    {"sign-in 7: loggedOut entered -> app onLoggedOutEntered", true, "loggedOut", "entered", "app", "onLoggedOutEntered"},
+    {"sign-in 8: loggedIn entered -> app onLoggedInEntered", true, "loggedIn", "entered", "app", "onLoggedInEntered"},
+    {"sign-in 9: loggedIn entered -> app initVPNAfterLogin", true, "loggedIn", "entered", "app", "initVPNAfterLogin"},
+    {"sign-in 10: offline entered -> app onOfflineEntered", true, "offline", "entered", "app", "onOfflineEntered"},
+    {"sign-in 11: offline exited -> app onOfflineExited", true, "offline", "exited", "app", "onOfflineExited"},
+    {"sign-in 12: hotspot entered -> app onLoginHotspotEntered", true, "hotspot", "entered", "app", "onLoginHotspotEntered"},
+    {"sign-in 13: hotspot exited -> app onLoginHotspotExited", true, "hotspot", "exited", "app", "onLoginHotspotExited"},
+    {"sign-in 14: waiting entered -> app onLoginWaitingForProxyAuthEntered", true, "waiting", "entered", "app", "onLoginWaitingForProxyAuthEntered"},
+    {"sign-in 15: waiting exited -> app onLoginWaitingForProxyAuthExited", true, "waiting", "exited", "app", "onLoginWaitingForProxyAuthExited"},
+    {"sign-in 16: loggedIn entered -> icon show", true, "loggedIn", "entered", "icon", "show"},
+    {"sign-in 17: loggedIn entered -> menu showSignOut", true, "loggedIn", "entered", "menu", "showSignOut"},
+    {"sign-in 18: loggedIn exited -> menu hideSignOut", true, "loggedIn", "exited", "menu", "hideSignOut"},
+    {"sign-in 19: loggedIn entered -> menu showConnectionStatus", true, "loggedIn", "entered", "menu", "showConnectionStatus"},
+    {"sign-in 20: loggedIn exited -> menu hideConnectionStatus", true, "loggedIn", "exited", "menu", "hideConnectionStatus"},
+    {"sign-in 21: signingOut entered -> app clearAccount", true, "signingOut", "entered", "app", "clearAccount"},
+    {"sign-in 22: loggedOut entered -> app onLoggedOut", true, "loggedOut", "entered", "app", "onLoggedOut"},
+    {"sign-in 23: loggedIn entered -> app updateBandwidthUsageOnLogin", true, "loggedIn", "entered", "app", "updateBandwidthUsageOnLogin"},
+    {"connection 1: disconnected entered -> app onDisconnectedEntered", false, "disconnected", "entered", "app", "onDisconnectedEntered"},
+    {"connection 2: disconnected exited -> app onDisconnectedExited", false, "disconnected", "exited", "app", "onDisconnectedExited"},
+    {"connection 3: connecting entered -> app onConnectingEntered", false, "connecting", "entered", "app", "onConnectingEntered"},
+    {"connection 4: connecting exited -> app onConnectingExited", false, "connecting", "exited", "app", "onConnectingExited"},
+    {"connection 5: reconnecting entered -> app onReconnectingEntered", false, "reconnecting", "entered", "app", "onReconnectingEntered"},
+    {"connection 6: reconnecting exited -> app onReconnectingExited", false, "reconnecting", "exited", "app", "onReconnectingExited"},
+    {"connection 7: connected entered -> app onConnectedEntered", false, "connected", "entered", "app", "onConnectedEntered"},
+    {"connection 8: connected exited -> app onConnectedExited", false, "connected", "exited", "app", "onConnectedExited"},
+    {"connection 9: disconnecting entered -> app onDisconnectingEntered", false, "disconnecting", "entered", "app", "onDisconnectingEntered"},
+    {"connection 10: disconnecting exited -> app onDisconnectingExited", false, "disconnecting", "exited", "app", "onDisconnectingExited"},
+    {"connection 11: cancelling entered -> app onCancellingEntered", false, "cancelling", "entered", "app", "onCancellingEntered"},
+    {"connection 12: cancelling exited -> app onCancellingExited", false, "cancelling", "exited", "app", "onCancellingExited"},
+    {"connection 13: noInternet entered -> app onNoInternetEntered", false, "noInternet", "entered", "app", "onNoInternetEntered"},
+    {"connection 14: noInternet exited -> app onNoInternetExited", false, "noInternet", "exited", "app", "onNoInternetExited"},
+    {"connection 15: hotspot entered -> app onHotspotEntered", false, "hotspot", "entered", "app", "onHotspotEntered"},
+    {"connection 16: hotspot exited -> app onHotspotExited", false, "hotspot", "exited", "app", "onHotspotExited"},
+    {"connection 17: waiting entered -> app onWaitingForProxyAuthEntered", false, "waiting", "entered", "app", "onWaitingForProxyAuthEntered"},
+    {"connection 18: waiting exited -> app onWaitingForProxyAuthExited", false, "waiting", "exited", "app", "onWaitingForProxyAuthExited"},
+    {"connection 19: connected entered -> icon setConnected", false, "connected", "entered", "icon", "setConnected"},
+    {"connection 20: disconnected entered -> icon setDisconnected", false, "disconnected", "entered", "icon", "setDisconnected"},
+    {"connection 21: connecting entered -> icon setConnecting", false, "connecting", "entered", "icon", "setConnecting"},
+    {"connection 22: reconnecting entered -> icon setConnecting", false, "reconnecting", "entered", "icon", "setConnecting"},
+    {"connection 23: disconnecting entered -> icon setDisconnecting", false, "disconnecting", "entered", "icon", "setDisconnecting"},
+    {"connection 24: noInternet entered -> icon setNoInternet", false, "noInternet", "entered", "icon", "setNoInternet"},
+    {"connection 25: connecting entered -> statusWindow connecting", false, "connecting", "entered", "statusWindow", "connecting"},
+    {"connection 26: reconnecting entered -> statusWindow connecting", false, "reconnecting", "entered", "statusWindow", "connecting"},
+    {"connection 27: connected entered -> statusWindow connected", false, "connected", "entered", "statusWindow", "connected"},
+    {"connection 28: disconnecting entered -> statusWindow disconnecting", false, "disconnecting", "entered", "statusWindow", "disconnecting"},
+    {"connection 29: disconnected entered -> statusWindow disconnected", false, "disconnected", "entered", "statusWindow", "disconnected"},
+    {"connection 30: cancelling entered -> statusWindow cancelling", false, "cancelling", "entered", "statusWindow", "cancelling"},
+    {"connection 31: connecting entered -> menu connecting", false, "connecting", "entered", "menu", "connecting"},
+    {"connection 32: reconnecting entered -> menu connecting", false, "reconnecting", "entered", "menu", "connecting"},
+    {"connection 33: connected entered -> menu connected", false, "connected", "entered", "menu", "connected"},
+    {"connection 34: disconnecting entered -> menu disconnecting", false, "disconnecting", "entered", "menu", "disconnecting"},
+    {"connection 35: disconnected entered -> menu disconnected", false, "disconnected", "entered", "menu", "disconnected"},
+    {"connection 36: noInternet entered -> menu noInternet", false, "noInternet", "entered", "menu", "noInternet"},
+    {"connection 37: hotspot entered -> menu hotspot", false, "hotspot", "entered", "menu", "hotspot"},
+    {"connection 38: waiting entered -> menu waitingForProxyAuth", false, "waiting", "entered", "menu", "waitingForProxyAuth"},
+    {"connection 39: connecting entered -> regions connecting", false, "connecting", "entered", "regions", "connecting"},
+    {"connection 40: reconnecting entered -> regions connecting", false, "reconnecting", "entered", "regions", "connecting"},
+    {"connection 41: connected entered -> regions connected", false, "connected", "entered", "regions", "connected"},
+    {"connection 42: disconnecting entered -> regions disconnecting", false, "disconnecting", "entered", "regions", "disconnecting"},
+    {"connection 43: disconnected entered -> regions disconnected", false, "disconnected", "entered", "regions", "disconnected"},
+    {"connection 44: noInternet entered -> regions noInternet", false, "noInternet", "entered", "regions", "noInternet"},
+    {"connection 45: hotspot entered -> regions noInternet", false, "hotspot", "entered", "regions", "noInternet"},
+    {"connection 46: waiting entered -> regions noInternet", false, "waiting", "entered", "regions", "noInternet"},
+};
+
+QObject* hookUpReceiver(App& app, const std::string& name)
+{
+    if (name == "icon")
+        return &app.systemIconViewController;
+    if (name == "menu")
+        return &app.menuController;
+    if (name == "regions")
+        return &app.regionController;
+    if (name == "statusWindow")
+        return app.appletController.connectionStatusController();
+    return &app;
+}
+
+TEST(StateHookUps, EachStateSignalReachesItsReceiver)
+{
+    WiredApplicationRig wired;
+    App& app = wired.app();
+    for (const HookUpRow& hookUp : kHookUps) {
+        QStateMachine* machine = hookUp.signIn ? app.loginStateMachine.getStateMachine()
+                                               : app.connectionStateMachine.getStateMachine();
+        QState* state = machine->findChild<QState*>(QString::fromLatin1(hookUp.state));
+        ASSERT_TRUE(state) << hookUp.row;
+        // The hook-up is there exactly when it can be taken away.
+        const std::string signal = std::string("2") + hookUp.signal + "()";
+        const std::string slot = std::string("1") + hookUp.slot + "()";
+        EXPECT_TRUE(QObject::disconnect(state, signal.c_str(), hookUpReceiver(app, hookUp.receiver), slot.c_str()))
+            << hookUp.row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, Wiring, ::testing::ValuesIn(kRows),

@@ -1,5 +1,7 @@
 #include "tests/ui/support/bvUIApplicationTestSupport.h"
 
+#include "components/core/thread/bvCORAsyncTask.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -189,6 +191,9 @@ ApplicationRig::~ApplicationRig()
 {
     m_app.reset();
     QCoreApplication::processEvents();
+    // The application's end finished the process-wide pool; the next case's
+    // application needs one that runs its requests.
+    bvCOR::restartAfterFinish();
 }
 
 void ApplicationRig::startMachinesIn(QState* login, QState* connection)

@@ -88,8 +88,9 @@ private:
 };
 
 // The application object built as the program builds it, in its own folder.
-// Nothing is wired and no machine runs until the test says so. One per test:
-// its destruction finishes the process-wide worker pool.
+// Nothing is wired and no machine runs until the test says so. Its destruction
+// finishes the process-wide worker pool, as the program's end does, and starts
+// it again for the next case.
 class ApplicationRig
 {
 public:

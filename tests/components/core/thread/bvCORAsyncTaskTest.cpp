@@ -395,6 +395,30 @@ TEST_F(BusyPool, FinishStopsWorkersAndDropsQueuedAndLaterTasks)
     EXPECT_TRUE(pool.isFinished());
 }
 
+// A finished pool started again (a test process builds the application, whose
+// end finishes the pool, more than once) runs work with as many workers as at
+// first; a running pool is left alone.
+TEST_F(BusyPool, ARestartAfterFinishRunsTasksWithFreshWorkers)
+{
+    const std::size_t workers = pool.threadCount();
+    pool.restartAfterFinish(0);
+    EXPECT_EQ(workers, pool.threadCount()) << "a running pool gained workers";
+    pool.finish();
+    expectBlockersInterrupted();
+
+    pool.restartAfterFinish(0);
+    EXPECT_FALSE(pool.isFinished());
+    EXPECT_EQ(workers, pool.threadCount());
+    blockers.clear();
+    ASSERT_NO_FATAL_FAILURE(occupyWorkers(workers));
+    auto queued = boost::make_shared<ProbeTask>();
+    pool.submit(queued);
+    pool.cancelAll();
+    ASSERT_TRUE(joinWithin(queued));
+    EXPECT_EQ(1, queued->runs);
+    expectBlockersInterrupted();
+}
+
 TEST(AsyncTaskLateInterrupt, DoesNotReachTheWorkersNextTask)
 {
     // All workers but one are held, so the second task runs on the first's worker.
