@@ -113,21 +113,41 @@ TEST_F(ApplicationMap, PlaceNameTakesTheSmallerFontFromFifteenCharacters)
     EXPECT_EQ("QLabel{color:#abc;}", form().internet_text_value->styleSheet().toStdString());
 }
 
+// The tunnel is up once the protected lookup comes back: answered or not (its
+// place then reads "Loading..." until a retry answers), the region controls the
+// connection locked are open again.
 TEST_F(ApplicationMap, ProtectedLookupOpensTheRegionControlsAgain)
 {
-    app().regionController.setSwitchingDisabled(true);
-    form().regions->setEnabled(false);
-    form().region_arrow->setEnabled(false);
-    app().menuController.regionMenu()->setEnabled(false);
+    struct Row
+    {
+        const char* name;
+        bool answered;
+    };
+    const Row rows[] = {{"answered", true}, {"failed", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app().mapRefreshTimer.stop();
+        app().regionController.setSwitchingDisabled(true);
+        form().regions->setEnabled(false);
+        form().region_arrow->setEnabled(false);
+        app().menuController.regionMenu()->setEnabled(false);
 
-    web.api.setReply(kGeoPath, geoReply({"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1}));
-    ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
-    EXPECT_EQ("Secure", form().connection_text_value->text().toStdString());
-    EXPECT_EQ("ON", form().menu_vpn_status_on->text().toStdString());
-    EXPECT_TRUE(form().menu_vpn_status_off->text().isEmpty());
-    EXPECT_TRUE(form().regions->isEnabled());
-    EXPECT_TRUE(form().region_arrow->isEnabled());
-    EXPECT_TRUE(app().menuController.regionMenu()->isEnabled());
+        if (row.answered) {
+            web.api.setReply(kGeoPath, geoReply({"Kiel", "Saarland", "Germany", "198.18.4.2", 54.3, 10.1}));
+            ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.4.2"));
+        } else {
+            web.api.setReply(kGeoPath, failedReply());
+            form().ip_address_text_value->setText("(marker)");
+            app().updateMap(kProtected);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ipText() == "Loading..."; }, kMapWaitMs));
+        }
+        EXPECT_EQ("Secure", form().connection_text_value->text().toStdString());
+        EXPECT_EQ("ON", form().menu_vpn_status_on->text().toStdString());
+        EXPECT_TRUE(form().menu_vpn_status_off->text().isEmpty());
+        EXPECT_TRUE(form().regions->isEnabled());
+        EXPECT_TRUE(form().region_arrow->isEnabled());
+        EXPECT_TRUE(app().menuController.regionMenu()->isEnabled());
+    }
 }
 
 // The unprotected look keeps the last place it learnt and shows it when a later

@@ -170,6 +170,31 @@ TEST_F(ReachabilityMonitorTest, ClassifiesTheProbe)
     }
 }
 
+// A retry left pending when monitoring stopped (the client quitting) still
+// fires: the probe it starts runs to its end, and its result has no say.
+TEST_F(ReachabilityMonitorTest, AProbeEndingAfterStopMovesNothing)
+{
+    page.answer(200, "<html>Sign in to the cafe network</html>");
+    makeMonitor();
+    monitor->startNetworkTest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signalLog->count("connectionHotspotDetected") == 1; }, kMonitorWaitMs))
+        << log.dump();
+    const std::vector<QTimer*> pending = retryTimers();
+    ASSERT_EQ(1u, pending.size());
+
+    monitor->stopMonitoring();
+    log.clear();
+    pending[0]->start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count("ui", "INFO", "Network Testing Complete.") == 1; },
+                                kMonitorWaitMs))
+        << "the retry started no probe\n" << log.dump();
+    QTest::qWait(100);  // the posted classification
+    EXPECT_EQ(1, signalLog->total()) << "a stopped monitor reported the probe\n" << log.dump();
+    EXPECT_EQ(0u, log.count("ui", "WARN", "ReachabilityMonitor: WiFi hotspot detected.  Trying again in 15 seconds."));
+    EXPECT_EQ(1u, retryTimers().size()) << "a stopped monitor armed a new retry";
+    EXPECT_TRUE(monitor->isConnectionAvailable());
+}
+
 TEST_F(ReachabilityMonitorTest, ANewRetryReplacesThePendingOne)
 {
     page.answer(200, "captive");

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
@@ -166,6 +168,25 @@ TEST(AppletController, ShowPutsTheWindowBackWhereItWasUnlessThatWasTheOrigin)
     for (const QList<QVariant>& call : opened)
         states.push_back(call.at(0).toBool());
     EXPECT_EQ((std::vector<bool>{true, false, true, false, true, false, true}), states);
+    controller.hide();
+}
+
+// A place remembered on a screen since removed or made smaller: the window
+// comes back wholly on the screen there is, moved no further than it must.
+TEST(AppletController, ARememberedPlaceOffTheScreenIsBroughtBackOnIt)
+{
+    bvUI::AppletController controller;
+    bvUI::AppletDialog* dialog = controller.dialog();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    controller.show();
+    const QSize size = dialog->size();
+
+    dialog->move(screen.right() + 500, screen.bottom() + 400);
+    controller.hide();
+    controller.show();
+    EXPECT_TRUE(screen.contains(dialog->frameGeometry()) || screen.contains(dialog->geometry()))
+        << dialog->x() << "," << dialog->y() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_EQ(QPoint(screen.right() + 1 - size.width(), screen.bottom() + 1 - size.height()), dialog->pos());
     controller.hide();
 }
 
