@@ -20,6 +20,14 @@ const int kErrorPriority = 2;
 // between two sign-outs; later ones are only reported.
 const int kNoConnectableServersRetries = 2;
 
+// The helper tells every client how an attempt ends, also another member's: a
+// client with no attempt of its own under way has no failure to report.
+bool attemptUnderWay(const ConnectionStateMachine& machine)
+{
+    return machine.isConnecting() || machine.isReconnecting() || machine.isCancelling() || machine.isConnected() ||
+           machine.isDisconnecting();
+}
+
 }  // namespace
 
 void Application::Impl::showErrorPopup(const QString& title, const QString& text)
@@ -141,6 +149,10 @@ void Application::Impl::showTunnelDriverLoadError()
 void Application::Impl::showAuthFailedError()
 {
     BV_LOG_DEBUG(getLogger(), "==== showAuthFailedError ====");
+    if (!attemptUnderWay(connectionStateMachine)) {
+        BV_LOG_INFO(getLogger(), "An authentication failure of an attempt that is not this client's; nothing shown.");
+        return;
+    }
     BV_LOG_DEBUG(getLogger(), "Auth Failure on account.");
     notificationManager.clear();
     inAppNotifyController.showFatalError();
@@ -151,6 +163,10 @@ void Application::Impl::showAuthFailedError()
 void Application::Impl::showVPNFatalError()
 {
     BV_LOG_DEBUG(getLogger(), "==== showVPNFatalError ====");
+    if (!attemptUnderWay(connectionStateMachine)) {
+        BV_LOG_INFO(getLogger(), "A fatal error of an attempt that is not this client's; nothing shown.");
+        return;
+    }
     BV_LOG_DEBUG(getLogger(), "Fatal VPN Error -> could not create secure tunnel.");
     inAppNotifyController.showFatalError();
     showErrorPopup(tr("Secure tunnel issue"),

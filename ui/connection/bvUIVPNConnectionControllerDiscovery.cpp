@@ -12,6 +12,7 @@
 #include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 #include "vpn/bvVPNServiceInterface.h"
 #include "vpn/bvVPNUser.h"
+#include "ui/connection/bvUIServerOverride.h"
 
 namespace bvUI {
 
@@ -20,18 +21,6 @@ namespace {
 // The service is never told the device id itself: discovery and the tunnel
 // both name the device by the id's SHA-1.
 bvCOR::Sha1 deviceSerial(const bvACC::Device& device) { return bvCOR::Sha1(device.id().toString()); }
-
-// A developer's own override of discovery: three endpoints on one address.
-bvDISC::Servers overrideServers(const char* address)
-{
-    const bvNET::IPv4Address ip = bvNET::IPv4Address::fromString(address);
-    BV_LOG_WARN(getLogger(), "BV_SERVER is set: the tunnel is sent to " << ip.toString());
-    bvDISC::Servers servers;
-    servers.push_back(boost::make_shared<bvDISC::Server>(bvNET::Endpoint(ip, 53, bvNET::IPProtocol::UDP)));
-    servers.push_back(boost::make_shared<bvDISC::Server>(bvNET::Endpoint(ip, 1194, bvNET::IPProtocol::UDP)));
-    servers.push_back(boost::make_shared<bvDISC::Server>(bvNET::Endpoint(ip, 443, bvNET::IPProtocol::TCP)));
-    return servers;
-}
 
 std::string describeFailure(const bvAPI::Request& r)
 {
@@ -146,8 +135,8 @@ void VPNConnectionController::Impl::handleDiscoveryComplete(unsigned int attempt
         discoveryRetrying = false;
         setRegionSwitching(false);
     } else {
-        const char* override = std::getenv("BV_SERVER");
-        const bvDISC::Servers found = override ? overrideServers(override) : task->request().servers();
+        const bvDISC::Servers chosen = serverOverride();
+        const bvDISC::Servers found = chosen.empty() ? task->request().servers() : chosen;
         if (!found.empty()) {
             discoveryRetrying = false;
             // The start reads the switch's mark (no connecting card while switching).

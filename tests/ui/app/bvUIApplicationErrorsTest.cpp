@@ -230,6 +230,51 @@ TEST(ApplicationErrors, AttemptsEndingBeforeConnectingAreRetriedTwiceBetweenSign
     attempt(4, true);
 }
 
+// A failure screen of an attempt shows only in a client with an attempt under
+// way; in an idle client (another member's attempt failed) it shows nothing.
+TEST(ApplicationErrors, AttemptFailuresShowOnlyWithAnAttemptUnderWay)
+{
+    ScreensRig screens;
+    auto& app = screens.app();
+    const struct
+    {
+        const char* name;
+        QState* state;
+        void (bvUI::Application::Impl::*handler)();
+        const char* popupTitle;  // "" when nothing is wanted
+    } rows[] = {
+        {"idle, fatal error", app.connectionStateMachine.getDisconnectedState(),
+         &bvUI::Application::Impl::showVPNFatalError, ""},
+        {"idle, authentication failed", app.connectionStateMachine.getDisconnectedState(),
+         &bvUI::Application::Impl::showAuthFailedError, ""},
+        {"no internet, fatal error", app.connectionStateMachine.getNoInternetState(),
+         &bvUI::Application::Impl::showVPNFatalError, ""},
+        {"connecting, fatal error", app.connectionStateMachine.getConnectingState(),
+         &bvUI::Application::Impl::showVPNFatalError, "Secure tunnel issue"},
+        {"reconnecting, authentication failed", app.connectionStateMachine.getReconnectingState(),
+         &bvUI::Application::Impl::showAuthFailedError, "Oops."},
+        {"cancelling, fatal error", app.connectionStateMachine.getCancellingState(),
+         &bvUI::Application::Impl::showVPNFatalError, "Secure tunnel issue"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        screens.enterStates(app.loginStateMachine.getLoggedInState(), row.state);
+        screens.dropCards();
+        app.inAppNotifyController.showConnected();
+        const QString bannerBefore = screens.bannerTitle();
+        (app.*row.handler)();
+        const auto cards = screens.cards();
+        if (*row.popupTitle) {
+            ASSERT_EQ(1u, cards.size());
+            EXPECT_EQ(row.popupTitle, cards[0].title.toStdString());
+            EXPECT_EQ("Oops!", screens.bannerTitle().toStdString());
+        } else {
+            EXPECT_TRUE(cards.empty());
+            EXPECT_EQ(bannerBefore, screens.bannerTitle());
+        }
+    }
+}
+
 // The status icon opens the main window, except for a newcomer not signed in,
 // who is shown the onboarding instead.
 TEST(ApplicationErrors, StatusIconOpensTheWindowOrTheOnboarding)

@@ -18,6 +18,7 @@
 #include "ui/notify/bvUINotificationWidget.h"
 #include "ui/notify/bvUIPopupCards.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "ui/connection/bvUIServerOverride.h"
 
 namespace {
 
@@ -241,8 +242,29 @@ TEST_F(ControllerTest, StartCarriesTheHashedDeviceAndTheDiscoveredEndpoints)
             EXPECT_EQ(std::string::npos, field.second.find("device-7f3a")) << field.first;
 }
 
+// A default build takes no server from the environment: the credentials go
+// only where discovery says, and the log tells why BV_SERVER was not used.
+TEST_F(ControllerTest, AServerOverrideIsIgnoredUnlessTheBuildAllowsIt)
+{
+    ASSERT_FALSE(bvUI::serverOverrideAllowed());
+    setenv("BV_SERVER", "198.18.7.3", 1);
+    start();
+    const auto command = rig.nextCommand(kCommandWaitMs);
+    unsetenv("BV_SERVER");
+    ASSERT_EQ("Start", command.value_or("none"));
+    const auto startCommand = rig.lastStart();
+    ASSERT_TRUE(startCommand);
+    ASSERT_FALSE(startCommand->remotes().empty());
+    EXPECT_EQ("198.18.7.10:1194", startCommand->remotes()[0].toString());
+    for (const auto& remote : startCommand->remotes())
+        EXPECT_EQ(std::string::npos, remote.toString().find("198.18.7.3:")) << remote.toString();
+    EXPECT_TRUE(rig.log().contains("ui", "WARN", "BV_SERVER is ignored: this client takes its servers from discovery only."))
+        << rig.log().dump();
+}
+
 TEST_F(ControllerTest, ServerOverrideReplacesDiscoveryAndIsLogged)
 {
+    bvUI::setServerOverrideAllowed(true);  // as a developer's build
     setenv("BV_SERVER", "198.18.7.3", 1);
     start();
     const auto command = rig.nextCommand(kCommandWaitMs);
@@ -262,6 +284,7 @@ TEST_F(ControllerTest, ServerOverrideReplacesDiscoveryAndIsLogged)
     ASSERT_TRUE(rig.waitForSignal("connected"));
     EXPECT_TRUE(rig.log().contains("ui", "INFO", "VPN Service started. Connected to 198.18.7.3:53 in  ()"));
     EXPECT_EQ("", rig.controller().getConnectedRegion().countryCode());
+    bvUI::setServerOverrideAllowed(false);
 }
 
 TEST_F(ControllerTest, ConnectedRegionIsTheMatchingServersRegion)
