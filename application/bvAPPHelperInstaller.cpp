@@ -16,6 +16,7 @@
 #include "components/filesystem/bvFSFolderOwnership.h"
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "components/ipc/bvIPCProcess.h"
+#include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNInstallData.h"
 
 namespace bvAPP {
@@ -152,8 +153,14 @@ bool tellSystemd(const HelperLayout& layout, std::ostream& report, std::string& 
 }  // namespace
 
 bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, const fs::path& helperData,
-                   std::ostream& report, std::string& failure)
+                   const fs::path& clientProgram, std::ostream& report, std::string& failure)
 {
+    // One line of a path: the installer's parameter file takes it as it is.
+    if (!clientProgram.empty() &&
+        (!clientProgram.is_absolute() || clientProgram.native().find_first_of("|#\r\n") != std::string::npos)) {
+        failure = "the client program must be an absolute path without '|', '#' or line breaks";
+        return false;
+    }
     // A helper without its version note would look outdated to every client start.
     const boost::optional<std::string> version = builtInHelperVersion(helperProgram);
     if (!version) {
@@ -181,6 +188,13 @@ bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, co
         if (!copyFile(helperData / name, layout.dataFolder() / name, failure)) return false;
     }
 
+    if (!clientProgram.empty()) {
+        const fs::path record = layout.dataFolder() / bvVPN::HelperSettings::installedClientFileName();
+        if (!bvFS::writeFileAtomically(record, clientProgram.native() + "\n", 0644)) {
+            failure = errnoText("cannot write", record);
+            return false;
+        }
+    }
     if (!makeDropFolder(layout.dropFolder(), failure)) return false;
 
     if (!writeUnit(layout.serviceUnit(), layout.serviceUnitText(), failure) ||

@@ -14,9 +14,12 @@ namespace bvAPP {
 // by root only; creates the socket group when it is missing; writes both units;
 // and, on a system root where systemd runs, reloads systemd, enables the socket
 // and (re)starts it so the client can connect at once. Below another root, or
-// without systemd, it leaves systemd alone and says so on `report`.
+// without systemd, it leaves systemd alone and says so on `report`. The client
+// program the helper is installed for, when given, is recorded in its data
+// folder; without one an earlier record stays.
 // False with the reason when a step fails; what was done before stays.
 bool installHelper(const HelperLayout& layout, const boost::filesystem::path& helperProgram,
-                   const boost::filesystem::path& helperData, std::ostream& report, std::string& failure);
+                   const boost::filesystem::path& helperData, const boost::filesystem::path& clientProgram,
+                   std::ostream& report, std::string& failure);
 
 }  // namespace bvAPP

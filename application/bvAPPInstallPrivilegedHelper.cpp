@@ -48,8 +48,13 @@ bool isInstalledAndCurrent(const HelperLayout& layout, const std::string& curren
 
 std::vector<std::string> toolArguments(const PrivilegedHelperSettings& settings)
 {
-    return {"--root", settings.root.string(), "--group", settings.socketGroup, "--helper",
-            settings.helperProgram.string(), "--data", settings.helperData.string()};
+    std::vector<std::string> arguments{"--root", settings.root.string(), "--group", settings.socketGroup, "--helper",
+                                       settings.helperProgram.string(), "--data", settings.helperData.string()};
+    if (!settings.clientProgram.empty()) {
+        arguments.push_back("--client");
+        arguments.push_back(settings.clientProgram.string());
+    }
+    return arguments;
 }
 
 // Copies the helper into place as root, then makes sure the result is what this
@@ -103,6 +108,11 @@ PrivilegedHelperSettings PrivilegedHelperSettings::defaults()
     settings.helperProgram = BV_BUILT_HELPER;
     settings.helperData = BV_HELPER_SOURCE_DATA;
     settings.installTool = BV_BUILT_INSTALL_TOOL;
+    boost::system::error_code error;
+    settings.clientProgram = fs::read_symlink("/proc/self/exe", error);
+    // A path the installer's parameter file could not carry is not recorded.
+    if (error || settings.clientProgram.native().find_first_of("|#\r\n") != std::string::npos)
+        settings.clientProgram.clear();
     settings.currentVersion = versionString();
     return settings;
 }

@@ -17,10 +17,12 @@ struct PrivilegedHelperSettings
     boost::filesystem::path helperProgram;  // the helper shipped with the client
     boost::filesystem::path helperData;     // its install data
     boost::filesystem::path installTool;    // our program that installs as root
+    boost::filesystem::path clientProgram;  // the client an update restarts; none: not recorded
     std::string currentVersion;             // the client's; empty counts as matching any
 
-    // The system root, the group "brevanto", the client's version, and the
-    // helper, its data and the install tool of the build tree they were built in.
+    // The system root, the group "brevanto", the client's version, this
+    // program, and the helper, its data and the install tool of the build tree
+    // they were built in.
     static PrivilegedHelperSettings defaults();
 };
 

@@ -53,6 +53,9 @@ struct HelperSettings
     static HelperSettings defaults();
 
     static const char* templateFileName() { return "client.ovpn"; }
+    // In the data folder: the client program the helper was installed for (one
+    // line, its absolute path), which an update's installer puts back and restarts.
+    static const char* installedClientFileName() { return "installed-client"; }
     static const char* cipherFileName() { return "cipher.ovpn"; }
     static const char* upScriptName() { return "client.up"; }
     static const char* downScriptName() { return "client.down"; }

@@ -624,8 +624,14 @@ void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, 
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
     BV_LOG_DEBUG(getLogger(), "VPNService: Requesting Perform Update...");
     std::string reason;
-    if (!UpdateInstaller(m_settings.updatePublicKey, m_settings.updateStagingFolder).start(stagedPackage, monitorPort,
-                                                                                           reason)) {
+    UpdateInstaller installer(m_settings.updatePublicKey, m_settings.updateStagingFolder);
+    // The programs this helper was installed with, never paths a client sent.
+    boost::system::error_code error;
+    const boost::filesystem::path self = boost::filesystem::read_symlink("/proc/self/exe", error);
+    const boost::filesystem::path client = UpdateInstaller::installedClient(m_settings.dataFolder);
+    if (client.empty()) BV_LOG_WARN(getLogger(), "No installed client is recorded; the installer is told none.");
+    installer.setPrograms(client, error ? boost::filesystem::path() : self);
+    if (!installer.start(stagedPackage, monitorPort, reason)) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
         failUpdate();
         return;

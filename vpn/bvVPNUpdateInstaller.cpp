@@ -18,6 +18,8 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "components/update_package/bvPKGPackageVerifier.h"
+#include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNInstallData.h"
 
 namespace bvVPN {
 
@@ -62,6 +64,23 @@ UpdateInstaller::UpdateInstaller(const fs::path& publicKeyFile, const fs::path& 
       m_stagingFolder(stagingFolder),
       m_runningVersion(runningVersion.empty() ? std::string(bvAPP::versionString()) : runningVersion)
 {
+}
+
+void UpdateInstaller::setPrograms(const fs::path& client, const fs::path& helper)
+{
+    m_clientProgram = client;
+    m_helperProgram = helper;
+}
+
+fs::path UpdateInstaller::installedClient(const fs::path& dataFolder)
+{
+    std::string text;
+    std::string reason;
+    if (!InstallData::readUntrustedFile(dataFolder / HelperSettings::installedClientFileName(), 4096, text, reason))
+        return fs::path();
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    const fs::path client(text);
+    return client.is_absolute() && isPlainField(text) ? client : fs::path();
 }
 
 bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason) const
@@ -111,19 +130,12 @@ bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std:
 bool UpdateInstaller::writeParameters(const fs::path& package, const std::string& newVersion, int monitorPort,
                                       std::string& reason) const
 {
-    boost::optional<bvAI::AppInfo> info;
-    try {
-        info = bvAI::AppInfo::Default();
-    } catch (const std::logic_error&) {
-        reason = "the helper knows no application paths to hand the installer";
-        return false;
-    }
     std::vector<std::pair<std::string, std::string>> records{
         {"kInstallParameterOldVersion", m_runningVersion},
         {"kInstallParameterNewVersion", newVersion},
         {"kInstallParameterUpdatePackage", package.string()},
-        {"kInstallParameterRestartUIBinary", info->pathForKey(bvAI::kApplicationBinaryPath).string()},
-        {"kInstallParameterServiceBinary", info->pathForKey(bvAI::kServiceBinaryPath).string()},
+        {"kInstallParameterRestartUIBinary", m_clientProgram.string()},
+        {"kInstallParameterServiceBinary", m_helperProgram.string()},
     };
     if (monitorPort > 0 && monitorPort <= 65535)
         records.emplace_back("kInstallParameterPortList", std::to_string(monitorPort) + ",");

@@ -12,13 +12,21 @@ namespace bvVPN {
 // version is newer than the running helper's and than any package started
 // before (kept in "<staging>/installed-version", written before the start, so
 // that no package can be started twice). The installer's parameter file
-// "<staging>/installer.config" is written here, with paths the helper chose.
+// "<staging>/installer.config" is written here, with paths the helper chose:
+// the staged package, and the client and helper of its own installation.
 class UpdateInstaller
 {
 public:
     // runningVersion defaults to the helper's own version.
     UpdateInstaller(const boost::filesystem::path& publicKeyFile, const boost::filesystem::path& stagingFolder,
                     const std::string& runningVersion = std::string());
+
+    // The installed client and helper programs the installer is told to put
+    // back and restart; without them their parameters are written empty.
+    void setPrograms(const boost::filesystem::path& client, const boost::filesystem::path& helper);
+    // The client program recorded in the helper's data folder at install time;
+    // empty when there is none (or it is not one absolute path on one line).
+    static boost::filesystem::path installedClient(const boost::filesystem::path& dataFolder);
 
     // Checks the staged package and starts "installer/BVUpdInstaller" from it
     // with the parameter file; the monitor's port is passed on when it is one
@@ -35,6 +43,8 @@ private:
     boost::filesystem::path m_publicKeyFile;
     boost::filesystem::path m_stagingFolder;
     std::string m_runningVersion;
+    boost::filesystem::path m_clientProgram;
+    boost::filesystem::path m_helperProgram;
 };
 
 }  // namespace bvVPN

@@ -1,5 +1,5 @@
 // Installs the helper as root: brevanto-helper-install --helper PROGRAM --data FOLDER
-// [--root FOLDER] [--group NAME]. The client runs it through pkexec; an
+// [--client PROGRAM] [--root FOLDER] [--group NAME]. The client runs it through pkexec; an
 // administrator may run it by hand.
 #include <unistd.h>
 
@@ -18,9 +18,10 @@
 namespace {
 
 const char* const kUsage =
-    "usage: brevanto-helper-install --helper PROGRAM --data FOLDER [--root FOLDER] [--group NAME]\n"
+    "usage: brevanto-helper-install --helper PROGRAM --data FOLDER [--client PROGRAM] [--root FOLDER] [--group NAME]\n"
     "  --helper  the helper program to install (com.brevanto.TarrokService)\n"
     "  --data    the folder holding its install data (client.ovpn, client.up, client.down)\n"
+    "  --client  the client program it is installed for, which an update puts back and restarts\n"
     "  --root    the folder everything is installed below (default /)\n"
     "  --group   the group whose members may use the helper's socket (default brevanto)\n";
 
@@ -40,7 +41,8 @@ int main(int argc, char** argv)
     std::map<std::string, std::string> options{{"--root", "/"}, {"--group", bvAPP::kDefaultSocketGroup}};
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
-        if (i + 1 >= argc || (name != "--root" && name != "--group" && name != "--helper" && name != "--data")) {
+        if (i + 1 >= argc ||
+            (name != "--root" && name != "--group" && name != "--helper" && name != "--data" && name != "--client")) {
             std::cerr << kUsage;
             return 2;
         }
@@ -59,7 +61,8 @@ int main(int argc, char** argv)
     try {
         const bvAPP::HelperLayout layout(options["--root"], options["--group"]);
         std::string failure;
-        if (bvAPP::installHelper(layout, options["--helper"], options["--data"], std::cout, failure)) return 0;
+        if (bvAPP::installHelper(layout, options["--helper"], options["--data"], options["--client"], std::cout,
+                                 failure)) return 0;
         std::cerr << "brevanto-helper-install: " << failure << std::endl;
     } catch (const std::invalid_argument& error) {
         std::cerr << "brevanto-helper-install: " << error.what() << std::endl;

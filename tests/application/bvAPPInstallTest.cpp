@@ -34,6 +34,8 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNUpdateInstaller.h"
 
 namespace {
 
@@ -196,6 +198,7 @@ protected:
         settings.helperData = BV_TEST_HELPER_DATA;
         settings.installTool = BV_TEST_INSTALL_TOOL;
         settings.currentVersion = bvAPP::versionString();
+        settings.clientProgram = "/opt/brevanto vpn/BrevantoVPN";
     }
 
     bool install() { return bvAPP::installPrivilegedHelper(settings, counting.runner()); }
@@ -233,6 +236,7 @@ TEST(PrivilegedHelperSettings, DefaultsNameAHelperOfTheClientsVersionItsDataAndT
     EXPECT_EQ(boost::optional<std::string>(settings.currentVersion),
               bvAPP::builtInHelperVersion(settings.helperProgram));
     EXPECT_TRUE(fs::is_regular_file(settings.installTool)) << settings.installTool;
+    EXPECT_EQ(fs::read_symlink("/proc/self/exe"), settings.clientProgram);
     for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
         EXPECT_TRUE(fs::is_regular_file(settings.helperData / name)) << name;
 }
@@ -321,6 +325,16 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
     }
     EXPECT_EQ(bvTest::readFile(BV_TEST_HELPER), bvTest::readFile(l.helperBinary()));
     EXPECT_EQ(bvTest::readFile(fs::path(BV_TEST_HELPER_DATA) / "client.up"), bvTest::readFile(data / "client.up"));
+    // The client it was installed for, which the helper names to an update's installer.
+    const fs::path clientRecord = data / bvVPN::HelperSettings::installedClientFileName();
+    EXPECT_EQ(settings.clientProgram.string() + "\n", bvTest::readFile(clientRecord));
+    EXPECT_EQ(settings.clientProgram, bvVPN::UpdateInstaller::installedClient(data));
+    {
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat(clientRecord.c_str(), &st));
+        EXPECT_EQ(0u, st.st_uid);
+        EXPECT_EQ(0644u, st.st_mode & 07777);
+    }
     {
         // Root's: users only pass through it to the folders the helper makes them.
         struct stat st {};

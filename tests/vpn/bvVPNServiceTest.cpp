@@ -241,6 +241,8 @@ TEST_F(ServiceTest, OnlyACorrectlySignedStagedPackageIsStarted)
     const bvPKGTest::TestKey key;
     const boost::filesystem::path pub = dir / "pub.pem";
     bvTest::writeFile(pub, key.publicPem());
+    bvTest::writeFile(settings.dataFolder / bvVPN::HelperSettings::installedClientFileName(),
+                      "/opt/bv/BrevantoVPN\n");
     struct Case
     {
         const char* name;
@@ -278,6 +280,14 @@ TEST_F(ServiceTest, OnlyACorrectlySignedStagedPackageIsStarted)
             while (bvTest::readFile(marker).empty() && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             EXPECT_EQ(bvTest::readFile(marker), (settings.updateStagingFolder / "installer.config").native() + "\n");
+            // The client the helper was installed for, and the helper itself.
+            const std::string parameters = bvPKGTest::gunzip(settings.updateStagingFolder / "installer.config");
+            EXPECT_NE(std::string::npos, parameters.find("\nkInstallParameterRestartUIBinary|/opt/bv/BrevantoVPN\n"))
+                << parameters;
+            EXPECT_NE(std::string::npos,
+                      parameters.find("\nkInstallParameterServiceBinary|" +
+                                      boost::filesystem::read_symlink("/proc/self/exe").string() + "\n"))
+                << parameters;
         } else {
             EXPECT_EQ(events.all(),
                       std::vector<std::string>{"update error: Update process Failed. Unable to start installer binary."});

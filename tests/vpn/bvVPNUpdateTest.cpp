@@ -47,7 +47,15 @@ protected:
         return installer().start(staging / "package", port, reason);
     }
 
-    bvVPN::UpdateInstaller installer() const { return bvVPN::UpdateInstaller(dir / "pub.pem", staging, "3.9.665"); }
+    bvVPN::UpdateInstaller installer() const
+    {
+        bvVPN::UpdateInstaller installer(dir / "pub.pem", staging, "3.9.665");
+        installer.setPrograms(kClient, kHelper);
+        return installer;
+    }
+
+    const fs::path kClient = "/opt/brevanto/BrevantoVPN";
+    const fs::path kHelper = "/usr/local/libexec/brevanto-vpn/com.brevanto.TarrokService";
 
     bvTest::TempDir dir{"bvupdate"};
     fs::path staging = dir / "staging";
@@ -65,11 +73,14 @@ TEST_F(UpdateInstallerTest, StartsANewerSignedPackageWithParametersTheHelperWrot
     const fs::path parameters = staging / "installer.config";
     EXPECT_EQ((staging / "package" / "installer").string() + "|" + parameters.string() + "\n",
               bvTest::readFile(marker));
-    const std::string text = bvPKGTest::gunzip(parameters);
-    EXPECT_EQ(0u, text.find("kInstallParameterOldVersion|3.9.665\nkInstallParameterNewVersion|3.10.0\n"
-                            "kInstallParameterUpdatePackage|" + (staging / "package").string() + "\n"))
-        << text;
-    EXPECT_NE(std::string::npos, text.find("\nkInstallParameterPortList|50123,\n")) << text;
+    // Every key, in order: the installer puts back and restarts the two programs named.
+    EXPECT_EQ("kInstallParameterOldVersion|3.9.665\n"
+              "kInstallParameterNewVersion|3.10.0\n"
+              "kInstallParameterUpdatePackage|" + (staging / "package").string() + "\n"
+              "kInstallParameterRestartUIBinary|" + kClient.string() + "\n"
+              "kInstallParameterServiceBinary|" + kHelper.string() + "\n"
+              "kInstallParameterPortList|50123,\n",
+              bvPKGTest::gunzip(parameters));
     struct stat st {};
     ASSERT_EQ(0, ::stat(parameters.c_str(), &st));
     EXPECT_EQ(0600u, st.st_mode & 07777);

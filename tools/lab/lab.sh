@@ -219,7 +219,8 @@ install_helper() {
   if [ ! -x "$INSTALL_TOOL" ] || [ ! -x "$HELPER" ]; then
     fail "build the helper and its install tool first (missing in $BUILD)"
   fi
-  "$INSTALL_TOOL" --helper "$HELPER" --data "$STATE/helper-data" --root "$INSTALL_ROOT" > "$STATE/install.log" 2>&1 \
+  "$INSTALL_TOOL" --helper "$HELPER" --data "$STATE/helper-data" --client "$BUILD/targets/client/BrevantoVPN" \
+    --root "$INSTALL_ROOT" > "$STATE/install.log" 2>&1 \
     || fail "installing the helper failed; see $STATE/install.log"
 }
 
