@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include <boost/filesystem/operations.hpp>
@@ -19,8 +20,13 @@
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 #include "tests/vpn/bvVPNServiceEvents.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "components/ipc/bvIPCPeerCredentials.h"
+#include "components/ipc/bvIPCResponder.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNService.h"
+#include "vpn/bvVPNStartCommand.h"
 
 
 namespace {
@@ -31,6 +37,50 @@ const Endpoint kRemote(bvNET::IPv4Address(198, 18, 0, 1), 1194, bvNET::IPProtoco
 const bvVPN::User kUser(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw"));
 
 using Events = bvVPNTest::ServiceEvents;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
+
+// What the helper offers a command it performs for one client (the service and,
+// unless it asks itself, the caller), and what the command answers that client.
+class CallerResponder : public bvIPC::Responder
+{
+public:
+    CallerResponder(bvVPN::Service& service, const bvIPC::PeerCredentials* caller)
+        : Responder(bvIPC::CommandSerializer(&bvAPP::save)), m_caller(caller ? *caller : bvIPC::PeerCredentials())
+    {
+        interfaces().addInterface(&service);
+        if (caller) interfaces().addInterface(&m_caller);
+    }
+
+    // The connection-state notifications answered, by type.
+    std::vector<int> answers() const
+    {
+        std::vector<int> types;
+        for (const std::string& body : m_bodies) {
+            std::istringstream in(body);
+            boost::shared_ptr<bvIPC::Command> command;
+            bvAPP::restore(command, in);
+            const auto state = boost::dynamic_pointer_cast<Notification>(command);
+            types.push_back(state ? state->type() : -1);
+        }
+        return types;
+    }
+
+private:
+    void doReply(const std::string& body) override { m_bodies.push_back(body); }
+    void doReplyAll(const std::string& body) override { m_bodies.push_back(body); }
+
+    bvIPC::PeerCredentials m_caller;
+    std::vector<std::string> m_bodies;
+};
+
+bvIPC::PeerCredentials callerWithUid(uid_t uid)
+{
+    bvIPC::PeerCredentials caller;
+    caller.pid = ::getpid();
+    caller.uid = uid;
+    caller.gid = uid;
+    return caller;
+}
 
 class ServiceTest : public ::testing::Test
 {
@@ -169,6 +219,80 @@ TEST_F(ServiceTest, ACancelWhileTheAttemptIsPreparedStartsNothing)
     EXPECT_FALSE(boost::filesystem::exists(settings.connectionFolder / bvVPN::HelperSettings::templateFileName()));
     EXPECT_FALSE(boost::filesystem::exists(settings.connectionFolder / bvVPN::HelperSettings::managementSocketName()));
     EXPECT_FALSE(service.isStarting());
+}
+
+// OpenVPN takes user names and passwords of up to 256 bytes over its
+// management interface: those are passed on, longer ones refused at once.
+TEST_F(ServiceTest, AStartCarriesCredentialsUpTo256BytesAndRefusesLongerOnes)
+{
+    BV_REQUIRE_ROOT("OpenVPN must be a root-owned executable");
+    settings.openVPNBinary = dir / "openvpn-waits";
+    writeProgram(settings.openVPNBinary, "sleep 30", 0755);
+    struct Row
+    {
+        const char* name;
+        size_t userBytes;
+        size_t passwordBytes;
+        bool started;
+    };
+    const Row rows[] = {
+        {"256-byte user name and password", 256, 256, true},
+        {"257-byte password", 8, 257, false},
+        {"257-byte user name", 257, 8, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvVPN::Service service(settings);
+        bvVPN::StartCommand start;
+        start.addRemoteServer(kRemote);
+        start.setCredentials(bvVPN::User(bvVPN::User::UserID(std::string(row.userBytes, 'u')),
+                                         bvVPN::User::Password(std::string(row.passwordBytes, 'p'))));
+        CallerResponder responder(service, nullptr);
+        start.perform(responder);
+        EXPECT_EQ(row.started, service.isStarting());
+        EXPECT_EQ(row.started ? std::vector<int>{} : std::vector<int>{Notification::AuthFailed}, responder.answers());
+        service.cancel();
+    }
+}
+
+// Who may end an attempt someone started: its owner and root; another user or
+// an unknown caller is answered "stopped" and the attempt goes on.
+TEST_F(ServiceTest, OnlyTheOwnerAndRootCancelAnAttempt)
+{
+    BV_REQUIRE_ROOT("OpenVPN must be a root-owned executable");
+    settings.openVPNBinary = dir / "openvpn-waits";
+    writeProgram(settings.openVPNBinary, "sleep 30", 0755);
+    const uid_t owner = 61531;
+    // The attempt looks for the owner's cipher settings with the owner's rights.
+    ::chmod(dir.path().c_str(), 0755);
+    struct Row
+    {
+        const char* name;
+        bool known;
+        uid_t uid;
+        bool cancels;
+    };
+    const Row rows[] = {
+        {"the owner", true, owner, true},
+        {"root", true, 0, true},
+        {"another user", true, owner + 1, false},
+        {"a caller whose user is not known", false, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvVPN::Service service(settings);
+        Events events(service);
+        service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()),
+                      bvVPN::TunnelOwner{owner, owner});
+        ASSERT_TRUE(service.isStarting());
+        const bvIPC::PeerCredentials caller = row.known ? callerWithUid(row.uid) : bvIPC::PeerCredentials();
+        CallerResponder responder(service, &caller);
+        bvVPN::CancelCommand().perform(responder);
+        EXPECT_EQ(row.cancels, events.waitFor("stopped", row.cancels ? 10000 : 300));
+        EXPECT_EQ(row.cancels ? std::vector<int>{} : std::vector<int>{Notification::Stopped}, responder.answers());
+        EXPECT_EQ(row.cancels ? static_cast<uid_t>(-1) : owner, service.owner().uid);
+        service.cancel();
+    }
 }
 
 TEST_F(ServiceTest, ServersNoOpenVPNCouldReachAreRefusedAtStart)

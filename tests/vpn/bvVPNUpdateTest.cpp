@@ -148,6 +148,18 @@ TEST_F(UpdateInstallerTest, APackageStartedOnceIsNeverStartedAgain)
     EXPECT_EQ("3.10.1\n", bvTest::readFile(staging / "installed-version"));
 }
 
+// The version is recorded before the installer starts: when it cannot be, the
+// installer does not start, or a crash between the two would let it run again.
+TEST_F(UpdateInstallerTest, APackageWhoseVersionCannotBeRecordedIsNotStarted)
+{
+    package.version = "3.10.0";
+    fs::create_directories(installer().recordFile());  // no file can be renamed over it
+    std::string reason;
+    EXPECT_FALSE(start(package, reason));
+    EXPECT_NE(std::string::npos, reason.find("cannot record the package's version")) << reason;
+    EXPECT_FALSE(bvTest::waitUntil([&] { return fs::exists(marker); }, 1000)) << "the installer ran";
+}
+
 // Staging as another user: needs root to take that user's rights.
 class UpdateStagerTest : public ::testing::Test
 {
