@@ -1,5 +1,6 @@
 #include "updater/bvUPVPNUpdateCheck.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "components/core/bvAIAppInfo.h"
@@ -12,10 +13,13 @@ namespace VPN {
 namespace {
 // Without these the package cannot be installed.
 const std::vector<std::string> kRequiredNames = {"installer/BVUpdInstaller", "Commands"};
+const char* const kUpdateKeySetting = "BV_UPDATE_KEY";
 }  // namespace
 
-boost::filesystem::path shippedUpdateKey()
+boost::filesystem::path trustedUpdateKey()
 {
+    const char* setting = std::getenv(kUpdateKeySetting);
+    if (setting && *setting) return setting;
     return bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationResourcePath) / "update-key.pem";
 }
 
@@ -23,7 +27,7 @@ bool verifyUnpackedUpdate(const boost::filesystem::path& updateFolder, const Unp
                           std::string& reason)
 {
     const std::string keyFile =
-        settings.publicKeyFile.empty() ? shippedUpdateKey().string() : settings.publicKeyFile;
+        settings.publicKeyFile.empty() ? trustedUpdateKey().string() : settings.publicKeyFile;
     const std::unique_ptr<bvPKG::PublicKey> key = bvPKG::PublicKey::fromPemFile(keyFile, reason);
     if (!key) return false;
     bvPKG::PackageVerifier verifier(*key);

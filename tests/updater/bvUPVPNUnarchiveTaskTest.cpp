@@ -15,6 +15,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/update_framework/bvUPConfig.h"
 #include "components/update_framework/bvUPDatafile.h"
+#include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -281,6 +282,44 @@ TEST_F(Unarchive, ThePackageScriptMakesAPackageTheClientAccepts)
     EXPECT_EQ(0700, fs::status(unpackFolder / "update" / "installer" / "BVUpdInstaller").permissions() & 0777);
     // Another key refuses it.
     EXPECT_EQ(Status::VerificationFailed, unpack());
+}
+
+// BV_UPDATE_KEY names the key the client checks with in place of the one it
+// ships (a lab's own); a setting naming no key accepts nothing.
+TEST_F(Unarchive, TheUpdateKeySettingReplacesTheShippedKey)
+{
+    const std::string zip = Package().zip();
+    ASSERT_TRUE(datafile.writeConfig(completeZip(zip)));
+    ASSERT_TRUE(datafile.writeData(zip));
+    const bvPKGTest::TestKey other;
+    const fs::path packageKeyFile = root / "package-key.pem";
+    const fs::path otherKeyFile = root / "other-key.pem";
+    bvUPVPNTest::writePackageKey(packageKeyFile);
+    bvTest::writeFile(otherKeyFile, other.publicPem());
+    struct Row
+    {
+        const char* name;
+        const fs::path& shipped;
+        const char* setting;
+        int status;
+    };
+    const std::string packageKeySetting = packageKeyFile.string();
+    const std::string otherKeySetting = otherKeyFile.string();
+    const std::string missingSetting = (root / "missing.pem").string();
+    const Row rows[] = {
+        {"no setting, the package's key shipped", packageKeyFile, nullptr, Status::Unpacked},
+        {"an empty setting, the package's key shipped", packageKeyFile, "", Status::Unpacked},
+        {"no setting, another key shipped", otherKeyFile, nullptr, Status::VerificationFailed},
+        {"the setting names the package's key", otherKeyFile, packageKeySetting.c_str(), Status::Unpacked},
+        {"the setting names another key", packageKeyFile, otherKeySetting.c_str(), Status::VerificationFailed},
+        {"the setting names no file", packageKeyFile, missingSetting.c_str(), Status::VerificationFailed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::copy_file(row.shipped, resources / "update-key.pem", fs::copy_option::overwrite_if_exists);
+        bvTest::ScopedEnvironment setting("BV_UPDATE_KEY", row.setting);
+        EXPECT_EQ(row.status, unpack());
+    }
 }
 
 TEST_F(Unarchive, UnpacksOverAnEarlierUnpack)
