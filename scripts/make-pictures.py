@@ -134,8 +134,10 @@ def switch_on():
 
 
 def banner(colour):
-    c = Canvas(340, 49)
-    c.gradient((0, 0, 340, 49), colour, mix(colour, (0, 0, 0), 0.12), radius=6)
+    # As tall as the banner widget: a shorter picture tiles, and its top shows
+    # again as a light strip under the text.
+    c = Canvas(340, 58)
+    c.gradient((0, 0, 340, 58), colour, mix(colour, (0, 0, 0), 0.12), radius=6)
     return c.result()
 
 

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
         <translation>Une mise à jour critique de Brevanto VPN a été téléchargée et doit être installée avant de continuer à utiliser le réseau Brevanto.</translation>
     </message>
@@ -974,6 +982,10 @@ TEXTE</translation>
 <context>
     <name>AboutDialog</name>
     <message>
+        <source>© 2012-2026 Brevanto, Inc.&lt;br/&gt;All rights reserved.</source>
+        <translation>© 2012-2026 Brevanto, Inc.&lt;br/&gt;Tous droits réservés.</translation>
+    </message>
+    <message>
         <source>Brevanto - About</source>
         <translation>Brevanto - À propos</translation>
     </message>
@@ -1895,6 +1907,13 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
         <translation>Vos journaux de dépannage ont été enregistrés dans %1, mais aucun gestionnaire de fichiers n'a pu être ouvert pour les afficher.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TutorialDialog</name>
+    <message>
+        <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
+        <translation>&lt;span style="font-weight:600;"&gt;Vous devriez maintenant voir une icône de bouclier dans votre barre de menus.&lt;/span&gt; Ce bouclier indique l'état de votre protection Brevanto.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Apply</source>
+        <translation>Terapkan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
         <translation>Pembaruan penting Brevanto VPN telah diunduh dan harus dipasang sebelum Anda dapat terus menggunakan jaringan Brevanto.</translation>
     </message>
@@ -974,6 +982,10 @@ TEKS</translation>
 <context>
     <name>AboutDialog</name>
     <message>
+        <source>© 2012-2026 Brevanto, Inc.&lt;br/&gt;All rights reserved.</source>
+        <translation>© 2012-2026 Brevanto, Inc.&lt;br/&gt;Hak cipta dilindungi undang-undang.</translation>
+    </message>
+    <message>
         <source>Brevanto - About</source>
         <translation>Brevanto - Tentang</translation>
     </message>
@@ -1188,7 +1200,7 @@ TEKS</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>Anda telah menggunakan %1% data perlindungan Anda!</translation>
+        <translation>Anda telah memakai %1% data perlindungan!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
@@ -1895,6 +1907,13 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
         <translation>Log pemecahan masalah Anda disimpan di %1, tetapi tidak ada pengelola berkas yang dapat dibuka untuk menampilkannya.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TutorialDialog</name>
+    <message>
+        <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
+        <translation>&lt;span style="font-weight:600;"&gt;Sekarang Anda akan melihat ikon perisai di bilah menu.&lt;/span&gt; Ikon perisai adalah indikator perlindungan Brevanto Anda.</translation>
     </message>
 </context>
 </TS>

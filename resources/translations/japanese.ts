@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
         <translation>Brevanto VPN の重要なアップデートがダウンロードされました。Brevanto ネットワークを引き続き使用するには、インストールが必要です。</translation>
     </message>
@@ -974,6 +982,10 @@ FOO</source>
 <context>
     <name>AboutDialog</name>
     <message>
+        <source>© 2012-2026 Brevanto, Inc.&lt;br/&gt;All rights reserved.</source>
+        <translation>© 2012-2026 Brevanto, Inc.&lt;br/&gt;無断転載を禁じます。</translation>
+    </message>
+    <message>
         <source>Brevanto - About</source>
         <translation>Brevanto - バージョン情報</translation>
     </message>
@@ -1895,6 +1907,13 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
         <translation>トラブルシューティング用のログは %1 に保存されましたが、表示するファイルブラウザーを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TutorialDialog</name>
+    <message>
+        <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
+        <translation>&lt;span style="font-weight:600;"&gt;メニューバーに盾のアイコンが表示されているはずです。&lt;/span&gt;盾のアイコンは Brevanto の保護状態を示します。</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
         <translation>Pobrano krytyczną aktualizację Brevanto VPN, którą trzeba zainstalować, aby dalej korzystać z sieci Brevanto.</translation>
     </message>
@@ -242,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Obserwuj Brevanto na Twitterze!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Obserwuj nas na Twitterze i zdobądź &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; chronionych danych. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Dołącz do rozmowy o prywatności w sieci i bądź z nami w kontakcie! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Zawsze chętnie Cię wysłuchamy.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Obserwuj Brevanto na Twitterze!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Obserwuj nas na Twitterze i zdobądź &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; chronionych danych. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Dołącz do rozmowy o prywatności w sieci i bądź z nami w kontakcie! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Zawsze chętnie Cię wysłuchamy.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -973,6 +981,10 @@ TEKST</translation>
 </context>
 <context>
     <name>AboutDialog</name>
+    <message>
+        <source>© 2012-2026 Brevanto, Inc.&lt;br/&gt;All rights reserved.</source>
+        <translation>© 2012-2026 Brevanto, Inc.&lt;br/&gt;Wszelkie prawa zastrzeżone.</translation>
+    </message>
     <message>
         <source>Brevanto - About</source>
         <translation>Brevanto - O programie</translation>
@@ -1895,6 +1907,13 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
         <translation>Dzienniki rozwiązywania problemów zapisano w %1, ale nie udało się otworzyć menedżera plików, aby je pokazać.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TutorialDialog</name>
+    <message>
+        <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
+        <translation>&lt;span style="font-weight:600;"&gt;Na pasku menu powinna być teraz widoczna ikona tarczy.&lt;/span&gt; Ikona tarczy wskazuje stan ochrony Brevanto.</translation>
     </message>
 </context>
 </TS>

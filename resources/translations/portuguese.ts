@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
         <translation>Uma atualização crítica do Brevanto VPN foi baixada e precisa ser instalada antes de continuar usando a rede Brevanto.</translation>
     </message>
@@ -974,6 +982,10 @@ TEXTO</translation>
 <context>
     <name>AboutDialog</name>
     <message>
+        <source>© 2012-2026 Brevanto, Inc.&lt;br/&gt;All rights reserved.</source>
+        <translation>© 2012-2026 Brevanto, Inc.&lt;br/&gt;Todos os direitos reservados.</translation>
+    </message>
+    <message>
         <source>Brevanto - About</source>
         <translation>Brevanto - Sobre</translation>
     </message>
@@ -1895,6 +1907,13 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
         <translation>Seus registros de solução de problemas foram salvos em %1, mas não foi possível abrir um gerenciador de arquivos para mostrá-los.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TutorialDialog</name>
+    <message>
+        <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
+        <translation>&lt;span style="font-weight:600;"&gt;Deverá agora ver um ícone de escudo na barra de menus.&lt;/span&gt; O ícone de escudo é o indicador de proteção do Brevanto.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
         <translation>Загружено критическое обновление Brevanto VPN. Его необходимо установить, чтобы продолжить пользоваться сетью Brevanto.</translation>
     </message>
@@ -974,6 +982,10 @@ FOO</source>
 <context>
     <name>AboutDialog</name>
     <message>
+        <source>© 2012-2026 Brevanto, Inc.&lt;br/&gt;All rights reserved.</source>
+        <translation>© 2012-2026 Brevanto, Inc.&lt;br/&gt;Все права защищены.</translation>
+    </message>
+    <message>
         <source>Brevanto - About</source>
         <translation>Brevanto - О программе</translation>
     </message>
@@ -1895,6 +1907,13 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
         <translation>Журналы для устранения неполадок сохранены в %1, но не удалось открыть файловый менеджер, чтобы показать их.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TutorialDialog</name>
+    <message>
+        <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
+        <translation>&lt;span style="font-weight:600;"&gt;Теперь в строке меню должен появиться значок щита.&lt;/span&gt; Значок щита показывает состояние защиты Brevanto.</translation>
     </message>
 </context>
 </TS>

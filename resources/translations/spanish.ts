@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
         <translation>Se ha descargado una actualización crítica de Brevanto VPN que debe instalarse antes de seguir usando la red Brevanto.</translation>
     </message>
@@ -110,7 +118,7 @@
     </message>
     <message>
         <source>Ad trackers blocked over the past 30 days:</source>
-        <translation>Rastreadores publicitarios bloqueados en los últimos 30 días:</translation>
+        <translation>Rastreadores bloqueados en los últimos 30 días:</translation>
     </message>
     <message>
         <source>30 days ago</source>
@@ -973,6 +981,10 @@ TEXTO</translation>
 </context>
 <context>
     <name>AboutDialog</name>
+    <message>
+        <source>© 2012-2026 Brevanto, Inc.&lt;br/&gt;All rights reserved.</source>
+        <translation>© 2012-2026 Brevanto, Inc.&lt;br/&gt;Todos los derechos reservados.</translation>
+    </message>
     <message>
         <source>Brevanto - About</source>
         <translation>Brevanto - Acerca de</translation>
@@ -1895,6 +1907,13 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
         <translation>Sus registros de solución de problemas se guardaron en %1, pero no se pudo abrir ningún explorador de archivos para mostrarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>bvUI::TutorialDialog</name>
+    <message>
+        <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
+        <translation>&lt;span style="font-weight:600;"&gt;Ahora debería ver un icono de escudo en la barra de menús.&lt;/span&gt; El icono del escudo es el indicador de protección de Brevanto.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/mainwindow/bvUISlippyMap.h"
+#include "ui/notify/bvUIInAppNotifyController.h"
 #include "targets/screenshots/bvUIScreenshotPages.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "targets/screenshots/bvUIScreenshotMenus.h"
@@ -50,11 +51,17 @@ std::unique_ptr<MainMenu> buildMainMenu()
     return std::make_unique<MainMenu>(&accounts, &account);
 }
 
-// The panel's home page on the free plan with the map of the connected (zoom 3)
-// or the disconnected (zoom 5) state around the default centre, as one picture.
+// The panel's home page on the free plan with the map and banner of the
+// connected (zoom 3) or the disconnected (zoom 5) state around the default
+// centre, as one picture.
 std::unique_ptr<QWidget> buildMapPanel(int zoom)
 {
     std::unique_ptr<MainMenu> window = buildMainMenu();
+    InAppNotifyController banner(window.get());
+    if (zoom == 3)
+        banner.showConnected();
+    else
+        banner.showDisconnected();
     window->ui->stackedWidget->setCurrentWidget(window->ui->menuPage);
     window->ui->plan_menus->setCurrentWidget(window->ui->free_plans);
     window->showMap(true);

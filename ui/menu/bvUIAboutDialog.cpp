@@ -24,6 +24,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::AboutD
     m_ui->m_copyRightLabel->setAttribute(Qt::WA_NoSystemBackground);
     connect(m_ui->m_closeWinButton, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
     connect(m_ui->m_closeMacButton, &QPushButton::clicked, this, &AboutDialog::onCloseClicked);
+    // No face here draws Arabic in italic: a right-to-left page shows the line upright.
+    if (layoutDirection() == Qt::RightToLeft)
+        m_ui->m_openSourceLabel->setStyleSheet(m_ui->m_openSourceLabel->styleSheet() +
+                                               QStringLiteral(" QLabel { font-style: normal; }"));
     connect(m_ui->m_openSourceButton, &QPushButton::clicked, this, &AboutDialog::onOpenSourceClicked);
     m_ui->m_versionLabel->setText(QCoreApplication::translate("bvUI::AboutDialog", "Brevanto VPN ") +
                                   QString::fromUtf8(bvAPP::versionStringDisplay()));

@@ -32,10 +32,10 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
 
     if (auto* header = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_header_text")))
         header->setText(title);
-    if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text")))
-        detailsLabel->setText(details);
     if (auto* strip = m_mainMenu->findChild<QWidget*>(QStringLiteral("in_app_notification")))
         strip->setStyleSheet(QLatin1String(kStyles[look]));
+    if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text")))
+        detailsLabel->setText(details);
     m_iconPath = QLatin1String(kIcons[look]);
     if (auto* icon = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_icon")))
         icon->setPixmap(QPixmap(m_iconPath));
@@ -70,9 +70,10 @@ void InAppNotifyController::showDisconnected()
 void InAppNotifyController::showTunnelDriverLoadError()
 {
     const QString address = QLatin1String(kSupportAddress);
+    // The link is white like the text: the default link blue does not read on red.
     write(tr("Tunnel driver issue"),
-          tr("Please contact our support team at: ") + "<b><a href=\"mailto:" + address + "\">" + address +
-              "</a></b>" + tr(" for help."),
+          tr("Please contact our support team at: ") + "<b><a style=\"color: #ffffff;\" href=\"mailto:" + address +
+              "\">" + address + "</a></b>" + tr(" for help."),
           Red);
 }
 

@@ -14,9 +14,9 @@ TutorialDialog::TutorialDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint);
     m_ui->m_closeWinButton->hide();
-    m_ui->m_textInsideLabel->setText(QString::fromUtf8(
-        "<span style=\"font-weight:600;\">You should now see a shield icon up in your menu bar.</span>"
-        " The shield icon is your Brevanto protection indicator."));
+    m_ui->m_textInsideLabel->setText(
+        tr("<span style=\"font-weight:600;\">You should now see a shield icon up in your menu bar.</span>"
+           " The shield icon is your Brevanto protection indicator."));
     for (QLabel* label : {m_ui->m_textTitleLabel, m_ui->m_textInsideLabel, m_ui->m_textBrevantoConnectingLabel,
                           m_ui->m_textBrevantoDisconnectLabel, m_ui->m_textBrevantoConnectedLabel})
         label->setAttribute(Qt::WA_NoSystemBackground);

@@ -203,6 +203,9 @@ void UpdateController::Impl::showMustApplyUpdate()
     box.setWindowTitle(QCoreApplication::translate("QObject", "Update required"));
     box.setIcon(QMessageBox::Critical);
     box.setStandardButtons(QMessageBox::Apply | QMessageBox::Close);
+    // Qt's own catalogue is not shipped: the box's buttons come from ours.
+    box.button(QMessageBox::Apply)->setText(QCoreApplication::translate("QObject", "Apply"));
+    box.button(QMessageBox::Close)->setText(QCoreApplication::translate("QObject", "Close"));
     box.setDefaultButton(QMessageBox::Apply);
     box.setWindowModality(Qt::ApplicationModal);
     if (box.exec() == QMessageBox::Apply) {

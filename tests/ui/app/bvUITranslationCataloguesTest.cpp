@@ -84,7 +84,8 @@ TEST(TranslationCatalogues, KeepTheMarkersTheCodeReliesOn)
             SCOPED_TRACE(std::string(language) + ": " + message.source.toStdString());
             for (const char* marker : markers)
                 EXPECT_EQ(message.source.count(marker), message.translation.count(marker)) << marker;
-            EXPECT_EQ(message.source.startsWith("<html>"), message.translation.startsWith("<html>"));
+            // An Arabic paragraph marks its direction: <html dir="rtl">.
+            EXPECT_EQ(message.source.startsWith("<html>"), message.translation.startsWith("<html"));
         }
     }
 }

@@ -11,7 +11,11 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QtMath>
 
@@ -20,19 +24,6 @@ namespace bvUITest {
 namespace {
 
 const int kUnbounded = INT_MAX / 4;
-
-// A line's leading may hang past the widget unseen; a shortfall of more than
-// most of a line cuts glyphs off.
-std::optional<TextOverflow> overflowOf(const QString& text, QSize needed, QSize room, int lineSpacing)
-{
-    int missingHeight = std::max(0, needed.height() - room.height());
-    if (missingHeight * 10 < lineSpacing * 6)
-        missingHeight = 0;
-    TextOverflow overflow{text, std::max(0, needed.width() - room.width()), missingHeight};
-    if (overflow.missingWidth == 0 && overflow.missingHeight == 0)
-        return std::nullopt;
-    return overflow;
-}
 
 // The rectangle QLabel lays its text out in: the contents less the margin and,
 // on the aligned side, the indent.
@@ -79,41 +70,136 @@ bool isRichText(const QLabel* label)
            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-// Rich text is laid out by a text document in the label's font, as QLabel does.
-QSize richTextSize(const QLabel* label, int wrapWidth)
+// A widget's text laid out as the widget lays it out, in its font: rich text as
+// a label's document, plain text one paragraph a line.
+struct LaidOutText
+{
+    QSize box;  // the lines' box; its width is the widest unbreakable stretch at least
+    QRectF ink;  // the glyphs' ink, in the box's coordinates
+    int undrawable = 0;
+    QStringList leftToRight;
+};
+
+bool holdsRightToLeftLetters(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+LaidOutText layOut(const QString& text, bool rich, const QFont& font, Qt::Alignment alignment, int wrapWidth)
 {
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setDefaultFont(label->font());
-    document.setHtml(label->text());
-    if (label->wordWrap())
+    document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    document.setDefaultTextOption(option);
+    if (rich)
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+    if (wrapWidth > 0)
         document.setTextWidth(wrapWidth);
     const QSizeF size = document.documentLayout()->documentSize();
     // Wrapping cannot break a word: its widest line is the width it needs.
-    const qreal width = label->wordWrap() ? std::max(size.width(), document.idealWidth()) : size.width();
-    return QSize(qCeil(width), qCeil(size.height()));
+    const qreal width = wrapWidth > 0 ? std::max(size.width(), document.idealWidth()) : size.width();
+
+    LaidOutText laidOut;
+    laidOut.box = QSize(qCeil(width), qCeil(size.height()));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (holdsRightToLeftLetters(block.text()) && block.textDirection() != Qt::RightToLeft)
+            laidOut.leftToRight << block.text();
+        const QTextLayout* layout = block.layout();
+        // The document frees the block's shaping once laid out; its lines shape again.
+        QList<QGlyphRun> runs;
+        for (int line = 0; line < layout->lineCount(); ++line)
+            runs += layout->lineAt(line).glyphRuns();
+        for (const QGlyphRun& run : runs) {
+            const QVector<quint32> glyphs = run.glyphIndexes();
+            const QVector<QPointF> positions = run.positions();
+            for (int i = 0; i < glyphs.size(); ++i) {
+                // Glyph 0 is the font's box for a character it does not have.
+                if (glyphs[i] == 0)
+                    ++laidOut.undrawable;
+                const QRectF glyphInk = run.rawFont().boundingRect(glyphs[i]);
+                if (!glyphInk.isEmpty())
+                    laidOut.ink |= glyphInk.translated(positions[i] + layout->position());
+            }
+        }
+    }
+    return laidOut;
 }
 
-std::optional<TextOverflow> labelOverflow(QLabel* label)
+// Where the box lands in the room and how far its ink runs past the room's
+// top and bottom, in whole pixels.
+struct Placed
 {
-    const QString text = label->text();
-    if (text.trimmed().isEmpty())
+    QRectF ink;
+    int missingHeight = 0;
+};
+
+Placed place(const LaidOutText& text, const QRect& room, Qt::LayoutDirection direction, Qt::Alignment alignment)
+{
+    const QRect box = QStyle::alignedRect(direction, alignment, text.box, room);
+    Placed placed{text.ink.translated(box.topLeft()), 0};
+    if (placed.ink.isEmpty())
+        return placed;
+    const QRectF roomF(room);
+    const qreal above = roomF.top() - placed.ink.top();
+    const qreal below = placed.ink.bottom() - roomF.bottom();
+    placed.missingHeight = qRound(std::max<qreal>(0, above)) + qRound(std::max<qreal>(0, below));
+    return placed;
+}
+
+std::optional<TextOverflow> overflowOf(const QString& text, int missingWidth, int missingHeight)
+{
+    if (missingWidth <= 0 && missingHeight <= 0)
         return std::nullopt;
-    const QRect room = labelTextRect(label);
-    if (isRichText(label))
-        return overflowOf(text, richTextSize(label, room.width()), room.size(), QFontMetrics(label->font()).lineSpacing());
-    int flags = int(label->alignment());
-    if (label->wordWrap())
-        flags |= Qt::TextWordWrap;
-    const QFontMetrics metrics(label->font());
-    const int wrapWidth = label->wordWrap() ? room.width() : kUnbounded;
-    QSize needed = metrics.boundingRect(QRect(0, 0, wrapWidth, kUnbounded), flags, text).size();
-    if (label->wordWrap()) {
+    return TextOverflow{text, std::max(0, missingWidth), std::max(0, missingHeight)};
+}
+
+struct MeasuredLabel
+{
+    QRect room;
+    LaidOutText text;
+    Placed placed;
+    int missingWidth = 0;
+};
+
+MeasuredLabel measureLabel(QLabel* label)
+{
+    MeasuredLabel measured;
+    measured.room = labelTextRect(label);
+    const QString text = label->text();
+    const bool rich = isRichText(label);
+    const int wrapWidth = label->wordWrap() ? measured.room.width() : 0;
+    measured.text = layOut(text, rich, label->font(), label->alignment(), wrapWidth);
+    int width = measured.text.box.width();
+    if (!rich) {
+        // Plain text is drawn by the style, measured here as it measures it.
+        int flags = int(label->alignment());
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        const QFontMetrics metrics(label->font());
+        width = metrics.boundingRect(QRect(0, 0, label->wordWrap() ? measured.room.width() : kUnbounded, kUnbounded),
+                                     flags, text).width();
         // A run wider than the label runs past it however the lines break.
-        for (const QString& run : unbreakableRuns(text))
-            needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(run)));
+        if (label->wordWrap()) {
+            for (const QString& run : unbreakableRuns(text))
+                width = std::max(width, metrics.horizontalAdvance(run));
+        }
     }
-    return overflowOf(text, needed, room.size(), metrics.lineSpacing());
+    measured.missingWidth = width - measured.room.width();
+    Qt::Alignment alignment = label->alignment();
+    // A label starts rich text that is taller than its room at the room's top.
+    if (rich && measured.text.box.height() > measured.room.height())
+        alignment = (alignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+    measured.placed = place(measured.text, measured.room, label->layoutDirection(), alignment);
+    return measured;
 }
 
 QStyleOptionButton buttonOption(const QAbstractButton* button)
@@ -132,37 +218,111 @@ QStyleOptionButton buttonOption(const QAbstractButton* button)
     return option;
 }
 
-std::optional<TextOverflow> buttonOverflow(QAbstractButton* button)
+struct MeasuredButton
+{
+    LaidOutText text;
+    int missingWidth = 0;
+    int missingHeight = 0;
+};
+
+std::optional<MeasuredButton> measureButton(QAbstractButton* button)
 {
     const QString text = button->text();
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
     const QStyleOptionButton option = buttonOption(button);
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<QCheckBox*>(button))
+    Qt::Alignment alignment = Qt::AlignCenter;
+    if (qobject_cast<QCheckBox*>(button)) {
         contents = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<QRadioButton*>(button))
+        alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (qobject_cast<QRadioButton*>(button)) {
         contents = QStyle::SE_RadioButtonContents;
-    else if (!qobject_cast<QPushButton*>(button))
+        alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (!qobject_cast<QPushButton*>(button)) {
         return std::nullopt;
+    }
     QRect room = button->style()->subElementRect(contents, &option, button);
     if (contents == QStyle::SE_PushButtonContents && !option.icon.isNull())
         room.setWidth(room.width() - option.iconSize.width() - 4);
     const QFontMetrics metrics(button->font());
-    return overflowOf(text, metrics.size(Qt::TextShowMnemonic, text), room.size(), metrics.lineSpacing());
+    MeasuredButton measured;
+    measured.text = layOut(QString(text).remove(QLatin1Char('&')), false, button->font(), alignment, 0);
+    measured.missingWidth = metrics.size(Qt::TextShowMnemonic, text).width() - room.width();
+    measured.missingHeight = place(measured.text, room, button->layoutDirection(), alignment).missingHeight;
+    return measured;
+}
+
+bool showsText(QWidget* widget)
+{
+    // A style-sheet font reaches the widget when it is polished.
+    widget->ensurePolished();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return !label->text().trimmed().isEmpty();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return !button->text().trimmed().isEmpty();
+    return false;
+}
+
+std::optional<LaidOutText> laidOutText(QWidget* widget)
+{
+    if (!showsText(widget))
+        return std::nullopt;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return measureLabel(label).text;
+    if (const auto button = measureButton(static_cast<QAbstractButton*>(widget)))
+        return button->text;
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<TextOverflow> textOverflow(QWidget* widget)
 {
-    // A style-sheet font reaches the widget when it is polished.
-    widget->ensurePolished();
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return labelOverflow(label);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return buttonOverflow(button);
-    return std::nullopt;
+    if (!showsText(widget))
+        return std::nullopt;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const MeasuredLabel measured = measureLabel(label);
+        return overflowOf(label->text(), measured.missingWidth, measured.placed.missingHeight);
+    }
+    const auto button = measureButton(static_cast<QAbstractButton*>(widget));
+    if (!button)
+        return std::nullopt;
+    return overflowOf(static_cast<QAbstractButton*>(widget)->text(), button->missingWidth, button->missingHeight);
+}
+
+std::optional<QRect> textArea(QWidget* widget)
+{
+    if (!showsText(widget))
+        return std::nullopt;
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label)
+        return qobject_cast<QAbstractButton*>(widget) ? std::optional<QRect>(widget->rect()) : std::nullopt;
+    const MeasuredLabel measured = measureLabel(label);
+    const QRect area = measured.placed.ink.toAlignedRect() & measured.room;
+    if (area.isEmpty())
+        return std::nullopt;
+    return area;
+}
+
+QRect visibleRect(const QWidget* widget, const QWidget* top)
+{
+    if (widget == top)
+        return widget->rect();
+    QRect visible(widget->mapTo(top, QPoint(0, 0)), widget->size());
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor != top; ancestor = ancestor->parentWidget())
+        visible &= QRect(ancestor->mapTo(top, QPoint(0, 0)), ancestor->size());
+    return visible & top->rect();
+}
+
+int undrawableGlyphs(QWidget* widget)
+{
+    const auto text = laidOutText(widget);
+    return text ? text->undrawable : 0;
+}
+
+QStringList leftToRightParagraphs(QWidget* widget)
+{
+    const auto text = laidOutText(widget);
+    return text ? text->leftToRight : QStringList();
 }
 
 QString widgetPath(const QWidget* widget)

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,9 +19,27 @@ struct TextOverflow
 };
 
 // Measures the text a label or button shows in the widget's own font against
-// its contents rectangle, wrapped where the widget wraps. Nothing when the text
-// fits, or the widget is of another kind or shows no text.
+// its contents rectangle, wrapped where the widget wraps: the lines' width, and
+// the glyphs' ink top to bottom, so that no part of a line may be cut. Nothing
+// when the text fits, or the widget is of another kind or shows no text.
 std::optional<TextOverflow> textOverflow(QWidget* widget);
+
+// Where the widget shows its text, in its own coordinates: a button's whole
+// face, a label's laid-out lines as aligned in its room and clipped to it.
+// Nothing for other widgets and for empty texts.
+std::optional<QRect> textArea(QWidget* widget);
+
+// The widget's rectangle less what its ancestors up to `top` cut off, in top's
+// coordinates (empty when nothing of it shows).
+QRect visibleRect(const QWidget* widget, const QWidget* top);
+
+// How many glyphs of the widget's text neither its font nor any fallback font
+// can draw (drawn as boxes).
+int undrawableGlyphs(QWidget* widget);
+
+// The paragraphs of the widget's text that hold right-to-left letters but are
+// laid out left to right.
+QStringList leftToRightParagraphs(QWidget* widget);
 
 // A name that finds the widget in its window: its object name, else its class
 // under the nearest named ancestor.

@@ -1,12 +1,20 @@
 // Every text of every window, page, dialog, card and menu fits the widget that
 // shows it, in each of the client's languages; and the measure behind that check
 // finds the texts that do not.
+#include <functional>
 #include <map>
-#include <tuple>
+#include <set>
+#include <string>
+#include <vector>
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "targets/screenshots/bvUIScreenshotLanguage.h"
@@ -70,6 +78,11 @@ TEST(TextFitMeasure, FindsTextsThatRunPastTheirWidget)
         {"a sentence without spaces in a label that does not wrap", [] {
              return label(QString::fromUtf8("公共のWi-Fiでもプライバシーと安全を確保しましょう"), QSize(120, 120), kFont);
          }, true, false},
+        // Rich text taller than its label starts at the top: its last line is cut.
+        {"rich text a few pixels short of its lines", [&] { return label("<p>" + sentence + "</p>", QSize(120, 52), kFont, true); },
+         false, true},
+        {"rich text with room for its lines", [&] { return label("<p>" + sentence + "</p>", QSize(120, 80), kFont, true); },
+         false, false},
         {"rich text measured as laid out", [&] { return label("<b>" + sentence + "</b>", QSize(120, 30), kFont); },
          true, false},
         {"a button's padding takes room", [] {
@@ -110,6 +123,57 @@ TEST(TextFitMeasure, CountsTheMissingPixelsInTheWidgetsFont)
     EXPECT_EQ("Esqueceu-se da palavra-passe?", overflow->text);
 }
 
+TEST(TextFitMeasure, FindsGlyphsNoFontCanDraw)
+{
+    EXPECT_EQ(0, bvUITest::undrawableGlyphs(label("Sign in", QSize(120, 30), kFont).get()));
+    EXPECT_EQ(0, bvUITest::undrawableGlyphs(label(QString::fromUtf8("サインイン"), QSize(120, 30), kFont).get()));
+    // A private-use character no font on the machine has, in plain and rich text.
+    const QString unknown = QString::fromUcs4(U"Sign \U0010FFFD in");
+    EXPECT_EQ(1, bvUITest::undrawableGlyphs(label(unknown, QSize(120, 30), kFont).get()));
+    EXPECT_EQ(1, bvUITest::undrawableGlyphs(label("<b>" + unknown + "</b>", QSize(120, 30), kFont).get()));
+}
+
+TEST(TextFitMeasure, FindsRightToLeftParagraphsLaidOutLeftToRight)
+{
+    struct Row
+    {
+        const char* name;
+        QString text;
+        int leftToRight;
+    };
+    const QString arabic = QString::fromUtf8("يرجى التحقق من الاتصال.");
+    const Row rows[] = {
+        {"a designer paragraph", "<html><head/><body><p>" + arabic + "</p></body></html>", 1},
+        {"a designer paragraph marked right to left", "<html dir=\"rtl\"><head/><body><p>" + arabic + "</p></body></html>", 0},
+        {"bare paragraphs", "<p>" + arabic + "</p><p>Brevanto " + arabic + "</p>", 1},
+        {"plain text", arabic, 0},
+        {"plain text opening with a Latin word", "Brevanto " + arabic, 1},
+        {"plain text opening with a right-to-left mark", QChar(0x200f) + QString("Brevanto ") + arabic, 0},
+        {"no right-to-left letters", "<html><head/><body><p>Sign in</p></body></html>", 0},
+    };
+    for (const Row& row : rows) {
+        auto widget = label(row.text, QSize(300, 80), kFont, true);
+        EXPECT_EQ(row.leftToRight, bvUITest::leftToRightParagraphs(widget.get()).size()) << row.name;
+    }
+}
+
+TEST(TextFitMeasure, VisibleRectIsWhatEveryAncestorLeaves)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 20, 200, 100);  // runs 20 px past the window's bottom
+    auto* button = new QPushButton("I'LL WAIT", page);
+    for (const int y : {39, 40, 41}) {
+        button->setGeometry(10, y, 100, 41);
+        const QRect visible = bvUITest::visibleRect(button, &window);
+        // The window ends at 100: from y = 40 on the page (60 in the window) the button is cut.
+        EXPECT_EQ(std::min(41, 100 - 20 - y), visible.height()) << y;
+        EXPECT_EQ(QRect(10, 20 + y, 100, std::min(41, 80 - y)), visible) << y;
+    }
+    EXPECT_EQ(window.rect(), bvUITest::visibleRect(&window, &window));
+}
+
 // ---- Every language ----
 
 const char* const kLanguages[] = {"english", "arabic", "french", "german", "indonesian",
@@ -126,50 +190,274 @@ TEST(TextFit, CoversEveryCatalogueOfTheClient)
     EXPECT_EQ(listed, catalogues);
 }
 
-class TextFitInLanguage : public testing::TestWithParam<const char*>
-{
-};
+// Words that stay as they are in every language: names, units and the sample
+// account the pictures show.
+const QSet<QString> kNames = {"Brevanto", "VPN", "Marvo", "Pelko", "Facebook", "Twitter", "Wi", "Fi", "OK", "ON",
+                              "OFF", "MB", "GB", "IP", "jane", "doe", "example", "com", "org", "Torrent", "US"};
 
-// Every label and button the pictures show, measured while it is on screen.
-TEST_P(TextFitInLanguage, EveryShownTextFitsItsWidget)
+// English words a catalogue keeps on purpose.
+const std::set<std::pair<QString, QString>> kLoanwords = {{"german", "Upgrade"}, {"indonesian", "Total Data "}};
+
+// Texts the pictures' program supplies itself, and the form's placeholders that
+// the unfilled window shows.
+bool isSampleText(const QString& window, const QString& text)
 {
-    const QString language = GetParam();
+    static const QSet<QString> samples = {"Connected", "Your connection is protected.", "Disconnected",
+                                          "Your connection is unprotected.", "Unprotected", "Connect to stay safe.",
+                                          "CONNECT"};
+    return (window.startsWith("card-") && samples.contains(text)) || text.startsWith("${") || text == "today's date";
+}
+
+// True when the text holds a Latin word of two letters or more that is no name.
+bool holdsEnglishWords(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QRegularExpression("<[^>]*>"));
+    const QRegularExpression words("[A-Za-z]{2,}");
+    for (auto match = words.globalMatch(plain); match.hasNext();) {
+        if (!kNames.contains(match.next().captured()))
+            return true;
+    }
+    return false;
+}
+
+QString shownText(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+using TextsByWidget = std::map<std::pair<QString, QString>, std::set<QString>>;
+
+// Renders every window in one language, telling `look` about each window as it
+// is pictured, with the window's name.
+void renderEveryWindow(const QString& language, const std::function<void(const QString&, QWidget*)>& look)
+{
     const bvUI::ScreenshotLanguage shown(language);
-    ASSERT_TRUE(shown.loaded()) << GetParam();
-
+    ASSERT_TRUE(shown.loaded()) << language.toStdString();
     QString window;
-    // One report per widget and text, however many pages show it.
-    std::map<std::tuple<QString, QString, QString>, bvUITest::TextOverflow> overflows;
-    bvUI::setShownWidgetObserver([&](QWidget* top) {
-        QList<QWidget*> widgets = top->findChildren<QWidget*>();
-        widgets.prepend(top);
-        for (QWidget* widget : widgets) {
-            if (widget != top && !widget->isVisibleTo(top))
-                continue;
-            if (const auto overflow = textOverflow(widget))
-                overflows.emplace(std::make_tuple(window, bvUITest::widgetPath(widget), overflow->text), *overflow);
-        }
-    });
+    bvUI::setShownWidgetObserver([&](QWidget* top) { look(window, top); });
     bvTest::TempDir folder("bvtextfit");
     bvUI::ScreenshotRenderer renderer(QDir(QString::fromStdString(folder.path().string())));
     for (const bvUI::ScreenshotWindow& each : bvUI::screenshotWindows()) {
         // The bare form keeps the designer's placeholders; the client shows it only
         // inside its window class, which the other main-window entries build.
-        // The map pictures grab the window before its banner has a text of its own.
-        if (each.name == "mainmenu" || each.name.startsWith("mainwindow-map"))
+        if (each.name == "mainmenu")
             continue;
         window = each.name;
         EXPECT_TRUE(renderer.renderPages(each)) << window.toStdString();
     }
     bvUI::setShownWidgetObserver({});
+}
 
-    for (const auto& found : overflows) {
-        const bvUITest::TextOverflow& overflow = found.second;
-        ADD_FAILURE() << GetParam() << ": window " << std::get<0>(found.first).toStdString() << ", widget "
-                      << std::get<1>(found.first).toStdString() << ", text \"" << overflow.text.toStdString()
-                      << "\": " << overflow.missingWidth << " px too narrow, " << overflow.missingHeight
-                      << " px too low";
+QList<QWidget*> shownWidgets(QWidget* top)
+{
+    QList<QWidget*> shown = {top};
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(top))
+            shown << widget;
     }
+    return shown;
+}
+
+// What every window shows in English, by window and widget.
+const TextsByWidget& englishTexts()
+{
+    static TextsByWidget texts;
+    if (texts.empty()) {
+        renderEveryWindow("english", [](const QString& window, QWidget* top) {
+            for (QWidget* widget : shownWidgets(top))
+                texts[{window, bvUITest::widgetPath(widget)}].insert(shownText(widget));
+        });
+    }
+    return texts;
+}
+
+// Faults by "<window> <widget> <kind>", each with its description.
+using Faults = std::map<std::string, std::string>;
+
+std::string describe(const QString& window, QWidget* widget)
+{
+    return "window " + window.toStdString() + ", widget " + bvUITest::widgetPath(widget).toStdString() + ", text \"" +
+           shownText(widget).toStdString() + "\"";
+}
+
+bool insideScrollArea(const QWidget* widget, const QWidget* top)
+{
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor && ancestor != top;
+         ancestor = ancestor->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(ancestor))
+            return true;
+    }
+    return false;
+}
+
+// Every fault of the texts on one pictured window.
+void report(Faults& faults, const QString& window, QWidget* widget, const std::string& kind, const std::string& detail)
+{
+    faults[window.toStdString() + " " + bvUITest::widgetPath(widget).toStdString() + " " + kind] =
+        describe(window, widget) + ": " + detail;
+}
+
+void findFaults(const QString& language, const QString& window, QWidget* top, Faults& faults)
+{
+    const bool translated = language != "english";
+    const TextsByWidget* english = translated ? &englishTexts() : nullptr;
+    std::vector<std::pair<QWidget*, QRect>> areas;
+    for (QWidget* widget : shownWidgets(top)) {
+        if (const auto overflow = bvUITest::textOverflow(widget))
+            report(faults, window, widget, "overflows", std::to_string(overflow->missingWidth) + " px too narrow, " +
+                          std::to_string(overflow->missingHeight) + " px too low");
+        const QRect visible = bvUITest::visibleRect(widget, top);
+        // Wholly outside its window it is not shown (a pop-up shortened to hide
+        // its buttons); inside a scroll area the user scrolls to it.
+        if (visible.isEmpty())
+            continue;
+        const bool scrolled = insideScrollArea(widget, top);
+        if (const auto area = bvUITest::textArea(widget)) {
+            const QRect inWindow = area->translated(widget->mapTo(top, QPoint(0, 0)));
+            if (!scrolled && !visible.contains(inWindow)) {
+                const QRect shown = inWindow & visible;
+                report(faults, window, widget, "cut", "its window or a parent cuts it, " + std::to_string(shown.width()) + " x " +
+                              std::to_string(shown.height()) + " of " + std::to_string(inWindow.width()) + " x " +
+                              std::to_string(inWindow.height()) + " px show");
+            }
+            if (!(inWindow & visible).isEmpty())
+                areas.emplace_back(widget, inWindow & visible);
+        }
+        if (const int boxes = bvUITest::undrawableGlyphs(widget))
+            report(faults, window, widget, "boxes", std::to_string(boxes) + " glyphs the fonts cannot draw");
+        if (language == "arabic") {
+            for (const QString& paragraph : bvUITest::leftToRightParagraphs(widget))
+                report(faults, window, widget, "left-to-right", "runs left to right: \"" + paragraph.toStdString() + "\"");
+        }
+        if (english) {
+            const QString text = shownText(widget);
+            const auto found = english->find({window, bvUITest::widgetPath(widget)});
+            if (found != english->end() && found->second.count(text) && holdsEnglishWords(text) &&
+                !kLoanwords.count({language, text}) && !isSampleText(window, text))
+                report(faults, window, widget, "english", "shows the English text");
+        }
+    }
+    for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            QWidget* a = areas[i].first;
+            QWidget* b = areas[j].first;
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            const QRect both = areas[i].second & areas[j].second;
+            if (!both.isEmpty()) {
+                const bool ordered = bvUITest::widgetPath(a) < bvUITest::widgetPath(b);
+                report(faults, window, ordered ? a : b, "overlaps " + bvUITest::widgetPath(ordered ? b : a).toStdString(),
+                       "overlaps " + bvUITest::widgetPath(ordered ? b : a).toStdString() + " by " +
+                           std::to_string(both.width()) + " x " + std::to_string(both.height()) + " px");
+            }
+        }
+    }
+}
+
+TEST(TextFitFaults, FindsTextsThatOverlapOrLeaveTheirWindow)
+{
+    struct Row
+    {
+        const char* name;
+        QRect description;  // in a 300 x 200 window
+        QRect button;
+        const char* fault;  // a part of the one fault expected, or empty for none
+    };
+    const Row rows[] = {
+        {"a description ending a pixel above its button", QRect(10, 10, 280, 60), QRect(10, 70, 280, 40), ""},
+        {"a description running under its button", QRect(10, 10, 280, 120), QRect(10, 70, 280, 40),
+         "overlaps description"},
+        {"a button ending at the window's edge", QRect(10, 10, 280, 60), QRect(10, 160, 280, 40), ""},
+        {"a button a pixel past the window's edge", QRect(10, 10, 280, 60), QRect(10, 161, 280, 40),
+         "button, text \"I'LL WAIT\": its window or a parent cuts it, 280 x 39 of 280 x 40 px show"},
+        {"a button wholly outside the window", QRect(10, 10, 280, 60), QRect(10, 220, 280, 40), ""},
+    };
+    for (const Row& row : rows) {
+        QWidget window;
+        window.resize(300, 200);
+        auto* description = new QLabel("Join the conversation around online privacy and connect with us!", &window);
+        description->setObjectName("description");
+        description->setWordWrap(true);
+        description->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        description->setStyleSheet(kFont);
+        description->setGeometry(row.description);
+        auto* button = new QPushButton("I'LL WAIT", &window);
+        button->setObjectName("button");
+        button->setGeometry(row.button);
+        Faults faults;
+        findFaults("english", "window", &window, faults);
+        if (std::string(row.fault).empty()) {
+            EXPECT_TRUE(faults.empty()) << row.name << ": " << (faults.empty() ? "" : faults.begin()->second);
+        } else {
+            ASSERT_EQ(1u, faults.size()) << row.name;
+            EXPECT_NE(std::string::npos, faults.begin()->second.find(row.fault)) << row.name << ": "
+                                                                                 << faults.begin()->second;
+        }
+    }
+}
+
+TEST(TextFitFaults, ContentScrolledOutOfViewIsNoCut)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* area = new QScrollArea(&window);
+    area->setGeometry(0, 0, 300, 100);
+    auto* content = new QWidget;
+    content->resize(280, 300);
+    auto* button = new QPushButton("Share on Twitter", content);
+    button->setGeometry(10, 80, 260, 41);
+    area->setWidget(content);
+    Faults faults;
+    findFaults("english", "window", &window, faults);
+    EXPECT_TRUE(faults.empty()) << faults.begin()->second;
+}
+
+// Faults seen and not yet mended, one "<language> <window> <widget> <kind>" a line.
+const char* const kKnownFaultsFile = BV_TEXT_FIT_KNOWN_FAULTS;
+
+std::set<std::string> knownFaults(const QString& language)
+{
+    std::set<std::string> known;
+    QFile file(kKnownFaultsFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return known;
+    const QString prefix = language + " ";
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(prefix))
+            known.insert(line.mid(prefix.size()).toStdString());
+    }
+    return known;
+}
+
+class TextFitInLanguage : public testing::TestWithParam<const char*>
+{
+};
+
+// Every label and button the pictures show, measured while it is on screen: its
+// text fits it, shows whole inside its window, overlaps no other text or button,
+// has a glyph for every character, is translated, and runs right to left in
+// Arabic.
+TEST_P(TextFitInLanguage, EveryShownTextFitsItsWidget)
+{
+    const QString language = GetParam();
+    if (language != "english")
+        englishTexts();
+    // One report per widget and fault, however many pages show it.
+    Faults faults;
+    renderEveryWindow(language, [&](const QString& window, QWidget* top) { findFaults(language, window, top, faults); });
+    std::set<std::string> known = knownFaults(language);
+    for (const auto& fault : faults) {
+        if (!known.erase(fault.first))
+            ADD_FAILURE() << GetParam() << ": " << fault.second;
+    }
+    for (const std::string& mended : known)
+        ADD_FAILURE() << GetParam() << ": " << mended << " is mended: strike it from " << kKnownFaultsFile;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitInLanguage, testing::ValuesIn(kLanguages),

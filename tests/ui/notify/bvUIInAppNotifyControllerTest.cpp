@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -76,7 +77,8 @@ TEST(InAppNotifyController, EachFunctionWritesItsBanner)
         {"showDisconnected", &Banner::showDisconnected, "Disconnected",
          "Brevanto VPN is disconnected. Your connection is now unprotected.", kRed, ":/alertSmall.png"},
         {"showTunnelDriverLoadError", &Banner::showTunnelDriverLoadError, "Tunnel driver issue",
-         "Please contact our support team at: <b><a href=\"mailto:support@brevanto.com\">support@brevanto.com</a></b>"
+         "Please contact our support team at: <b><a style=\"color: #ffffff;\" href=\"mailto:support@brevanto.com\">"
+         "support@brevanto.com</a></b>"
          " for help.",
          kRed, ":/alertSmall.png"},
         {"showNoInternetConnection", &Banner::showNoInternetConnection, "No internet connection",
@@ -109,6 +111,28 @@ TEST(InAppNotifyController, EachFunctionWritesItsBanner)
         const bool hasPicture = f.icon->pixmap() && !f.icon->pixmap()->isNull();
         EXPECT_EQ(QPixmap(row.icon).isNull(), !hasPicture) << row.function;
     }
+}
+
+// The support link is drawn in the text's white on the red banner: no pixel of
+// the label keeps the default link blue.
+TEST(InAppNotifyController, SupportLinkIsWhiteOnTheRedBanner)
+{
+    BannerFixture f;
+    f.details->setStyleSheet("QLabel { background-color: transparent; color: #fff; font-size: 11px; }");
+    f.details->setWordWrap(true);
+    f.details->setGeometry(0, 0, 270, 35);
+    Banner banner(&f.window);
+    banner.showTunnelDriverLoadError();
+    const QImage picture = f.details->grab().toImage();
+    int bluish = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.blue() > 120 && pixel.red() < 80 && pixel.green() < 80)
+                ++bluish;
+        }
+    }
+    EXPECT_EQ(0, bluish);
 }
 
 TEST(InAppNotifyController, WindowWithoutTheBannerIsLeftAlone)
