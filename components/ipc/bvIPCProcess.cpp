@@ -104,6 +104,11 @@ void Process::setFileCreationMask(mode_t mask)
     m_impl->fileCreationMask = mask;
 }
 
+void Process::setListeningSocket(int fd)
+{
+    m_impl->listeningSocket = fd;
+}
+
 boost::filesystem::path Process::cwd() const
 {
     return m_impl->cwd();

@@ -44,6 +44,11 @@ public:
     boost::filesystem::path cwd() const;
     // The child's file-creation mask; when none is set, the caller's.
     void setFileCreationMask(mode_t mask);
+    // Hands the child this listening socket as descriptor 3, announced the way
+    // systemd's socket activation does (LISTEN_FDS=1, LISTEN_PID=its own id), so
+    // the port stays bound from the caller to the child without a gap. The
+    // caller keeps its own copy and closes it after launch(); -1: none.
+    void setListeningSocket(int fd);
     // Asks for a console window, which Linux children never get.
     void showConsole();
 

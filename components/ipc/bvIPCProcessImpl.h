@@ -35,6 +35,7 @@ public:
     ArgumentList arguments;
     boost::filesystem::path workingDirectory;
     boost::optional<mode_t> fileCreationMask;
+    int listeningSocket = -1;
     bool ipcEnabled = false;
     bool consoleShown = false;
     PipeIOController::MessageSignal sigMessageReceived;

@@ -34,8 +34,34 @@ struct ChildPlan
     int keep[2] = {-1, -1};                  // the child's message pipes, if any
     int errorReport = -1;                    // close-on-exec; receives errno when exec fails
     unsigned int fallbackMaxFd = 0;          // for kernels without close_range
+    int listeningSocket = -1;                // becomes descriptor 3, announced in envp
+    char* const* envp = nullptr;             // with a socket: the environment to run with
+    char* listenPid = nullptr;               // its "LISTEN_PID=" entry, filled in the child
     sigset_t noSignals;
 };
+
+// Moves fd off descriptor 3 (keeping close-on-exec as it was); async-signal-safe.
+int offThree(int fd)
+{
+    if (fd != 3)
+        return fd;
+    const int flags = ::fcntl(fd, F_GETFD);
+    return ::fcntl(fd, (flags & FD_CLOEXEC) ? F_DUPFD_CLOEXEC : F_DUPFD, 4);
+}
+
+// Writes "LISTEN_PID=<pid>" into the entry (room for any pid); async-signal-safe.
+void writeListenPid(char* entry)
+{
+    static const char kName[] = "LISTEN_PID=";
+    char* out = entry + sizeof kName - 1;
+    char digits[16];
+    int count = 0;
+    for (long pid = ::getpid(); pid > 0 && count < 15; pid /= 10)
+        digits[count++] = static_cast<char>('0' + pid % 10);
+    while (count > 0)
+        *out++ = digits[--count];
+    *out = '\0';
+}
 
 // Closes [first, last] (async-signal-safe).
 void closeRange(unsigned int first, unsigned int last, unsigned int fallbackMaxFd)
@@ -60,10 +86,24 @@ void closeRange(unsigned int first, unsigned int last, unsigned int fallbackMaxF
         ::sigaction(sig, &defaultAction, nullptr);
     ::sigprocmask(SIG_SETMASK, &plan.noSignals, nullptr);
 
-    // Only 0, 1, 2 (and the child's own message pipes) reach the program: the
-    // parent's sockets and files stay with the parent.
-    int keep[3] = {plan.keep[0], plan.keep[1], plan.errorReport};
-    std::sort(keep, keep + 3);
+    // Only 0, 1, 2 (and the child's own message pipes, and a socket handed
+    // over as 3) reach the program: the parent's sockets and files stay with it.
+    int pipes[2] = {plan.keep[0], plan.keep[1]};
+    int errorReport = plan.errorReport;
+    int passed = -1;
+    if (plan.listeningSocket >= 0) {
+        pipes[0] = offThree(pipes[0]);
+        pipes[1] = offThree(pipes[1]);
+        errorReport = offThree(errorReport);
+        passed = 3;
+        if (plan.listeningSocket != 3)
+            ::dup2(plan.listeningSocket, 3);  // without close-on-exec
+        else
+            ::fcntl(3, F_SETFD, 0);
+        writeListenPid(plan.listenPid);
+    }
+    int keep[4] = {pipes[0], pipes[1], errorReport, passed};
+    std::sort(keep, keep + 4);
     unsigned int from = 3;
     for (int fd : keep) {
         if (fd < static_cast<int>(from))
@@ -72,7 +112,7 @@ void closeRange(unsigned int first, unsigned int last, unsigned int fallbackMaxF
         from = static_cast<unsigned int>(fd) + 1;
     }
     closeRange(from, ~0U, plan.fallbackMaxFd);
-    for (int fd : plan.keep) {
+    for (int fd : pipes) {
         if (fd != -1)
             ::fcntl(fd, F_SETFD, 0);
     }
@@ -82,13 +122,16 @@ void closeRange(unsigned int first, unsigned int last, unsigned int fallbackMaxF
     if (plan.setsFileCreationMask)
         ::umask(plan.fileCreationMask);
 
-    ::execv(plan.path, plan.argv);
+    if (plan.envp)
+        ::execve(plan.path, plan.argv, plan.envp);
+    else
+        ::execv(plan.path, plan.argv);
 
     const int error = errno;
     const char* bytes = reinterpret_cast<const char*>(&error);
     size_t left = sizeof error;
     while (left > 0) {
-        const ssize_t written = ::write(plan.errorReport, bytes, left);
+        const ssize_t written = ::write(errorReport, bytes, left);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -202,6 +245,26 @@ void Process::Impl::launch()
     plan.errorReport = errorReport[1];
     plan.fallbackMaxFd = openFileLimit();
     sigemptyset(&plan.noSignals);
+    // The environment of a child that gets a socket: the caller's, with the
+    // socket-activation variables in place of any it had.
+    std::vector<std::string> environmentText;
+    std::vector<char*> environment;
+    if (listeningSocket >= 0) {
+        for (char** entry = ::environ; entry && *entry; ++entry) {
+            const std::string text(*entry);
+            if (text.compare(0, 11, "LISTEN_FDS=") != 0 && text.compare(0, 11, "LISTEN_PID=") != 0 &&
+                text.compare(0, 15, "LISTEN_FDNAMES=") != 0)
+                environmentText.push_back(text);
+        }
+        environmentText.push_back("LISTEN_FDS=1");
+        environmentText.push_back("LISTEN_PID=" + std::string(20, '0'));
+        for (std::string& text : environmentText)
+            environment.push_back(&text[0]);
+        environment.push_back(nullptr);
+        plan.listeningSocket = listeningSocket;
+        plan.envp = environment.data();
+        plan.listenPid = environment[environment.size() - 2];
+    }
 
     const pid_t pid = ::fork();
     if (pid == 0)

@@ -117,6 +117,8 @@ public:
     bool regionSwitchPending = false;
     bvACC::RegionCountryCode previousRegionCode;
     int monitorPort = 0;
+    // The monitor's listening socket from getAvailablePort() until the monitor has it.
+    int monitorListener = -1;
     bool signOutRequested = false;
     bool accountsRestored = false;
     bool useSelectedRegion = true;
@@ -218,6 +220,7 @@ public:
     // Shows the update's failure in a critical box; the update is over.
     void failUpdate(const QString& text);
     int getAvailablePort();
+    void closeMonitorListener();
 
     // ---- Torrent clients and open Wi-Fi ---------------------------------------
     // Whether a user signed in on this computer before: the helper restored an

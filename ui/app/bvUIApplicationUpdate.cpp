@@ -1,4 +1,8 @@
 // Handing a downloaded update over to the helper and its installer.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 
 #include <QCoreApplication>
@@ -55,18 +59,31 @@ void Application::Impl::applyUpdate()
 
 int Application::Impl::getAvailablePort()
 {
+    // The port stays bound, listening, until the monitor has the socket: closed
+    // in between, any local user could take it and hear the installer's reports.
+    closeMonitorListener();
     try {
         boost::asio::io_service service;
-        boost::asio::ip::tcp::socket socket(service);
-        socket.open(boost::asio::ip::tcp::v4());
-        socket.bind(boost::asio::ip::tcp::endpoint(boost::asio::ip::tcp::v4(), 0));
-        const int port = socket.local_endpoint().port();
-        socket.close();
+        boost::asio::ip::tcp::acceptor acceptor(service);
+        acceptor.open(boost::asio::ip::tcp::v4());
+        acceptor.bind(boost::asio::ip::tcp::endpoint(boost::asio::ip::tcp::v4(), 0));
+        acceptor.listen();
+        const int port = acceptor.local_endpoint().port();
+        monitorListener = ::fcntl(acceptor.native_handle(), F_DUPFD_CLOEXEC, 3);
+        if (monitorListener < 0)
+            throw boost::system::system_error(errno, boost::system::system_category(), "dup");
         return port;
     } catch (const boost::system::system_error& error) {
         BV_LOG_ERROR(getLogger(), "Error in retrieving available port. Error msg is '" << error.what() << "'.");
         return -1;
     }
+}
+
+void Application::Impl::closeMonitorListener()
+{
+    if (monitorListener >= 0)
+        ::close(monitorListener);
+    monitorListener = -1;
 }
 
 void Application::Impl::updateApplied()
@@ -110,7 +127,9 @@ void Application::Impl::updateApplied()
     bvIPC::append(arguments, monitorPort);
     bvIPC::Process monitor(folder / "BVUpdMonitor", arguments);
     monitor.setCWD(folder);
+    monitor.setListeningSocket(monitorListener);
     monitor.launch();
+    closeMonitorListener();
 
     BV_LOG_DEBUG(getLogger(), "installerBinaryPath: " << installerPath);
     BV_LOG_DEBUG(getLogger(), "config file path: " << configPath);
@@ -133,6 +152,7 @@ void Application::Impl::failUpdate(const QString& text)
 {
     // No update is under way any more: the map refreshes again.
     updateApplying = false;
+    closeMonitorListener();
     showErrorBox(tr("Update error"), text);
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,8 @@ protected:
             "#!/bin/sh\n"
             "printf '%s\\n' \"$@\" > '" + (record / "arguments.part").string() + "'\n"
             "pwd -P > '" + (record / "folder").string() + "'\n"
+            "echo \"$LISTEN_FDS $LISTEN_PID $$ $(readlink /proc/$$/fd/3)\" > '" + (record / "socket").string() + "'\n"
+            "cat /proc/net/tcp > '" + (record / "tcp").string() + "'\n"
             "mv '" + (record / "arguments.part").string() + "' '" + (record / "arguments").string() + "'\n";
         package.files["Commands"] = "";
         package.write(key, updaterFolder() / "update");
@@ -90,19 +94,26 @@ protected:
     bvPKGTest::TestKey key;
 };
 
-TEST_F(UpdateTest, AvailablePortCanBeBoundAgain)
+// The port stays bound from the moment it is chosen: nobody else can take it
+// before the monitor has it (a failed update lets it go).
+TEST_F(UpdateTest, AvailablePortStaysHeldUntilTheUpdateLetsItGo)
 {
     const int port = app().getAvailablePort();
     ASSERT_GT(port, 0);
     ASSERT_LT(port, 65536);
-    boost::asio::io_service service;
-    boost::asio::ip::tcp::acceptor acceptor(service);
-    boost::system::error_code error;
-    acceptor.open(boost::asio::ip::tcp::v4(), error);
-    acceptor.bind(boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(),
-                                                 static_cast<unsigned short>(port)),
-                  error);
-    EXPECT_FALSE(error) << "port " << port << ": " << error.message();
+    const auto bindError = [port] {
+        boost::asio::io_service service;
+        boost::asio::ip::tcp::acceptor acceptor(service);
+        boost::system::error_code error;
+        acceptor.open(boost::asio::ip::tcp::v4(), error);
+        acceptor.bind(boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(),
+                                                     static_cast<unsigned short>(port)),
+                      error);
+        return error;
+    };
+    EXPECT_EQ(boost::asio::error::address_in_use, bindError()) << "port " << port;
+    app().closeMonitorListener();
+    EXPECT_FALSE(bindError()) << "port " << port;
 }
 
 // A process out of descriptors cannot open the socket the port comes from.
@@ -144,6 +155,29 @@ TEST_F(UpdateTest, AppliedUpdateStartsTheMonitorAndHandsTheInstallerToTheHelper)
     ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
     EXPECT_EQ(std::to_string(app().monitorPort) + "\n", bvTest::readFile(record / "arguments"));
     EXPECT_EQ(fs::canonical(installerFolder()).string() + "\n", bvTest::readFile(record / "folder"));
+
+    // The monitor got the listening socket of that port as descriptor 3, announced
+    // as socket activation announces it, and the client let go of its own copy.
+    std::istringstream socket(bvTest::readFile(record / "socket"));
+    std::string fds, listenPid, pid, link;
+    socket >> fds >> listenPid >> pid >> link;
+    EXPECT_EQ("1", fds);
+    EXPECT_EQ(pid, listenPid);
+    ASSERT_EQ(0u, link.find("socket:[")) << link;
+    const std::string inode = link.substr(8, link.size() - 9);
+    char portHex[8];
+    std::snprintf(portHex, sizeof portHex, "%04X", app().monitorPort);
+    bool listening = false;
+    std::istringstream table(bvTest::readFile(record / "tcp"));
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, lineInode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> lineInode;
+        listening |= local.size() > 5 && local.substr(local.size() - 4) == portHex && state == "0A" &&
+                     lineInode == inode;
+    }
+    EXPECT_TRUE(listening) << bvTest::readFile(record / "tcp");
+    EXPECT_EQ(-1, app().monitorListener);
 }
 
 struct FailureRow
