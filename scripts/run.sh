@@ -21,6 +21,7 @@ echo "$STATUS"
 API_HOST=$(sed -n 's/^ *BV_API_HOST=//p' <<<"$STATUS")
 API_CA=$(sed -n 's/^ *BV_API_CA=//p' <<<"$STATUS")
 PROBE_HOST=$(sed -n 's/^ *BV_PROBE_HOST=//p' <<<"$STATUS")
+UPDATE_KEY=$(sed -n 's/^ *BV_UPDATE_KEY=//p' <<<"$STATUS")
 DEMO_EMAIL=$(sed -n 's/^ *e-mail: *//p' <<<"$STATUS")
 DEMO_PASSWORD=$(sed -n 's/^ *password: *//p' <<<"$STATUS")
 echo "Stop the lab with: sudo ./scripts/lab.sh stop"
@@ -45,7 +46,8 @@ AS_USER=()
 AS_USER+=(setpriv --reuid "$USER_NAME" --regid "$(id -g "$USER_NAME")" --init-groups
          env -i HOME="$USER_HOME" USER="$USER_NAME" LOGNAME="$USER_NAME" PATH=/usr/bin:/bin
          ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} ${XDG_RUNTIME_DIR:+XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"}
-         BV_API_HOST="$API_HOST" BV_API_CA="$API_CA" BV_PROBE_HOST="$PROBE_HOST")
+         BV_API_HOST="$API_HOST" BV_API_CA="$API_CA" BV_PROBE_HOST="$PROBE_HOST"
+         BV_UPDATE_KEY="$UPDATE_KEY")
 
 PIDS=()
 end_display() {

@@ -3,6 +3,7 @@
 // sessions must behave as the service's do.
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,9 @@
 #include "account/api/bvACCUpdateSubscriber.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/bvCORSha1.h"
+#include "components/update_framework/bvUPBaseUpdater.h"
+#include "components/update_framework/bvUPDatafile.h"
+#include "components/update_framework/bvUPUpdateAPI.h"
 #include "components/discovery/bvDISCRequest.h"
 #include "components/geo/api/bvGEORequest.h"
 #include "tests/components/api/bvAPITestSupport.h"
@@ -37,6 +41,7 @@
 #include "tests/fixtures/bvTestHttpsServer.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 
 namespace {
 
@@ -45,6 +50,7 @@ using namespace bvACC;
 const char* const kDemoEmail = "demo@lab.example.test";
 const char* const kDemoPassword = "demo-password-1";
 const int kInvalidSession = 20;
+const int kNoUpdate = 1900;
 
 // The lab's API program with a state folder of the test's own.
 class LabApiProcess
@@ -268,6 +274,68 @@ TEST_F(LabApi, SessionsAndDevicesOutliveARestart)
     BandwidthRequest usage(session, device.id());
     usage.perform();
     EXPECT_EQ(bvAPI::kStatusSuccess, usage.request().status());
+}
+
+// The update check is made without a session (the call needs no sign-in): a
+// device of a lab account is offered the package offer.json describes, which
+// the client then downloads and accepts by its digest; anyone else, and every
+// device while there is no offer, hears code 1900.
+TEST_F(LabApi, TheUpdateCheckNeedsNoSessionAndOffersTheLabsPackageToItsAccountsDevices)
+{
+    const Device device = registerDevice(signIn());
+    const std::string package = "the lab's package bytes";
+    boost::filesystem::create_directories(dir / "update");
+    bvTest::writeFile(dir / "update" / "brevanto-3.9.666.zip", package);
+    bvTest::writeFile(dir / "update" / "offer.json",
+                      R"({"file": "brevanto-3.9.666.zip", "new_version": "3.9.666", "hash_value": ")" +
+                          bvCOR::Sha1(package).str() + R"(", "file_size": )" + std::to_string(package.size()) + "}");
+
+    struct Row
+    {
+        const char* asker;
+        std::string deviceId;
+        bool offered;
+    };
+    const Row rows[] = {
+        {"the account's device", device.id().toString(), true},
+        {"its digest", bvCOR::Sha1(device.id().toString()).str(), true},
+        {"an unknown device", "lab-none", false},
+        {"no device", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.asker);
+        bvUP::UpdateAPI check("3.9.665", row.deviceId, "");
+        check.perform();
+        EXPECT_EQ(row.offered, check.hasUpdate()) << log.dump();
+        if (row.offered) {
+            EXPECT_EQ("3.9.666", check.newVersion());
+            EXPECT_EQ(package.size(), check.fileSize());
+        } else {
+            ASSERT_FALSE(check.errors().empty());
+            EXPECT_EQ(kNoUpdate, check.errors().front().code());
+        }
+    }
+
+    bvTest::TempDir cache{"bvlab-api-cache"};
+    const boost::filesystem::path oldCache = bvAI::AppInfo::Default().pathForKey(bvAI::kApplicationCachePath);
+    bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, cache.path());
+    bvUP::Datafile::ApplicationCache() = bvUP::Datafile();
+    {
+        bvUP::BaseUpdater updater;
+        ASSERT_TRUE(updater.checkForUpdate("3.9.665", device.id().toString()));
+        std::atomic<bool> finished{false};
+        updater.sigDownloadFinished().connect([&] { finished = true; });
+        updater.startDownload();
+        EXPECT_TRUE(bvTest::waitUntil([&] { return finished.load(); }, 30000));
+        EXPECT_TRUE(updater.isUpdateDownloaded()) << log.dump();
+    }
+    bvUP::Datafile::ApplicationCache() = bvUP::Datafile();
+    bvAI::AppInfo::Default().overridePath(bvAI::kApplicationCachePath, oldCache);
+
+    boost::filesystem::remove(dir / "update" / "offer.json");
+    bvUP::UpdateAPI none("3.9.665", device.id().toString(), "");
+    none.perform();
+    EXPECT_FALSE(none.hasUpdate());
 }
 
 }  // namespace

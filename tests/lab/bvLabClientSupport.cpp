@@ -310,6 +310,7 @@ std::vector<std::string> clientCommand(const ClientSetup& setup, const std::stri
         {"BV_API_HOST", setup.lab->statusValue("BV_API_HOST=")},
         {"BV_API_CA", setup.lab->statusValue("BV_API_CA=")},
         {"BV_PROBE_HOST", setup.lab->statusValue("BV_PROBE_HOST=")},
+        {"BV_UPDATE_KEY", setup.lab->statusValue("BV_UPDATE_KEY=")},
         {"BREVANTO_CLIENT_HELPER_SOCKET", setup.lab->helperSocket().string()},
         {"BREVANTO_CLIENT_INSTALL_ROOT", setup.lab->installRoot().string()},
     });

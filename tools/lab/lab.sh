@@ -5,7 +5,10 @@
 # registered, and that web API itself over HTTPS with the lab's own authority;
 # plus the helper, installed with the install tool and started by socket
 # activation where systemd does not run it. Nothing leaves loopback and the
-# namespace. Run as root:  lab.sh start | stop | status
+# namespace. It also offers an update: a newer client and helper in a package
+# signed with an update key of the lab's own (tools/lab/lab_update.py), whose
+# public half the helper is installed with and the client is pointed at.
+# Run as root:  lab.sh start | stop | status
 #
 # Settings (environment), for running more than one lab or one of a test's own:
 #   BV_LAB_NAME          namespace and link prefix (default bvlab)
@@ -171,6 +174,17 @@ write_helper_data() {
   cp "$STATE/pki/ca.crt" "$data/ca.crt"
   cp "$STATE/pki/ca.crt" "$data/cipherca.crt"
   cp "$STATE/pki/ta.key" "$data/ta.key"
+  cp "$STATE/update/update-key.pub.pem" "$data/update-key.pem"
+}
+
+# The lab's update key, made once, and the package it signs, made again when
+# the build is newer.
+make_update() {
+  if [ ! -f "$BUILD/targets/client/BrevantoVPN" ] || [ ! -f "$HELPER" ]; then
+    fail "build the client and the helper first (missing in $BUILD)"
+  fi
+  "$PYTHON" "$SOURCE/tools/lab/lab_update.py" "$BUILD" "$STATE" "$SOURCE" > "$STATE/update.log" 2>&1 \
+    || fail "making the update package failed; see $STATE/update.log"
 }
 
 # --- processes -------------------------------------------------------------------
@@ -219,9 +233,25 @@ install_helper() {
   if [ ! -x "$INSTALL_TOOL" ] || [ ! -x "$HELPER" ]; then
     fail "build the helper and its install tool first (missing in $BUILD)"
   fi
-  "$INSTALL_TOOL" --helper "$HELPER" --data "$STATE/helper-data" --client "$BUILD/targets/client/BrevantoVPN" \
+  "$INSTALL_TOOL" --helper "$HELPER" --data "$STATE/helper-data" --client "$(installed_client)" \
     --root "$INSTALL_ROOT" > "$STATE/install.log" 2>&1 \
     || fail "installing the helper failed; see $STATE/install.log"
+}
+
+# The client the helper is installed for: a copy of the built one where an
+# install puts it, below the lab's install root, root's and 0755, so that an
+# update's installer replaces that copy and never the build's own program.
+installed_client() {
+  local prefix
+  prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD/CMakeCache.txt")
+  echo "${INSTALL_ROOT%/}${prefix:-/usr/local}/bin/BrevantoVPN"
+}
+
+install_client() {
+  local path
+  path=$(installed_client)
+  install -d -m 0755 "$(dirname "$path")"
+  install -m 0755 -o root -g root "$BUILD/targets/client/BrevantoVPN" "$path"
 }
 
 # The folder the client leaves the cipher settings of discovery in, for the
@@ -316,14 +346,17 @@ start() {
   make_pki
   issue_api_certificate
   make_demo_account
+  make_update
   write_server_files
   write_helper_data
   install -m 0644 "$STATE/pki/ca.crt" "$RUN/api-ca.pem"
+  install -m 0644 "$STATE/update/update-key.pub.pem" "$RUN/update-key.pem"
   # A step that fails leaves nothing behind.
   trap 'echo "lab: start failed, cleaning up" >&2; stop >/dev/null 2>&1' EXIT
   start_network
   start_servers
   start_api
+  install_client
   install_helper
   make_drop_folder
   systemd_runs_helper || start_helper
@@ -342,10 +375,14 @@ The lab is running.
   VPN servers:   $VPN_ADDRESS UDP 1194 and TCP 443, pushing DNS $PUSHED_DNS
   web API:       https://$API_ADDRESS (and the reachability page on http://$API_ADDRESS)
   helper socket: $(socket_path)
+  installed client: $(installed_client)
+  installed helper: $(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" ExecStart)
 Point the client at it (any user may read the CA file):
   BV_API_HOST=$API_ADDRESS
   BV_API_CA=$RUN/api-ca.pem
   BV_PROBE_HOST=$API_ADDRESS
+  BV_UPDATE_KEY=$RUN/update-key.pem
+Update offered: $(sed -n 's/.*"new_version": "\([^"]*\)".*/\1/p' "$STATE/update/offer.json")
 Demo account:
   e-mail:   $DEMO_EMAIL
   password: $(cat "$STATE/demo-password")

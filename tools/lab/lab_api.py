@@ -16,6 +16,12 @@ Prints "PORT <n>" once listening (--port 0: a free port).
 With --probe-port it also answers, over plain HTTP, the page the client fetches
 to tell an open internet from a captive hotspot, for machines whose clients have
 no internet and resolve that page's host to the lab.
+
+The update check needs no sign-in: it offers the package that
+<state>/update/offer.json describes (written by lab_update.py, read at each
+check) to every device of a lab account, and serves the package itself at
+/updates/<file>. Any other device, or a lab without an offer, hears that no
+update is available.
 """
 import argparse
 import hashlib
@@ -38,6 +44,7 @@ INVALID_LOGIN = 7
 UNKNOWN_DEVICE = 8
 INVALID_SESSION = 20
 ACCOUNT_EXISTS = 601
+NO_UPDATE = 1900
 
 state_lock = threading.Lock()
 options = None
@@ -122,6 +129,14 @@ def device_by_digest(devices, digest):
     return None
 
 
+def update_offer():
+    """The offer.json of the lab's update, None when there is none."""
+    offer = load(os.path.join("update", "offer.json"), None)
+    if not offer or not re.fullmatch(r"[A-Za-z0-9._-]+\.zip", offer.get("file", "")):
+        return None
+    return offer
+
+
 def region_code(text):
     """The country of a region text ("\"US\",\"\",\"\",\"United States\"")."""
     match = re.match(r'^"([A-Z]{2})"', text or "")
@@ -166,6 +181,8 @@ def fixed_data(path, form, client_ip):
 class LabHandler(https_server.Handler):
     def handle_any(self):
         path = self.path.split("?")[0]
+        if path.startswith("/updates/"):
+            return self.send_package(path[len("/updates/"):])
         if not (path.startswith("/v2/") or path.startswith("/v3/")):
             return super().handle_any()  # "/version" and anything else: the scripted replies
         body = self.read_body()
@@ -178,6 +195,24 @@ class LabHandler(https_server.Handler):
         self.answer({"status": status, "headers": headers, "body_hex": data.hex()})
 
     do_GET = do_POST = do_HEAD = do_PUT = do_DELETE = do_PATCH = do_OPTIONS = handle_any
+
+    def send_package(self, name):
+        offer = update_offer()
+        data = None
+        if offer and name == offer["file"]:
+            try:
+                with open(state_path(os.path.join("update", name)), "rb") as f:
+                    data = f.read()
+            except OSError:
+                pass
+        if data is None:
+            return self.answer({"status": 404, "headers": [], "body_hex": ""})
+        self.send_response_only(200)
+        self.send_header("Content-Type", "application/zip")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(data)
 
     def form(self, body):
         content_type = self.headers.get("Content-Type", "")
@@ -218,6 +253,8 @@ class LabHandler(https_server.Handler):
                     devices[device_id]["password_sha256"], sha256(form.get("password", ""))):
                 return 200, envelope(code=UNKNOWN_DEVICE, message="Device does not exist"), None
             return 200, envelope({}), new_session(devices[device_id]["subscriber"])
+        if path == "/v2/update":
+            return 200, self.update_answer(form), None
         # Every other call is made on behalf of a signed-in subscriber.
         if not subscriber:
             return 200, envelope(code=INVALID_SESSION, message="Invalid session"), None
@@ -239,6 +276,22 @@ class LabHandler(https_server.Handler):
         if data is None:
             return 404, envelope(code=404, message="No such call"), None
         return 200, envelope(data), new_session(subscriber)
+
+    def update_answer(self, form):
+        """The offer for a device of a lab account; code 1900 for anyone else."""
+        devices = load("devices.json", {})
+        device_id = form.get("device_id", "")
+        if device_id not in devices:
+            device_id = device_by_digest(devices, device_id)
+        offer = update_offer()
+        if not offer or not device_id or devices[device_id]["subscriber"] not in load("accounts.json", {}):
+            return envelope(code=NO_UPDATE, message="No update available")
+        host = options.public_host if options.public_port == 443 else "%s:%d" % (options.public_host,
+                                                                                  options.public_port)
+        return envelope({"url": "https://%s/updates/%s" % (host, offer["file"]),
+                         "new_version": offer["new_version"], "hash_function": "sha1",
+                         "hash_value": offer["hash_value"], "file_size": offer["file_size"],
+                         "file_format": "zip", "priority": "normal", "reason": "feature"})
 
     def discovery(self, form):
         now = int(time.time())
@@ -299,6 +352,7 @@ def main():
         save("accounts.json", accounts)
         write_credentials(load("devices.json", {}))
     server = https_server.start_server(options.address, options.port, options.cert, options.key, handler=LabHandler)
+    options.public_port = server.server_address[1]
     if options.probe_port:
         probe = http.server.ThreadingHTTPServer((options.address, options.probe_port), ProbeHandler)
         threading.Thread(target=probe.serve_forever, daemon=True).start()
