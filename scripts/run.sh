@@ -24,6 +24,8 @@ PROBE_HOST=$(sed -n 's/^ *BV_PROBE_HOST=//p' <<<"$STATUS")
 UPDATE_KEY=$(sed -n 's/^ *BV_UPDATE_KEY=//p' <<<"$STATUS")
 DEMO_EMAIL=$(sed -n 's/^ *e-mail: *//p' <<<"$STATUS")
 DEMO_PASSWORD=$(sed -n 's/^ *password: *//p' <<<"$STATUS")
+FREE_EMAIL=$(sed -n 's/^ *free e-mail: *//p' <<<"$STATUS")
+NEAR_LIMIT_EMAIL=$(sed -n 's/^ *near-limit e-mail: *//p' <<<"$STATUS")
 echo "Stop the lab with: sudo ./scripts/lab.sh stop"
 
 CLIENT=$BUILD/targets/client/BrevantoVPN
@@ -77,5 +79,12 @@ service's account site are not part of the lab). Click SIGN IN there and type
 then press Return: the client signs in and connects (the status icon changes and
 "ip link" shows a tun device). A right-click on the status icon opens its menu, whose
 first entry disconnects; the main window's switch connects again.
+
+The demo account has the unlimited plan. To see the free plan's pages (your
+usage, rewards, adding a device, sharing, the upgrade page), sign out from the
+status icon's menu and sign in with the same password as
+  $FREE_EMAIL
+or, to see the data warning too, as
+  $NEAR_LIMIT_EMAIL
 EOF
 "${AS_USER[@]}" DISPLAY="$DISPLAY" "$CLIENT"

@@ -49,6 +49,9 @@ using namespace bvACC;
 
 const char* const kDemoEmail = "demo@lab.example.test";
 const char* const kDemoPassword = "demo-password-1";
+// Free-plan accounts with the demo password: 60 and 460 of the 500 MB used.
+const char* const kFreeEmail = "free@lab.example.test";
+const char* const kNearLimitEmail = "nearlimit@lab.example.test";
 const int kInvalidSession = 20;
 const int kNoUpdate = 1900;
 
@@ -65,7 +68,10 @@ public:
                                                     "--address", "127.0.0.1", "--port", "0", "--cert",
                                                     certificate.certificateFile, "--key", certificate.keyFile,
                                                     "--vpn-address", "198.18.200.2", "--demo-email", kDemoEmail,
-                                                    "--demo-password-file", (dir / "demo-password").string()}));
+                                                    "--demo-password-file", (dir / "demo-password").string(),
+                                                    "--free-limit-mb", "500", "--free-account",
+                                                    std::string(kFreeEmail) + "=60", "--free-account",
+                                                    std::string(kNearLimitEmail) + "=460"}));
         m_host.reset(new bvAPITest::ScopedAPIHost("127.0.0.1:" + std::to_string(bvTest::readPortLine(*m_process))));
     }
 
@@ -90,10 +96,10 @@ protected:
 
     boost::filesystem::path userDropFolder() const { return systemCache / "client" / std::to_string(::geteuid()); }
 
-    // The demo account's session token; empty when sign-in failed.
-    APIToken signIn(const std::string& password = kDemoPassword)
+    // The account's session token; empty when sign-in failed.
+    APIToken signIn(const std::string& password = kDemoPassword, const std::string& email = kDemoEmail)
     {
-        SubscriberLoginRequest login{Subscriber(SubscriberID(kDemoEmail), SubscriberPassword(password))};
+        SubscriberLoginRequest login{Subscriber(SubscriberID(email), SubscriberPassword(password))};
         login.perform();
         return login.request().status() == bvAPI::kStatusSuccess ? login.apiToken() : APIToken();
     }
@@ -262,6 +268,90 @@ TEST_F(LabApi, EveryCallTheClientMakesIsAnsweredAndAccountCallsNeedASession)
     EXPECT_EQ(bvAPI::kStatusSuccess, discovery.request().status()) << log.dump();
     EXPECT_TRUE(boost::filesystem::exists(userDropFolder() / "cipher.ovpn"));
     ASSERT_EQ(2u, discovery.servers().size()) << "UDP and TCP of the lab's server";
+}
+
+TEST_F(LabApi, EachAccountHasItsPlanAndNewAccountsStartFree)
+{
+    const Subscriber fresh(SubscriberID("new@lab.example.test"), SubscriberPassword("fresh-password"));
+    SubscriberRegisterRequest create(fresh, "New", "");
+    create.perform();
+    ASSERT_EQ(bvAPI::kStatusSuccess, create.request().status());
+
+    struct Row
+    {
+        const char* email;
+        const char* password;
+        std::uint64_t limitMB;
+        std::uint64_t usedMB;
+    };
+    const Row rows[] = {
+        {kDemoEmail, kDemoPassword, 0, 0},
+        {kFreeEmail, kDemoPassword, 500, 60},
+        {kNearLimitEmail, kDemoPassword, 500, 460},
+        {"new@lab.example.test", "fresh-password", 500, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.email);
+        const APIToken session = signIn(row.password, row.email);
+        ASSERT_NE("", session.toString());
+        BandwidthRequest usage(session, DeviceID());
+        usage.perform();
+        ASSERT_EQ(bvAPI::kStatusSuccess, usage.request().status()) << log.dump();
+        EXPECT_EQ(row.limitMB, usage.usage().dataLimit());
+        EXPECT_EQ(row.limitMB == 0, usage.usage().isUnlimited());
+        EXPECT_EQ(row.limitMB != 0, usage.usage().isUpgradable());
+        EXPECT_EQ(row.usedMB * 1000000, usage.usage().cycleUp() + usage.usage().cycleDown());
+
+        FeatureCounter counters(session, DeviceID(), 1700000000, 1700086400);
+        counters.perform();
+        ASSERT_EQ(bvAPI::kStatusSuccess, counters.request().status());
+        std::uint64_t days = 0;
+        for (std::int64_t bytes : counters.usage().totalBytes())
+            days += static_cast<std::uint64_t>(bytes);
+        EXPECT_NEAR(static_cast<double>(row.usedMB * 1000000), static_cast<double>(days), 30.0)
+            << "the days add up to the month's usage";
+    }
+}
+
+TEST_F(LabApi, AFeatureSwitchIsStoredForItsAccountAlone)
+{
+    const APIToken demo = signIn();
+    const APIToken other = signIn(kDemoPassword, kFreeEmail);
+    ASSERT_NE("", demo.toString());
+    ASSERT_NE("", other.toString());
+    const auto adTrackerBlocking = [](const APIToken& session) {
+        FeatureRequest features(session, DeviceID());
+        features.perform();
+        EXPECT_EQ(bvAPI::kStatusSuccess, features.request().status());
+        return features.feature("ad_tracker_blocking").on;
+    };
+    const auto blockedToday = [](const APIToken& session) {
+        FeatureCounter counters(session, DeviceID(), 1700000000, 1700086400);
+        counters.perform();
+        return counters.usage().blocked().back();
+    };
+    EXPECT_FALSE(adTrackerBlocking(demo));
+    EXPECT_EQ(0, blockedToday(demo));
+
+    FeatureToggle on(demo, DeviceID(), "ad_tracker_blocking", "true");
+    on.perform();
+    ASSERT_EQ(bvAPI::kStatusSuccess, on.request().status());
+    EXPECT_EQ("true", on.feature().on);
+    EXPECT_TRUE(adTrackerBlocking(demo)) << "the next poll still shows it on";
+    EXPECT_GT(blockedToday(demo), 0) << "something is blocked while it is on";
+    EXPECT_FALSE(adTrackerBlocking(other));
+
+    api.reset();
+    api.reset(new LabApiProcess(dir));
+    EXPECT_TRUE(adTrackerBlocking(demo)) << "kept across a restart";
+    FeatureToggle off(demo, DeviceID(), "ad_tracker_blocking", "false");
+    off.perform();
+    EXPECT_EQ("false", off.feature().on);
+    EXPECT_FALSE(adTrackerBlocking(demo));
+
+    FeatureToggle unknown(demo, DeviceID(), "no_such_feature", "true");
+    unknown.perform();
+    EXPECT_EQ(bvAPI::kStatusAPIError, unknown.request().status());
 }
 
 TEST_F(LabApi, SessionsAndDevicesOutliveARestart)

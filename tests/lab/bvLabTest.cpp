@@ -21,6 +21,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "account/api/bvACCBandwidthRequest.h"
 #include "account/api/bvACCDeviceLoginRequest.h"
 #include "account/api/bvACCDeviceRegistrationRequest.h"
 #include "account/api/bvACCSubscriberLoginRequest.h"
@@ -238,6 +239,35 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
         bvACC::Subscriber(bvACC::SubscriberID(email), bvACC::SubscriberPassword(password))};
     login.perform();
     ASSERT_EQ(bvAPI::kStatusSuccess, login.request().status()) << login.networkCode() << diagnosis();
+
+    // The free-plan accounts the status names sign in with the same password and
+    // have a data limit: the first below the client's data warning (80%), the
+    // second within it and not yet over.
+    struct FreeRow
+    {
+        const char* key;
+        const char* email;
+        std::uint64_t lowestPercent;
+        std::uint64_t highestPercent;
+    };
+    const FreeRow freeAccounts[] = {{"free e-mail: ", "free@lab.brevanto.test", 1, 79},
+                                    {"near-limit e-mail: ", "nearlimit@lab.brevanto.test", 80, 99}};
+    for (const FreeRow& row : freeAccounts) {
+        SCOPED_TRACE(row.key);
+        const std::string shown = statusValue(text, row.key);
+        EXPECT_EQ(row.email, shown.substr(shown.find_first_not_of(' '))) << text;
+        bvACC::SubscriberLoginRequest freeLogin{
+            bvACC::Subscriber(bvACC::SubscriberID(row.email), bvACC::SubscriberPassword(password))};
+        freeLogin.perform();
+        ASSERT_EQ(bvAPI::kStatusSuccess, freeLogin.request().status()) << diagnosis();
+        bvACC::BandwidthRequest usage(freeLogin.apiToken(), bvACC::DeviceID());
+        usage.perform();
+        ASSERT_EQ(bvAPI::kStatusSuccess, usage.request().status()) << diagnosis();
+        ASSERT_EQ(500u, usage.usage().dataLimit());
+        const std::uint64_t percent = (usage.usage().cycleDown() + usage.usage().cycleUp()) / (500 * 10000);
+        EXPECT_GE(percent, row.lowestPercent);
+        EXPECT_LE(percent, row.highestPercent);
+    }
 
     bvACC::DeviceRegistrationRequest registration(login.apiToken(), "lab test");
     registration.perform();

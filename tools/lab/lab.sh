@@ -34,6 +34,13 @@ IP=/usr/sbin/ip
 OPENVPN=/usr/sbin/openvpn
 PYTHON=/usr/bin/python3
 DEMO_EMAIL=demo@lab.brevanto.test
+# Accounts on the free plan, with the demo password: one with most of its month's
+# data left, one near its limit (the data warning shows at 80%).
+FREE_LIMIT_MB=500
+FREE_EMAIL=free@lab.brevanto.test
+FREE_USED_MB=60
+NEAR_LIMIT_EMAIL=nearlimit@lab.brevanto.test
+NEAR_LIMIT_USED_MB=460
 
 fail() { echo "lab: $*" >&2; exit 1; }
 
@@ -223,7 +230,9 @@ start_servers() {
 start_api() {
   setsid "$IP" netns exec "$NAME" "$PYTHON" "$SOURCE/tools/lab/lab_api.py" --state "$STATE" \
     --address "$API_ADDRESS" --port 443 --cert "$STATE/pki/api.crt" --key "$STATE/pki/api.key" \
-    --vpn-address "$VPN_ADDRESS" --demo-email "$DEMO_EMAIL" --demo-password-file "$STATE/demo-password" --probe-port 80 \
+    --vpn-address "$VPN_ADDRESS" --demo-email "$DEMO_EMAIL" --demo-password-file "$STATE/demo-password" \
+    --free-limit-mb "$FREE_LIMIT_MB" --free-account "$FREE_EMAIL=$FREE_USED_MB" \
+    --free-account "$NEAR_LIMIT_EMAIL=$NEAR_LIMIT_USED_MB" --probe-port 80 \
     </dev/null >"$STATE/api.log" 2>&1 &
   echo $! > "$RUN/api.pid"
   wait_for 20 grep -q '^PORT ' "$STATE/api.log" || fail "the web API did not come up; see $STATE/api.log"
@@ -383,9 +392,14 @@ Point the client at it (any user may read the CA file):
   BV_PROBE_HOST=$API_ADDRESS
   BV_UPDATE_KEY=$RUN/update-key.pem
 Update offered: $(sed -n 's/.*"new_version": "\([^"]*\)".*/\1/p' "$STATE/update/offer.json")
-Demo account:
+Demo account (unlimited plan):
   e-mail:   $DEMO_EMAIL
   password: $(cat "$STATE/demo-password")
+Free-plan accounts ($FREE_LIMIT_MB MB a month; the same password), with the usage,
+rewards, devices, plans and sharing pages:
+  free e-mail:       $FREE_EMAIL
+  near-limit e-mail: $NEAR_LIMIT_EMAIL
+  ($FREE_USED_MB MB and $NEAR_LIMIT_USED_MB MB used this month)
 EOF
 }
 

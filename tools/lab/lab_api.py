@@ -3,12 +3,17 @@
 fixtures' server engine (tests/fixtures/https_server.py).
 
 Accounts, devices and sessions are real within the lab: sign-in checks the
-demo account (--demo-email, its password in --demo-password-file) or one
-registered here, device registration and new device
+demo account (--demo-email, its password in --demo-password-file), the free-plan
+accounts (--free-account, the same password) or one registered here, device
+registration and new device
 passwords are written to the credentials store the lab's OpenVPN servers check
 ("vpn-credentials": one "<device serial> <sha256 of the password>" line per
 device, the serial being what the client sends as the VPN user name),
-and every session token issued stays valid, also across restarts. The remaining
+and every session token issued stays valid, also across restarts. Each account
+has a plan: the demo account the unlimited one, the free-plan accounts and new
+ones a data limit (--free-limit-mb) with the data used so far, so the client's
+usage, rewards, devices, plans and sharing pages can be reached. The feature
+switches (ad-tracker blocking and the like) are stored per account. The remaining
 calls answer with fixed plausible data. Everything lives in --state (0700).
 
 Prints "PORT <n>" once listening (--port 0: a free port).
@@ -43,8 +48,16 @@ SESSION_COOKIE = "api_session"
 INVALID_LOGIN = 7
 UNKNOWN_DEVICE = 8
 INVALID_SESSION = 20
+UNKNOWN_FEATURE = 404
 ACCOUNT_EXISTS = 601
 NO_UPDATE = 1900
+
+UNLIMITED = "unlimited"
+FREE = "free"
+# The switches an account has, off until the account turns one on.
+FEATURES = {"ad_tracker_blocking": "Ad tracker blocking", "data_compression": "Data compression",
+            "malware_blocking": "Malware blocking"}
+MEGABYTE = 1000000
 
 state_lock = threading.Lock()
 options = None
@@ -143,28 +156,74 @@ def region_code(text):
     return match.group(1) if match else "US"
 
 
+def account_of(subscriber):
+    return load("accounts.json", {}).get(subscriber, {})
+
+
+def usage_data(subscriber):
+    """The account's plan and the data it used this month."""
+    account = account_of(subscriber)
+    limited = account.get("plan") == FREE
+    used = account.get("used_mb", 0) * MEGABYTE if limited else 0
+    return {
+        "cycle_start": time.strftime("%Y-%m-01"), "cycle_end": time.strftime("%Y-%m-28"),
+        "cycle_up": used // 10, "cycle_down": used - used // 10, "lifetime_up": used // 10,
+        "lifetime_down": used - used // 10,
+        "plan_summary": {"plan_name": "Free" if limited else "Unlimited",
+                         "data_limit": options.free_limit_mb if limited else 0, "data_limit_unit": "MB"},
+        "is_rewardable": limited, "is_upgradable": limited,
+        "subscriber_usage_refresh": 300}
+
+
+def features_of(subscriber):
+    stored = load("features.json", {}).get(subscriber, {})
+    return [{"feature_id": feature, "description": description, "on": stored.get(feature, False)}
+            for feature, description in sorted(FEATURES.items())]
+
+
+def daily(total, days=30):
+    """A month's total spread over its days, the later days a little busier."""
+    weights = [1 + (day % 7) / 3 + day / 10 for day in range(days)]
+    return [int(total * weight / sum(weights)) for weight in weights]
+
+
+def counters_data(subscriber):
+    used = usage_data(subscriber)
+    stored = load("features.json", {}).get(subscriber, {})
+    blocked = daily(1200) if stored.get("ad_tracker_blocking") else [0] * 30
+    return {"usage": [{"total_bytes": n} for n in daily(used["cycle_up"] + used["cycle_down"])],
+            "ad_tracker_blocking": [{"blocked": n} for n in blocked]}
+
+
+def reward(code, menu_title, reward_title, description):
+    return {"code": code, "menu_title": menu_title, "menu_subtitle": "", "reward_title": reward_title,
+            "reward_description": description, "icon": "", "renewable": False, "reusable": False,
+            "completed": False}
+
+
+# One reward of each kind that opens a page of its own.
+REWARDS = [
+    reward("referring_subscriber", "Refer a friend: get 500MB", "Share The Love",
+           "Share Brevanto with your friends and earn an extra 500MB for every friend who joins!"),
+    reward("add_device", "Add a device: get 250MB", "Add Device",
+           "Add another device and we'll give you an extra 250MB."),
+    reward("confirmed_subscriber", "Confirm your email: get 100MB", "Confirm Your Email",
+           "Confirm your email address and we'll give you an extra 100MB."),
+    reward("use_for_5_days", "Use Brevanto for 5 days: get 250MB", "Use Brevanto for 5 Days",
+           "Stay protected on five days this month and we'll give you an extra 250MB."),
+    reward("different_region", "Try another region: get 100MB", "Try Another Region",
+           "Connect through another region and we'll give you an extra 100MB."),
+]
+
+
 def fixed_data(path, form, client_ip):
     """Data of the calls that only need a plausible answer."""
     now = int(time.time())
     return {
-        "/v2/subscriber_usage": {
-            "cycle_start": time.strftime("%Y-%m-01"), "cycle_end": time.strftime("%Y-%m-28"),
-            "cycle_up": 0, "cycle_down": 0, "lifetime_up": 0, "lifetime_down": 0,
-            "plan_summary": {"plan_name": "Lab", "data_limit": 0, "data_limit_unit": "MB"},
-            "subscriber_usage_refresh": 300},
-        "/v2/subscriber_features": {"features": [
-            {"feature_id": "malware_blocking", "description": "Malware blocking", "on": False}]},
-        "/v2/feature_configure": {"feature": {
-            "feature_id": form.get("feature_id", ""), "description": "Malware blocking",
-            "on": form.get("on") == "true"}},
-        "/v2/feature_counters": {"usage": [{"total_bytes": 0}], "ad_tracker_blocking": [{"blocked": 0}]},
         "/v2/geo_lookup": {"geo": {
             "country_code": "US", "country_name": "United States", "continent_code": "NA",
             "region_name": "Lab", "city_name": "Lab", "latitude": 0.0, "longitude": 0.0, "ip": client_ip}},
-        "/v3/subscriber_rewards": {"rewards": [{
-            "code": "lab-invite", "menu_title": "Invite a friend", "menu_subtitle": "More data for both",
-            "reward_title": "Invite a friend", "reward_description": "A reward of the lab.", "icon": "",
-            "renewable": False, "reusable": False, "completed": False}]},
+        "/v3/subscriber_rewards": {"rewards": REWARDS},
         "/v2/subscriber_reward_completed": {"completed": True},
         "/v2/request_confirmation_email": {"sent": True},
         "/v2/subscriber_referral_link": {
@@ -176,6 +235,26 @@ def fixed_data(path, form, client_ip):
         "/v2/update_subscriber": {"updated": True},
         "/v2/torrent_client_list": {"list_refresh": 86400, "clients": {"bv0212": {"exe_name": []}}},
     }.get(path)
+
+
+# The calls whose answer depends on the account's plan and switches.
+ACCOUNT_DATA = {
+    "/v2/subscriber_usage": usage_data,
+    "/v2/subscriber_features": lambda subscriber: {"features": features_of(subscriber)},
+    "/v2/feature_counters": counters_data,
+}
+
+
+def configure_feature(subscriber, form):
+    """Stores the switch and echoes it, as the service does; None for a feature the lab lacks."""
+    feature = form.get("feature_id", "")
+    if feature not in FEATURES:
+        return None
+    on = form.get("on") == "true"
+    features = load("features.json", {})
+    features.setdefault(subscriber, {})[feature] = on
+    save("features.json", features)
+    return {"feature": {"feature_id": feature, "description": FEATURES[feature], "on": on}}
 
 
 class LabHandler(https_server.Handler):
@@ -243,7 +322,8 @@ class LabHandler(https_server.Handler):
             accounts = load("accounts.json", {})
             if not login or not form.get("password") or login in accounts:
                 return 200, envelope(code=ACCOUNT_EXISTS, message="This email is in use by another account"), None
-            accounts[login] = {"password_sha1": form["password"].lower()}
+            # A new account starts on the free plan, as the service's do.
+            accounts[login] = {"password_sha1": form["password"].lower(), "plan": FREE, "used_mb": 0}
             save("accounts.json", accounts)
             return 200, envelope({}), new_session(login)
         if path == "/v2/device_login":
@@ -272,7 +352,15 @@ class LabHandler(https_server.Handler):
                 return 200, envelope(code=UNKNOWN_DEVICE, message="Device does not exist"), None
             password = new_device_password(devices, device_id)
             return 200, envelope({"device_password": password}), new_session(subscriber)
-        data = fixed_data(path, form, self.client_address[0])
+        if path == "/v2/feature_configure":
+            data = configure_feature(subscriber, form)
+            if data is None:
+                return 200, envelope(code=UNKNOWN_FEATURE, message="No such feature"), None
+            return 200, envelope(data), new_session(subscriber)
+        if path in ACCOUNT_DATA:
+            data = ACCOUNT_DATA[path](subscriber)
+        else:
+            data = fixed_data(path, form, self.client_address[0])
         if data is None:
             return 404, envelope(code=404, message="No such call"), None
         return 200, envelope(data), new_session(subscriber)
@@ -340,6 +428,9 @@ def main():
     parser.add_argument("--tcp-port", type=int, default=443)
     parser.add_argument("--demo-email", required=True)
     parser.add_argument("--demo-password-file", required=True)
+    parser.add_argument("--free-account", action="append", default=[], metavar="EMAIL=USED_MB",
+                        help="an account on the free plan with the demo password, having used USED_MB this month")
+    parser.add_argument("--free-limit-mb", type=int, default=500, help="the free plan's monthly data")
     parser.add_argument("--probe-port", type=int, default=0, help="answer the reachability page here (0: not at all)")
     options = parser.parse_args()
     options.public_host = options.address
@@ -348,7 +439,10 @@ def main():
         demo_password = f.readline().rstrip("\n")
     with state_lock:
         accounts = load("accounts.json", {})
-        accounts[options.demo_email] = {"password_sha1": sha1(demo_password)}
+        accounts[options.demo_email] = {"password_sha1": sha1(demo_password), "plan": UNLIMITED}
+        for entry in options.free_account:
+            email, _, used = entry.rpartition("=")
+            accounts[email] = {"password_sha1": sha1(demo_password), "plan": FREE, "used_mb": int(used)}
         save("accounts.json", accounts)
         write_credentials(load("devices.json", {}))
     server = https_server.start_server(options.address, options.port, options.cert, options.key, handler=LabHandler)
