@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMovie>
@@ -18,6 +19,9 @@
 #include "ui/mainwindow/bvUIDeferredPictures.h"
 #include "ui/signin/bvUIFacebookLoginDialog.h"
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/widgets/bvUICloseShortcut.h"
+#include "ui/widgets/bvUIFocusKeeper.h"
+#include "ui/widgets/bvUIFocusRing.h"
 #include "ui/mainwindow/bvUIMainMenuTextFit.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/mainwindow/bvUILightMaps.h"
@@ -120,6 +124,7 @@ MainMenu::MainMenu(bvACC::VPN::AccountsContainer* accountsContainer, bvACC::VPN:
     }
 
     connectWidgets();
+    setUpKeyboard();
 
     onboardingPending = true;
     bandwidthWarningCount = 0;
@@ -206,6 +211,46 @@ void MainMenu::connectWidgets()
     connect(&resetTimer, SIGNAL(timeout()), this, SLOT(timerDone()));
 }
 
+void MainMenu::setUpKeyboard()
+{
+    new FocusRing(this);
+    new FocusKeeper(ui->menu_vpn_btn);
+    // The switch is one stop, early: its two words are click areas for the mouse.
+    ui->menu_vpn_status_off->setFocusPolicy(Qt::NoFocus);
+    ui->menu_vpn_status_on->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(ui->settings, ui->menu_vpn_btn);
+    QWidget::setTabOrder(ui->menu_vpn_btn, ui->regions);
+    QWidget::setTabOrder(ui->regions, ui->email_edit);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, [this] { focusWhereTypingStarts(); });
+    addEscapeShortcut(this, [this] { onEscape(); });
+}
+
+void MainMenu::focusWhereTypingStarts()
+{
+    QWidget* const page = ui->stackedWidget->currentWidget();
+    QLineEdit* field = nullptr;
+    if (page == ui->loginPage)
+        field = ui->email_edit->text().isEmpty() ? ui->email_edit : ui->password_edit;
+    else if (page == ui->registerPage)
+        field = ui->register_email_edit->text().isEmpty() ? ui->register_email_edit : ui->register_password1_edit;
+    if (field && field->isEnabled()) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();  // what the user types next replaces a rejected password
+    } else if (page == ui->menuPage && ui->menu_vpn_btn->isEnabled()) {
+        ui->menu_vpn_btn->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Escape closes the about page, as its close button does, and otherwise the
+// panel, as a click elsewhere does.
+void MainMenu::onEscape()
+{
+    if (ui->stackedWidget->currentWidget() == ui->aboutPage)
+        on_closeButton_clicked();
+    else
+        delayedHide();
+}
+
 void MainMenu::fillRewardLabels()
 {
     rewardTitleLabels = {
@@ -235,6 +280,8 @@ bool MainMenu::event(QEvent* event)
     // Hide after the deactivation has been handled: one pass of the event loop.
     if (event->type() == QEvent::WindowDeactivate)
         dispatcher.post([this] { delayedHide(); });
+    else if (event->type() == QEvent::Show)
+        focusWhereTypingStarts();
     return QWidget::event(event);
 }
 

@@ -61,6 +61,10 @@ public:
     void updateAddDeviceDescription();
     // Fits the form's translated texts that may run past their widgets.
     void fitTranslatedTexts();
+    // Puts the keyboard focus where a user of the current page starts: the
+    // e-mail field of a sign-in or sign-up page (the password field once the
+    // e-mail is filled in), the switch on the menu page.
+    void focusWhereTypingStarts();
 
     // True when the finished request failed; reports a sign-in the service no
     // longer accepts through invalidAPISession.
@@ -193,6 +197,8 @@ private:
     void buildPages();
     void styleWidgets();
     void connectWidgets();
+    void setUpKeyboard();
+    void onEscape();
     void fillRewardLabels();
     void hideMapAndOverlays();
     void showRewardPage(QWidget* page);

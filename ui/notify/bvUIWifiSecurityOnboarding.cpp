@@ -1,6 +1,7 @@
 #include "ui/notify/bvUIWifiSecurityOnboarding.h"
 
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/widgets/bvUICloseShortcut.h"
 #include "ui_bvUIWifiSecurityOnboarding.h"
 
 namespace bvUI {
@@ -14,6 +15,7 @@ WifiSecurityOnboarding::WifiSecurityOnboarding(QWidget* parent)
     setFixedSize(size());
     // A customised title bar whose only button is the close button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    addEscapeShortcut(this, [this] { close(); });
 }
 
 WifiSecurityOnboarding::~WifiSecurityOnboarding()

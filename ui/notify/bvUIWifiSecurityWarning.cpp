@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopWidget>
 
+#include "ui/widgets/bvUICloseShortcut.h"
 #include "ui_bvUIWifiSecurityWarning.h"
 
 WifiSecurityWarning::WifiSecurityWarning(QWidget* parent) : QWidget(parent), m_ui(new Ui::WifiSecurityWarning)
@@ -12,6 +13,8 @@ WifiSecurityWarning::WifiSecurityWarning(QWidget* parent) : QWidget(parent), m_u
     setWindowFlags(Qt::FramelessWindowHint);
     const QRect desktop = QApplication::desktop()->geometry();
     move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+    // Escape answers as the dismiss button does.
+    bvUI::addEscapeShortcut(this, [this] { on_dismissButton_clicked(); });
 }
 
 WifiSecurityWarning::~WifiSecurityWarning()

@@ -205,6 +205,8 @@ void LoginController::Impl::onDeviceLoginFailed(const bvACC::DeviceLoginRequest&
         ui->password_edit->clear();
         setFieldsEnabled(true);
         ui->forgot_btn->setEnabled(true);
+        // Disabled, the fields gave the focus away: the user tries again from them.
+        mainWindow->focusWhereTypingStarts();
     });
 }
 
@@ -319,6 +321,7 @@ void LoginController::Impl::restorePage(const QString& error)
         showSignInError(error);
         mainWindow->ui->login_signin_btn->setText(tr("SIGN IN"));
         setFieldsEnabled(true);
+        mainWindow->focusWhereTypingStarts();
     });
 }
 

@@ -11,4 +11,8 @@ namespace bvUI {
 // QKeySequence::Close alone takes only the first of them.
 void addCloseShortcuts(QWidget* window, const std::function<void()>& close);
 
+// Binds Escape to the action, while the window is active: what closes a dialog
+// closes the windows that are not one.
+void addEscapeShortcut(QWidget* window, const std::function<void()>& close);
+
 }  // namespace bvUI

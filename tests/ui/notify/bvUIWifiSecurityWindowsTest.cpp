@@ -129,7 +129,7 @@ TEST(WifiSecurityWarning, ButtonsReportTheChoiceAndHide)
 {
     struct Row
     {
-        const char* button;
+        const char* button;  // "Escape": that key instead of a click
         bool ticked;
         std::vector<std::string> emitted;
     };
@@ -138,6 +138,8 @@ TEST(WifiSecurityWarning, ButtonsReportTheChoiceAndHide)
         {"encryptButton", true, {"encrypt", "triggered"}},
         {"dismissButton", false, {}},
         {"dismissButton", true, {"dismissed"}},
+        {"Escape", false, {}},
+        {"Escape", true, {"dismissed"}},
     };
     for (const Row& row : rows) {
         WifiSecurityWarning window;
@@ -146,12 +148,27 @@ TEST(WifiSecurityWarning, ButtonsReportTheChoiceAndHide)
         QObject::connect(&window, &WifiSecurityWarning::wifiWarningTriggered, [&] { seen.push_back("triggered"); });
         QObject::connect(&window, &WifiSecurityWarning::wifiWarningDismissed, [&] { seen.push_back("dismissed"); });
         window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
         window.findChild<QCheckBox*>("rememberCheckbox")->setChecked(row.ticked);
-        QTest::mouseClick(window.findChild<QPushButton*>(row.button), Qt::LeftButton);
+        if (std::string(row.button) == "Escape")
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window.findChild<QPushButton*>(row.button), Qt::LeftButton);
         const std::string where = std::string(row.button) + (row.ticked ? " ticked" : " unticked");
         EXPECT_EQ(row.emitted, seen) << where;
         EXPECT_FALSE(window.isVisible()) << where;
     }
+}
+
+TEST(WifiSecurityOnboarding, EscapeClosesTheWindow)
+{
+    bvUI::WifiSecurityOnboarding window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

@@ -295,6 +295,10 @@ TEST_F(LoginControllerTest, AFailedSignInLeavesThePageAsTheUserNeedsIt)
         }
         rowController.start(rowWindow);
         rowWindow.ui->forgot_btn->setEnabled(false);
+        rowWindow.ui->stackedWidget->setCurrentWidget(rowWindow.ui->loginPage);
+        rowWindow.show();
+        rowWindow.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&rowWindow, bvUITest::kSignInWaitMs));
         if (row.typed) {
             rowWindow.ui->email_edit->setText("a@x.test");
             rowWindow.ui->password_edit->setText(kTypedPassword);
@@ -307,6 +311,8 @@ TEST_F(LoginControllerTest, AFailedSignInLeavesThePageAsTheUserNeedsIt)
         EXPECT_EQ(row.password, rowWindow.ui->password_edit->text().toStdString());
         EXPECT_TRUE(rowWindow.ui->password_edit->isEnabled());
         EXPECT_EQ(row.forgotEnabled, rowWindow.ui->forgot_btn->isEnabled());
+        // The disabled fields gave the focus away while the request ran.
+        EXPECT_EQ(rowWindow.ui->password_edit, QApplication::focusWidget());
         if (row.networkDown) {
             EXPECT_EQ("Could not reach the Brevanto service. Please try again in a moment. (NET7)",
                       shown(rowWindow.ui->login_status));

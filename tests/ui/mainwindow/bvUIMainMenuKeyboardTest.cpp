@@ -1,0 +1,172 @@
+// The main window worked from the keyboard: where the focus starts on each
+// page, the switch's place among the Tab stops, Escape, and the focus ring.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "account/bvACCVPNAccount.h"
+#include "account/bvACCVPNAccountsContainer.h"
+#include "tests/support/bvTestEnvironment.h"
+#include "tests/support/bvTestTempDir.h"
+#include "ui/mainwindow/bvUIMainMenu.h"
+#include "ui/widgets/bvUIFocusRing.h"
+#include "ui_bvUIMainMenu.h"
+
+namespace {
+
+const int kActiveMs = 10000;
+
+class MainMenuKeyboard : public ::testing::Test
+{
+protected:
+    static bool useFolder(const bvTest::TempDir& dir)
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+        bvTest::useResourceFolder(dir.path());
+        return true;
+    }
+
+    bool showOn(QWidget* page)
+    {
+        ui.stackedWidget->setCurrentWidget(page);
+        menu.show();
+        menu.activateWindow();
+        return QTest::qWaitForWindowActive(&menu, kActiveMs);
+    }
+
+    static std::string focused()
+    {
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget->objectName().toStdString() : "(none)";
+    }
+
+    bvTest::TempDir m_dir{"bvmainmenukeys"};
+    bool m_folderUsed = useFolder(m_dir);
+    bvACC::VPN::AccountsContainer accounts;
+    bvACC::VPN::Account account;
+    bvUI::MainMenu menu{&accounts, &account};
+    Ui::bvUIMainMenu& ui = *menu.ui;
+};
+
+// Whatever the user types first lands in the field they would type it into.
+TEST_F(MainMenuKeyboard, ASignInOrSignUpPageOpensWithTheFocusInItsFirstEmptyField)
+{
+    struct Row
+    {
+        const char* page;
+        const char* email;
+        const char* filledIn;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"loginPage", "email_edit", "", "email_edit"},
+        {"loginPage", "email_edit", "me@example.com", "password_edit"},
+        {"registerPage", "register_email_edit", "", "register_email_edit"},
+        {"registerPage", "register_email_edit", "me@example.com", "register_password1_edit"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        bvUI::MainMenu window(&accounts, &account);
+        window.findChild<QLineEdit*>(row.email)->setText(row.filledIn);
+        window.ui->stackedWidget->setCurrentWidget(window.findChild<QWidget*>(row.page));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kActiveMs));
+        EXPECT_EQ(row.expected, focused());
+    }
+
+    // Switched to while the window shows, too; and typing goes into the field.
+    ASSERT_TRUE(showOn(ui.welcomePage));
+    ui.stackedWidget->setCurrentWidget(ui.loginPage);
+    EXPECT_EQ("email_edit", focused());
+    QTest::keyClicks(QApplication::focusWidget(), "me@example.com");
+    EXPECT_EQ("me@example.com", ui.email_edit->text());
+}
+
+TEST_F(MainMenuKeyboard, ADisabledFieldTakesNoFocus)
+{
+    ui.email_edit->setText("me@example.com");
+    ui.password_edit->setEnabled(false);  // the stored account is loading
+    ASSERT_TRUE(showOn(ui.loginPage));
+    EXPECT_NE("password_edit", focused());
+}
+
+TEST_F(MainMenuKeyboard, TheSwitchTakesTheFocusOnTheMenuPageAndIsOneEarlyStop)
+{
+    ASSERT_TRUE(showOn(ui.menuPage));
+    EXPECT_EQ("menu_vpn_btn", focused());
+
+    // Backwards the settings button comes first, forwards the switch right after it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ("settings", focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ("menu_vpn_btn", focused());
+
+    // Its two words are for the mouse: Tab never stops on them.
+    QStringList stops;
+    for (int step = 0; step < 40 && !stops.contains(QString::fromStdString(focused())); ++step) {
+        stops << QString::fromStdString(focused());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_FALSE(stops.contains("menu_vpn_status_off")) << stops.join(' ').toStdString();
+    EXPECT_FALSE(stops.contains("menu_vpn_status_on")) << stops.join(' ').toStdString();
+}
+
+TEST_F(MainMenuKeyboard, SpaceOnTheSwitchClicksItAgainAfterItWasDisabledMeanwhile)
+{
+    ASSERT_TRUE(showOn(ui.menuPage));
+    QSignalSpy clicks(ui.menu_vpn_btn, SIGNAL(clicked()));
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(press, clicks.count());
+        // What the application does while the tunnel changes.
+        ui.menu_vpn_btn->setEnabled(false);
+        ui.menu_vpn_btn->setEnabled(true);
+        EXPECT_EQ("menu_vpn_btn", focused());
+    }
+}
+
+TEST_F(MainMenuKeyboard, EscapeClosesTheAboutPageAndOtherwiseThePanel)
+{
+    ASSERT_TRUE(showOn(ui.menuPage));
+    menu.about();
+    ASSERT_EQ(ui.aboutPage, ui.stackedWidget->currentWidget());
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_EQ(ui.menuPage, ui.stackedWidget->currentWidget());
+    EXPECT_TRUE(menu.isVisible());
+
+    QSignalSpy hideMenu(&menu, SIGNAL(hideMenu()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(1, hideMenu.count());
+}
+
+TEST_F(MainMenuKeyboard, TheRingShowsAroundWhatTabReachesUntilTheNextClick)
+{
+    ui.email_edit->clear();
+    ASSERT_TRUE(showOn(ui.loginPage));
+    auto* ring = menu.findChild<bvUI::FocusRing*>();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(nullptr, ring->ringedControl()) << "no ring for a focus the user did not move";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ("password_edit", focused());
+    EXPECT_EQ(ui.password_edit, ring->ringedControl());
+    const QImage picture = menu.grab().toImage();
+    const QPoint edge = ui.password_edit->mapTo(&menu, QPoint(ui.password_edit->width() / 2, 1));
+    EXPECT_EQ(QColor(0x37, 0xb2, 0xea), picture.pixelColor(edge)) << "the ring is drawn on the field's edge";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(ui.login_signin_btn, ring->ringedControl());
+
+    QTest::mouseClick(ui.email_edit, Qt::LeftButton);
+    EXPECT_EQ(nullptr, ring->ringedControl());
+}
+
+}  // namespace
