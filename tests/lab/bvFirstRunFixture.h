@@ -54,6 +54,9 @@ const QRect kSignInStatusText(29, 325, 288, 51);
 const QPoint kConnectSwitch(294, 101);
 const QColor kGreenButton(0x6e, 0xc5, 0x72);
 const QColor kGreyButton(0x77, 0x77, 0x77);
+// The arrow on the window's top edge: blue, 11 px high, its tip at the top.
+const QColor kArrowBlue(0x37, 0xb2, 0xea);
+const int kArrowDepth = 8;
 // The plan's tabs under the switch.
 const QRect kPlanTabs(8, 134, 330, 24);
 

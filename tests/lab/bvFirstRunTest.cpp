@@ -24,7 +24,15 @@ TEST_F(FirstRun, ANewUserReachesAConnectedTunnelAndBackWithMouseAndKeyboard)
     EXPECT_TRUE(desktop->screen().contains(placed)) << "the window is at " << placed.x() << "," << placed.y();
     EXPECT_NE(std::string::npos, desktop->property(window, "WM_CLASS").find("\"Brevanto VPN\""))
         << desktop->property(window, "WM_CLASS");
-    ASSERT_NO_FATAL_FAILURE(expectWelcomePage(shot("welcome"), placed));
+    const QImage welcome = shot("welcome");
+    ASSERT_NO_FATAL_FAILURE(expectWelcomePage(welcome, placed));
+    // The arrow on the window's top edge points at the status icon, also when
+    // the window had to move left to stay on the screen.
+    const std::optional<QRect> icon = trayIcon();
+    ASSERT_TRUE(icon.has_value());
+    const QPoint arrowTip(icon->left() + icon->width() / 2, placed.top() + kArrowDepth);
+    EXPECT_TRUE(looksLike(welcome.pixelColor(arrowTip), kArrowBlue))
+        << "under the icon at " << arrowTip.x() << ": " << welcome.pixelColor(arrowTip).name().toStdString();
 
     // SIGN IN leads to the sign-in page; a wrong password is answered there.
     desktop->click(placed.topLeft() + kWelcomeSignInButton);

@@ -309,6 +309,8 @@ void Application::Impl::setWidgetPosition()
     const QPoint underIcon(icon.left() + icon.width() / 2 - size.width() / 2, screenTop + icon.height());
     const QPoint at = keptOnScreenOf(icon, underIcon, size);
     mainMenu.setLocation(at.x(), at.y());
+    // Kept on screen, the panel may not be centred under the icon.
+    mainMenu.pointTopArrowAt(icon.left() + icon.width() / 2);
 }
 
 void Application::Impl::showConnectionWindow(bool opened)

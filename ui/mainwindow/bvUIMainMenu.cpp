@@ -35,7 +35,18 @@ namespace {
 
 const char* const kWindowStyle =
     "QWidget#bvUIMainMenu{background: transparent;} QPushButton::menu-indicator{ image: none; }";
-const char* const kHeaderButtonStyle = "QPushButton {background-color:transparent;outline: 0px;}";
+// Pressed, or with its menu open, a header button is drawn by the style sheet
+// with no border: the style's own sunken bevel showed as a black box on the
+// blue bar.
+const char* const kHeaderButtonStyle =
+    "QPushButton {background-color:transparent;outline: 0px;} "
+    "QPushButton:pressed, QPushButton:open {border: none;} QPushButton::menu-indicator{ image: none; }";
+// The region button keeps its right end for the drop-down arrow, which a flag
+// of the full button's size covered.
+const char* const kRegionButtonStyle =
+    "QPushButton {background-color:transparent;outline: 0px; border: none; padding-right: 16px;} "
+    "QPushButton::menu-indicator{ image: none; }";
+const QSize kRegionIconSize(48, 29);
 const char* const kSwitchWordStyle =
     "QPushButton {background-color: transparent; color:#FFF; font-size: 16px; font-weight: 800; outline: 0px;}";
 const char* const kScrollAreaStyle = "QScrollArea { background-color: transparent; }";
@@ -163,7 +174,8 @@ void MainMenu::fitTranslatedTexts()
 void MainMenu::styleWidgets()
 {
     ui->settings->setStyleSheet(kHeaderButtonStyle);
-    ui->regions->setStyleSheet(kHeaderButtonStyle);
+    ui->regions->setStyleSheet(kRegionButtonStyle);
+    ui->regions->setIconSize(kRegionIconSize);
     ui->thirdparty_pushbutton->setStyleSheet("QPushButton {background-color:transparent; font-size: 16px;}");
     ui->forgot_btn->setStyleSheet(
         "QPushButton {background-color:transparent; color: #777777; font-size: 14px; text-decoration: underline;}");
@@ -318,6 +330,15 @@ void MainMenu::delayedHide()
 void MainMenu::setLocation(int x, int y)
 {
     move(x, y);
+}
+
+void MainMenu::pointTopArrowAt(int screenX)
+{
+    // The arrow is drawn in the middle of its picture, which is as wide as the
+    // panel; the picture slides, keeping the whole arrow on the panel.
+    const int arrowHalfWidth = 12;
+    const int middle = qBound(arrowHalfWidth, screenX - x(), width() - arrowHalfWidth);
+    ui->top_arrow->move(middle - ui->top_arrow->width() / 2, ui->top_arrow->y());
 }
 
 void MainMenu::setSettingsMenu(QMenu* menu)

@@ -65,6 +65,9 @@ public:
     // e-mail field of a sign-in or sign-up page (the password field once the
     // e-mail is filled in), the switch on the menu page.
     void focusWhereTypingStarts();
+    // Moves the arrow on the panel's top edge over `screenX` (the status icon's
+    // middle), within the panel's width.
+    void pointTopArrowAt(int screenX);
 
     // True when the finished request failed; reports a sign-in the service no
     // longer accepts through invalidAPISession.

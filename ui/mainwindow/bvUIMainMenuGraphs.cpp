@@ -178,19 +178,13 @@ void MainMenu::drawGraph()
     const double range = std::ldexp(maxBytes, -shift);
     const QString unitName = gigabytes ? tr("GB") : tr("MB");
 
-    const GraphAxis axis = range > 0 ? graphAxis(range) : GraphAxis();
-    if (range == 0) {
-        ui->graph_usage_max_scale->setText("0 " + tr("MB"));
-        ui->graph_usage_min_scale->setText("0 " + tr("MB"));
-    } else {
-        ui->graph_usage_max_scale->setText(QString::number(axis.top, 'g', 6) + " " + unitName);
-        ui->graph_usage_min_scale->setText(QString::number(0, 'g', 6) + " " + unitName);
-    }
-    setDateLabels(ui->graph_usage_today, ui->graph_usage_15_days, ui->graph_usage_last_month);
-
     const bool drawBars = range > 0 && lastCountersParsed;
-    if (!drawBars)
-        ui->graph_usage_max_scale->setText("0 " + tr("GB"));
+    // An empty grid keeps a scale of its own: an axis reading 0 at both ends says nothing.
+    const GraphAxis axis = drawBars ? graphAxis(range) : GraphAxis();
+    const QString shownUnit = drawBars ? unitName : tr("MB");
+    ui->graph_usage_max_scale->setText(QString::number(axis.top, 'g', 6) + " " + shownUnit);
+    ui->graph_usage_min_scale->setText(QString::number(0, 'g', 6) + " " + shownUnit);
+    setDateLabels(ui->graph_usage_today, ui->graph_usage_15_days, ui->graph_usage_last_month);
     ui->graph_usage_graph->setPixmap(barGraph(units, range, axis.top, kUsageBarColour, drawBars));
 }
 
@@ -201,20 +195,15 @@ void MainMenu::drawAdTrackerGraph()
     for (std::int64_t count : blocked)
         total += static_cast<double>(count);
     const double range = static_cast<double>(largest(blocked));
-    const GraphAxis axis = range > 0 ? graphAxis(range) : GraphAxis();
     setDateLabels(ui->paid_graph_adtracker_today, ui->paid_graph_adtracker_15_days,
                   ui->paid_graph_adtracker_last_month);
 
     const bool drawBars = range > 0 && lastCountersParsed;
-    if (drawBars) {
-        ui->paid_graph_adtracker_blocked->setText(QString::number(total, 'g', 6));
-        ui->paid_graph_adtracker_max_scale->setText(QString::number(axis.top, 'g', 6));
-        ui->paid_graph_adtracker_min_scale->setText(QString::number(0, 'g', 6));
-    } else {
-        ui->paid_graph_adtracker_blocked->setText(QString::number(0));
-        ui->paid_graph_adtracker_max_scale->setText(QString::number(0));
-        ui->paid_graph_adtracker_min_scale->setText(QString::number(0));
-    }
+    // As the usage graph: an empty grid under a scale of its own.
+    const GraphAxis axis = drawBars ? graphAxis(range) : GraphAxis();
+    ui->paid_graph_adtracker_blocked->setText(QString::number(drawBars ? total : 0, 'g', 6));
+    ui->paid_graph_adtracker_max_scale->setText(QString::number(axis.top, 'g', 6));
+    ui->paid_graph_adtracker_min_scale->setText(QString::number(0, 'g', 6));
     ui->paid_graph_adtracker_graph->setPixmap(barGraph(blocked, range, axis.top, kAdTrackerBarColour, drawBars));
     ui->paid_stackedWidget->setCurrentWidget(ui->paid_graph_adtracker);
 }

@@ -114,17 +114,25 @@ TEST_F(Graphs, BarHeightsAreMeasuredAgainstTheAxisTop)
     }
 }
 
-TEST_F(Graphs, NoDataDrawsTheGridAlone)
+// Without a reply, or with one of zeroes only, the grid is empty and its axis
+// reads from 0 up to a scale of its own, never 0 at both ends.
+TEST_F(Graphs, NoDataDrawsTheGridAloneUnderADefaultScale)
 {
-    menu.drawGraph();
-    EXPECT_EQ("0 GB", ui.graph_usage_max_scale->text());
-    EXPECT_EQ("0 MB", ui.graph_usage_min_scale->text());
-    EXPECT_EQ(0, qAlpha(usageImage().pixel(322, 170)));
+    for (bool replied : {false, true}) {
+        SCOPED_TRACE(replied ? "a reply of zeroes" : "no reply");
+        if (replied)
+            loadUsage(0);
+        menu.drawGraph();
+        EXPECT_EQ("10 MB", ui.graph_usage_max_scale->text());
+        EXPECT_EQ("0 MB", ui.graph_usage_min_scale->text());
+        EXPECT_EQ(0, qAlpha(usageImage().pixel(322, 170)));
 
-    menu.drawAdTrackerGraph();
-    EXPECT_EQ("0", ui.paid_graph_adtracker_blocked->text());
-    EXPECT_EQ("0", ui.paid_graph_adtracker_max_scale->text());
-    EXPECT_EQ(ui.paid_graph_adtracker, ui.paid_stackedWidget->currentWidget());
+        menu.drawAdTrackerGraph();
+        EXPECT_EQ("0", ui.paid_graph_adtracker_blocked->text());
+        EXPECT_EQ("10", ui.paid_graph_adtracker_max_scale->text());
+        EXPECT_EQ("0", ui.paid_graph_adtracker_min_scale->text());
+        EXPECT_EQ(ui.paid_graph_adtracker, ui.paid_stackedWidget->currentWidget());
+    }
 }
 
 TEST_F(Graphs, AdTrackerTotalsAndBars)

@@ -320,6 +320,51 @@ TEST_F(MainMenuTest, RegionIconFallsBackToTheOptimizedPicture)
     }
 }
 
+// The region button over the blue bar: a flag leaves the drop-down arrow beside
+// it in sight, and a press (or its open menu) draws no box around it.
+TEST_F(MainMenuTest, AFlagLeavesTheRegionArrowInSightAndAPressDrawsNoBox)
+{
+    ui.stackedWidget->setCurrentWidget(ui.menuPage);
+    ui.regions->show();
+    ui.region_arrow->show();
+    menu.show();
+    menu.setRegionIcon("DE");
+    const QPoint arrow = ui.region_arrow->geometry().center();
+    const QPoint corner = ui.regions->geometry().topLeft() + QPoint(2, 2);
+    const QImage released = menu.grab().toImage();
+    EXPECT_EQ(QColor(Qt::white), released.pixelColor(arrow)) << released.pixelColor(arrow).name().toStdString();
+
+    ui.regions->setDown(true);
+    const QImage pressed = menu.grab().toImage();
+    EXPECT_EQ(released.pixelColor(corner), pressed.pixelColor(corner))
+        << pressed.pixelColor(corner).name().toStdString();
+    EXPECT_EQ(QColor(Qt::white), pressed.pixelColor(arrow));
+}
+
+// Kept on the screen, the panel may not sit centred under the status icon.
+TEST_F(MainMenuTest, TheTopArrowPointsAtTheIconWithinThePanel)
+{
+    menu.setLocation(500, 30);
+    struct Row
+    {
+        int iconMiddle;
+        int arrowMiddle;  // in the panel
+    };
+    const Row rows[] = {
+        {500 + 173, 173},  // centred under the icon
+        {500 + 300, 300},  // the panel kept on screen left of a centred place
+        {500 + 12, 12},    // the arrow's left end on the panel's edge
+        {500 + 11, 12},
+        {500 + 346 - 12, 346 - 12},
+        {500 + 346 - 11, 346 - 12},
+        {100, 12},
+    };
+    for (const Row& row : rows) {
+        menu.pointTopArrowAt(row.iconMiddle);
+        EXPECT_EQ(row.arrowMiddle, ui.top_arrow->x() + ui.top_arrow->width() / 2) << row.iconMiddle;
+    }
+}
+
 TEST_F(MainMenuTest, LinksGoToTheAccountAndMakerSitesAndTheNoticesFile)
 {
     bvUI::HostTable table = bvUI::hostTable();
