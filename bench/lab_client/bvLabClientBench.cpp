@@ -2,18 +2,25 @@
 // virtual display with a tray, the way the end-to-end test runs it. Prints:
 //   - cold start to the tray icon shown, median of 5;
 //   - the click on the connect switch to the tunnel carrying a TCP connection,
-//     median of 5, next to the helper alone given the same kind of Start over its
-//     socket, median of 5, and their ratio;
-//   - a network change while connected (the lab takes this machine's side of its
-//     link down for 3 s and up again): the link's return to traffic again (goal
-//     under 2 s), each of 3 runs;
+//     next to the helper alone given the same kind of Start over its socket, in 5
+//     pairs taken in turn (client, helper, client, ...) so that a busy moment of
+//     the machine weighs on both sides alike: each pair's ratio client/helper and
+//     their median;
+//   - a network change under the connected client, as a laptop moving from one
+//     network to another (the default route moves to another link of the
+//     benchmark's own network namespace): the client's own reconnect time, from
+//     the change until traffic crosses the tunnel it started again (goal under
+//     2 s), each of 3 runs, with the lines of the client's log that show it
+//     stopping the tunnel for the change and starting it again;
 //   - the client signed in and connected, left alone for 60 s, once right after
 //     signing in and once started again: CPU time and resident memory of the
 //     client, the helper and openvpn (goal under 0.1 % of a core and 60 MB for
 //     the client), the resident memory split into anonymous and file-backed, the
 //     wake-ups per second (context switches of all threads), and the resident
 //     size of the web engine's libraries in the client (from smaps).
-// Needs root, /dev/net/tun, namespaces, Xvfb and trayer.
+// Needs root, /dev/net/tun, namespaces, Xvfb and trayer. Everything runs in a
+// network namespace the benchmark makes for itself (see bvLabBenchNetworks.h):
+// the machine's own routes are never touched.
 // BV_BENCH_LAB_CLIENT_BINARIES names real client binaries, separated by ':' (an
 // older build's beside this one, to compare), each then started once more signed
 // in from the helper and left alone connected the same way; unset, none are.
@@ -35,6 +42,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,6 +56,7 @@
 #include "account/api/bvACCSubscriberLoginRequest.h"
 #include "application/bvAPPClientIdentity.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
+#include "bench/lab_client/bvLabBenchNetworks.h"
 #include "components/api/bvAPIEndpoint.h"
 #include "components/api/bvAPIRootCertificate.h"
 #include "components/core/bvAIAppInfo.h"
@@ -92,14 +101,17 @@ void printRuns(const char* what, const std::vector<double>& values)
     std::printf("  median %.0f\n", median(values));
 }
 
-// Milliseconds from now until a TCP connection through the tunnel carries bytes;
-// -1 when none did within a minute.
-double untilTraffic(const bvLabClient::Lab& lab)
+// Whether a TCP connection through the tunnel carried bytes within a minute;
+// `meanwhile` runs between tries (reading the client's reports, so its pipe never
+// fills while it logs its way through connecting).
+bool trafficWithinAMinute(const bvLabClient::Lab& lab, const std::function<void()>& meanwhile = [] {})
 {
-    const Clock::time_point start = Clock::now();
-    const bool carried = bvTest::waitUntil(
-        [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000);
-    return carried ? msSince(start) : -1;
+    return bvTest::waitUntil(
+        [&] {
+            meanwhile();
+            return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty();
+        },
+        60000);
 }
 
 bool isOk(const std::string& answer, const char* step)
@@ -329,8 +341,7 @@ void leaveRealClientAlone(const bvLabClient::ClientSetup& setup, const bvLabClie
     stopLeftTunnel(lab);
     bvVPNRoad::Child child(
         withProbeHost(bvLabClient::clientCommand(setup, binary), lab, output.parent_path() / "hosts"), output);
-    if (!bvTest::waitUntil(
-            [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000)) {
+    if (!trafficWithinAMinute(lab)) {
         std::printf("%s: no traffic through the tunnel within 60 s (its output: %s)\n", binary.c_str(),
                     output.c_str());
     } else {
@@ -352,6 +363,105 @@ std::vector<std::string> realClientBinaries()
     return binaries;
 }
 
+// The client's connect switch clicked, to traffic through its tunnel; then
+// disconnected again unless it is to stay connected. -1 when a step failed (said).
+double clientClickToTraffic(ClientProcess& client, const bvLabClient::Lab& lab, bool stayConnected)
+{
+    const Clock::time_point start = Clock::now();
+    if (!isOk(client.ask("toggle"), "connect")) return -1;
+    if (!trafficWithinAMinute(lab, [&] { client.drain(); })) {
+        std::printf("the client's tunnel carried no traffic:\n%s", client.dump().c_str());
+        return -1;
+    }
+    const double took = msSince(start);
+    if (!isOk(client.ask("wait connected 10000", 10000), "connected")) return -1;
+    if (stayConnected) return took;
+    if (!isOk(client.ask("toggle"), "disconnect") || !isOk(client.ask("wait disconnected 30000", 30000), "disconnected"))
+        return -1;
+    bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+    return took;
+}
+
+// The helper alone given `start` over the benchmark's own connection, to traffic
+// through the tunnel, then stopped. The client, signed in and disconnected beside
+// it, is held still meanwhile: a running client stops any tunnel it did not ask
+// for. Once let go, it hears of that tunnel late, and its stop request is awaited
+// so that none lands in the next pair. -1 when a step failed (said).
+double helperStartToTraffic(bvDMNTest::Client& helper, const bvVPN::StartCommand& start, ClientProcess& client,
+                            const bvLabClient::Lab& lab)
+{
+    client.drain();
+    ::kill(client.pid(), SIGSTOP);
+    // What the helper told of the client's tunnels meanwhile.
+    while (!helper.receiveBody(100).empty()) {
+    }
+    double took = -1;
+    const Clock::time_point begin = Clock::now();
+    helper.send(start);
+    if (trafficWithinAMinute(lab))
+        took = msSince(begin);
+    else
+        std::printf("the helper alone carried no traffic:\n%s", lab.diagnosis().c_str());
+    helper.send(bvVPN::StopCommand());
+    waitForHelperState(helper, bvVPN::ConnectionStateNotificationCommand::Stopped);
+    bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+    const std::size_t mark = client.reportCount();
+    ::kill(client.pid(), SIGCONT);
+    // The last of what it hears late is that the tunnel stopped.
+    if (!bvTest::waitUntil([&] { return !client.loggedSince(mark, "VPN Service stopped.").empty(); }, 10000))
+        std::printf("the client, let go, did not hear that the helper's tunnel stopped\n");
+    return took;
+}
+
+// Log lines by which the client shows that it restarted the tunnel for a change
+// of network: it stops the tunnel, then starts it again.
+const char* const kStoppedForChange = "Network interfaces changed, stopping VPN service";
+const char* const kStartedAgain = "VPN Service started";
+
+struct Reconnect
+{
+    double ms = -1;  // -1: no traffic through a new tunnel within a minute
+    std::string stoppedLine;
+    std::string startedLine;
+};
+
+// Moves the default route to the other network under the connected client and
+// times the client's reconnect: until traffic crosses a tunnel other than the
+// one it had (the old one keeps carrying traffic until the client stops it, and
+// a tunnel device made again under the same name is told apart by its index).
+// Then waits for the client to show itself connected again.
+Reconnect reconnectAfterNetworkChange(bvLabBench::LaptopNetworks& networks, ClientProcess& client,
+                                      const bvLabClient::Lab& lab)
+{
+    client.drain();
+    const std::size_t mark = client.reportCount();
+    const std::set<std::string> before = bvLabClient::tunDeviceSet();
+    const Clock::time_point start = Clock::now();
+    const std::string error = networks.change();
+    Reconnect reconnect;
+    if (!error.empty()) {
+        std::printf("the network did not change: %s\n", error.c_str());
+        return reconnect;
+    }
+    const auto onlyNewTunnels = [&] {
+        const std::set<std::string> now = bvLabClient::tunDeviceSet();
+        return !now.empty() &&
+               std::none_of(now.begin(), now.end(), [&](const std::string& device) { return before.count(device) > 0; });
+    };
+    if (bvTest::waitUntil(
+            [&] {
+                client.drain();
+                return onlyNewTunnels() && bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty();
+            },
+            60000))
+        reconnect.ms = msSince(start);
+    // The client tells of the new tunnel once the helper has told it.
+    isOk(client.ask("wait connected 30000", 30000), "connected after the change");
+    reconnect.stoppedLine = client.loggedSince(mark, kStoppedForChange);
+    reconnect.startedLine = client.loggedSince(mark, kStartedAgain);
+    return reconnect;
+}
+
 }  // namespace
 
 int main()
@@ -361,6 +471,16 @@ int main()
     if (!why.empty()) {
         std::printf("bench_lab_client skipped: %s\n", why.c_str());
         return 0;
+    }
+    const std::string isolated = bvLabBench::enterOwnNetworkNamespace();
+    if (!isolated.empty()) {
+        std::printf("bench_lab_client: no network namespace of its own: %s\n", isolated.c_str());
+        return 1;
+    }
+    bvLabBench::LaptopNetworks networks;
+    if (!networks.error().empty()) {
+        std::printf("bench_lab_client: the networks were not made: %s\n", networks.error().c_str());
+        return 1;
     }
     curl_global_init(CURL_GLOBAL_ALL);
     // The bench's own web-API calls (the helper-alone Start) have nothing to say.
@@ -402,7 +522,7 @@ int main()
     }
     printRuns("cold start to the tray icon shown", coldStarts);
 
-    // Signed in, then connected by the switch and disconnected again, five times.
+    // Signed in, then disconnected: the pairs start from disconnected.
     auto client = startClient();
     if (!isOk(client->ask("wait welcomePage 30000", 30000), "welcome page") ||
         !isOk(client->ask("click loginButton"), "welcome page's sign-in") ||
@@ -413,41 +533,49 @@ int main()
         std::printf("%s%s", client->dump().c_str(), lab.diagnosis().c_str());
         return 1;
     }
-    // Signing in connects at once; the runs start from disconnected.
+    // Signing in connects at once.
     if (!isOk(client->ask("wait connected 60000", 60000), "connected after sign-in") ||
         !isOk(client->ask("toggle"), "disconnect") || !isOk(client->ask("wait disconnected 30000", 30000), "disconnected"))
         return 1;
     bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
-    std::vector<double> throughClient;
+
+    // Click to traffic for the client, Start to traffic for the helper alone, in
+    // turn. The benchmark's connection is made first: the helper then makes its
+    // drop folder, where discovery leaves the servers' cipher settings.
+    auto helper = std::make_unique<bvDMNTest::Client>(lab.helperSocket());
+    helper->send(bvAPP::RestoreStateCommand());
+    helper->receive(10000);
+    const boost::shared_ptr<bvVPN::StartCommand> start = startForTheLab(lab, dir.path());
+    if (!start) {
+        std::printf("no Start for the helper alone:\n%s", lab.diagnosis().c_str());
+        return 1;
+    }
+    std::vector<double> throughClient, helperAlone, ratios;
     for (int i = 0; i < kRuns; ++i) {
-        const Clock::time_point start = Clock::now();
-        if (!isOk(client->ask("toggle"), "connect")) return 1;
-        if (!bvTest::waitUntil(
-                [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000)) {
-            std::printf("the client's tunnel carried no traffic:\n%s", client->dump().c_str());
-            return 1;
-        }
-        throughClient.push_back(msSince(start));
-        if (i == kRuns - 1) break;  // the last one stays connected
-        if (!isOk(client->ask("wait connected 10000", 10000), "connected") || !isOk(client->ask("toggle"), "disconnect") ||
-            !isOk(client->ask("wait disconnected 30000", 30000), "disconnected"))
-            return 1;
-        bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
+        throughClient.push_back(clientClickToTraffic(*client, lab, false));
+        if (throughClient.back() < 0) return 1;
+        helperAlone.push_back(helperStartToTraffic(*helper, *start, *client, lab));
+        if (helperAlone.back() < 0) return 1;
+        ratios.push_back(throughClient.back() / helperAlone.back());
+        std::printf("pair %d: client %.0f ms, helper alone %.0f ms, ratio %.2f\n", i + 1, throughClient.back(),
+                    helperAlone.back(), ratios.back());
     }
 
-    printRuns("connect click to traffic through the tunnel, the client", throughClient);
+    helper.reset();
 
     // The network changes under the connected client.
-    std::vector<double> afterChange;
+    if (clientClickToTraffic(*client, lab, true) < 0) return 1;
+    std::vector<Reconnect> reconnects;
     for (int i = 0; i < 3; ++i) {
-        lab.run("unplug");
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        lab.run("plug");
-        afterChange.push_back(untilTraffic(lab));
-        client->ask("wait connected 30000", 30000);
+        reconnects.push_back(reconnectAfterNetworkChange(networks, *client, lab));
+        const Reconnect& reconnect = reconnects.back();
+        std::printf("network changed to %s: traffic through the new tunnel after %.0f ms\n  stopped: %s\n  "
+                    "started: %s\n",
+                    networks.primaryLink().c_str(), reconnect.ms,
+                    reconnect.stoppedLine.empty() ? "(no such line in the client's log)" : reconnect.stoppedLine.c_str(),
+                    reconnect.startedLine.empty() ? "(no such line in the client's log)" : reconnect.startedLine.c_str());
+        if (reconnect.ms < 0) break;
     }
-
-    printRuns("network back to traffic again (goal under 2000)", afterChange);
 
     // Left alone, connected: first the client that was just signed in (its web
     // sign-up view loaded at first start), then the same client started again, as
@@ -469,38 +597,17 @@ int main()
     for (const std::string& binary : realClientBinaries())
         leaveRealClientAlone(setup, lab, binary, dir / ("real" + std::to_string(++runs) + ".out"));
 
-    // The helper alone, given the same kind of Start over its socket.
-    const boost::shared_ptr<bvVPN::StartCommand> start = startForTheLab(lab, dir.path());
-    if (!start) {
-        std::printf("no Start for the helper alone:\n%s", lab.diagnosis().c_str());
-        return 1;
-    }
-    std::vector<double> helperAlone;
-    {
-        bvDMNTest::Client helper(lab.helperSocket());
-        helper.send(bvAPP::RestoreStateCommand());
-        helper.receive(10000);
-        for (int i = 0; i < kRuns; ++i) {
-            const Clock::time_point begin = Clock::now();
-            helper.send(*start);
-            if (!bvTest::waitUntil(
-                    [&] { return bvLabClient::echoThroughTunnel(lab.name(), lab.tunnelAddress(), 1).empty(); }, 60000)) {
-                std::printf("the helper alone carried no traffic:\n%s", lab.diagnosis().c_str());
-                return 1;
-            }
-            helperAlone.push_back(msSince(begin));
-            helper.send(bvVPN::StopCommand());
-            waitForHelperState(helper, bvVPN::ConnectionStateNotificationCommand::Stopped);
-            bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
-        }
-    }
-
     std::printf("\nsummary:\n");
     printRuns("cold start to the tray icon shown", coldStarts);
     printRuns("connect click to traffic through the tunnel, the client", throughClient);
     printRuns("Start to traffic through the tunnel, the helper alone", helperAlone);
-    std::printf("ratio client/helper alone: %.2f\n", median(throughClient) / median(helperAlone));
-    printRuns("network back to traffic again (goal under 2000)", afterChange);
+    std::printf("ratio client/helper alone, pair by pair:");
+    for (double ratio : ratios) std::printf(" %.2f", ratio);
+    std::printf("  median %.2f\n", median(ratios));
+    std::vector<double> afterChange;
+    for (const Reconnect& reconnect : reconnects)
+        afterChange.push_back(reconnect.stoppedLine.empty() ? -1 : reconnect.ms);
+    printRuns("network change to traffic through the restarted tunnel, the client (goal under 2000)", afterChange);
     curl_global_cleanup();
     return 0;
 }

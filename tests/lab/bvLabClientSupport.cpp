@@ -368,9 +368,20 @@ void ClientProcess::drain()
 
 bool ClientProcess::logged(const std::string& text)
 {
-    for (const std::string& line : m_child.lines())
-        if (line.rfind("log ", 0) == 0 && line.find(text) != std::string::npos) return true;
-    return false;
+    return !loggedSince(0, text).empty();
+}
+
+std::size_t ClientProcess::reportCount()
+{
+    return m_child.lines().size();
+}
+
+std::string ClientProcess::loggedSince(std::size_t from, const std::string& text)
+{
+    const std::vector<std::string> lines = m_child.lines();
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].rfind("log ", 0) == 0 && lines[i].find(text) != std::string::npos) return lines[i];
+    return "";
 }
 
 bool ClientProcess::waitForExit(int timeoutMs)

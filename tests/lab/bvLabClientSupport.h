@@ -156,6 +156,10 @@ public:
     void drain();
     // Whether some log line so far contains `text`.
     bool logged(const std::string& text);
+    // The number of reports so far: a mark for loggedSince.
+    std::size_t reportCount();
+    // The first log line from report `from` on that contains `text`, "" when none.
+    std::string loggedSince(std::size_t from, const std::string& text);
     // Waits until the process has ended (bounded), killing it when over; true when
     // it ended by itself.
     bool waitForExit(int timeoutMs);
