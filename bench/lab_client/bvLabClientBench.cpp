@@ -384,17 +384,11 @@ double clientClickToTraffic(ClientProcess& client, const bvLabClient::Lab& lab, 
 
 // The helper alone given `start` over the benchmark's own connection, to traffic
 // through the tunnel, then stopped. The client, signed in and disconnected beside
-// it, is held still meanwhile: a running client stops any tunnel it did not ask
-// for. Once let go, it hears of that tunnel late, and its stop request is awaited
-// so that none lands in the next pair. -1 when a step failed (said).
+// it, never hears of this tunnel (the helper tells only the user whose tunnel it
+// is), so it does not stop it. -1 when a step failed (said).
 double helperStartToTraffic(bvDMNTest::Client& helper, const bvVPN::StartCommand& start, ClientProcess& client,
                             const bvLabClient::Lab& lab)
 {
-    client.drain();
-    ::kill(client.pid(), SIGSTOP);
-    // What the helper told of the client's tunnels meanwhile.
-    while (!helper.receiveBody(100).empty()) {
-    }
     double took = -1;
     const Clock::time_point begin = Clock::now();
     helper.send(start);
@@ -405,11 +399,7 @@ double helperStartToTraffic(bvDMNTest::Client& helper, const bvVPN::StartCommand
     helper.send(bvVPN::StopCommand());
     waitForHelperState(helper, bvVPN::ConnectionStateNotificationCommand::Stopped);
     bvTest::waitUntil([&] { return lab.tunnelOpenVPNPids().empty(); }, 30000);
-    const std::size_t mark = client.reportCount();
-    ::kill(client.pid(), SIGCONT);
-    // The last of what it hears late is that the tunnel stopped.
-    if (!bvTest::waitUntil([&] { return !client.loggedSince(mark, "VPN Service stopped.").empty(); }, 10000))
-        std::printf("the client, let go, did not hear that the helper's tunnel stopped\n");
+    client.drain();
     return took;
 }
 
