@@ -1,5 +1,6 @@
 #include "vpn/bvVPNCipherConfig.h"
 
+#include <initializer_list>
 #include <sstream>
 #include <vector>
 
@@ -64,33 +65,73 @@ bool contains(const std::string& text, const char* part)
     return text.find(part) != std::string::npos;
 }
 
-// A suite without encryption (NULL) or without authentication of the server
-// (anonymous Diffie-Hellman) would let anyone on the path read or take over the
-// control channel.
-bool namesWeakTLSSuite(const std::string& list)
+bool startsWith(const std::string& text, const char* prefix)
 {
-    std::string suite;
-    std::istringstream in(lowerCase(list));
-    while (std::getline(in, suite, ':')) {
-        if (contains(suite, "null") || contains(suite, "anon") || suite.rfind("adh", 0) == 0 ||
-            suite.rfind("aecdh", 0) == 0)
-            return true;
-    }
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool isOneOf(const std::string& word, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (word == name) return true;
     return false;
+}
+
+// Data-channel ciphers with 128-bit blocks, or ChaCha20-Poly1305. The 64-bit
+// block ciphers (Blowfish, DES, triple DES, CAST5, IDEA, RC2) leak plain text
+// after a few gigabytes of one session; "none" encrypts nothing.
+bool isStrongCipher(const std::string& name)
+{
+    const std::string value = lowerCase(name);
+    for (const char* size : {"128", "192", "256"}) {
+        const std::string aes = std::string("aes-") + size + "-";
+        for (const char* mode : {"gcm", "cbc", "cfb", "ofb"})
+            if (value == aes + mode) return true;
+        if (value == std::string("camellia-") + size + "-cbc") return true;
+    }
+    return value == "chacha20-poly1305";
+}
+
+// Message digests of the SHA-2, SHA-3 and BLAKE2 families. MD5 and SHA-1 have
+// known collisions; "none" authenticates nothing.
+bool isStrongDigest(const std::string& name)
+{
+    return isOneOf(lowerCase(name), {"sha224", "sha256", "sha384", "sha512", "sha512-224", "sha512-256", "sha3-224",
+                                     "sha3-256", "sha3-384", "sha3-512", "blake2s256", "blake2b512"});
+}
+
+// One named control-channel suite with forward secrecy (ephemeral ECDH or DH)
+// and authenticated encryption (GCM or ChaCha20-Poly1305), in OpenVPN's or
+// OpenSSL's spelling. Group names such as ALL, DEFAULT or HIGH take in whatever
+// the TLS library still offers, including suites without encryption, without
+// server authentication or with broken ciphers.
+bool isStrongTLSSuite(const std::string& name)
+{
+    const std::string suite = lowerCase(name);
+    const bool forwardSecret = startsWith(suite, "tls-ecdhe-") || startsWith(suite, "tls-dhe-") ||
+                               startsWith(suite, "ecdhe-") || startsWith(suite, "dhe-");
+    const bool aead = contains(suite, "-gcm-") || contains(suite, "-chacha20-poly1305");
+    const bool weakened = contains(suite, "psk") || contains(suite, "anon") || contains(suite, "null");
+    return forwardSecret && aead && !weakened;
+}
+
+bool isStrongTLSSuiteList(const std::string& list)
+{
+    if (list.empty() || list.back() == ':') return false;
+    std::string suite;
+    std::istringstream in(list);
+    while (std::getline(in, suite, ':'))
+        if (!isStrongTLSSuite(suite)) return false;
+    return true;
 }
 
 bool acceptable(const std::vector<std::string>& w)
 {
     const std::string& name = w[0];
-    if (w.size() == 2 && (name == "cipher" || name == "auth")) {
-        // No encryption or no authentication would turn the tunnel into plain
-        // text; Blowfish's 64-bit blocks and MD5 are broken.
-        const std::string value = lowerCase(w[1]);
-        const char* const refused = name == "cipher" ? "bf-cbc" : "md5";
-        return isCipherSettingWord(w[1]) && value != "none" && value != refused;
-    }
+    if (name == "cipher") return w.size() == 2 && isStrongCipher(w[1]);
+    if (name == "auth") return w.size() == 2 && isStrongDigest(w[1]);
     if (name == "tls-version-min") return w.size() == 2 && isModernTLSVersion(w[1]);
-    if (name == "tls-cipher") return w.size() == 2 && isCipherSettingWord(w[1]) && !namesWeakTLSSuite(w[1]);
+    if (name == "tls-cipher") return w.size() == 2 && isCipherSettingWord(w[1]) && isStrongTLSSuiteList(w[1]);
     if (name == "tls-auth") return w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1");
     return false;
 }

@@ -6,9 +6,11 @@ namespace bvVPN {
 
 // The cipher settings the unprivileged client receives from the web API and hands
 // to the helper. Only the directives the client's discovery writes are taken, each
-// with a checked argument: "cipher", "auth", "tls-cipher", "tls-version-min" with
-// one word of [A-Za-z0-9:._+-], and "tls-auth" with a bare file name and a key
-// direction of 0 or 1. Blank lines are skipped.
+// with a checked argument: "cipher" naming a 128-bit block cipher (AES, Camellia)
+// or ChaCha20-Poly1305, "auth" a SHA-2, SHA-3 or BLAKE2 digest, "tls-cipher" a list
+// of named forward-secret AEAD suites, "tls-version-min" 1.2 or later, and
+// "tls-auth" with a bare file name and a key direction of 0 or 1. Blank lines are
+// skipped.
 //
 // On success `merged` holds the accepted lines, one per line, each ended by "\n".
 // On failure `badLine` holds the first line that was refused.

@@ -38,7 +38,7 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         {"tls-version-min 1.0\n", false, "tls-version-min 1.0"},
         {"tls-version-min 1\n", false, "tls-version-min 1"},
         {"tls-version-min 1.2.\n", false, "tls-version-min 1.2."},
-        {"tls-version-min 1.3\ncipher none-of-these\n", true, "tls-version-min 1.3\ncipher none-of-these\n"},
+        {"tls-version-min 1.3\ncipher CHACHA20-POLY1305\n", true, "tls-version-min 1.3\ncipher CHACHA20-POLY1305\n"},
         // Broken or missing protection of the data and control channels.
         {"cipher BF-CBC\n", false, "cipher BF-CBC"},
         {"cipher bf-cbc\n", false, "cipher bf-cbc"},
@@ -52,8 +52,40 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         {"tls-cipher ADH-AES256-GCM-SHA384\n", false, "tls-cipher ADH-AES256-GCM-SHA384"},
         {"tls-cipher DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA\n", false,
          "tls-cipher DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA"},
-        {"cipher BF-CBC-like\nauth MD5-SHA1\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n", true,
-         "cipher BF-CBC-like\nauth MD5-SHA1\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n"},
+        // Only named strong algorithms: a name that merely begins like one is refused.
+        {"cipher none-of-these\n", false, "cipher none-of-these"},
+        {"cipher AES-256-GCM-like\n", false, "cipher AES-256-GCM-like"},
+        {"auth SHA256-like\n", false, "auth SHA256-like"},
+        {"auth MD5-SHA1\n", false, "auth MD5-SHA1"},
+        {"cipher aes-128-cbc\nauth sha512\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n", true,
+         "cipher aes-128-cbc\nauth sha512\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n"},
+        // 64-bit blocks, collisions, and suite lists that take in whatever the TLS
+        // library still offers.
+        {"cipher DES-EDE3-CBC\n", false, "cipher DES-EDE3-CBC"},
+        {"cipher DES3\n", false, "cipher DES3"},
+        {"cipher CAST5-CBC\n", false, "cipher CAST5-CBC"},
+        {"auth SHA1\n", false, "auth SHA1"},
+        {"auth SHA\n", false, "auth SHA"},
+        {"tls-cipher ALL\n", false, "tls-cipher ALL"},
+        {"tls-cipher DEFAULT\n", false, "tls-cipher DEFAULT"},
+        {"tls-cipher ECDHE+AESGCM\n", false, "tls-cipher ECDHE+AESGCM"},
+        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:HIGH\n", false,
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:HIGH"},
+        {"tls-cipher TLS-ECDHE-RSA-WITH-AES-256-CBC-SHA384\n", false, "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-CBC-SHA384"},
+        {"tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384"},
+        {"tls-cipher ECDHE-PSK-CHACHA20-POLY1305\n", false, "tls-cipher ECDHE-PSK-CHACHA20-POLY1305"},
+        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:\n", false,
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:"},
+        {"tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n", false,
+         "tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384"},
+        // What the service's servers send.
+        {"cipher AES-256-GCM\nauth SHA256\ntls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"
+         "tls-version-min 1.2\n",
+         true,
+         "cipher AES-256-GCM\nauth SHA256\ntls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"
+         "tls-version-min 1.2\n"},
+        {"tls-cipher TLS-ECDHE-RSA-WITH-CHACHA20-POLY1305-SHA256:ECDHE-ECDSA-AES128-GCM-SHA256\n", true,
+         "tls-cipher TLS-ECDHE-RSA-WITH-CHACHA20-POLY1305-SHA256:ECDHE-ECDSA-AES128-GCM-SHA256\n"},
     };
     for (const Case& c : cases) {
         std::string merged = "stale";
