@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <systemd/sd-daemon.h>
@@ -13,6 +12,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "application/bvAPPHelperVersion.h"
+#include "components/core/bvCORAccountDatabase.h"
 #include "components/filesystem/bvFSFolderOwnership.h"
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "components/ipc/bvIPCProcess.h"
@@ -48,10 +48,8 @@ bool run(const char* program, const bvIPC::ArgumentList& arguments, std::string&
 
 bool groupExists(const std::string& name)
 {
-    std::vector<char> buffer(64 * 1024);
-    group entry {};
-    group* found = nullptr;
-    return ::getgrnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found) == 0 && found;
+    gid_t ignored = 0;
+    return bvCOR::findGroupId(name, ignored);
 }
 
 bool ensureGroup(const std::string& name, std::ostream& report, std::string& failure)

@@ -1,7 +1,6 @@
 #include "application/commands/bvAPPCallerAccountFile.h"
 
 #include <errno.h>
-#include <pwd.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "account/serialization/bvACCSaveRestore.h"
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/bvCORAccountDatabase.h"
 #include "components/ipc/bvIPCPeerCredentials.h"
 #include "components/ipc/bvIPCResponder.h"
 
@@ -26,12 +26,9 @@ const char* const kOwnerRecordName = "owner";
 // "<name>\n<home>\n" of the user who has `uid` now; "" when nobody has it.
 std::string currentOwner(uid_t uid)
 {
-    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(hint > 0 ? static_cast<size_t>(hint) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return "";
-    return std::string(found->pw_name) + "\n" + found->pw_dir + "\n";
+    bvCOR::UserAccount account;
+    if (!bvCOR::findUser(uid, account)) return "";
+    return account.name + "\n" + account.home + "\n";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Where the program's folders are on Linux: the XDG base directories for the
 // user's folders, /var/cache and /var/lib for the system-wide ones, the running
 // executable from /proc/self/exe.
-#include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "components/core/bvCORAccountDatabase.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/bvAIAppInfoImpl.h"
 
@@ -36,12 +36,8 @@ fs::path homeFolder()
     const char* home = std::getenv("HOME");
     if (home && *home) return home;
     // No HOME (a service started without one): the account's home.
-    std::vector<char> buffer(16384);
-    passwd entry;
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
-        return found->pw_dir;
-    return fs::path();
+    bvCOR::UserAccount account;
+    return bvCOR::findUser(::getuid(), account) ? fs::path(account.home) : fs::path();
 }
 
 // An XDG folder variable, or `fallback` below the home folder. Relative values

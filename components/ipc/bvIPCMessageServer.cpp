@@ -1,6 +1,5 @@
 #include "components/ipc/bvIPCMessageServer.h"
 
-#include <grp.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/un.h>
@@ -21,6 +20,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/thread/recursive_mutex.hpp>
 
+#include "components/core/bvCORAccountDatabase.h"
 #include "components/ipc/bvIPCLogger.h"
 #include "components/ipc/bvIPCSessionImpl.h"
 
@@ -168,12 +168,9 @@ bool peerGroups(int fd, std::vector<gid_t>& groups)
 
 bool peerInGroup(const PeerCredentials& credentials, const std::string& groupName)
 {
-    std::vector<char> buffer(16384);
-    group entry{};
-    group* found = nullptr;
-    if (getgrnam_r(groupName.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+    gid_t allowed = 0;
+    if (!bvCOR::findGroupId(groupName, allowed))
         return false;
-    const gid_t allowed = found->gr_gid;
     return credentials.gid == allowed ||
            std::find(credentials.groups.begin(), credentials.groups.end(), allowed) != credentials.groups.end();
 }

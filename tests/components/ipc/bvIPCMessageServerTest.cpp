@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,8 @@
 
 #include "tests/components/ipc/bvIPCServerFixture.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestRequire.h"
 
 using bvIPCTest::frame;
@@ -256,14 +259,25 @@ gid_t groupId(const char* name)
     return g ? g->gr_gid : static_cast<gid_t>(-1);
 }
 
-class PeerCredentials : public bvIPCTest::ServerFixture, public ::testing::WithParamInterface<PeerCase>
+class PeerCheck : public bvIPCTest::ServerFixture
+{
+protected:
+    // Connects as "nobody" with the case's groups and checks the server's verdict.
+    void expectVerdict(const PeerCase& c);
+};
+
+class PeerCredentials : public PeerCheck, public ::testing::WithParamInterface<PeerCase>
 {
 };
 
 TEST_P(PeerCredentials, DecideWhetherAClientIsServed)
 {
     BV_REQUIRE_ROOT("connecting as another user");
-    const PeerCase& c = GetParam();
+    expectVerdict(GetParam());
+}
+
+void PeerCheck::expectVerdict(const PeerCase& c)
+{
     const passwd* nobody = getpwnam("nobody");
     ASSERT_NE(nullptr, nobody);
     bvTest::LogCapture log;
@@ -312,6 +326,47 @@ TEST_P(PeerCredentials, DecideWhetherAClientIsServed)
             << log.dump();
         EXPECT_TRUE(m_events.all().empty()) << m_events.dump();
     }
+}
+
+// Set to the group's id in the process that sees the large group (see below).
+const char* const kLargeGroupSetting = "BV_TEST_LARGE_GROUP_ID";
+const char* const kLargeGroupName = "bvlargegroup";
+
+// Runs only in the process started by the test below.
+TEST_F(PeerCheck, AMemberOfTheLargeGroupIsServed)
+{
+    const char* gid = std::getenv(kLargeGroupSetting);
+    if (!gid) GTEST_SKIP() << "runs inside LargeGroup.AMemberOfAGroupWithThousandsOfMembersIsServed";
+    const gid_t large = static_cast<gid_t>(std::stoul(gid));
+    expectVerdict(PeerCase{"LargeGroup", kLargeGroupName, 65534, {large}, true});
+}
+
+// The group's entry (its member names) is far larger than a lookup buffer of a
+// fixed size. The test program runs again, in a mount namespace of its own where
+// /etc/group is the system's with that group added.
+TEST(LargeGroup, AMemberOfAGroupWithThousandsOfMembersIsServed)
+{
+    BV_REQUIRE_ROOT("mounts over /etc/group in a namespace of its own");
+    bvTest::TempDir dir("bvipc-group");
+    const gid_t gid = 61990;
+    std::string members;
+    for (int i = 0; i < 20000; ++i) members += (i ? ",member" : "member") + std::to_string(i);
+    bvTest::writeFile(dir / "group", bvTest::readFile("/etc/group") + kLargeGroupName + ":x:" + std::to_string(gid) +
+                                         ":" + members + "\n");
+    ASSERT_GT(members.size(), 128u * 1024);
+
+    char self[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string output = (dir / "output").string();
+    const bool passed = bvTest::runCommand(
+        {"env", std::string(kLargeGroupSetting) + "=" + std::to_string(gid), "/usr/bin/unshare", "--mount",
+         "--propagation", "private", "/bin/sh", "-c", "mount --bind \"$0\" /etc/group && exec \"$@\"",
+         (dir / "group").string(), self, "--gtest_filter=PeerCheck.AMemberOfTheLargeGroupIsServed"},
+        30000, output);
+    const std::string report = bvTest::readFile(output);
+    EXPECT_TRUE(passed) << report;
+    EXPECT_NE(std::string::npos, report.find("[  PASSED  ] 1 test")) << report;
+    EXPECT_EQ(std::string::npos, report.find("SKIPPED")) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(
