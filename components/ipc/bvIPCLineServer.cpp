@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -36,6 +38,11 @@ using PeerVerdict = LineServer::PeerVerdict;
 typedef std::function<void(const std::string&)> LineHandler;
 
 constexpr int kPeerRecheckMs = 10;
+// After a failed accept (out of descriptors or memory, a connection that went away
+// before it was taken) the next one is tried after a pause that doubles with each
+// failure in a row, up to the limit, so a lasting shortage costs no spinning.
+constexpr std::chrono::milliseconds kFirstAcceptRetry(10);
+constexpr std::chrono::milliseconds kLastAcceptRetry(1000);
 
 bool readPeerCredentials(int fd, PeerCredentials& peer)
 {
@@ -204,7 +211,7 @@ public:
     Server(boost::asio::io_context& ioService, const Protocol::endpoint& endpoint,
            const boost::weak_ptr<LineHandler>& lineHandler, const LineServer::PeerCheck& peerCheck)
         : m_ioService(ioService), m_acceptor(ioService), m_lineHandler(lineHandler), m_peerCheck(peerCheck),
-          m_recheck(ioService)
+          m_recheck(ioService), m_acceptRetry(ioService)
     {
         m_acceptor.open(endpoint.protocol());
         if (endpoint.protocol().family() == AF_INET) m_acceptor.set_option(boost::asio::socket_base::reuse_address(true));
@@ -247,6 +254,7 @@ public:
         boost::system::error_code ignored;
         m_acceptor.close(ignored);
         m_recheck.cancel();
+        m_acceptRetry.cancel();
     }
 
 private:
@@ -254,8 +262,10 @@ private:
     {
         if (error) {
             BV_LOG_WARN(getLogger(), "Server::onAccept: " << error.message());
+            if (error != boost::asio::error::operation_aborted && m_acceptor.is_open()) acceptAgainLater();
             return;
         }
+        m_acceptRetryDelay = kFirstAcceptRetry;
         if (!m_peerCheck) {
             serveSession();
             return;
@@ -289,6 +299,15 @@ private:
         if (m_acceptor.is_open()) startSession();
     }
 
+    void acceptAgainLater()
+    {
+        m_acceptRetry.expires_after(m_acceptRetryDelay);
+        m_acceptRetryDelay = std::min(m_acceptRetryDelay * 2, kLastAcceptRetry);
+        m_acceptRetry.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+            if (!error && self->m_acceptor.is_open()) self->startSession();
+        });
+    }
+
     void serveSession()
     {
         m_sigConnected();
@@ -307,6 +326,8 @@ private:
     boost::weak_ptr<LineHandler> m_lineHandler;
     LineServer::PeerCheck m_peerCheck;
     boost::asio::steady_timer m_recheck;
+    boost::asio::steady_timer m_acceptRetry;
+    std::chrono::milliseconds m_acceptRetryDelay = kFirstAcceptRetry;
     std::chrono::steady_clock::time_point m_undecidedSince;
     boost::shared_ptr<Session> m_session;
     boost::signals2::signal<void()> m_sigConnected;

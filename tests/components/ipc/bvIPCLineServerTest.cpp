@@ -1,6 +1,11 @@
 #include <ifaddrs.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include <memory>
 #include <string>
@@ -295,6 +300,53 @@ TEST_F(LineServerTest, StopKeepsTheConnectedClientAndLogsTheAbortedAccept)
     EXPECT_TRUE(log.waitFor("ipc", "WARN", "Server::onAccept: ")) << log.dump();
     TestSocket late;
     EXPECT_FALSE(late.connect("127.0.0.1", again));
+}
+
+// Out of descriptors, accepting fails; the server keeps trying, with pauses, and
+// serves the client once descriptors are free again.
+TEST_F(LineServerTest, AcceptErrorsBackOffAndTheClientIsServedOnceTheyEnd)
+{
+    bvTest::LogCapture log;
+    const unsigned short p = start();
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    struct Close
+    {
+        int fd;
+        ~Close() { ::close(fd); }
+    } closeClient{client};
+
+    rlimit original{};
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_NOFILE, &original));
+    struct Restore
+    {
+        rlimit limit;
+        ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{original};
+    // Every descriptor below the lowest free one is in use: with the limit there,
+    // the accept has none left.
+    const int lowestFree = ::dup(client);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit tight = original;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &tight));
+
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(p);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    ASSERT_TRUE(log.waitFor("ipc", "WARN", "Server::onAccept: Too many open files")) << log.dump();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LE(log.count("ipc", "WARN", "Server::onAccept"), 10u) << "accept retried without pause";
+    EXPECT_EQ("(none)", nextEvent(0ms));
+
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &original));
+    EXPECT_EQ("connected", nextEvent());
+    const std::string line = "served\r\n";
+    ASSERT_EQ(static_cast<ssize_t>(line.size()), ::send(client, line.data(), line.size(), MSG_NOSIGNAL));
+    EXPECT_EQ("line:served", nextEvent());
 }
 
 }  // namespace
