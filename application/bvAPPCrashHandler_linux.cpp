@@ -12,6 +12,8 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "application/bvAPPThreadSignalStacks.h"
+
 namespace bvAPP {
 
 namespace {
@@ -32,8 +34,6 @@ constexpr std::size_t kFatalSignalCount = sizeof kFatalSignals / sizeof kFatalSi
 char s_notePrefix[4096];  // "<folder>/<program>-"
 struct sigaction s_previous[kFatalSignalCount];
 std::atomic<bool> s_installed{false};
-// Its own stack, so a stack overflow can still be reported.
-char s_alternateStack[64 * 1024];
 
 // Appends the decimal text of `value` at `out`; returns the end.
 char* appendNumber(char* out, unsigned long long value, int base = 10)
@@ -126,10 +126,7 @@ CrashHandler::CrashHandler(const boost::filesystem::path& folder, const std::str
     void* frame[1];
     ::backtrace(frame, 1);
 
-    stack_t stack = {};
-    stack.ss_sp = s_alternateStack;
-    stack.ss_size = sizeof s_alternateStack;
-    ::sigaltstack(&stack, nullptr);
+    m_stack = std::make_unique<ThreadSignalStack>();
 
     struct sigaction action = {};
     action.sa_sigaction = onFatalSignal;

@@ -132,6 +132,10 @@ TEST(ApplicationFrame, AFatalSignalLeavesACrashNoteAndStillEndsTheProcess)
         {"raise-segv", SIGSEGV, "Crashed: signal 11 (SIGSEGV)"},
         {"fault", SIGSEGV, "Crashed: signal 11 (SIGSEGV)"},
         {"abort", SIGABRT, "Crashed: signal 6 (SIGABRT)"},
+        // A handler for an overflowed stack can only run on a stack of its own.
+        {"overflow", SIGSEGV, "Crashed: signal 11 (SIGSEGV)"},
+        {"overflow-thread", SIGSEGV, "Crashed: signal 11 (SIGSEGV)"},
+        {"overflow-pool", SIGSEGV, "Crashed: signal 11 (SIGSEGV)"},
         {"exit", 0, nullptr},
     };
     for (const Row& row : rows) {
