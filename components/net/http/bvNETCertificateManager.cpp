@@ -36,7 +36,10 @@ CertificateListPtr CertificateManager::certificates(const std::string& key) cons
 
 std::string defaultCipherList()
 {
-    return "TLSv1+HIGH:!SSLv2:!aNULL:!NULL:!EXP:!3DES";
+    // The forward-secret AEAD suites of TLS 1.2 first: a server that offers
+    // nothing else is still reached. The TLS 1.0 suites after them stay for older
+    // servers.
+    return "ECDHE+AESGCM:ECDHE+CHACHA20:TLSv1+HIGH:!SSLv2:!aNULL:!NULL:!EXP:!3DES";
 }
 
 }  // namespace bvNET

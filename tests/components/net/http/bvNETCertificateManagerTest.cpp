@@ -21,5 +21,5 @@ TEST(CertificateManager, KeepsPathsPerKeyInRegistrationOrderAndSharesTheList)
 
 TEST(CertificateManager, DefaultCipherList)
 {
-    EXPECT_EQ("TLSv1+HIGH:!SSLv2:!aNULL:!NULL:!EXP:!3DES", defaultCipherList());
+    EXPECT_EQ("ECDHE+AESGCM:ECDHE+CHACHA20:TLSv1+HIGH:!SSLv2:!aNULL:!NULL:!EXP:!3DES", defaultCipherList());
 }

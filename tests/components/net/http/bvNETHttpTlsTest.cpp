@@ -42,6 +42,33 @@ TEST(HttpTls, TrustsTheAuthorityRegisteredUnderRootWithTheDefaultCipherList)
     }
 }
 
+// A server that speaks TLS 1.2 alone, with one suite, as a server configured for
+// modern clients only does.
+TEST(HttpTls, ReachesATls12ServerOfferingOnlyOneForwardSecretAeadSuite)
+{
+    struct Row
+    {
+        const char* suite;
+        int errorCode;
+    };
+    const Row rows[] = {
+        {"ECDHE-ECDSA-AES128-GCM-SHA256", CURLE_OK},
+        {"ECDHE-ECDSA-AES256-GCM-SHA384", CURLE_OK},
+        {"ECDHE-ECDSA-CHACHA20-POLY1305", CURLE_OK},
+        {"ECDHE-ECDSA-AES256-SHA", CURLE_OK},  // older servers stay reachable
+        {"ECDHE-ECDSA-AES256-SHA384", CURLE_SSL_CONNECT_ERROR},
+    };
+    for (const Row& row : rows) {
+        HttpsServer::Options options;
+        options.tls12Ciphers = row.suite;
+        HttpsServer server(options);
+        const HttpResponsePtr response = apiStyleGet(server.url("/tls12"), listOf({server.caFile()}));
+        ASSERT_TRUE(response) << row.suite;
+        EXPECT_EQ(row.errorCode, response->errorCode()) << row.suite << ": " << response->errorMessage();
+        EXPECT_EQ(row.errorCode == CURLE_OK ? 1u : 0u, server.requests().size()) << row.suite;
+    }
+}
+
 TEST(HttpTls, RejectsAServerSignedByAnotherAuthority)
 {
     HttpsServer server;
