@@ -318,7 +318,24 @@ private:
         BV_LOG_INFO(getLogger(), "Client disconnected.");
         --clientCount;
         clients.erase(id);
-        if (clientCount != 0) return;
+        if (clientCount != 0) {
+            endTunnelOfAbsentOwner();
+            return;
+        }
+        endTunnel();
+        BV_LOG_INFO(getLogger(), "Terminating daemon.");
+        // A client that connected while this handler waited is served and the
+        // helper stays: the timer's handler runs after connections already
+        // accepted have been counted.
+        const auto shutdown = boost::make_shared<boost::asio::steady_timer>(io, std::chrono::milliseconds(0));
+        shutdown->async_wait([this, shutdown](const boost::system::error_code& error) {
+            if (!error && clientCount == 0) stop();
+        });
+    }
+
+    // A running tunnel is stopped, one being made cancelled.
+    void endTunnel()
+    {
         if (service.isStarted()) {
             BV_LOG_INFO(getLogger(), "VPN Service still running.  Terminating...");
             service.stop();
@@ -328,14 +345,21 @@ private:
             service.cancel();
             BV_LOG_INFO(getLogger(), "Finished canceling VPN service.");
         }
-        BV_LOG_INFO(getLogger(), "Terminating daemon.");
-        // A client that connected while this handler waited is served and the
-        // helper stays: the timer's handler runs after connections already
-        // accepted have been counted.
-        const auto shutdown = boost::make_shared<boost::asio::steady_timer>(io, std::chrono::milliseconds(0));
-        shutdown->async_wait([this, shutdown](const boost::system::error_code& error) {
-            if (!error && clientCount == 0) stop();
-        });
+    }
+
+    // Only its owner (and root) may stop a tunnel: once the owner's last
+    // connection has closed, nobody connected could, and no one else could start
+    // their own. It ends as it would if the owner's client had been the last.
+    void endTunnelOfAbsentOwner()
+    {
+        const bvVPN::TunnelOwner owner = service.owner();
+        if (!owner.known()) return;
+        for (const bvIPC::MessageServer::ClientID id : clients) {
+            const bvIPC::PeerCredentials peer = server->peerCredentials(id);
+            if (peer.known() && peer.uid == owner.uid) return;
+        }
+        BV_LOG_INFO(getLogger(), "The tunnel's owner, uid " << owner.uid << ", has no connection left.");
+        endTunnel();
     }
 
     void onVPNServiceConnected(const bvNET::Endpoint& endpoint)

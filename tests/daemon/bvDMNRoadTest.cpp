@@ -345,4 +345,58 @@ TEST_F(HelperRoadForTwoUsers, OnlyTheOwnerStopsTheTunnelAndAnotherUsersStartIsRe
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
 }
 
+// Nobody connected may steer a tunnel whose owner has gone: when the owner's last
+// connection closes while another user's client stays, the tunnel ends as it
+// would if the owner's client had been the last, and the other user may bring up
+// their own.
+TEST_F(HelperRoadForTwoUsers, TheOwnersLastConnectionClosingEndsTheirTunnel)
+{
+    std::vector<bvIPCTest::RawSocket> aliceSockets = bvDMNTest::connectAs(alice, tree.socket, 2);
+    Client a1(std::move(aliceSockets[0]));
+    Client a2(std::move(aliceSockets[1]));
+    Client b = connect(bob);
+    a1.send(startTo(kServer));
+    for (Client* client : {&a1, &a2}) ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(*client)) << diagnosis();
+
+    // One of Alice's connections closes: she is still there, and so is her tunnel.
+    a1.close();
+    a2.send(bvAPP::RestoreStateCommand());
+    EXPECT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(a2.receive(10000)))
+        << "Alice's other connection heard of more than its answer\n" << diagnosis();
+    EXPECT_EQ(1u, bvVPNRoad::childrenNamed(helper->pid(), "openvpn").size()) << diagnosis();
+
+    a2.close();
+    EXPECT_TRUE(helper->waitForLog("The tunnel's owner, uid " + std::to_string(alice.uid) + ", has no connection left."))
+        << diagnosis();
+    EXPECT_TRUE(helper->waitForLog("Finished terminating VPN service.", kConnectMs)) << diagnosis();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty(); }))
+        << diagnosis();
+    expectNothingOfTheTunnel(b);
+    EXPECT_EQ(-1, helper->waitExit(0)) << "the helper left Bob\n" << diagnosis();
+
+    b.send(startTo(kServer));
+    ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(b)) << diagnosis();
+    b.send(bvVPN::StopCommand());
+    EXPECT_EQ(Notification::Stopped, lastStateUntilStopped(b)) << diagnosis();
+    b.close();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
+}
+
+TEST_F(HelperRoadForTwoUsers, TheOwnerLeavingWhileConnectingCancelsTheAttempt)
+{
+    Client a = connect(alice);
+    Client b = connect(bob);
+    a.send(startTo(kDeadServer));
+    ASSERT_TRUE(helper->waitForLog("Attempting to connect to", kConnectMs)) << diagnosis();
+    a.close();
+    EXPECT_TRUE(helper->waitForLog("Finished canceling VPN service.", kConnectMs)) << diagnosis();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty(); }))
+        << diagnosis();
+    EXPECT_EQ(-1, helper->waitExit(0)) << "the helper left Bob\n" << diagnosis();
+    b.send(startTo(kServer));
+    ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(b)) << diagnosis();
+    b.close();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
+}
+
 }  // namespace
