@@ -9,8 +9,12 @@ namespace bvNET {
 
 // The desktop's proxy settings as its browsers use them (environment variables,
 // desktop settings, proxy auto-configuration files), read through libproxy for
-// each URL asked. Null only when libproxy cannot be set up; a system without a
-// proxy then answers every URL with a direct entry.
+// each URL asked. Null when libproxy cannot be set up or no proxy is enabled:
+// libproxy shows no settings, only answers, so a system whose answers for a plain
+// http and https address are both a direct connection counts as having none.
+// A configuration that libproxy cannot evaluate, or not within 10 s, is logged
+// ("Error executing .pac file. ...", "Timeout occurred while executing .pac
+// file.") and gives an empty list.
 ProxyConfigPtr createBrowserProxyConfig();
 
 // Turns the system's answer for one URL, proxy URLs in order, into a list:

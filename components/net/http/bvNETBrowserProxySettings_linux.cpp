@@ -2,7 +2,12 @@
 
 #include <proxy.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 #include <boost/algorithm/string/case_conv.hpp>
 
@@ -70,35 +75,69 @@ ProxyPtr proxyFromEntry(const std::string& entry, std::string::size_type authori
     return proxy;
 }
 
+// How long one answer of libproxy may take. libproxy fetches a proxy
+// auto-configuration file without a time limit and runs it to its end, so a
+// stalled server or a script that never returns would hold the asking thread for
+// good.
+constexpr std::chrono::seconds kAnswerLimit(10);
+
+// Addresses whose answers tell whether any proxy is enabled.
+const char* const kProbeUrls[] = {"http://www.example.com/", "https://www.example.com/"};
+
 // One libproxy factory for the process, made on first use and never freed:
 // freeing a factory that has run an auto-configuration script can crash inside
-// libproxy's script engine. Queries are serialised, as the factory keeps the
-// fetched script between them.
+// libproxy's script engine. Its queries run one at a time on a thread of its own
+// (the factory keeps the fetched script between them), so an asking thread can
+// give up after kAnswerLimit.
 class SystemProxyFactory
 {
 public:
+    enum class Outcome { Answered, Failed, TimedOut };
+    struct Answer
+    {
+        Outcome outcome = Outcome::Failed;
+        std::vector<std::string> entries;
+    };
+
     static SystemProxyFactory* instance()
     {
         static SystemProxyFactory* factory = create();
         return factory;
     }
 
-    // The entries for the URL; empty when libproxy gave no answer.
-    std::vector<std::string> proxiesFor(const std::string& url)
+    // The entries for the URL. Failed: libproxy gave no answer (it could not
+    // evaluate the configuration). TimedOut: none within the limit, or an earlier
+    // query is still running past it.
+    Answer proxiesFor(const std::string& url)
     {
-        std::vector<std::string> entries;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        char** answer = px_proxy_factory_get_proxies(m_factory, url.c_str());
-        if (!answer)
-            return entries;
-        for (char** entry = answer; *entry; ++entry)
-            entries.push_back(*entry);
-        px_proxy_factory_free_proxies(answer);
-        return entries;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_overdue)
+            return Answer{Outcome::TimedOut, {}};
+        const auto query = std::make_shared<Query>();
+        query->url = url;
+        m_queue.push_back(query);
+        m_changed.notify_all();
+        if (!m_changed.wait_for(lock, kAnswerLimit, [&] { return query->done; })) {
+            query->abandoned = true;
+            m_overdue = true;
+            return Answer{Outcome::TimedOut, {}};
+        }
+        return query->answer;
     }
 
 private:
-    explicit SystemProxyFactory(pxProxyFactory* factory) : m_factory(factory) {}
+    struct Query
+    {
+        std::string url;
+        bool done = false;
+        bool abandoned = false;
+        Answer answer;
+    };
+
+    explicit SystemProxyFactory(pxProxyFactory* factory) : m_factory(factory)
+    {
+        std::thread([this] { serve(); }).detach();
+    }
 
     static SystemProxyFactory* create()
     {
@@ -106,9 +145,59 @@ private:
         return factory ? new SystemProxyFactory(factory) : nullptr;
     }
 
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return !m_queue.empty(); });
+            const std::shared_ptr<Query> query = m_queue.front();
+            m_queue.pop_front();
+            if (query->abandoned)
+                continue;
+            lock.unlock();
+            Answer answer = ask(query->url);
+            lock.lock();
+            query->answer = std::move(answer);
+            query->done = true;
+            m_overdue = false;
+            m_changed.notify_all();
+        }
+    }
+
+    Answer ask(const std::string& url)
+    {
+        char** entries = px_proxy_factory_get_proxies(m_factory, url.c_str());
+        if (!entries)
+            return Answer{Outcome::Failed, {}};
+        Answer answer{Outcome::Answered, {}};
+        for (char** entry = entries; *entry; ++entry)
+            answer.entries.push_back(*entry);
+        px_proxy_factory_free_proxies(entries);
+        return answer;
+    }
+
+    pxProxyFactory* const m_factory;  // used by the serving thread alone
     std::mutex m_mutex;
-    pxProxyFactory* m_factory;
+    std::condition_variable m_changed;
+    std::deque<std::shared_ptr<Query>> m_queue;
+    bool m_overdue = false;  // an abandoned query has not ended yet
 };
+
+// Whether the system's settings name any proxy: an auto-configuration file, a
+// discovery or a proxy that answers either probe with anything but a direct
+// connection, or gives no answer in time.
+bool anyProxyEnabled(SystemProxyFactory& factory)
+{
+    for (const char* url : kProbeUrls) {
+        const SystemProxyFactory::Answer answer = factory.proxiesFor(url);
+        if (answer.outcome != SystemProxyFactory::Outcome::Answered)
+            return true;
+        for (const std::string& entry : answer.entries)
+            if (entry.compare(0, 9, "direct://") != 0)
+                return true;
+    }
+    return false;
+}
 
 // The system's settings through libproxy, which reads them anew for every URL,
 // so a change of the settings is seen at once.
@@ -117,9 +206,23 @@ class SystemProxyConfig : public ProxyConfig
 public:
     explicit SystemProxyConfig(SystemProxyFactory* factory) : m_factory(factory) {}
 
+    // A configuration that cannot be evaluated, or not in time, contributes
+    // nothing: the list is empty, a direct connection.
     ProxyList proxiesForUrl(const std::string& url) override
     {
-        return proxyListFromSystemAnswer(m_factory->proxiesFor(url));
+        const SystemProxyFactory::Answer answer = m_factory->proxiesFor(url);
+        switch (answer.outcome) {
+        case SystemProxyFactory::Outcome::Answered:
+            return proxyListFromSystemAnswer(answer.entries);
+        case SystemProxyFactory::Outcome::Failed:
+            BV_LOG_WARN(getLogger(),
+                        "Error executing .pac file. libproxy could not evaluate the proxy configuration for this address.");
+            return ProxyList();
+        case SystemProxyFactory::Outcome::TimedOut:
+            BV_LOG_WARN(getLogger(), "Timeout occurred while executing .pac file.");
+            return ProxyList();
+        }
+        return ProxyList();
     }
 
 private:
@@ -156,6 +259,8 @@ ProxyConfigPtr createBrowserProxyConfig()
         BV_LOG_WARN(getLogger(), "Could not read the system proxy settings.");
         return ProxyConfigPtr();
     }
+    if (!anyProxyEnabled(*factory))
+        return ProxyConfigPtr();
     return ProxyConfigPtr(new SystemProxyConfig(factory));
 }
 

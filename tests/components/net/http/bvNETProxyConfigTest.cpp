@@ -148,19 +148,26 @@ TEST(ProxyConfig, LocalProxySettingsSendOnlyThatThreadThroughTheProxy)
 
 namespace {
 
-// Runs the child with exactly the given environment and returns one line per URL.
-std::vector<std::string> systemAnswers(const std::vector<std::string>& environment,
-                                       const std::vector<std::string>& urls)
+struct SystemAnswers
+{
+    std::vector<std::string> lines;  // one per URL
+    std::vector<std::string> log;    // "<level> <message>" of the network layer
+};
+
+// Runs the child with exactly the given environment.
+SystemAnswers systemAnswers(const std::vector<std::string>& environment, const std::vector<std::string>& urls)
 {
     std::vector<std::string> argv{"env", "-i"};
     argv.insert(argv.end(), environment.begin(), environment.end());
     argv.push_back(BV_TEST_SYSTEM_PROXY_CHILD);
     argv.insert(argv.end(), urls.begin(), urls.end());
     bvTest::FixtureProcess child(argv);
-    std::vector<std::string> lines;
+    SystemAnswers answers;
     for (size_t i = 0; i < urls.size(); ++i)
-        lines.push_back(child.readLine(20000));
-    return lines;
+        answers.lines.push_back(child.readLine(30000));
+    for (std::string line = child.readLine(); line != "END"; line = child.readLine())
+        answers.log.push_back(line.substr(4));
+    return answers;
 }
 
 }  // namespace
@@ -173,7 +180,13 @@ TEST(BrowserProxyConfig, ReadsTheEnvironmentThroughLibproxy)
         std::vector<std::string> urls;
         std::vector<std::string> expected;
     } cases[] = {
-        {{}, {"http://example.test/"}, {"DIRECT"}},
+        // No proxy enabled: no configuration at all.
+        {{}, {"http://example.test/"}, {"NONE"}},
+        {{"http_proxy="}, {"http://example.test/"}, {"NONE"}},
+        {{"no_proxy=skip.test"}, {"http://example.test/"}, {"NONE"}},
+        {{"https_proxy=http://127.0.0.1:3129"},
+         {"http://example.test/", "https://example.test/"},
+         {"DIRECT", "127.0.0.1:3129"}},
         {{"http_proxy=http://alice:pw%40x@127.0.0.1:3128"},
          {"http://example.test/", "https://example.test/"},
          {"127.0.0.1:3128(alice:pw@x)", "127.0.0.1:3128(alice:pw@x)"}},
@@ -186,7 +199,7 @@ TEST(BrowserProxyConfig, ReadsTheEnvironmentThroughLibproxy)
         {{"http_proxy=socks5://127.0.0.1:1080"}, {"http://example.test/"}, {""}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.expected, systemAnswers(c.environment, c.urls)) << c.environment.size();
+        EXPECT_EQ(c.expected, systemAnswers(c.environment, c.urls).lines) << c.environment.size();
 }
 
 TEST(BrowserProxyConfig, EvaluatesAnAutoConfigurationFileFromLoopback)
@@ -203,8 +216,38 @@ TEST(BrowserProxyConfig, EvaluatesAnAutoConfigurationFileFromLoopback)
         "}\n";
     server.setReply("/proxy.pac", pac);
 
-    const std::vector<std::string> answers =
+    const SystemAnswers answers =
         systemAnswers({"http_proxy=pac+" + server.url("/proxy.pac")}, {"http://a.test/", "http://b.test/x"});
-    EXPECT_EQ((std::vector<std::string>{"DIRECT 127.0.0.1:3128", "127.0.0.1:3130"}), answers);
+    EXPECT_EQ((std::vector<std::string>{"DIRECT 127.0.0.1:3128", "127.0.0.1:3130"}), answers.lines);
+    EXPECT_TRUE(answers.log.empty()) << answers.log.front();
     EXPECT_FALSE(server.requests().empty());
+}
+
+// A script that cannot be evaluated, or never ends, is logged and gives nothing:
+// the request goes direct.
+TEST(BrowserProxyConfig, AScriptThatFailsOrNeverEndsIsLoggedAndGivesNoProxy)
+{
+    struct Row
+    {
+        const char* script;
+        const char* log;
+    };
+    const Row rows[] = {
+        {"function FindProxyForURL(url, host) { return \"PROXY 127.0.0.1:3128\"",
+         "WARN Error executing .pac file. libproxy could not evaluate the proxy configuration for this address."},
+        {"function FindProxyForURL(url, host) { while (true) {} }", "WARN Timeout occurred while executing .pac file."},
+    };
+    for (const Row& row : rows) {
+        bvTest::HttpsServer::Options plain;
+        plain.tls = false;
+        bvTest::HttpsServer server(plain);
+        bvTest::HttpReply pac;
+        pac.headers = {{"Content-Type", "application/x-ns-proxy-autoconfig"}};
+        pac.body = row.script;
+        server.setReply("/proxy.pac", pac);
+
+        const SystemAnswers answers = systemAnswers({"http_proxy=pac+" + server.url("/proxy.pac")}, {"http://a.test/"});
+        EXPECT_EQ(std::vector<std::string>{""}, answers.lines) << row.script;
+        EXPECT_EQ(std::vector<std::string>{row.log}, answers.log) << row.script;
+    }
 }

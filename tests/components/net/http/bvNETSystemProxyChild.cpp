@@ -1,18 +1,21 @@
 // Prints, for each URL argument, the proxy list that the system configuration
 // gives it, one line per URL: "DIRECT" or host:port, with "(user:password)" when
-// credentials are stored for the proxy. Run with the environment under test.
+// credentials are stored for the proxy; "NONE" for every URL when no proxy is
+// enabled. Then the network layer's log lines, as "LOG <level> <message>", and
+// "END". Run with the environment under test.
+#include <cstdlib>
 #include <iostream>
 
 #include "components/net/http/bvNETBrowserProxySettings.h"
+#include "tests/support/bvTestLogCapture.h"
 
 int main(int argc, char** argv)
 {
+    bvTest::LogCapture log;
     const bvNET::ProxyConfigPtr config = bvNET::createBrowserProxyConfig();
-    if (!config)
-        return 1;
     for (int i = 1; i < argc; ++i) {
-        std::string line;
-        for (const bvNET::ProxyPtr& proxy : config->proxiesForUrl(argv[i])) {
+        std::string line = config ? "" : "NONE";
+        for (const bvNET::ProxyPtr& proxy : config ? config->proxiesForUrl(argv[i]) : bvNET::ProxyList()) {
             line += line.empty() ? "" : " ";
             if (!proxy) {
                 line += "DIRECT";
@@ -24,5 +27,10 @@ int main(int argc, char** argv)
         }
         std::cout << line << std::endl;
     }
-    return 0;
+    for (const bvTest::LogLine& line : log.lines())
+        if (line.logger == "net") std::cout << "LOG " << line.level << " " << line.message << std::endl;
+    std::cout << "END" << std::endl;
+    // A script that never ends may still run on libproxy's thread: no clean-up
+    // that could wait for it.
+    std::_Exit(0);
 }
