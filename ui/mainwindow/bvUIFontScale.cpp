@@ -52,3 +52,28 @@ void applyFontScale(QWidget* widget, float factor)
 }
 
 }  // namespace bvUI
+
+namespace bvUI {
+
+bool fitTitleAboveFloor(QLabel* label, int floorPixels)
+{
+    if (!label)
+        return false;
+    label->setWordWrap(false);
+    label->ensurePolished();
+    const int pixels = label->font().pixelSize();
+    const float scale = fontScaleToFit(label);
+    if (pixels <= 0 || float(pixels) * scale >= float(floorPixels)) {
+        applyFontScale(label, scale);
+        return false;
+    }
+    applyFontScale(label, float(floorPixels) / float(pixels));
+    label->ensurePolished();
+    label->setWordWrap(true);
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height())
+        label->resize(label->width(), needed);
+    return true;
+}
+
+}  // namespace bvUI

@@ -1,5 +1,6 @@
 #pragma once
 
+class QLabel;
 class QWidget;
 
 namespace bvUI {
@@ -13,5 +14,12 @@ float fontScaleToFit(const QWidget* widget);
 // several rules (pressed and normal states, a matching corner radius). A font
 // sized in points, or a result below one pixel, leaves the widget as it is.
 void applyFontScale(QWidget* widget, float factor);
+
+// Fits a title to its label's width on one line by shrinking its style-sheet
+// font, but never below floorPixels: a text still too wide at that size wraps
+// instead, and the label grows to the height its lines need. Returns whether
+// the title wrapped. The label's designed sheet and height are the caller's to
+// restore before fitting another text.
+bool fitTitleAboveFloor(QLabel* label, int floorPixels);
 
 }  // namespace bvUI

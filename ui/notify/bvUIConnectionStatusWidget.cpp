@@ -9,6 +9,9 @@ namespace bvUI {
 
 namespace {
 
+// The status line shrinks no further than this; past it, it wraps to two lines
+// (there is room for them above the loading bar).
+const int kStatusFloorPixels = 14;
 const char* const kButtonStyle =
     "QPushButton{background:url(:/desktop-connectionscreens-btn.png); border: none;              "
     "background-repeat: no-repeat; margin: 0px; padding: 0px; font: 14pt; color: rgb(255, 255, 255)}"
@@ -24,6 +27,7 @@ ConnectionStatusWidget::ConnectionStatusWidget(QWidget* parent)
 {
     m_ui->setupUi(this);
     m_statusSheet = m_ui->m_statusLabel->styleSheet();
+    m_statusGeometry = m_ui->m_statusLabel->geometry();
     m_movie = new QMovie(QStringLiteral(":/loadingbar.gif"), "GIF", this);
     m_ui->m_progressLabel->setMovie(m_movie);
     m_ui->m_closeWinButton->hide();
@@ -43,12 +47,14 @@ ConnectionStatusWidget::~ConnectionStatusWidget()
 }
 
 // The longer states (and most translations) are wider than the strip at the
-// designed size: the font shrinks to fit, starting from that size every time.
+// designed size: the font shrinks to fit, starting from that size every time,
+// but not below a readable size; longer ones take two lines.
 void ConnectionStatusWidget::fitStatusText()
 {
     QLabel* const status = m_ui->m_statusLabel;
     status->setStyleSheet(m_statusSheet);
-    applyFontScale(status, fontScaleToFit(status));
+    status->setGeometry(m_statusGeometry);
+    fitTitleAboveFloor(status, kStatusFloorPixels);
 }
 
 void ConnectionStatusWidget::setState(int state)

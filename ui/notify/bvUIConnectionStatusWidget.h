@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 class QMovie;
@@ -46,7 +47,9 @@ private:
     void fitStatusText();
 
     Ui::ConnectionStatusWidget* m_ui;
-    QString m_statusSheet;  // the status line's designed look, before any fitting
+    // The status line's designed look and place, before any fitting.
+    QString m_statusSheet;
+    QRect m_statusGeometry;
     int m_state = Disconnected;
     QMovie* m_movie;
     QString m_background;  // the state's picture, applied while shown

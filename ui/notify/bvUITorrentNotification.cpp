@@ -19,9 +19,17 @@ const int kFullHeight = 167;
 // Room a widened button keeps around its text.
 const int kButtonPadding = 10;
 
-void fitTitle(QLabel* title)
+// The description's pixel size: the title shrinks no further than its body.
+const int kBodyPixels = 13;
+
+// Fits the title from its designed look; a title that wraps grows upwards so
+// that it keeps its gap to the description.
+void fitTitle(QLabel* title, const QString& designedSheet, const QRect& designedGeometry)
 {
-    applyFontScale(title, fontScaleToFit(title));
+    title->setStyleSheet(designedSheet);
+    title->setGeometry(designedGeometry);
+    if (fitTitleAboveFloor(title, kBodyPixels))
+        title->move(title->x(), designedGeometry.bottom() + 1 - title->height());
 }
 
 int textWidth(QPushButton* button)
@@ -38,6 +46,8 @@ TorrentNotification::TorrentNotification(QWidget* parent, Qt::WindowFlags flags)
       m_closeTimer(new QTimer(this))
 {
     m_ui->setupUi(this);
+    m_titleSheet = m_ui->label_title->styleSheet();
+    m_titleGeometry = m_ui->label_title->geometry();
     for (QWidget* widget : std::initializer_list<QWidget*>{
              m_ui->label_bg_lightgray, m_ui->label_bg_gray, m_ui->button_upgrade, m_ui->label_nl_arrows_image,
              m_ui->label_title, m_ui->label_description, m_ui->button_dismiss, m_ui->button_close, m_ui->top_arrow})
@@ -100,7 +110,7 @@ void TorrentNotification::showOptimized(int width)
     m_ui->label_title->setText(title);
     m_ui->label_description->setText(
         tr("Brevanto has detected torrent activity and switched to Torrent Optimized for your protection."));
-    fitTitle(m_ui->label_title);
+    fitTitle(m_ui->label_title, m_titleSheet, m_titleGeometry);
     m_closeTimer->setInterval(kCloseAfterMs);
     m_closeTimer->setSingleShot(true);
     m_closeTimer->start();
@@ -145,7 +155,7 @@ void TorrentNotification::showExposed(int width)
     }
     setWindowTitle(title);
     m_ui->label_title->setText(title);
-    fitTitle(m_ui->label_title);
+    fitTitle(m_ui->label_title, m_titleSheet, m_titleGeometry);
 }
 
 void TorrentNotification::place(int width)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 class QTimer;
@@ -40,6 +42,9 @@ private:
     void place(int width);
 
     Ui::TorrentNotification* m_ui;
+    // The title's designed look and place, before any fitting.
+    QString m_titleSheet;
+    QRect m_titleGeometry;
     bool m_loggedIn = false;
     bool m_vpnConnected = false;
     bool m_torrentOptimized = false;

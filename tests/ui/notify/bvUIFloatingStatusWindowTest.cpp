@@ -11,8 +11,10 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "ui/notify/bvUIAppletController.h"
 #include "ui/notify/bvUIAppletDialog.h"
@@ -79,6 +81,65 @@ TEST(ConnectionStatusWidget, StatusLineFitsItsStripAndShortOnesKeepTheDesignedSi
     panel.setState(Panel::Cancelling);
     status->ensurePolished();
     EXPECT_EQ(18, status->font().pixelSize());
+}
+
+// A catalogue that gives the connecting state's status line the text of the test.
+class StatusCatalogue : public QTranslator
+{
+public:
+    explicit StatusCatalogue(QString status) : m_status(std::move(status)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "bvUI::ConnectionStatusWidget") == 0 && qstrcmp(source, "Connecting to Brevanto VPN") == 0)
+            return m_status;
+        return QString();
+    }
+
+private:
+    QString m_status;
+};
+
+// A long translation shrinks the status line down to 14 px and no further; past
+// that it wraps. Either way it keeps clear of the close button and the loading bar.
+TEST(ConnectionStatusWidget, LongStatusLineWrapsRatherThanShrinkingBelowFourteenPixels)
+{
+    struct Row
+    {
+        const char* status;
+        int minPixels;
+        int maxPixels;
+        bool wraps;
+    };
+    const Row rows[] = {
+        {"Verbunden", 18, 18, false},
+        {"Connecting to Brevanto VPN", 14, 17, false},
+        {"Verbindung mit Brevanto VPN wird hergestellt", 14, 14, true},
+        {"Отключение от Brevanto VPN выполняется прямо сейчас", 14, 14, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.status);
+        StatusCatalogue catalogue{QString::fromUtf8(row.status)};
+        QCoreApplication::installTranslator(&catalogue);
+        Panel panel;
+        panel.show();
+        panel.setState(Panel::Connecting);
+        QCoreApplication::removeTranslator(&catalogue);
+        auto* status = panel.findChild<QLabel*>("m_statusLabel");
+        ASSERT_EQ(QString::fromUtf8(row.status), status->text());
+        status->ensurePolished();
+        EXPECT_GE(status->font().pixelSize(), row.minPixels);
+        EXPECT_LE(status->font().pixelSize(), row.maxPixels);
+        EXPECT_EQ(row.wraps, status->wordWrap());
+        const QRect drawn = QFontMetrics(status->font())
+                                .boundingRect(QRect(0, 0, status->width(), 1000),
+                                              status->wordWrap() ? Qt::TextWordWrap : 0, status->text());
+        EXPECT_LE(drawn.width(), status->width());
+        EXPECT_LE(drawn.height(), status->height());
+        const QRect close = panel.findChild<QWidget*>("m_closeMacButton")->geometry();
+        EXPECT_GE(status->x(), close.right() + 1 + 8) << "no gap after the close button";
+        EXPECT_LT(status->geometry().bottom(), panel.findChild<QWidget*>("m_progressLabel")->y());
+    }
 }
 
 // A hidden panel follows the connection without decoding its background; the

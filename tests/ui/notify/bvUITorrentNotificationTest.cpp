@@ -1,10 +1,12 @@
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "ui/notify/bvUINotificationManager.h"
 #include "ui/menu/bvUISystemIconViewController.h"
@@ -32,7 +34,7 @@ TEST(TorrentNotification, FormGeometry)
     };
     const Row rows[] = {
         {"label_bg_gray", QRect(0, 119, 700, 49)},   {"button_upgrade", QRect(211, 128, 113, 29)},
-        {"label_nl_arrows_image", QRect(30, 31, 36, 60)}, {"label_title", QRect(90, 25, 310, 21)},
+        {"label_nl_arrows_image", QRect(30, 31, 36, 60)}, {"label_title", QRect(90, 25, 340, 21)},
         {"label_description", QRect(90, 55, 360, 65)}, {"button_dismiss", QRect(340, 128, 113, 29)},
         {"button_close", QRect(439, 20, 17, 17)},     {"top_arrow", QRect(0, 0, 466, 10)},
         {"label_bg_lightgray", QRect(0, 10, 700, 109)},
@@ -130,8 +132,6 @@ public:
             return QString();
         if (qstrcmp(source, "DISMISS") == 0)
             return QStringLiteral("NO THANKS, REMIND ME ANOTHER TIME");
-        if (qstrcmp(source, "Torrent Optimized Enabled") == 0)
-            return QStringLiteral("Optimised torrent protection has been switched on for this connection");
         return QString();
     }
 };
@@ -147,19 +147,67 @@ struct Installed
     QTranslator* translator;
 };
 
-TEST(TorrentNotification, LongTitleShrinksItsFontToFit)
+// A catalogue that gives the optimised variant's title the text of the test.
+class TitleCatalogue : public QTranslator
 {
-    LongCatalogue catalogue;
-    Installed installed(&catalogue);
-    bvUI::TorrentNotification popup;
-    popup.setTorrentOptimized(true);
-    popup.showNotification();
-    auto* title = popup.findChild<QLabel*>("label_title");
-    EXPECT_EQ("Optimised torrent protection has been switched on for this connection", title->text());
-    EXPECT_FALSE(title->styleSheet().contains("16px")) << title->styleSheet().toStdString();
-    title->ensurePolished();
-    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width() + 1);
-    popup.close();
+public:
+    explicit TitleCatalogue(QString title) : m_title(std::move(title)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "bvUI::TorrentNotification") == 0 && qstrcmp(source, "Torrent Optimized Enabled") == 0)
+            return m_title;
+        return QString();
+    }
+
+private:
+    QString m_title;
+};
+
+// A title keeps at least the description's 13 px: it shrinks from its 16 px to
+// fit one line, and a longer one wraps, keeping clear of the close button and
+// of the description.
+TEST(TorrentNotification, TitleShrinksNoSmallerThanItsBodyAndWrapsInstead)
+{
+    struct Row
+    {
+        const char* title;
+        int minPixels;
+        int maxPixels;
+        bool wraps;
+    };
+    const Row rows[] = {
+        {"Torrent Optimized Enabled", 16, 16, false},
+        {"Protégez-vous pendant vos téléchargements", 13, 15, false},
+        {"Optimised torrent protection has been switched on for this connection", 13, 13, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.title);
+        TitleCatalogue catalogue{QString::fromUtf8(row.title)};
+        Installed installed(&catalogue);
+        bvUI::TorrentNotification popup;
+        popup.setTorrentOptimized(true);
+        popup.showNotification();
+        auto* title = popup.findChild<QLabel*>("label_title");
+        auto* description = popup.findChild<QLabel*>("label_description");
+        auto* close = popup.findChild<QWidget*>("button_close");
+        ASSERT_EQ(QString::fromUtf8(row.title), title->text());
+        title->ensurePolished();
+        description->ensurePolished();
+        EXPECT_GE(title->font().pixelSize(), row.minPixels);
+        EXPECT_LE(title->font().pixelSize(), row.maxPixels);
+        EXPECT_GE(title->font().pixelSize(), description->font().pixelSize());
+        EXPECT_EQ(row.wraps, title->wordWrap());
+        const QFontMetrics metrics(title->font());
+        const QRect drawn = metrics.boundingRect(QRect(0, 0, title->width(), 1000),
+                                                 title->wordWrap() ? Qt::TextWordWrap : 0, title->text());
+        EXPECT_LE(drawn.width(), title->width());
+        EXPECT_LE(drawn.height(), title->height());
+        EXPECT_LT(title->geometry().right(), close->geometry().left());
+        EXPECT_LT(title->geometry().bottom(), description->geometry().top());
+        EXPECT_GE(title->geometry().top(), popup.findChild<QWidget*>("top_arrow")->geometry().bottom());
+        popup.close();
+    }
 }
 
 TEST(TorrentNotification, LongDismissWidensItsButtonToTheLeftAndPushesTheOther)
