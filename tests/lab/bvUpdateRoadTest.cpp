@@ -1,0 +1,361 @@
+// The update road as a user meets it, seen and driven only from outside: the
+// client the lab installed, run as an ordinary user on a virtual display against
+// a lab of its own that offers a newer client and helper signed with its own key
+// (which the user's setting BV_UPDATE_KEY names). Signed in and connected, the
+// user is offered the update, takes it from the status icon's menu, and the
+// client comes back as the new version, signed in and connected; a package
+// signed with another key is refused in front of the user and nothing of it
+// runs. Each step leaves a picture in build/screenshots/update-road-NN-<step>.png.
+// Needs root, /dev/net/tun, namespaces, Xvfb, trayer, xdotool, ImageMagick and
+// tesseract.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/optional/optional_io.hpp>
+#include <gtest/gtest.h>
+
+#include "application/bvAPPHelperVersion.h"
+#include "components/core/bvCORSha1.h"
+#include "tests/lab/bvFirstRunDesktop.h"
+#include "tests/lab/bvLabClientSupport.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+
+// Apart from a person's lab and the other lab tests'.
+const bvLabClient::LabNames kLabNames{"bvlabu", "205"};
+const char* const kUserName = "bvupdateroad";
+const char* const kTitle = "Brevanto VPN";
+const char* const kQuestionTitle = "Update Brevanto VPN";
+const char* const kErrorTitle = "Update error";
+
+const int kWindowMs = 10000;
+const int kConnectMs = 30000;
+// The first update check runs a minute after the start; then the download.
+const int kOfferMs = 150000;
+const int kInstallMs = 60000;
+const int kMenuMs = 3000;
+
+// Where a person finds things in the main window, relative to its top-left corner.
+const QSize kMainWindowSize(346, 467);
+const QPoint kWelcomeSignInButton(257, 419);
+const QPoint kEmailField(190, 179);
+const QPoint kPasswordField(190, 239);
+
+// The processes of `uid` running `program`.
+std::vector<pid_t> processesRunning(const fs::path& program, uid_t uid)
+{
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        struct stat st {};
+        boost::system::error_code error;
+        const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
+        if (!error && exe == program && ::stat(entry.path().c_str(), &st) == 0 && st.st_uid == uid)
+            found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+class UpdateRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BV_REQUIRE_ROOT("the lab makes namespaces and the client runs as another user");
+        BV_REQUIRE(bvLabClient::whyUnavailable());
+        BV_REQUIRE(bvFirstRun::whyUnavailable());
+        ASSERT_TRUE(lock.locked()) << "another client test held the lock too long";
+        // Inside the build tree: the installed client finds its resources there.
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ::chmod(folder.c_str(), 0755);
+        lab = std::make_unique<bvLabClient::Lab>(folder, kLabNames);
+        int status = -1;
+        const std::string started = lab->run("start", &status);
+        ASSERT_EQ(0, status) << started << lab->diagnosis();
+        installedClient = lab->statusValue("installed client: ");
+        installedHelper = lab->statusValue("installed helper: ");
+        ASSERT_TRUE(fs::exists(installedClient)) << started;
+        ASSERT_TRUE(fs::exists(installedHelper)) << started;
+        tunsBefore = bvLabClient::tunDeviceSet();
+        user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, lab->socketGroup());
+        fs::create_directories(folder / kUserName);
+        display = std::make_unique<bvLabClient::VirtualDisplay>(*user, folder / kUserName);
+        ASSERT_NE("", display->display()) << display->log();
+        desktop = std::make_unique<bvFirstRun::Desktop>(display->display());
+        setup = {lab.get(), user.get(), display->display(), folder / kUserName / "home"};
+        bvLabClient::makeUserFolders(setup);
+    }
+
+    void TearDown() override
+    {
+        // The client the update started is no child of the test's.
+        if (user)
+            for (pid_t pid : processesRunning(installedClient, user->uid())) ::kill(pid, SIGTERM);
+        if (client) {
+            if (client->pid() > 0) ::kill(client->pid(), SIGTERM);
+            client->finish(10000);
+        }
+        if (user)
+            bvTest::waitUntil([&] { return processesRunning(installedClient, user->uid()).empty(); }, 10000);
+        client.reset();
+        display.reset();
+        user.reset();
+        lab.reset();
+        fs::remove_all(folder);
+    }
+
+    // The client's one process, once there is exactly one within `timeoutMs`; 0 when not.
+    pid_t clientPid(int timeoutMs)
+    {
+        pid_t pid = 0;
+        bvTest::waitUntil(
+            [&] {
+                const std::vector<pid_t> found = processesRunning(installedClient, user->uid());
+                pid = found.size() == 1 ? found.front() : 0;
+                return pid != 0;
+            },
+            timeoutMs);
+        return pid;
+    }
+
+    // A window of `pid` named `name` (and, when given, of `size`) once mapped; "" when none.
+    std::string window(pid_t pid, const std::string& name, std::optional<QSize> size, int timeoutMs)
+    {
+        std::string found;
+        bvTest::waitUntil(
+            [&] {
+                for (const std::string& candidate : desktop->windowsNamed(pid, name)) {
+                    const std::optional<QRect> at = desktop->geometry(candidate);
+                    if (at && (!size || at->size() == *size)) found = candidate;
+                }
+                return !found.empty();
+            },
+            timeoutMs);
+        return found;
+    }
+
+    // Takes the update from the status icon's menu: its entry sits right above
+    // Settings, Help and Quit, so the fourth Up from the bottom reaches it.
+    bool chooseUpdateFromTheMenu(pid_t pid)
+    {
+        std::optional<QRect> icon;
+        bvTest::waitUntil(
+            [&] {
+                for (const std::string& w : desktop->windowsOf(pid)) {
+                    const std::optional<QRect> at = desktop->geometry(w);
+                    if (at && at->width() > 0 && at->width() <= 48 && at->height() <= 48) icon = at;
+                }
+                return icon.has_value();
+            },
+            kWindowMs);
+        if (!icon) return false;
+        const std::vector<std::string> before = desktop->windowsOf(pid);
+        desktop->click(icon->center(), 3);
+        const bool opened = bvTest::waitUntil(
+            [&] {
+                for (const std::string& w : desktop->windowsOf(pid)) {
+                    const std::optional<QRect> at = desktop->geometry(w);
+                    if (std::find(before.begin(), before.end(), w) == before.end() && at && at->height() > 48)
+                        return true;
+                }
+                return false;
+            },
+            kMenuMs);
+        if (!opened) return false;
+        shot("menu");
+        for (int i = 0; i < 4; ++i) desktop->key("Up");
+        desktop->key("Return");
+        return true;
+    }
+
+    void signInThroughTheWindow(pid_t pid)
+    {
+        const std::string main = window(pid, kTitle, kMainWindowSize, kWindowMs);
+        ASSERT_NE("", main) << "no main window\n" << why();
+        const QRect placed = *desktop->geometry(main);
+        shot("welcome");
+        desktop->click(placed.topLeft() + kWelcomeSignInButton);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        for (const auto& [field, text] : {std::make_pair(kEmailField, lab->statusValue("e-mail:   ")),
+                                          std::make_pair(kPasswordField, lab->statusValue("password: "))}) {
+            desktop->click(placed.topLeft() + field);
+            desktop->key("ctrl+a");
+            desktop->type(text);
+        }
+        desktop->key("Return");
+    }
+
+    bool tunnelUp(int timeoutMs)
+    {
+        return bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet().size() > tunsBefore.size(); }, timeoutMs);
+    }
+
+    fs::path clientCache() const { return setup.home / "cache" / "com.brevanto.bv0212"; }
+
+    // Whether the client's record file holds the package the lab offers now,
+    // within `timeoutMs`: its bytes in the package record, from 512 KiB on.
+    bool packageDownloaded(int timeoutMs)
+    {
+        const std::string offer = bvTest::readFile(folder / "state" / "update" / "offer.json");
+        const size_t at = offer.find("\"file\": \"");
+        if (at == std::string::npos) return false;
+        const std::string name = offer.substr(at + 9, offer.find('"', at + 9) - at - 9);
+        const std::string package = bvTest::readFile(folder / "state" / "update" / name);
+        return !package.empty() && bvTest::waitUntil(
+                                       [&] {
+                                           const std::string held = bvTest::readFile(clientCache() / "Update.1");
+                                           return held.size() > 524288 &&
+                                                  held.find(package, 524288) != std::string::npos;
+                                       },
+                                       timeoutMs);
+    }
+
+    // Whether the user's client logged `text` within `timeoutMs`.
+    bool clientLogged(const std::string& text, int timeoutMs)
+    {
+        const fs::path logs = clientCache();
+        return bvTest::waitUntil(
+            [&] {
+                boost::system::error_code error;
+                for (fs::directory_iterator it(logs, error), end; !error && it != end; it.increment(error))
+                    if (it->path().extension() == ".log" && bvTest::readFile(it->path()).find(text) != std::string::npos)
+                        return true;
+                return false;
+            },
+            timeoutMs);
+    }
+
+    // The lab's next offer: a package made here, signed with a key of its own.
+    void offerPackageSignedByAnotherKey(const std::string& version)
+    {
+        const fs::path files = folder / "other-package";
+        fs::create_directories(files / "installer");
+        for (const char* program : {"BVUpdInstaller", "BVUpdMonitor"}) {
+            bvTest::writeFile(files / "installer" / program, "#!/bin/sh\ntouch " + ranMarker().string() + "\n");
+            ::chmod((files / "installer" / program).c_str(), 0755);
+        }
+        bvTest::writeFile(files / "Commands", "");
+        const fs::path update = folder / "state" / "update";
+        const std::string name = "brevanto-" + version + ".zip";
+        const std::string command = std::string("/usr/bin/python3 ") + BV_SOURCE_DIR +
+                                    "/scripts/make-update-package.py " + files.string() + " " + version + " " +
+                                    (update / name).string() + " >/dev/null 2>&1";
+        ASSERT_EQ(0, std::system(command.c_str()));
+        const std::string zip = bvTest::readFile(update / name);
+        bvTest::writeFile(update / "offer.json",
+                          R"({"file": ")" + name + R"(", "new_version": ")" + version + R"(", "hash_value": ")" +
+                              bvCOR::Sha1(zip).str() + R"(", "file_size": )" + std::to_string(zip.size()) + "}");
+    }
+
+    // Touched by anything of the other key's package that runs, as the user or as root.
+    fs::path ranMarker() const { return fs::path("/tmp") / "bvupdateroad-ran"; }
+
+    fs::path installedParameters() const { return folder / "state" / "update" / "installed-parameters"; }
+
+    QImage shot(const std::string& step)
+    {
+        char number[4];
+        std::snprintf(number, sizeof number, "%02d", ++shots);
+        return desktop->capture(fs::path(BV_BUILD_DIR) / "screenshots" /
+                                ("update-road-" + std::string(number) + "-" + step + ".png"));
+    }
+
+    std::string why() { return "--- the client's output:\n" + bvTest::readFile(output) + lab->diagnosis(); }
+
+    bvLabClient::ClientTestTurn lock;
+    fs::path folder = fs::path(BV_BUILD_DIR) / "update-road";
+    std::unique_ptr<bvLabClient::Lab> lab;
+    fs::path installedClient;
+    fs::path installedHelper;
+    std::unique_ptr<bvLabClient::ThrowawayUser> user;
+    std::unique_ptr<bvLabClient::VirtualDisplay> display;
+    std::unique_ptr<bvFirstRun::Desktop> desktop;
+    bvLabClient::ClientSetup setup{};
+    std::unique_ptr<bvVPNRoad::Child> client;
+    fs::path output;
+    std::set<std::string> tunsBefore;
+    int shots = 0;
+};
+
+TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
+{
+    const std::string offered = lab->statusValue("Update offered: ");
+    ASSERT_NE(bvAPP::builtInHelperVersion(installedHelper), boost::optional<std::string>(offered));
+    fs::remove(ranMarker());
+
+    // Signed in through the window and connected.
+    output = folder / "client.out";
+    client = std::make_unique<bvVPNRoad::Child>(bvLabClient::clientCommand(setup, installedClient.string()), output);
+    const pid_t first = client->pid();
+    ASSERT_NO_FATAL_FAILURE(signInThroughTheWindow(first));
+    ASSERT_TRUE(tunnelUp(kConnectMs)) << "not connected\n" << why();
+    shot("connected");
+
+    // Offered the update; taken from the menu and confirmed.
+    ASSERT_TRUE(packageDownloaded(kOfferMs)) << "no update downloaded\n" << why();
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // its digest checked
+    shot("offered");
+    ASSERT_TRUE(chooseUpdateFromTheMenu(first)) << "no menu\n" << why();
+    ASSERT_NE("", window(first, kQuestionTitle, std::nullopt, kWindowMs)) << "no question\n" << why();
+    shot("question");
+    desktop->key("y");
+
+    // The helper runs the lab's installer with the installed programs; the old
+    // client quits and the new one, started in its place, signs in and connects.
+    ASSERT_TRUE(bvTest::waitUntil(
+        [&] { return bvTest::readFile(installedParameters()).find("installer: done") != std::string::npos; },
+        kInstallMs))
+        << bvTest::readFile(installedParameters()) << why();
+    const std::string parameters = bvTest::readFile(installedParameters());
+    EXPECT_NE(std::string::npos, parameters.find("kInstallParameterRestartUIBinary|" + installedClient.string() + "\n"))
+        << parameters;
+    EXPECT_NE(std::string::npos, parameters.find("kInstallParameterServiceBinary|" + installedHelper.string() + "\n"))
+        << parameters;
+    EXPECT_EQ(boost::optional<std::string>(offered), bvAPP::builtInHelperVersion(installedHelper));
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvLabClient::isRunning(first); }, kWindowMs)) << "the old client stays";
+    const pid_t updated = clientPid(kWindowMs);
+    ASSERT_NE(0, updated) << "no new client\n" << why();
+    EXPECT_NE(first, updated);
+    EXPECT_TRUE(clientLogged("Starting " + offered, kWindowMs)) << why();
+    ASSERT_TRUE(tunnelUp(kConnectMs)) << "the new client is not connected\n" << why();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
+    shot("updated");
+
+    // A newer package signed with another key: the user is told it failed, the
+    // tunnel stays, and nothing of the package runs.
+    const std::string clientBytes = bvTest::readFile(installedClient);
+    ASSERT_NO_FATAL_FAILURE(offerPackageSignedByAnotherKey("3.9.999"));
+    ASSERT_TRUE(packageDownloaded(kOfferMs)) << "the other package was not downloaded\n" << why();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(chooseUpdateFromTheMenu(updated)) << "no menu\n" << why();
+    ASSERT_NE("", window(updated, kQuestionTitle, std::nullopt, kWindowMs)) << "no question\n" << why();
+    desktop->key("y");
+    EXPECT_NE("", window(updated, kErrorTitle, std::nullopt, kWindowMs)) << "no refusal shown\n" << why();
+    shot("refused");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_FALSE(fs::exists(ranMarker())) << "a part of the refused package ran";
+    EXPECT_TRUE(bvLabClient::isRunning(updated));
+    EXPECT_GT(bvLabClient::tunDeviceSet().size(), tunsBefore.size()) << "the tunnel was stopped for it";
+    EXPECT_EQ(clientBytes, bvTest::readFile(installedClient));
+    fs::remove(ranMarker());
+}
+
+}  // namespace
