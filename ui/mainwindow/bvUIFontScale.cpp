@@ -62,9 +62,15 @@ bool fitTitleAboveFloor(QLabel* label, int floorPixels)
     label->setWordWrap(false);
     label->ensurePolished();
     const int pixels = label->font().pixelSize();
-    const float scale = fontScaleToFit(label);
+    // Only the width decides: a line taller than the label makes it grow instead.
+    const int textWidth = QFontMetrics(label->font()).size(0, label->text()).width();
+    const float scale = textWidth > 0 ? std::min(1.0f, float(label->width()) / float(textWidth)) : 1.0f;
     if (pixels <= 0 || float(pixels) * scale >= float(floorPixels)) {
         applyFontScale(label, scale);
+        label->ensurePolished();
+        const int lineHeight = QFontMetrics(label->font()).height();
+        if (lineHeight > label->height())
+            label->resize(label->width(), lineHeight);
         return false;
     }
     applyFontScale(label, float(floorPixels) / float(pixels));

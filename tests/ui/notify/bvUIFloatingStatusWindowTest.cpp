@@ -113,7 +113,7 @@ TEST(ConnectionStatusWidget, LongStatusLineWrapsRatherThanShrinkingBelowFourteen
     };
     const Row rows[] = {
         {"Verbunden", 18, 18, false},
-        {"Connecting to Brevanto VPN", 14, 17, false},
+        {"Connecting to Brevanto VPN", 14, 18, false},
         {"Verbindung mit Brevanto VPN wird hergestellt", 14, 14, true},
         {"Отключение от Brevanto VPN выполняется прямо сейчас", 14, 14, true},
     };
