@@ -18,6 +18,8 @@ const QPoint kUpgradeTab(304, 146);
 // The reward list's rows, in the lab's order: referring a friend, adding a device.
 const QPoint kReferralReward(150, 262);
 const QPoint kAddDeviceReward(150, 313);
+const char* const kFirstReward = "Refer a friend: get 500MB";
+const QRect kFirstRewardText(44, 250, 260, 24);
 // The band of a page's title under the tabs; the upgrade page's sits lower.
 const QRect kPageTitle(30, 176, 286, 26);
 const QRect kUpgradePageTitle(30, 188, 286, 28);
@@ -64,6 +66,20 @@ TEST_F(FirstRun, AFreePlanUserReachesTheUsageRewardsDevicesPlansAndSharingPages)
         desktop->click(placed.topLeft() + page.click);
         const std::string title = waitToRead(placed, page.titleArea, page.title, kWindowMs);
         EXPECT_LE(editDistance(title, page.title), 4u) << "the page's title reads \"" << title << "\"";
+        if (page.click == kRewardsTab) {
+            // The list shows the rewards known when it opened; the first opening
+            // may come before they arrived, and a person opens it again.
+            std::string entry;
+            bvTest::waitUntil(
+                [&] {
+                    entry = waitToRead(placed, kFirstRewardText, kFirstReward, 1000);
+                    if (editDistance(entry, kFirstReward) <= 4) return true;
+                    desktop->click(placed.topLeft() + kRewardsTab);
+                    return false;
+                },
+                kWindowMs);
+            ASSERT_LE(editDistance(entry, kFirstReward), 4u) << "the first reward reads \"" << entry << "\"";
+        }
         shot(page.step);
     }
 }
