@@ -31,8 +31,6 @@ using bvLabClient::ClientProcess;
 // Apart from a person's lab, test_lab's and the client benchmarks'.
 const bvLabClient::LabNames kLabNames{"bvlabc", "202"};
 const char* const kUserName = "bvlabclient";
-const char* const kStoppedWorking =
-    "An important system component required by Brevanto has stopped working. Please restart Brevanto.";
 const int kStartMs = 30000;
 const int kSignInMs = 30000;
 const int kConnectMs = 60000;
@@ -179,20 +177,33 @@ TEST_F(ClientRoad, SignsInConnectsDisconnectsAndComesBackSignedInAndConnected)
     expectTunnelGone();
 }
 
-TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReportedAndLeavesNothingRunning)
+// The helper killed under a live tunnel: the tunnel goes with it and the icon
+// says so at once; socket activation brings the helper back, and the client
+// reaches it and brings the tunnel back, without a box and without quitting.
+TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReachedAgainAndTheTunnelComesBack)
 {
     client = startClient();
     ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
     ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     ASSERT_FALSE(lab->tunnelOpenVPNPids().empty()) << why();
+    const std::set<std::string> tunnel = bvLabClient::tunDeviceSet();
     const std::vector<pid_t> helpers = lab->helperPids();
     ASSERT_FALSE(helpers.empty()) << why();
 
     for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
 
-    const std::string box = client->waitForReport("box ", 20000);
-    EXPECT_NE(std::string::npos, box.find(std::string("|") + kStoppedWorking)) << box << "\n" << why();
-    EXPECT_TRUE(client->waitForExit(20000)) << "the client still runs\n" << why();
+    ASSERT_TRUE(bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet() != tunnel; }, 5000))
+        << "the tunnel outlived its helper\n" << why();
+    EXPECT_EQ("ok iconNotConnected", client->ask("wait iconNotConnected 2000", 2000))
+        << "the icon still says connected 2 s after the tunnel went\n" << why();
+    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
+    EXPECT_EQ("ok iconConnected", client->ask("wait iconConnected 5000", 5000)) << why();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
+    EXPECT_EQ("", client->waitForReport("box ", 100)) << why();
+    EXPECT_TRUE(bvLabClient::isRunning(client->pid())) << why();
+
+    ASSERT_EQ("ok quit", client->ask("quit")) << why();
+    EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
     expectTunnelGone();
 }
 

@@ -115,6 +115,7 @@ Script::Script(bvUI::Application::Impl& client, int reportFd) : m_client(client)
         {"disconnected", [&c] { return c.connectionStateMachine.isDisconnected(); }},
         {"iconConnected", [&c] { return c.systemIconViewController.currentIconPath() == kConnectedIcon; }},
         {"iconDisconnected", [&c] { return c.systemIconViewController.currentIconPath() == kDisconnectedIcon; }},
+        {"iconNotConnected", [&c] { return c.systemIconViewController.currentIconPath() != kConnectedIcon; }},
         {"statusConnected",
          [&c] {
              return c.appletController.dialog()->connectionStatus()->state() ==

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <boost/asio/io_service.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/scoped_ptr.hpp>
 #include <boost/thread/thread.hpp>
 
@@ -93,6 +96,11 @@ public:
     boost::scoped_ptr<PowerEventWatcher> powerEventThread;
     MainMenu mainMenu;
     boost::asio::io_service ioService;
+    // Keeps the I/O thread running between a lost helper and the next attempt
+    // to reach it; dropped when the channel is stopped.
+    std::unique_ptr<boost::asio::executor_work_guard<boost::asio::io_service::executor_type>> ioWork;
+    // Paces the attempts to reach a helper that went away. I/O thread only.
+    boost::asio::steady_timer helperReconnectTimer{ioService};
     bvIPC::MessageClient messageClient;
     bvVPN::ServiceInterface serviceInterface;
     MainThreadDispatcher dispatcher;
@@ -158,7 +166,14 @@ public:
     // Set once the client is quitting, when the helper's going away is expected
     // and heard no more. GUI thread only.
     bool helperChannelClosing = false;
+    // The helper went away and is being reached again, and how often that
+    // failed so far. I/O thread only.
+    bool reconnectingToService = false;
+    int serviceReconnectFailures = 0;
     void startServiceConnection();
+    void reconnectToService();
+    // Tried long enough: the helper is gone for good.
+    void handleServiceGone();
     void runIoService();
     void onMessageReceived(const std::string& message);
     void onConnectedToService();

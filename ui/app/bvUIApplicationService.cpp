@@ -28,6 +28,10 @@ namespace {
 // How long the last commands (Stop, Cancel, save_state) get to reach the
 // helper once the client quits.
 constexpr std::chrono::milliseconds kQuitFlushLimit{2000};
+// A helper that went away is started again on its socket (socket activation),
+// within a second as a rule: it is reached again at this pace, for half a minute.
+constexpr std::chrono::milliseconds kHelperReconnectInterval{1000};
+constexpr int kHelperReconnectAttempts = 30;
 
 // The helper only ever notifies the client. Anything else arriving here (a
 // Start, a save_state, ...) is not the client's to perform, whoever sent it.
@@ -57,6 +61,8 @@ void Application::Impl::startServiceConnection()
         BV_LOG_ERROR(getLogger(), "The helper's socket \"" << socket << "\" cannot be used: " << error.what());
         boost::asio::post(ioService, [this] { onFailedToConnectToService(); });
     }
+    ioWork = std::make_unique<boost::asio::executor_work_guard<boost::asio::io_service::executor_type>>(
+        ioService.get_executor());
     ioThread.reset(new boost::thread([this] { runIoService(); }));
     powerEventThread.reset(new PowerEventWatcher([this](bool sleeping) { onPrepareForSleep(sleeping); }));
     serviceStarted = true;
@@ -67,10 +73,11 @@ void Application::Impl::runIoService()
     try {
         ioService.run();
     } catch (const std::exception& error) {
-        // The channel's state is unknown after this: treat it as a lost helper.
+        // The channel's state is unknown after this and nothing runs it any more:
+        // the helper cannot be reached again.
         BV_LOG_ERROR(getLogger(), "The helper channel failed: " << error.what());
         ioService.stop();
-        onServiceDisconnected();
+        dispatcher.post([this] { handleServiceGone(); });
     }
 }
 
@@ -90,14 +97,58 @@ void Application::Impl::onMessageReceived(const std::string& message)
 
 void Application::Impl::onConnectedToService()
 {
-    BV_LOG_DEBUG(getLogger(), "Connected to service.");
-    restoreAccountsSettings();
+    if (!reconnectingToService) {
+        BV_LOG_DEBUG(getLogger(), "Connected to service.");
+        restoreAccountsSettings();
+        return;
+    }
+    reconnectingToService = false;
+    serviceReconnectFailures = 0;
+    BV_LOG_INFO(getLogger(), "Connected to service again.");
+    // The new helper learns the accounts it may not have kept (and so hears from
+    // this client at once); accounts never taken over are asked for again.
+    dispatcher.post([this] {
+        if (accountsRestored)
+            saveAccountsSettings();
+        else
+            restoreAccountsSettings();
+    });
 }
 
 void Application::Impl::onFailedToConnectToService()
 {
+    if (reconnectingToService) {
+        if (++serviceReconnectFailures < kHelperReconnectAttempts) {
+            BV_LOG_WARN(getLogger(), "The helper cannot be reached yet; trying again.");
+            helperReconnectTimer.expires_after(kHelperReconnectInterval);
+            helperReconnectTimer.async_wait([this](const boost::system::error_code& error) {
+                if (!error)
+                    reconnectToService();
+            });
+            // Whatever was sent on the failed attempt (a Start) went nowhere.
+            dispatcher.post([this] { vpnConnectionController.serviceLost(); });
+            return;
+        }
+        BV_LOG_ERROR(getLogger(), "The helper could not be reached again.");
+        dispatcher.post([this] { handleServiceGone(); });
+        return;
+    }
     BV_LOG_ERROR(getLogger(), "Could not connect to daemon.");
     dispatcher.post([this] { handleServiceConnectionFailure(); });
+}
+
+// I/O thread.
+void Application::Impl::reconnectToService()
+{
+    reconnectingToService = true;
+    messageClient.disconnect();
+    const std::string socket = appInfo.pathForKey(kHelperSocketPath).string();
+    try {
+        messageClient.connectLocal(socket);
+    } catch (const boost::system::system_error& error) {
+        BV_LOG_ERROR(getLogger(), "The helper's socket \"" << socket << "\" cannot be used: " << error.what());
+        onFailedToConnectToService();
+    }
 }
 
 void Application::Impl::handleServiceConnectionFailure()
@@ -135,6 +186,7 @@ void Application::Impl::stopHelperChannel()
                std::chrono::steady_clock::now() < deadline) {
         }
     }
+    ioWork.reset();
     ioService.stop();
     if (ioThread) {
         ioThread->join();
@@ -181,10 +233,25 @@ void Application::Impl::onServiceDisconnected()
     dispatcher.post([this] { handleServiceDisconnection(); });
 }
 
+// The helper went away (it ended, or was ended): its tunnel went with it, and
+// socket activation starts it again on its socket. The client shows the tunnel
+// gone at once, reaches the helper again and brings the tunnel back when it
+// was up or on its way.
 void Application::Impl::handleServiceDisconnection()
 {
     if (helperChannelClosing)
         return;  // the client is quitting anyway
+    BV_LOG_ERROR(getLogger(), "Daemon disconnected. Reaching it again.");
+    // Posted first: anything the controller sends from now on (a Start) is
+    // queued on the new connection.
+    boost::asio::post(ioService, [this] { reconnectToService(); });
+    vpnConnectionController.serviceLost();
+}
+
+void Application::Impl::handleServiceGone()
+{
+    if (helperChannelClosing)
+        return;
     BV_LOG_ERROR(getLogger(), "Daemon disconnected. Shutting down UI.");
     showErrorBox(tr("Brevanto error"),
                  tr("An important system component required by Brevanto has stopped working. Please restart "

@@ -44,6 +44,7 @@ void VPNConnectionController::performUpdate(const boost::filesystem::path& insta
     m_impl->performUpdate(installerPath, installerConfigPath, monitorPort);
 }
 bvGEO::Region VPNConnectionController::getConnectedRegion() { return m_impl->getConnectedRegion(); }
+void VPNConnectionController::serviceLost() { m_impl->onServiceLost(); }
 
 const char* VPNConnectionController::Impl::stateName(int state)
 {

@@ -43,6 +43,9 @@ public:
     void performUpdate(const boost::filesystem::path& installerPath,
                        const boost::filesystem::path& installerConfigPath, int monitorPort);
     // Empty while no discovered server matches the connected endpoint.
+    // The helper went away, and its tunnel with it: as if it had reported the
+    // tunnel stopped. GUI thread.
+    void serviceLost();
     bvGEO::Region getConnectedRegion();
 
     class Impl;

@@ -117,6 +117,7 @@ void VPNConnectionController::Impl::onVPNStopped()
     if (state == Stopped)
         return;
 
+    bool wasConnected = false;
     if (state == ConnectingToVPNServer) {
         BV_LOG_INFO(getLogger(), "No connectable VPN servers.");
         if (rediscoveredAfterFailedStart) {
@@ -131,6 +132,7 @@ void VPNConnectionController::Impl::onVPNStopped()
         rediscoveredAfterFailedStart = true;
         transition(Restarting);
     } else if (state == Connected) {
+        wasConnected = true;
         BV_LOG_INFO(getLogger(), "VPN Service stopped for network change...");
         transition(Restarting);
     }
@@ -141,8 +143,18 @@ void VPNConnectionController::Impl::onVPNStopped()
         start(*device, nullptr, false);
     } else {
         rediscoveredAfterFailedStart = false;
+        // A tunnel that was up is gone: the client's connected state is left
+        // through the restart it would have made, and ends where nothing runs.
+        if (wasConnected)
+            emit owner->restarting();
         emit owner->disconnected();
     }
+}
+
+void VPNConnectionController::Impl::onServiceLost()
+{
+    BV_LOG_WARN(getLogger(), "The helper went away; its tunnel went with it.");
+    onVPNStopped();
 }
 
 void VPNConnectionController::Impl::onTunnelDriverLoadError()

@@ -157,7 +157,7 @@ class HelperLost : public ::testing::TestWithParam<LossRow>
 {
 };
 
-TEST_P(HelperLost, EndsTheClientUnlessItIsQuittingAnyway)
+TEST_P(HelperLost, EndsTheClientOnceItCannotBeReachedUnlessItIsQuittingAnyway)
 {
     const LossRow& row = GetParam();
     BV_REQUIRE_ROOT("the built helper serves root");
@@ -178,7 +178,8 @@ TEST_P(HelperLost, EndsTheClientUnlessItIsQuittingAnyway)
     else
         helper.process.reset();  // killed
 
-    const bool quit = bvUITest::runUntilQuit(*row.box ? 10000 : 1500);
+    // A killed helper that nothing starts again is tried for half a minute first.
+    const bool quit = bvUITest::runUntilQuit(*row.box ? 45000 : 1500);
     rig.pump(200);
     EXPECT_EQ(*row.box != '\0', quit) << row.name << "\n" << log.dump();
     const std::vector<std::string> expected = *row.box ? std::vector<std::string>{row.box} : std::vector<std::string>{};

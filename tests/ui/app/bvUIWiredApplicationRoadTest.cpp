@@ -166,21 +166,32 @@ TEST(WiredApplication, ARegionListReloadUnderALiveTunnelKeepsTheProtectedLook)
     EXPECT_EQ(0u, count(wired.commandsWithin(500), "Start")) << "a second tunnel for the one that is up";
 }
 
-// The helper goes away under a live tunnel: nothing the client could toggle
-// would reach a tunnel any more, so it says so in a box and winds down.
-TEST(WiredApplication, AHelperLostUnderALiveTunnelIsToldAndTheClientWindsDown)
+// The helper goes away under a live tunnel, and socket activation brings it
+// back at once: the client shows the tunnel gone straight away (never
+// "connected" with no tunnel), reaches the new helper and brings the tunnel
+// back, without a box and without quitting.
+TEST(WiredApplication, AHelperLostUnderALiveTunnelIsReachedAgainAndTheTunnelComesBack)
 {
     WiredApplicationRig wired;
     ASSERT_TRUE(wired.signIn());
     ASSERT_TRUE(wired.connectTunnel());
+    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
     bvUITest::ModalBoxAnswer answer(QMessageBox::Ok, kWaitMs);
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] { wired.helper().stop(); });
-    QTimer::singleShot(kWaitMs, &loop, [&] { loop.exit(1); });
-    EXPECT_EQ(0, loop.exec()) << "the client did not wind down";
-    ASSERT_TRUE(answer.seen());
-    EXPECT_EQ("An important system component required by Brevanto has stopped working. Please restart Brevanto.",
-              answer.text().toStdString());
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+
+    wired.helper().restart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wired.connectionState() != "connected"; }, 2000))
+        << "still connected after the helper went: " << wired.look();
+    EXPECT_FALSE(wired.look().iconPath.contains("-connected")) << wired.look();
+    EXPECT_EQ("Not secure", wired.look().windowStatus.toStdString());
+    EXPECT_EQ("Start", wired.nextCommand());
+    EXPECT_TRUE(wired.lookAgreesWith("reconnecting")) << wired.connectionState();
+    wired.reportConnected();
+    ASSERT_TRUE(wired.waitForConnectionState("connected"));
+    EXPECT_TRUE(wired.lookAgreesWith("connected"));
+    wired.pump(300);
+    EXPECT_FALSE(answer.seen()) << answer.text().toStdString();
+    EXPECT_EQ(0, quitting.count());
 }
 
 // Refused because another user on this computer holds the tunnel: once the

@@ -142,7 +142,8 @@ const std::vector<Row> kStateTable{
     {"Stopping", "stopped", "", "Stopped", {"disconnected"}},
     {"Cancelling", "stopped", "", "Stopped", {"disconnected"}},
     {"Restarting", "stopped", "", "Stopped", {"disconnected"}},  // the monitor reports no network
-    {"Connected", "stopped", "", "Stopped", {"disconnected"}},
+    // The tunnel that was up is gone: connected is left before the end.
+    {"Connected", "stopped", "", "Stopped", {"restarting", "disconnected"}},
     {"Stopped", "driver", "", "Stopped", {"tunnelDriverLoadError"}},
     {"Connected", "driver", "", "Stopped", {"tunnelDriverLoadError"}},
     {"ConnectingToVPNServer", "fatal", "", "Stopped", {"vpnFatalError"}},

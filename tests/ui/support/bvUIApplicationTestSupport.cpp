@@ -34,7 +34,12 @@ std::string save(const bvIPC::Command& command)
 
 }  // namespace
 
-HelperDouble::HelperDouble(const boost::filesystem::path& socketPath)
+HelperDouble::HelperDouble(const boost::filesystem::path& socketPath) : m_socketPath(socketPath)
+{
+    listen();
+}
+
+void HelperDouble::listen()
 {
     m_io.call([&] {
         m_server = std::make_unique<bvIPC::MessageServer>(m_io.io());
@@ -45,8 +50,20 @@ HelperDouble::HelperDouble(const boost::filesystem::path& socketPath)
         m_server->sigMessageReceived().connect(
             [this](bvIPC::MessageServer::ClientID, const std::string& body) { onMessage(body); });
         m_server->setAuthorisedGroup("root");
-        m_server->startLocal(socketPath.string());
+        m_server->startLocal(m_socketPath.string());
     });
+}
+
+void HelperDouble::restart()
+{
+    m_io.call([this] {
+        m_server->stop();
+        m_server.reset();
+    });
+    // The old listener's socket file is left behind by the stop.
+    boost::system::error_code ignored;
+    boost::filesystem::remove(m_socketPath, ignored);
+    listen();
 }
 
 HelperDouble::~HelperDouble()

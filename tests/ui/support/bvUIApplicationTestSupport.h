@@ -54,10 +54,16 @@ public:
     void sendBody(const std::string& body);
     // Drops every client, as a helper that ended would.
     void stop();
+    // Drops every client and listens again on the same socket, as a helper that
+    // ended and was started again by socket activation.
+    void restart();
 
 private:
     void onMessage(const std::string& body);
 
+    void listen();
+
+    boost::filesystem::path m_socketPath;
     bvIPCTest::IoThread m_io;
     std::unique_ptr<bvIPC::MessageServer> m_server;
     bvIPCTest::EventQueue<std::string> m_commands;

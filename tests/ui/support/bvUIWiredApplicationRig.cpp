@@ -54,6 +54,7 @@ struct ExpectedLook
 const ExpectedLook kExpectedLooks[] = {
     {"disconnected", true, "Brevanto protection: off", "Connect", "disconnected"},
     {"connecting", false, "Connecting...", "Cancel connecting", "connecting"},
+    {"reconnecting", false, "Connecting...", "Cancel connecting", "connecting"},
     {"connected", true, "Brevanto protection: on", "Disconnect", "-connected"},
 };
 
@@ -269,7 +270,9 @@ ConnectionLook WiredApplicationRig::look()
                             seen.iconPath.contains(expected.iconPicture) &&
                             (seen.windowStatus == "Not secure") == !connected &&
                             (seen.switchText == "OFF") == !connected &&
-                            (connected ? seen.banner.isEmpty() : passing == (state == "connecting"));
+                            (connected                 ? seen.banner.isEmpty()
+                             : state == "reconnecting" ? seen.banner == "Reconnecting..."
+                                                       : passing == (state == "connecting"));
         if (agrees)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "in " << state << " the client shows " << seen;
