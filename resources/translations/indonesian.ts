@@ -728,7 +728,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Connecting to Brevanto VPN</source>
-        <translation>Menghubungkan ke Brevanto VPN</translation>
+        <translation>Menyambung ke Brevanto VPN</translation>
     </message>
     <message>
         <source>Cancelling connection...</source>

@@ -39,12 +39,12 @@ const char* const kCacheFile = "ips.txt";
 
 const char* const kOpenVPN =
     R"({"openvpn":{"cipher":"AES-256-GCM","auth":"SHA256",)"
-    R"("tls-cipher":"TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256",)"
+    R"("tls-cipher":"TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-GCM-SHA384",)"
     R"("tls-version-min":"1.2"}})";
 const char* const kCipherLines =
     "cipher AES-256-GCM\n"
     "auth SHA256\n"
-    "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256\n"
+    "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n"
     "tls-version-min 1.2\n"
     "tls-auth ta.key 1\n";
 const char* const kOneServer = R"([{"ip":"198.18.0.10","ports":[443],"geo":{"country_code":"DE"}}])";
