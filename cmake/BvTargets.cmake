@@ -8,23 +8,28 @@ endfunction()
 # Scheduling under `ctest -j`, for a fresh build that has no timings of earlier
 # runs: the cases of a LONG program start first, so that none of them is left
 # running alone at the end; cases of programs with the same TURN never run at
-# once, so that one waiting for its turn holds no slot while another runs.
-# Reads T_LONG and T_TURN of the calling function.
+# once, so that one waiting for its turn holds no slot while another runs; a
+# SERIAL program's cases run with nothing else beside them (their waits are
+# sized for a machine that is not also running the rest of the suite).
+# Reads T_LONG, T_TURN and T_SERIAL of the calling function.
 macro(bv_append_schedule properties)
   if(T_LONG)
     list(APPEND ${properties} COST 1000)
+  endif()
+  if(T_SERIAL)
+    list(APPEND ${properties} RUN_SERIAL TRUE)
   endif()
   if(T_TURN)
     list(APPEND ${properties} RESOURCE_LOCK ${T_TURN})
   endif()
 endmacro()
 
-# bv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [LONG] [TURN name])
+# bv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [LONG] [SERIAL] [TURN name])
 # One executable per test folder; every test case becomes its own CTest test so
 # that `ctest -j` spreads them over the cores. The cases are listed as each
 # program is linked, beside the rest of the build, not one by one when ctest starts.
 function(bv_add_test name)
-  cmake_parse_arguments(T "LONG" "TIMEOUT;TURN" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "LONG;SERIAL" "TIMEOUT;TURN" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()

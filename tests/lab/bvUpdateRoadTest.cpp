@@ -330,8 +330,8 @@ TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
     EXPECT_NE(std::string::npos, parameters.find("kInstallParameterServiceBinary|" + installedHelper.string() + "\n"))
         << parameters;
     EXPECT_EQ(boost::optional<std::string>(offered), bvAPP::builtInHelperVersion(installedHelper));
-    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvLabClient::isRunning(first); }, kWindowMs)) << "the old client stays";
-    const pid_t updated = clientPid(kWindowMs);
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvLabClient::isRunning(first); }, kConnectMs)) << "the old client stays";
+    const pid_t updated = clientPid(kConnectMs);
     ASSERT_NE(0, updated) << "no new client\n" << why();
     EXPECT_NE(first, updated);
     EXPECT_TRUE(clientLogged("Starting " + offered, kWindowMs)) << why();
