@@ -1,12 +1,9 @@
 #include "vpn/bvVPNDNSRestore.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <boost/filesystem/operations.hpp>
-
-#include "vpn/bvVPNInstallData.h"
+#include "vpn/bvVPNLeftBehindNotes.h"
 #include "vpn/bvVPNLogging.h"
 
 namespace bvVPN {
@@ -37,29 +34,16 @@ bool writeInPlace(const boost::filesystem::path& path, const std::string& conten
 
 bool restoreDNSLeftBehind(const boost::filesystem::path& stateFolder, const boost::filesystem::path& resolvConf)
 {
-    boost::system::error_code ec;
     bool restored = false;
-    for (boost::filesystem::directory_iterator it(stateFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().native();
-        if (name.compare(0, kSavedPrefix.size(), kSavedPrefix) != 0 ||
-            name.compare(0, kScratchPrefix.size(), kScratchPrefix) == 0)
-            continue;
-        struct stat st {};
-        // Only what client.up, running as root, saved.
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != 0) continue;
-        std::string saved;
-        std::string reason;
-        if (!InstallData::readUntrustedFile(it->path(), kMaxResolvConfBytes, saved, reason)) {
-            BV_LOG_ERROR(getLogger(), "Cannot restore the DNS settings: " << reason);
-            continue;
-        }
+    const LeftBehindNotes notes{kSavedPrefix, kScratchPrefix, kMaxResolvConfBytes, "Cannot restore the DNS settings: "};
+    forEachLeftBehindNote(stateFolder, notes, [&](const std::string& saved) {
         if (!writeInPlace(resolvConf, saved)) {
             BV_LOG_ERROR(getLogger(), "Cannot restore the DNS settings to " << resolvConf.native());
-            continue;
+            return false;
         }
-        ::unlink(it->path().c_str());
         restored = true;
-    }
+        return true;
+    });
     if (restored) BV_LOG_INFO(getLogger(), "Restored the DNS settings OpenVPN's down script did not restore.");
     return restored;
 }

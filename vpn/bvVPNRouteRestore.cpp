@@ -3,16 +3,12 @@
 #include <arpa/inet.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <sstream>
 
-#include <boost/filesystem/operations.hpp>
-
 #include "components/net/state/bvNETRtnetlink.h"
-#include "vpn/bvVPNInstallData.h"
+#include "vpn/bvVPNLeftBehindNotes.h"
 #include "vpn/bvVPNLogging.h"
 
 namespace bvVPN {
@@ -60,20 +56,9 @@ int deleteHostRoute(bvNET::RtnetlinkSocket& socket, uint32_t server, uint32_t ga
 
 bool removeRoutesLeftBehind(const boost::filesystem::path& stateFolder)
 {
-    boost::system::error_code ec;
     bool removed = false;
-    for (boost::filesystem::directory_iterator it(stateFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().native();
-        if (name.compare(0, kNotePrefix.size(), kNotePrefix) != 0) continue;
-        struct stat st {};
-        // Only what client.up, running as root, noted.
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != 0) continue;
-        std::string note;
-        std::string reason;
-        if (!InstallData::readUntrustedFile(it->path(), kMaxNoteBytes, note, reason)) {
-            BV_LOG_ERROR(getLogger(), "Cannot read the routes OpenVPN added: " << reason);
-            continue;
-        }
+    const LeftBehindNotes notes{kNotePrefix, "", kMaxNoteBytes, "Cannot read the routes OpenVPN added: "};
+    forEachLeftBehindNote(stateFolder, notes, [&](const std::string& note) {
         bvNET::RtnetlinkSocket socket;
         std::istringstream lines(note);
         std::string line;
@@ -94,8 +79,8 @@ bool removeRoutesLeftBehind(const boost::filesystem::path& stateFolder)
                                                                          << std::strerror(error));
             }
         }
-        ::unlink(it->path().c_str());
-    }
+        return true;  // a route that could not go now will not go later either
+    });
     return removed;
 }
 
