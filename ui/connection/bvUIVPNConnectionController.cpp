@@ -230,6 +230,7 @@ void VPNConnectionController::Impl::performUpdate(const boost::filesystem::path&
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     BV_LOG_INFO(getLogger(), "sending performUpdate VPN Connection Controller.");
     BV_LOG_DEBUG(getLogger(), "Current state is: " << stateName(state) << ".");
+    updateRequested = true;
     serviceInterface.performUpdate(installerPath, installerConfigPath, monitorPort);
 }
 

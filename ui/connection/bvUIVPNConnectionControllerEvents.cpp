@@ -196,10 +196,22 @@ void VPNConnectionController::Impl::onVPNConnectedByAnotherUser()
     emit owner->connectedByAnotherUser();
 }
 
+// The answer to this client's own update request is always passed on: the
+// helper does not wait for the tunnel this client stopped just before asking, so
+// the answer may come while it is still stopping. Other update news counts only
+// where no tunnel of this client's is in the way.
+bool VPNConnectionController::Impl::takesUpdateReport() const
+{
+    if (state == Stopped || updateRequested)
+        return true;
+    BV_LOG_DEBUG(getLogger(), "Ignoring the helper's update report in state " << stateName(state) << ".");
+    return false;
+}
+
 void VPNConnectionController::Impl::onVPNUpdateStarted()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
-    if (state != Stopped)
+    if (!takesUpdateReport())
         return;
     BV_LOG_INFO(getLogger(), "VPN Update Started.");
     emit owner->updateStarted();
@@ -208,8 +220,9 @@ void VPNConnectionController::Impl::onVPNUpdateStarted()
 void VPNConnectionController::Impl::onVPNUpdateError()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
-    if (state != Stopped)
+    if (!takesUpdateReport())
         return;
+    updateRequested = false;
     BV_LOG_INFO(getLogger(), "VPN Update error occured.");
     emit owner->updateError();
 }

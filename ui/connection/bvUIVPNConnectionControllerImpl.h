@@ -104,6 +104,7 @@ private:
     void onVPNConnectedByAnotherUser();
     void onVPNUpdateStarted();
     void onVPNUpdateError();
+    bool takesUpdateReport() const;
 
     // The primary interface while a tunnel is starting or up.
     void setupInterfaceWatcher();
@@ -144,6 +145,8 @@ private:
     // A tunnel start already ended before connecting and was rediscovered; the
     // next such end is reported instead of looping.
     bool rediscoveredAfterFailedStart = false;
+    // This client asked the helper to run an installer and has had no answer.
+    bool updateRequested = false;
 };
 
 }  // namespace bvUI

@@ -215,6 +215,76 @@ INSTANTIATE_TEST_SUITE_P(Controller, StateTableTest, ::testing::ValuesIn(kStateT
                              return std::string(info.param.event) + "_in_" + info.param.from;
                          });
 
+// The helper's answer to the update this client asked for may come while the
+// tunnel the client stopped for it is still stopping: it is passed on there too.
+// News of an update this client did not ask for still counts only in Stopped.
+struct UpdateReportRow
+{
+    const char* from;
+    bool asked;  // the client sent its update request first
+    const char* report;
+    std::vector<std::string> emitted;
+};
+
+std::string describe(const UpdateReportRow& row)
+{
+    return std::string(row.report) + " in " + row.from + (row.asked ? " after the request" : " unasked");
+}
+
+void PrintTo(const UpdateReportRow& row, std::ostream* out) { *out << describe(row); }
+
+const std::vector<UpdateReportRow> kUpdateReports{
+    {"Stopping", true, "updateStarted", {"updateStarted"}},
+    {"Stopping", true, "updateError", {"updateError"}},
+    {"Connected", true, "updateStarted", {"updateStarted"}},
+    {"Stopping", false, "updateStarted", {}},
+    {"Stopping", false, "updateError", {}},
+};
+
+class UpdateReportTest : public ControllerTest, public ::testing::WithParamInterface<UpdateReportRow>
+{
+};
+
+TEST_P(UpdateReportTest, TheAnswerToTheClientsOwnRequestIsPassedOn)
+{
+    const UpdateReportRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reach(row.from)) << describe(row);
+    if (row.asked) {
+        rig.controller().performUpdate("/opt/installer", "/opt/installer.conf", 50123);
+        ASSERT_EQ("PerformUpdate", rig.nextCommand(kCommandWaitMs).value_or("none")) << describe(row);
+    }
+    rig.clearSignals();
+
+    const std::string report = row.report;
+    rig.notifyState(report == "updateStarted" ? Notification::UpdateStarted : Notification::UpdateError);
+    if (!row.emitted.empty())
+        rig.waitForSignal(row.emitted.back(), 1, 5000);
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ(row.emitted, rig.emitted()) << describe(row);
+    EXPECT_EQ(row.from, rig.state()) << describe(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, UpdateReportTest, ::testing::ValuesIn(kUpdateReports),
+                         [](const ::testing::TestParamInfo<UpdateReportRow>& info) {
+                             return std::string(info.param.report) + "_in_" + info.param.from +
+                                    (info.param.asked ? "_asked" : "_unasked");
+                         });
+
+// An update error answers the request: a later report while stopping is news
+// this client no longer waits for.
+TEST_F(ControllerTest, AnUpdateErrorAnswersTheRequest)
+{
+    ASSERT_NO_FATAL_FAILURE(reach("Stopping"));
+    rig.controller().performUpdate("/opt/installer", "/opt/installer.conf", 50123);
+    ASSERT_EQ("PerformUpdate", rig.nextCommand(kCommandWaitMs).value_or("none"));
+    rig.clearSignals();
+    rig.notifyState(Notification::UpdateError);
+    ASSERT_TRUE(rig.waitForSignal("updateError", 1, 5000));
+    rig.notifyState(Notification::UpdateStarted);
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ(std::vector<std::string>{"updateError"}, rig.emitted());
+}
+
 // The Start names the device by its id's SHA-1, as discovery did, and lists
 // the discovered endpoints in their order; the id itself never leaves.
 TEST_F(ControllerTest, StartCarriesTheHashedDeviceAndTheDiscoveredEndpoints)
