@@ -8,6 +8,7 @@
 // runs. Each step leaves a picture in build/screenshots/update-road-NN-<step>.png.
 // Needs root, /dev/net/tun, namespaces, Xvfb, trayer, xdotool, ImageMagick and
 // tesseract.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,7 +212,9 @@ protected:
     fs::path clientCache() const { return setup.home / "cache" / "com.brevanto.bv0212"; }
 
     // Whether the client's record file holds the package the lab offers now,
-    // within `timeoutMs`: its bytes in the package record, from 512 KiB on.
+    // within `timeoutMs`. The package record starts at 512 KiB with "UISO" and
+    // the size in four big-endian bytes; the file is large, so its header is
+    // what is read while waiting, the package's bytes only once it matches.
     bool packageDownloaded(int timeoutMs)
     {
         const std::string offer = bvTest::readFile(folder / "state" / "update" / "offer.json");
@@ -219,13 +222,39 @@ protected:
         if (at == std::string::npos) return false;
         const std::string name = offer.substr(at + 9, offer.find('"', at + 9) - at - 9);
         const std::string package = bvTest::readFile(folder / "state" / "update" / name);
-        return !package.empty() && bvTest::waitUntil(
-                                       [&] {
-                                           const std::string held = bvTest::readFile(clientCache() / "Update.1");
-                                           return held.size() > 524288 &&
-                                                  held.find(package, 524288) != std::string::npos;
-                                       },
-                                       timeoutMs);
+        if (package.empty()) return false;
+        const std::string header = std::string("UISO") + char(package.size() >> 24) + char(package.size() >> 16) +
+                                   char(package.size() >> 8) + char(package.size());
+        const fs::path record = clientCache() / "Update.1";
+        // The header is written before the bytes: a package still being
+        // written is compared again a while later.
+        std::chrono::steady_clock::time_point nextComparison;
+        return bvTest::waitUntil(
+            [&] {
+                if (std::chrono::steady_clock::now() < nextComparison ||
+                    readAt(record, 524288, header.size()) != header)
+                    return false;
+                nextComparison = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+                return readAt(record, 524288 + header.size(), package.size()) == package;
+            },
+            timeoutMs);
+    }
+
+    // Up to `size` bytes of `file` from `offset` on.
+    static std::string readAt(const fs::path& file, off_t offset, size_t size)
+    {
+        std::string bytes(size, '\0');
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return std::string();
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::pread(fd, &bytes[done], size - done, offset + static_cast<off_t>(done));
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        ::close(fd);
+        bytes.resize(done);
+        return bytes;
     }
 
     // Whether the user's client logged `text` within `timeoutMs`.
