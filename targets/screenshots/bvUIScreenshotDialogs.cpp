@@ -38,6 +38,7 @@ std::unique_ptr<QWidget> signInPage(const std::vector<std::pair<const char*, con
     // translations fitted, as in the window.
     DeferredPictures::watch(&window);
     fitTranslatedTexts(form);
+    placeForLayoutDirection(&window, form);
     LoginDialog login;
     RegisterDialog registration;
     login.m_mainMenu = &window;

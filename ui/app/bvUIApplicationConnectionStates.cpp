@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
@@ -31,7 +32,7 @@ void Application::Impl::showNotConnectedLook(const char* colour)
 {
     const QString prefix = QStringLiteral(":/") + QLatin1String(colour) + QLatin1Char('_');
     Ui::bvUIMainMenu* form = mainMenu.ui;
-    form->menu_vpn_btn->setIcon(QIcon(QStringLiteral(":/switch-off.png")));
+    form->menu_vpn_btn->setIcon(iconFor(QStringLiteral(":/switch-off.png"), form->menu_vpn_btn));
     form->menu_vpn_status_off->setText(tr("OFF"));
     form->menu_vpn_status_on->setText(QString());
     mainMenu.fitTranslatedTexts();

@@ -9,6 +9,7 @@
 
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
@@ -57,7 +58,7 @@ void Application::Impl::mapRefresh()
 void Application::Impl::showProtectedStatus()
 {
     Ui::bvUIMainMenu* form = mainMenu.ui;
-    form->menu_vpn_btn->setIcon(QIcon(":/switch-on.png"));
+    form->menu_vpn_btn->setIcon(iconFor(":/switch-on.png", form->menu_vpn_btn));
     form->menu_vpn_status_off->setText(QString());
     form->menu_vpn_status_on->setText(tr("ON"));
     mainMenu.fitTranslatedTexts();

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "ui/platform/bvUILogging.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 
 namespace bvUI {
 
@@ -32,7 +33,7 @@ bool modeNamed(const QString& name, QIcon::Mode& mode)
 
 // An icon from "<mode>-<state>=<path>" entries; an entry it cannot read is logged
 // and left out, so a slip in a form shows as a missing picture, not a crash.
-QIcon iconFromEntries(const QStringList& entries)
+QIcon iconFromEntries(const QStringList& entries, const QWidget* shownOn)
 {
     QIcon icon;
     for (const QString& entry : entries) {
@@ -45,7 +46,12 @@ QIcon iconFromEntries(const QStringList& entries)
             BV_LOG_WARN(getLogger(), "Form icon entry not understood: " << entry.toStdString());
             continue;
         }
-        icon.addFile(entry.mid(equals + 1), QSize(), mode, modeAndState[1] == "on" ? QIcon::On : QIcon::Off);
+        const QString path = entry.mid(equals + 1);
+        const QIcon::State state = modeAndState[1] == "on" ? QIcon::On : QIcon::Off;
+        if (shownOn->isRightToLeft() && pointsAlongReading(path))
+            icon.addPixmap(pictureFor(path, shownOn), mode, state);
+        else
+            icon.addFile(path, QSize(), mode, state);
     }
     return icon;
 }
@@ -77,10 +83,10 @@ bool DeferredPictures::eventFilter(QObject* watched, QEvent* event)
     // A picture set or a movie given since the form was built is the widget's own.
     if (auto* label = qobject_cast<QLabel*>(watched)) {
         if (!label->movie() && label->pixmap(Qt::ReturnByValue).isNull())
-            label->setPixmap(QPixmap(label->property(kPictureProperty).toString()));
+            label->setPixmap(pictureFor(label->property(kPictureProperty).toString(), label));
     } else if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
         if (button->icon().isNull())
-            button->setIcon(iconFromEntries(button->property(kIconProperty).toStringList()));
+            button->setIcon(iconFromEntries(button->property(kIconProperty).toStringList(), button));
     }
     return false;
 }

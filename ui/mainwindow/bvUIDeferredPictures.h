@@ -14,7 +14,8 @@ namespace bvUI {
 // - A button names its icon in the dynamic property "deferredIcon" in place of
 //   "icon": a list of "<mode>-<state>=<resource path>" entries, mode one of
 //   normal, active, selected, disabled and state off or on.
-// A widget that got a picture of its own before it was shown keeps it.
+// A widget that got a picture of its own before it was shown keeps it. Pictures
+// that point along the reading direction are drawn mirrored right to left.
 class DeferredPictures : public QObject
 {
     Q_OBJECT

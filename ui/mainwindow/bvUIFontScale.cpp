@@ -1,4 +1,5 @@
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIMarkRoom.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -17,6 +18,15 @@ QString shownText(const QWidget* widget)
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
     return QString();
+}
+
+// The width the label's style draws its one-line text in.
+int drawnWidth(const QLabel* label)
+{
+    const int unbounded = 1 << 24;
+    return label->fontMetrics()
+        .boundingRect(QRect(0, 0, unbounded, unbounded), int(label->alignment()), label->text())
+        .width();
 }
 
 }  // namespace
@@ -68,17 +78,27 @@ bool fitTitleAboveFloor(QLabel* label, int floorPixels)
     if (pixels <= 0 || float(pixels) * scale >= float(floorPixels)) {
         applyFontScale(label, scale);
         label->ensurePolished();
-        const int lineHeight = QFontMetrics(label->font()).height();
-        if (lineHeight > label->height())
-            label->resize(label->width(), lineHeight);
-        return false;
+        // A text's width does not scale exactly with its size: a pixel smaller
+        // while it still runs past the label, and at the floor it wraps.
+        for (int size = label->font().pixelSize(); size > floorPixels && drawnWidth(label) > label->width(); --size) {
+            applyFontScale(label, (float(size) - 0.5f) / float(size));
+            label->ensurePolished();
+        }
+        if (pixels <= 0 || drawnWidth(label) <= label->width()) {
+            const int lineHeight = QFontMetrics(label->font()).height();
+            if (lineHeight > label->height())
+                label->resize(label->width(), lineHeight);
+            makeRoomForMarksFrom(label, label->geometry());
+            return false;
+        }
     }
-    applyFontScale(label, float(floorPixels) / float(pixels));
+    applyFontScale(label, float(floorPixels) / float(label->font().pixelSize()));
     label->ensurePolished();
     label->setWordWrap(true);
     const int needed = label->heightForWidth(label->width());
     if (needed > label->height())
         label->resize(label->width(), needed);
+    makeRoomForMarksFrom(label, label->geometry());
     return true;
 }
 

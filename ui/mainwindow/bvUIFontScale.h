@@ -17,7 +17,8 @@ void applyFontScale(QWidget* widget, float factor);
 
 // Fits a title to its label's width on one line by shrinking its style-sheet
 // font, but never below floorPixels: a text still too wide at that size wraps
-// instead; either way the label grows to the height its lines need. Returns whether
+// instead; either way the label grows to the height its lines need (right to left,
+// their marks included: see makeRoomForMarks). Returns whether
 // the title wrapped. The label's designed sheet and height are the caller's to
 // restore before fitting another text.
 bool fitTitleAboveFloor(QLabel* label, int floorPixels);

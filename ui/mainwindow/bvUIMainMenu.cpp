@@ -134,6 +134,7 @@ MainMenu::MainMenu(bvACC::VPN::AccountsContainer* accountsContainer, bvACC::VPN:
             applyFontScale(button, fontScaleToFit(button));
     }
 
+    placeForLayoutDirection(this, *ui);
     connectWidgets();
     setUpKeyboard();
 

@@ -16,6 +16,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "components/api/bvAPIRequest.h"
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIMarkRoom.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
@@ -239,6 +240,7 @@ void MainMenu::on_free_reward_generic_clicked(int rewardIndex)
     const bvACC::Reward& reward = rewards[static_cast<size_t>(rewardIndex)];
     ui->free_reward_generic_title->setText(QString::fromStdString(reward.rewardTitle));
     ui->free_reward_generic_description->setText(QString::fromStdString(reward.rewardDescription));
+    makeRoomForMarks(ui->free_reward_generic_description);
     ui->free_reward_stackedWidget->setCurrentWidget(ui->free_reward_generic);
 }
 

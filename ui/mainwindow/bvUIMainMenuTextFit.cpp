@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIMarkRoom.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
@@ -43,6 +45,25 @@ void fitTranslatedTexts(Ui::bvUIMainMenu& form)
                             static_cast<QWidget*>(form.menu_vpn_status_on), static_cast<QWidget*>(form.welcome_label),
                             static_cast<QWidget*>(form.forgot_btn)})
         fitFont(widget);
+    for (QLabel* label : {form.menu_planname, form.free_reward_device_info, form.free_reward_generic_description,
+                          form.free_reward_update_email_info, form.free_reward_use_description})
+        makeRoomForMarks(label);
+}
+
+void placeForLayoutDirection(QWidget* window, Ui::bvUIMainMenu& form)
+{
+    for (QWidget* kept : {static_cast<QWidget*>(form.settings), static_cast<QWidget*>(form.regions),
+                          static_cast<QWidget*>(form.region_arrow), static_cast<QWidget*>(form.graph_usage_graph),
+                          static_cast<QWidget*>(form.graph_usage_max_scale), static_cast<QWidget*>(form.graph_usage_min_scale),
+                          static_cast<QWidget*>(form.graph_usage_last_month), static_cast<QWidget*>(form.graph_usage_15_days),
+                          static_cast<QWidget*>(form.graph_usage_today), static_cast<QWidget*>(form.paid_graph_adtracker_graph),
+                          static_cast<QWidget*>(form.paid_graph_adtracker_max_scale),
+                          static_cast<QWidget*>(form.paid_graph_adtracker_min_scale),
+                          static_cast<QWidget*>(form.paid_graph_adtracker_last_month),
+                          static_cast<QWidget*>(form.paid_graph_adtracker_15_days),
+                          static_cast<QWidget*>(form.paid_graph_adtracker_today)})
+        keepDesignedPlace(kept);
+    mirrorWithLayoutDirection(window);
 }
 
 }  // namespace bvUI

@@ -9,12 +9,14 @@
 #include "application/bvAPPInitLogging.h"
 #include "ui_bvUIAboutDialog.h"
 #include "ui/platform/bvUIExternalOpener.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 
 namespace bvUI {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::AboutDialog)
 {
     m_ui->setupUi(this);
+    mirrorWithLayoutDirection(this);
     auto* close = new QShortcut(QKeySequence::Close, this, nullptr, nullptr, Qt::WindowShortcut);
     connect(close, &QShortcut::activated, this, &QDialog::reject);
     setAttribute(Qt::WA_TranslucentBackground);

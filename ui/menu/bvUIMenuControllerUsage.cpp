@@ -15,6 +15,7 @@
 
 #include "ui/notify/bvUIActionGrowlWidget.h"
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/mainwindow/bvUIMarkRoom.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
@@ -55,6 +56,7 @@ void MenuController::Impl::updateBandwidthStatus(const bvACC::BandwidthUsage& us
         // The service's name for the plan is shown as it is, never as markup.
         plan->setTextFormat(Qt::PlainText);
         plan->setText(QString::fromStdString(usage.planName()));
+        makeRoomForMarks(plan);
     }
 
     if (!usage.isUpgradable() && usage.isUnlimited() && features.feature("bittorrent").on) {

@@ -1,5 +1,6 @@
 #include "ui/notify/bvUIConnectionStatusWidget.h"
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 
 #include <QMovie>
 
@@ -28,6 +29,7 @@ ConnectionStatusWidget::ConnectionStatusWidget(QWidget* parent)
     m_ui->setupUi(this);
     m_statusSheet = m_ui->m_statusLabel->styleSheet();
     m_statusGeometry = m_ui->m_statusLabel->geometry();
+    mirrorWithLayoutDirection(this);
     m_movie = new QMovie(QStringLiteral(":/loadingbar.gif"), "GIF", this);
     m_ui->m_progressLabel->setMovie(m_movie);
     m_ui->m_closeWinButton->hide();
@@ -53,7 +55,7 @@ void ConnectionStatusWidget::fitStatusText()
 {
     QLabel* const status = m_ui->m_statusLabel;
     status->setStyleSheet(m_statusSheet);
-    status->setGeometry(m_statusGeometry);
+    setLogicalGeometry(status, m_statusGeometry);
     fitTitleAboveFloor(status, kStatusFloorPixels);
 }
 

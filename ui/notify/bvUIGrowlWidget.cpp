@@ -1,8 +1,32 @@
 #include "ui/notify/bvUIGrowlWidget.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+
 #include "ui_bvUIGrowlWidget.h"
 
 namespace bvUI {
+
+namespace {
+
+// Where the icon sits on the card picture's coloured strip.
+const QRect kStripIcon(12, 10, 38, 60);
+
+// Right to left the card's picture is mirrored, its coloured strip then on the
+// right, while the icon on the strip keeps its look.
+QPixmap pictureRightToLeft(const QString& path)
+{
+    const QImage designed(path);
+    QImage mirrored = designed.mirrored(true, false).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&mirrored);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(designed.width() - kStripIcon.right() - 1, kStripIcon.top()), designed, kStripIcon);
+    painter.end();
+    return QPixmap::fromImage(mirrored);
+}
+
+}  // namespace
 
 GrowlWidget::GrowlWidget(QWidget* parent) : QWidget(parent), m_ui(new Ui::GrowlWidget)
 {
@@ -29,6 +53,15 @@ void GrowlWidget::setText(const QString& text)
 
 void GrowlWidget::setIcon(const QString& path)
 {
+    if (isRightToLeft()) {
+        QPalette palette = m_ui->m_container->palette();
+        palette.setBrush(QPalette::Window, pictureRightToLeft(path));
+        m_ui->m_container->setStyleSheet(QString());
+        m_ui->m_container->setPalette(palette);
+        m_ui->m_container->setAutoFillBackground(true);
+        repaint();
+        return;
+    }
     m_ui->m_container->setStyleSheet("background-image:url(" + path + "); background-repeat: no-repeat;");
     repaint();
 }

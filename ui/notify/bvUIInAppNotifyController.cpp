@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "ui/mainwindow/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMarkRoom.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 
 namespace bvUI {
 
@@ -12,6 +14,8 @@ const char* const InAppNotifyController::kSupportAddress = "support@brevanto.com
 
 InAppNotifyController::InAppNotifyController(QWidget* mainMenu) : m_mainMenu(mainMenu)
 {
+    if (auto* strip = m_mainMenu->findChild<QWidget*>(QStringLiteral("in_app_notification")))
+        mirrorWithLayoutDirection(strip);
     showConnected();
 }
 
@@ -30,10 +34,13 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
     // ":/nothing" names no resource: the label is left without a picture.
     static const char* const kIcons[] = {":/nothing", ":/shieldSmall.png", ":/alertSmall.png"};
 
-    if (auto* header = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_header_text")))
+    auto* header = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_header_text"));
+    if (header)
         header->setText(title);
     if (auto* strip = m_mainMenu->findChild<QWidget*>(QStringLiteral("in_app_notification")))
         strip->setStyleSheet(QLatin1String(kStyles[look]));
+    // In the strip's new look, which polishes the header again.
+    makeRoomForMarks(header);
     if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text")))
         detailsLabel->setText(details);
     m_iconPath = QLatin1String(kIcons[look]);

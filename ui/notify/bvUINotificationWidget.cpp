@@ -9,6 +9,7 @@
 #include "ui/notify/bvUIActionGrowlWidget.h"
 #include "ui/notify/bvUIGrowlWidget.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 
 namespace bvUI {
 
@@ -125,6 +126,7 @@ void NotificationWidget::assemble(QWidget* content)
     closeButton->setStyleSheet(QLatin1String(kCloseButtonStyle));
     closeButton->setFocusPolicy(Qt::NoFocus);
     QObject::connect(closeButton, &QPushButton::clicked, frame.get(), &QWidget::close);
+    mirrorWithLayoutDirection(frame.get());
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     frame->move(area.x() + area.width() - frame->width() - kScreenMargin, area.y() + kScreenMargin);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 #include "ui_bvUITorrentNotification.h"
@@ -27,9 +28,17 @@ const int kBodyPixels = 13;
 void fitTitle(QLabel* title, const QString& designedSheet, const QRect& designedGeometry)
 {
     title->setStyleSheet(designedSheet);
-    title->setGeometry(designedGeometry);
+    setLogicalGeometry(title, designedGeometry);
     if (fitTitleAboveFloor(title, kBodyPixels))
         title->move(title->x(), designedGeometry.bottom() + 1 - title->height());
+}
+
+// Moves a button's designed left edge by `dx` and gives it `width`, right to
+// left as its mirror.
+void reshape(QPushButton* button, int dx, int width)
+{
+    const QRect designed = logicalGeometry(button);
+    setLogicalGeometry(button, QRect(designed.x() + dx, designed.y(), width, designed.height()));
 }
 
 int textWidth(QPushButton* button)
@@ -48,6 +57,7 @@ TorrentNotification::TorrentNotification(QWidget* parent, Qt::WindowFlags flags)
     m_ui->setupUi(this);
     m_titleSheet = m_ui->label_title->styleSheet();
     m_titleGeometry = m_ui->label_title->geometry();
+    mirrorWithLayoutDirection(this);
     for (QWidget* widget : std::initializer_list<QWidget*>{
              m_ui->label_bg_lightgray, m_ui->label_bg_gray, m_ui->button_upgrade, m_ui->label_nl_arrows_image,
              m_ui->label_title, m_ui->label_description, m_ui->button_dismiss, m_ui->button_close, m_ui->top_arrow})
@@ -128,17 +138,16 @@ void TorrentNotification::showExposed(int width)
     dismiss->setText(tr("DISMISS"));
     int w = textWidth(dismiss);
     if (w > dismiss->width()) {
-        // The dismiss button grows to the left and pushes the upgrade button along.
+        // The dismiss button grows to the left (right to left, its mirror) and
+        // pushes the upgrade button along.
         const int d = w + kButtonPadding - upgrade->width();
-        upgrade->move(upgrade->x() - d, upgrade->y());
-        dismiss->move(dismiss->x() - d, dismiss->y());
-        dismiss->resize(w + kButtonPadding, dismiss->height());
+        reshape(upgrade, -d, upgrade->width());
+        reshape(dismiss, -d, w + kButtonPadding);
     }
     upgrade->setText(tr("LEARN MORE"));
     w = textWidth(upgrade);
     if (w > upgrade->width()) {
-        upgrade->move(upgrade->x() + upgrade->width() - (w + kButtonPadding), upgrade->y());
-        upgrade->resize(w + kButtonPadding, upgrade->height());
+        reshape(upgrade, upgrade->width() - (w + kButtonPadding), w + kButtonPadding);
     }
 
     QString title;

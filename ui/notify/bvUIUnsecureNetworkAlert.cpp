@@ -1,8 +1,11 @@
 #include "ui/notify/bvUIUnsecureNetworkAlert.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "ui/mainwindow/bvUIMarkRoom.h"
 
 namespace bvUI {
 
@@ -43,6 +46,9 @@ void UnsecureNetworkAlert::show()
 {
     m_pending = true;
     m_box->show();
+    // Laid out now, its texts get room for their marks right to left.
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"})
+        makeRoomForMarks(m_box->findChild<QLabel*>(QLatin1String(name)));
 }
 
 bool UnsecureNetworkAlert::isPending() const

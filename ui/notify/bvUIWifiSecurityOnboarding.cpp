@@ -2,6 +2,7 @@
 
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/widgets/bvUICloseShortcut.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui_bvUIWifiSecurityOnboarding.h"
 
 namespace bvUI {
@@ -10,6 +11,7 @@ WifiSecurityOnboarding::WifiSecurityOnboarding(QWidget* parent)
     : QWidget(parent), m_ui(new Ui::WifiSecurityOnboarding)
 {
     m_ui->setupUi(this);
+    mirrorWithLayoutDirection(this);
     // The one-line caption under the logo: a longer translation gets a smaller font.
     applyFontScale(m_ui->label_4, fontScaleToFit(m_ui->label_4));
     setFixedSize(size());

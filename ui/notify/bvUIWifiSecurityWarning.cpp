@@ -4,11 +4,13 @@
 #include <QDesktopWidget>
 
 #include "ui/widgets/bvUICloseShortcut.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui_bvUIWifiSecurityWarning.h"
 
 WifiSecurityWarning::WifiSecurityWarning(QWidget* parent) : QWidget(parent), m_ui(new Ui::WifiSecurityWarning)
 {
     m_ui->setupUi(this);
+    bvUI::mirrorWithLayoutDirection(this);
     setFixedSize(size());
     setWindowFlags(Qt::FramelessWindowHint);
     const QRect desktop = QApplication::desktop()->geometry();

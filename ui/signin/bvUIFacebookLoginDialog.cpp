@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 #include <QTimer>
 #include <QNetworkRequest>
@@ -51,6 +52,14 @@ FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
     rowLayout->addWidget(new QLabel(QCoreApplication::translate("bvUI::FacebookLoginDialog", "Loading Page:"), m_loadingRow));
     m_progressBar = new QProgressBar(m_loadingRow);
     m_progressBar->setRange(0, 100);
+    // Right to left the style draws the percentage over the empty part of the
+    // bar in the colour meant for the filled part, white on white: both parts
+    // take the text colour there.
+    if (m_progressBar->isRightToLeft()) {
+        QPalette palette = m_progressBar->palette();
+        palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+        m_progressBar->setPalette(palette);
+    }
     rowLayout->addWidget(m_progressBar);
     layout->addWidget(m_loadingRow);
 

@@ -9,6 +9,7 @@
 #include <QRegExp>
 #include <QStackedWidget>
 
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/widgets/bvUIPageWidget.h"
 
 namespace bvUI {
@@ -74,9 +75,9 @@ void LoginDialog::onConnectClicked()
     if (!emailValid && !passwordLongEnough) {
         status->setText(emailEdit->text().isEmpty() ? tr("Please enter an email address.")
                                                     : tr("Invalid email and password. Please try again."));
-        emailImage->setPixmap(QPixmap(kEmailRed));
+        showPicture(emailImage, kEmailRed);
         emailEdit->clear();
-        passwordImage->setPixmap(QPixmap(kLockRed));
+        showPicture(passwordImage, kLockRed);
         passwordEdit->clear();
         return;
     }
@@ -91,12 +92,12 @@ void LoginDialog::onConnectClicked()
         }
         status->setText(passwordEdit->text().isEmpty() ? tr("Password is required.")
                                                        : tr("This password is too short"));
-        passwordImage->setPixmap(QPixmap(kLockRed));
+        showPicture(passwordImage, kLockRed);
         passwordEdit->clear();
         return;
     }
     status->setText(tr("Invalid email. Please try again."));
-    emailImage->setPixmap(QPixmap(kEmailRed));
+    showPicture(emailImage, kEmailRed);
     emailEdit->clear();
 }
 
@@ -105,8 +106,8 @@ void LoginDialog::onRegisterClicked()
     pageWidget<QLabel>(m_mainMenu, "login_status")->clear();
     pageWidget<QLineEdit>(m_mainMenu, "email_edit")->clear();
     pageWidget<QLineEdit>(m_mainMenu, "password_edit")->clear();
-    pageWidget<QLabel>(m_mainMenu, "email_image")->setPixmap(QPixmap(kEmailBlue));
-    pageWidget<QLabel>(m_mainMenu, "password_image")->setPixmap(QPixmap(kLockBlue));
+    showPicture(pageWidget<QLabel>(m_mainMenu, "email_image"), kEmailBlue);
+    showPicture(pageWidget<QLabel>(m_mainMenu, "password_image"), kLockBlue);
     auto* pages = pageWidget<QStackedWidget>(m_mainMenu, "stackedWidget");
     pages->setCurrentWidget(pageWidget<QWidget>(m_mainMenu, "registerPage"));
     m_registerClicked();
@@ -124,12 +125,12 @@ void LoginDialog::onTextChanged(const QString&)
 
 void LoginDialog::onEmailTextChanged(const QString&)
 {
-    pageWidget<QLabel>(m_mainMenu, "email_image")->setPixmap(QPixmap(kEmailBlue));
+    showPicture(pageWidget<QLabel>(m_mainMenu, "email_image"), kEmailBlue);
 }
 
 void LoginDialog::onPasswordTextChanged(const QString&)
 {
-    pageWidget<QLabel>(m_mainMenu, "password_image")->setPixmap(QPixmap(kLockBlue));
+    showPicture(pageWidget<QLabel>(m_mainMenu, "password_image"), kLockBlue);
 }
 
 void LoginDialog::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStackedWidget>
 
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/signin/bvUILoginDialog.h"
 #include "ui/widgets/bvUIPageWidget.h"
 
@@ -60,9 +61,9 @@ bool RegisterDialog::isPasswordConfirmed() const
 void RegisterDialog::onLoginClicked()
 {
     pageWidget<QLabel>(m_mainMenu, "register_status")->clear();
-    pageWidget<QLabel>(m_mainMenu, "register_email_image")->setPixmap(QPixmap(kEmailBlue));
-    pageWidget<QLabel>(m_mainMenu, "register_password1_image")->setPixmap(QPixmap(kLockBlue));
-    pageWidget<QLabel>(m_mainMenu, "register_password2_image")->setPixmap(QPixmap(kLockBlue));
+    showPicture(pageWidget<QLabel>(m_mainMenu, "register_email_image"), kEmailBlue);
+    showPicture(pageWidget<QLabel>(m_mainMenu, "register_password1_image"), kLockBlue);
+    showPicture(pageWidget<QLabel>(m_mainMenu, "register_password2_image"), kLockBlue);
     pageWidget<QLineEdit>(m_mainMenu, "register_email_edit")->clear();
     pageWidget<QLineEdit>(m_mainMenu, "register_password1_edit")->clear();
     pageWidget<QLineEdit>(m_mainMenu, "register_password2_edit")->clear();
@@ -92,9 +93,9 @@ void RegisterDialog::onRegisterClicked()
             status->setText(tr("Invalid email and password mismatch. Please try again."));
         else
             status->setText(tr("Invalid email and password length. Please try again."));
-        emailImage->setPixmap(QPixmap(kEmailRed));
-        password1Image->setPixmap(QPixmap(kLockRed));
-        password2Image->setPixmap(QPixmap(kLockRed));
+        showPicture(emailImage, kEmailRed);
+        showPicture(password1Image, kLockRed);
+        showPicture(password2Image, kLockRed);
         emailEdit->clear();
         password1Edit->clear();
         password2Edit->clear();
@@ -107,8 +108,8 @@ void RegisterDialog::onRegisterClicked()
             status->setText(tr("Invalid password. Please try again."));
         else
             status->setText(tr("Passwords do not match. Please try again."));
-        password1Image->setPixmap(QPixmap(kLockRed));
-        password2Image->setPixmap(QPixmap(kLockRed));
+        showPicture(password1Image, kLockRed);
+        showPicture(password2Image, kLockRed);
         password1Edit->clear();
         password2Edit->clear();
         return;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "ui/widgets/bvUICloseShortcut.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui_bvUITutorialDialog.h"
 
 namespace bvUI {
@@ -10,6 +11,7 @@ namespace bvUI {
 TutorialDialog::TutorialDialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::TutorialDialog)
 {
     m_ui->setupUi(this);
+    mirrorWithLayoutDirection(this);
     addCloseShortcuts(this, [this] { accept(); });
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/widgets/bvUICloseShortcut.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui_bvUIWelcomeDialog.h"
 
@@ -14,6 +15,11 @@ namespace bvUI {
 WelcomeDialog::WelcomeDialog(QWidget* parent) : AnimatedDialog(parent), m_ui(new Ui::WelcomeDialog)
 {
     m_ui->setupUi(this);
+    mirrorWithLayoutDirection(this);
+    // Mirrored, the arrow that leads on sits on the left and points there.
+    if (isRightToLeft())
+        m_ui->centralWidget->setStyleSheet(m_ui->centralWidget->styleSheet() + QStringLiteral(" #m_nextButton{background-image: url(:/desktop-previous-btn.png);}"
+                                                    " #m_previousButton{background-image: url(:/desktop-next-btn.png);}"));
     addCloseShortcuts(this, [this] { reject(); });
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint);

@@ -22,6 +22,7 @@
 #include "targets/screenshots/bvUIScreenshotRenderer.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/mainwindow/bvUITextFit.h"
+#include "ui/mainwindow/bvUIMarkRoom.h"
 
 namespace {
 
@@ -172,6 +173,65 @@ TEST(TextFitMeasure, VisibleRectIsWhatEveryAncestorLeaves)
         EXPECT_EQ(QRect(10, 20 + y, 100, std::min(41, 80 - y)), visible) << y;
     }
     EXPECT_EQ(window.rect(), bvUITest::visibleRect(&window, &window));
+}
+
+// Right to left a label grows around its lines until the marks above and below
+// its Arabic letters fit, its lines staying where they were drawn; left to
+// right, or with room enough, it keeps its design.
+TEST(TextFitMeasure, ArabicMarksGetRoomInTheirLabel)
+{
+    struct Row
+    {
+        const char* name;
+        QString text;
+        QRect designed;
+        Qt::Alignment alignment;
+        bool wrap;
+        const char* sheet;
+        bool grows;
+    };
+    // A shadda and a vowel above, a kasra below: the marks reach past the line.
+    const QString marked = QString::fromUtf8("جارٍ إعادة الاتصال... شغّل");
+    const QString unmarked = QString::fromUtf8("حسنا");
+    const QString reward = QString::fromUtf8("نص المكافأة العامة.");
+    const char* const bold = "font: bold 12px \"Open Sans\";";
+    const Row rows[] = {
+        {"a centred line as high as its font", marked, QRect(10, 5, 270, 16), Qt::AlignVCenter, false, bold, true},
+        {"lines from the top of a tall label", reward, QRect(10, 5, 200, 120), Qt::AlignTop, true, "font-size: 12px;",
+         true},
+        {"a line with room above and below", marked, QRect(10, 5, 270, 40), Qt::AlignVCenter, false, bold, false},
+        {"a line without marks", unmarked, QRect(10, 5, 270, 16), Qt::AlignVCenter, false, bold, false},
+    };
+    for (const Row& row : rows) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const std::string name = std::string(row.name) + (direction == Qt::RightToLeft ? ", right to left" : "");
+            QWidget window;
+            window.resize(300, 200);
+            window.setLayoutDirection(direction);
+            auto* shown = new QLabel(row.text, &window);
+            shown->setStyleSheet(row.sheet);
+            shown->setAlignment(Qt::AlignLeft | row.alignment);
+            shown->setWordWrap(row.wrap);
+            shown->setGeometry(row.designed);
+            const auto before = textOverflow(shown);
+            const QRect inkBefore = bvUITest::textArea(shown).value_or(QRect());
+            bvUI::makeRoomForMarks(shown);
+            const bool grown = direction == Qt::RightToLeft && row.grows;
+            EXPECT_EQ(grown, shown->geometry() != row.designed) << name;
+            if (!grown)
+                continue;
+            ASSERT_TRUE(before && before->missingHeight > 0) << name << ": the row shows no fault to mend";
+            EXPECT_FALSE(textOverflow(shown)) << name << ": " << textOverflow(shown)->missingHeight << " px too low";
+            // The lines are drawn where they were: the ink that showed keeps its place.
+            const QRect inkAfter = bvUITest::textArea(shown).value_or(QRect());
+            EXPECT_TRUE(inkAfter.contains(inkBefore.translated(row.designed.topLeft() - shown->geometry().topLeft())))
+                << name;
+            // Fitted from its design again, it grows no further.
+            const QRect fitted = shown->geometry();
+            bvUI::makeRoomForMarks(shown);
+            EXPECT_EQ(fitted, shown->geometry()) << name;
+        }
+    }
 }
 
 // ---- Every language ----

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -67,6 +69,39 @@ TEST_F(FacebookLoginDialogTest, WindowHasItsLoadingRow)
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->maximum(), 100);
     EXPECT_EQ(progress->parentWidget(), label->parentWidget());
+}
+
+// The loading bar shows its percentage and fills from the side a line starts
+// on, right to left included (where the style drew no percentage).
+TEST(FacebookLoginDialog, LoadingBarShowsItsPercentageInEitherDirection)
+{
+    struct Row
+    {
+        Qt::LayoutDirection direction;
+        bool filledFromRight;
+    };
+    for (const Row row : {Row{Qt::LeftToRight, false}, Row{Qt::RightToLeft, true}}) {
+        QApplication::setLayoutDirection(row.direction);
+        bvUI::FacebookLoginDialog dialog;
+        auto* progress = dialog.findChild<QProgressBar*>();
+        ASSERT_TRUE(progress);
+        progress->setValue(40);
+        progress->resize(300, 24);
+        const QImage bar = progress->grab().toImage();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        const auto isText = [](QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };
+        const auto isFill = [](QRgb pixel) { return qBlue(pixel) > qRed(pixel) + 60; };
+        int textPixels = 0;
+        for (int y = 4; y < bar.height() - 4; ++y) {
+            for (int x = 4; x < bar.width() - 4; ++x)
+                textPixels += isText(bar.pixel(x, y)) ? 1 : 0;
+        }
+        const char* name = row.filledFromRight ? "right to left" : "left to right";
+        EXPECT_GT(textPixels, 20) << name;
+        const int middle = bar.height() / 2;
+        EXPECT_EQ(row.filledFromRight, isFill(bar.pixel(bar.width() - 6, middle))) << name;
+        EXPECT_EQ(!row.filledFromRight, isFill(bar.pixel(5, middle))) << name;
+    }
 }
 
 TEST_F(FacebookLoginDialogTest, StartAsksForTheTokenInPopupDisplayAndShowsAtOnce)
