@@ -37,10 +37,10 @@ void Application::Impl::showNotConnectedLook(const char* colour)
     form->menu_vpn_status_on->setText(QString());
     mainMenu.fitTranslatedTexts();
     form->map_pin_image->setPixmap(QPixmap(prefix + "pin"));
-    form->bubble_top_left_image->setPixmap(QPixmap(prefix + "topleft"));
-    form->bubble_top_right_image->setPixmap(QPixmap(prefix + "topright"));
-    form->bubble_bottom_left_image->setPixmap(QPixmap(prefix + "bottomleft"));
-    form->bubble_bottom_right_image->setPixmap(QPixmap(prefix + "bottomright"));
+    showPicture(form->bubble_top_left_image, prefix + "topleft");
+    showPicture(form->bubble_top_right_image, prefix + "topright");
+    showPicture(form->bubble_bottom_left_image, prefix + "bottomleft");
+    showPicture(form->bubble_bottom_right_image, prefix + "bottomright");
     form->connection_text_value->setText(tr("Not secure"));
     menuController.menu()->update();
     if (QMenu* regionMenu = regionController.menu())

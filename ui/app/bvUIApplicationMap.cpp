@@ -63,11 +63,10 @@ void Application::Impl::showProtectedStatus()
     form->menu_vpn_status_on->setText(tr("ON"));
     mainMenu.fitTranslatedTexts();
     form->map_pin_image->setPixmap(QPixmap(":/blue_pin"));
-    form->bubble_top_left_image->setPixmap(QPixmap(":/green_topleft"));
-    form->bubble_top_right_image->setPixmap(QPixmap(":/green_topright"));
-    form->bubble_bottom_left_image->setPixmap(QPixmap(":/green_bottomleft"));
-    form->bubble_bottom_right_image->setPixmap(
-        QPixmap(mainMenu.isFreePlan ? ":/red_bottomright" : ":/green_bottomright"));
+    showPicture(form->bubble_top_left_image, ":/green_topleft");
+    showPicture(form->bubble_top_right_image, ":/green_topright");
+    showPicture(form->bubble_bottom_left_image, ":/green_bottomleft");
+    showPicture(form->bubble_bottom_right_image, mainMenu.isFreePlan ? ":/red_bottomright" : ":/green_bottomright");
     form->connection_text_value->setText(tr("Secure"));
     menuController.menu()->update();
     mainMenu.update();

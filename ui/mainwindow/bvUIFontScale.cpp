@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace bvUI {
@@ -20,10 +21,10 @@ QString shownText(const QWidget* widget)
     return QString();
 }
 
-// The width the label's style draws its one-line text in.
+// The width of the label's one-line text as its style lays it out with room to spare.
 int drawnWidth(const QLabel* label)
 {
-    const int unbounded = 1 << 24;
+    const int unbounded = INT_MAX / 4;
     return label->fontMetrics()
         .boundingRect(QRect(0, 0, unbounded, unbounded), int(label->alignment()), label->text())
         .width();

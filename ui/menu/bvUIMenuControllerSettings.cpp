@@ -12,6 +12,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "components/api/bvAPIRequest.h"
 #include "components/api/bvAPIRequestTask.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILaunchAtStartUp.h"
 #include "ui/platform/bvUILogging.h"
@@ -64,9 +65,9 @@ void MenuController::Impl::showFeatureState(int state)
     if (on) {
         auto* connection = mainMenuChild<QLabel>("connection_text_value");
         if (connection && connection->text() == QCoreApplication::translate("bvUI::MenuController::Impl", "Secure"))
-            bubble->setPixmap(QPixmap(":/green_bottomright"));
+            showPicture(bubble, ":/green_bottomright");
     } else {
-        bubble->setPixmap(QPixmap(":/red_bottomright"));
+        showPicture(bubble, ":/red_bottomright");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -140,7 +141,9 @@ bool pointsAlongReading(const QString& resourcePath)
     static const QStringList kPictures = {":/common/rewards_backarrow.png", ":/common/rewards_backarrow_pressed.png",
                                           ":/switch-on.png", ":/switch-off.png", ":/email-blue.png",
                                           ":/email-red.png", ":/blue-lock.png", ":/red-lock.png"};
-    return kPictures.contains(resourcePath);
+    // The map's bubbles, whose tails point at the pin their mirrored places surround.
+    static const QRegularExpression kBubble("_(top|bottom)(left|right)$");
+    return kPictures.contains(resourcePath) || kBubble.match(resourcePath).hasMatch();
 }
 
 QPixmap pictureFor(const QString& resourcePath, const QWidget* shownOn)

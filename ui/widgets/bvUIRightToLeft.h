@@ -30,8 +30,8 @@ QRect logicalGeometry(const QWidget* child);
 void setLogicalGeometry(QWidget* child, const QRect& designed);
 
 // True for the pictures that point along the reading direction or frame a field
-// from its start: back chevrons, the switch, the sign-in fields' frames. They are
-// drawn mirrored right to left.
+// from its start: back chevrons, the switch, the sign-in fields' frames, the map's
+// bubbles. They are drawn mirrored right to left.
 bool pointsAlongReading(const QString& resourcePath);
 
 // The picture at `resourcePath` as `shownOn` draws it: mirrored when it points

@@ -142,6 +142,8 @@ TEST(RightToLeft, PicturesThatPointAlongTheLineAreMirrored)
         {":/switch-off.png", true},
         {":/switch-on.png", true},
         {":/email-red.png", true},
+        {":/red_topleft", true},
+        {":/toparrow", false},
         {":/settings.png", false},
     };
     QWidget leftToRight;
