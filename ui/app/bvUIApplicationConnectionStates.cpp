@@ -73,10 +73,17 @@ void Application::Impl::onDisconnectedEntered()
         wifiSecurityController.doWifiCheck();
     // While a region switch goes on, the tunnel is only passing through here.
     if (!mainMenu.regionSwitching) {
-        if (refusedForAnotherUser)
+        switch (attemptEnd) {
+        case AttemptEnd::RefusedForAnotherUser:
             inAppNotifyController.showConnectedByAnotherUser();
-        else
+            break;
+        case AttemptEnd::TunnelLost:
+            inAppNotifyController.showNoConnectableServersError();
+            break;
+        case AttemptEnd::Plain:
             inAppNotifyController.showDisconnected();
+            break;
+        }
         mainMenu.ui->regions->setEnabled(true);
         mainMenu.ui->region_arrow->setEnabled(true);
         if (QMenu* regionMenu = menuController.regionMenu())
@@ -90,7 +97,7 @@ void Application::Impl::onDisconnectedEntered()
 void Application::Impl::onDisconnectedExited()
 {
     BV_LOG_DEBUG(getLogger(), "==== onDisconnectedExited ====");
-    refusedForAnotherUser = false;
+    attemptEnd = AttemptEnd::Plain;
     setConnectControlsEnabled(false);
 }
 

@@ -180,7 +180,8 @@ void Application::Impl::showConnectedByAnotherUserError()
     inAppNotifyController.showConnectedByAnotherUser();
     // The refusal ends the attempt: entering Disconnected would otherwise replace
     // this banner with a plain "Disconnected" that leaves the user guessing.
-    refusedForAnotherUser = connectionStateMachine.isConnecting() || connectionStateMachine.isReconnecting();
+    if (connectionStateMachine.isConnecting() || connectionStateMachine.isReconnecting())
+        attemptEnd = AttemptEnd::RefusedForAnotherUser;
     showErrorPopup(tr("Could not connect"), tr("Brevanto is connected by another user on this computer."));
     showUnprotectedStatus();
 }
@@ -224,6 +225,20 @@ void Application::Impl::onUpgradeAccount()
 void Application::Impl::showUnprotectedStatus()
 {
     showNotConnectedLook("red");
+}
+
+// A tunnel that dropped did not come back: the helper gave up on it and
+// removed it, so traffic leaves unprotected from now on, and nothing tries
+// again until the user does.
+void Application::Impl::showTunnelLostError()
+{
+    BV_LOG_DEBUG(getLogger(), "==== showTunnelLostError ====");
+    BV_LOG_INFO(getLogger(), "The tunnel did not come back; it is down.");
+    inAppNotifyController.showNoConnectableServersError();
+    // Entering Disconnected next keeps this banner instead of a plain "Disconnected".
+    attemptEnd = AttemptEnd::TunnelLost;
+    showErrorPopup(tr("Could not connect"), tr("Please check your internet connection and try again."));
+    showUnprotectedStatus();
 }
 
 }  // namespace bvUI

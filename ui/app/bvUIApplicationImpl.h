@@ -133,8 +133,10 @@ public:
     int noConnectableServersRetries = 0;
     bool stoppedOnSleep = false;
     bool restartWhenDisconnected = false;
-    // The helper refused this user's Start: the Disconnected state's banner says why.
-    bool refusedForAnotherUser = false;
+    // Why the last attempt ended, when the Disconnected state's banner must say
+    // so rather than a plain "Disconnected".
+    enum class AttemptEnd { Plain, RefusedForAnotherUser, TunnelLost };
+    AttemptEnd attemptEnd = AttemptEnd::Plain;
     QTimer mapRefreshTimer;
     int mapRetryCount = 0;
     bool updateApplying = false;
@@ -365,6 +367,7 @@ public slots:
     void showVPNFatalError();
     void showConnectedByAnotherUserError();
     void showNoConnectableServersError();
+    void showTunnelLostError();
     void onWidgetShowClicked();
     void setContextMenu();
     void onUpgradeAccount();

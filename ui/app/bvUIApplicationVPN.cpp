@@ -40,11 +40,12 @@ void Application::Impl::onConnectionStatusMenuClicked()
 }
 
 // The user's toggle: what it means depends on where the connection stands; in
-// passing states (reconnecting, disconnecting, cancelling) and while the network
-// is held up (hotspot, proxy) it is ignored.
+// passing states (disconnecting, cancelling) and while the network is held up
+// (hotspot, proxy) it is ignored. A tunnel being restarted is the user's to end
+// ("Cancel connecting"), as a connected one is.
 void Application::Impl::onConnectionStatusChangeRequested()
 {
-    if (connectionStateMachine.isConnected()) {
+    if (connectionStateMachine.isConnected() || connectionStateMachine.isReconnecting()) {
         settings.setVPNEnabled(false);
         wifiSecurityController.setWifiCheckEnabled(false);
         stopVPN();

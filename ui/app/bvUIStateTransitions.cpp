@@ -82,7 +82,9 @@ const ConnectionRow kConnectionRows[] = {
      SLOT(showNoConnectableServersError())},
     {&C::getConnectingState, &S::application, SIGNAL(vpnCancelling()), &C::getCancellingState, nullptr},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(connected()), &C::getConnectedState, nullptr},
-    {&C::getReconnectingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState, nullptr},
+    // The dropped tunnel did not come back in time and is gone: say so, not "Disconnected".
+    {&C::getReconnectingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState,
+     SLOT(showTunnelLostError())},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(noVPNServersFound()), &C::getDisconnectedState, nullptr},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(tunnelDriverLoadError()), &C::getDisconnectedState, nullptr},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(vpnAuthFailed()), &C::getDisconnectedState, nullptr},

@@ -184,6 +184,7 @@ void VPNConnectionController::Impl::startVPN(const bvDISC::Servers& chosen, cons
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     BV_LOG_INFO(getLogger(), "Starting VPN.");
     transition(ConnectingToVPNServer);
+    reconnectingDroppedTunnel = false;
     savedDevice = device;
     if (&chosen != &servers)
         servers = chosen;

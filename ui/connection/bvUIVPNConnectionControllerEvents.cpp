@@ -72,6 +72,7 @@ void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoi
     BV_LOG_INFO(getLogger(), "VPN CONNECTED -- saving offline API host. API host set to default.");
     bvAPI::resetAPIHost();
     rediscoveredAfterFailedStart = false;
+    reconnectingDroppedTunnel = false;
     transition(Connected);
     emit owner->connected();
 
@@ -95,6 +96,7 @@ void VPNConnectionController::Impl::onVPNReconnecting()
         return;
     BV_LOG_INFO(getLogger(), "VPN Service reconnecting.");
     transition(ConnectingToVPNServer);
+    reconnectingDroppedTunnel = true;
     emit owner->reconnecting();
     dispatcher.post([this] { setReconnecting(true); });
 }
@@ -117,7 +119,20 @@ void VPNConnectionController::Impl::onVPNStopped()
     if (state == Stopped)
         return;
 
+    const bool droppedTunnelGone = reconnectingDroppedTunnel;
+    reconnectingDroppedTunnel = false;
     bool wasConnected = false;
+    if (state == ConnectingToVPNServer && droppedTunnelGone) {
+        // The helper gave up on the tunnel that dropped (it ends OpenVPN when the
+        // reconnect takes too long) and removed it. Starting again unseen here
+        // would leave the client reconnecting for ever while traffic goes out
+        // unprotected: the tunnel is reported down instead.
+        BV_LOG_INFO(getLogger(), "The dropped tunnel did not come back; it is down.");
+        transition(Stopped);
+        rediscoveredAfterFailedStart = false;
+        emit owner->disconnected();
+        return;
+    }
     if (state == ConnectingToVPNServer) {
         BV_LOG_INFO(getLogger(), "No connectable VPN servers.");
         if (rediscoveredAfterFailedStart) {

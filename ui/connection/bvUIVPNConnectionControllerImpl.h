@@ -147,6 +147,9 @@ private:
     bool rediscoveredAfterFailedStart = false;
     // This client asked the helper to run an installer and has had no answer.
     bool updateRequested = false;
+    // OpenVPN is bringing back a tunnel that was up (the helper said
+    // "reconnecting"); its end means the tunnel is gone, not a start that failed.
+    bool reconnectingDroppedTunnel = false;
 };
 
 }  // namespace bvUI

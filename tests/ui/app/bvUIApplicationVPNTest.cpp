@@ -77,7 +77,8 @@ const ToggleRow kToggleRows[] = {
     {"Disconnected", &C::getDisconnectedState, Tunnel::Stopped, "Start", "vpnStarting", 1},
     {"NoInternet", &C::getNoInternetState, Tunnel::Stopped, "Start", "vpnStarting", 1},
     {"Connecting", &C::getConnectingState, Tunnel::Connecting, "Cancel", "vpnCancelling", 0},
-    {"Reconnecting", &C::getReconnectingState, Tunnel::Connected, nullptr, nullptr, -1},
+    // "Cancel connecting" while a dropped tunnel is being brought back.
+    {"Reconnecting", &C::getReconnectingState, Tunnel::Connecting, "Cancel", "vpnStopping", 0},
     {"Disconnecting", &C::getDisconnectingState, Tunnel::Connected, nullptr, nullptr, -1},
     {"Cancelling", &C::getCancellingState, Tunnel::Connected, nullptr, nullptr, -1},
     {"Hotspot", &C::getHotspotState, Tunnel::Connected, nullptr, nullptr, -1},

@@ -87,7 +87,7 @@ const std::vector<Row> kRows = {
     {C, "connecting", "reachability", "connectionHotspotDetected", "hotspot", ""},
     {C, "connecting", "reachability", "connectionHTTPProxyDetected", "waiting", ""},
     {C, "reconnecting", "vpn", "connected", "connected", ""},
-    {C, "reconnecting", "vpn", "disconnected", "disconnected", ""},
+    {C, "reconnecting", "vpn", "disconnected", "disconnected", "showTunnelLostError"},
     {C, "reconnecting", "vpn", "noVPNServersFound", "disconnected", ""},
     {C, "reconnecting", "vpn", "tunnelDriverLoadError", "disconnected", ""},
     {C, "reconnecting", "vpn", "vpnAuthFailed", "disconnected", ""},

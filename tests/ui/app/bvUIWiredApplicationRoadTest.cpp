@@ -261,6 +261,51 @@ TEST(WiredApplication, ARefusalForAnotherUsersTunnelEndsReconnectingAndCancellin
     }
 }
 
+// A tunnel that dropped while OpenVPN tries to bring it back ends one of two
+// ways, each in disconnected with nothing started behind the user's back: the
+// helper gives up once its reconnect limit passes (and has removed the tunnel),
+// or the user's "Cancel connecting" in the menu ends the reconnect.
+TEST(WiredApplication, AReconnectEndsInDisconnectedWhenTheHelperGivesUpOrTheUserCancels)
+{
+    struct Row
+    {
+        const char* name;
+        bool userCancels;
+        const char* banner;
+    };
+    const Row rows[] = {
+        {"the helper gave up on the reconnect", false, "Could not connect"},
+        {"the user cancelled the reconnect", true, "Disconnected"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WiredApplicationRig wired;
+        ASSERT_TRUE(wired.signIn());
+        ASSERT_TRUE(wired.connectTunnel());
+        wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+        wired.reportState(Notification::Reconnecting);
+        ASSERT_TRUE(wired.waitForConnectionState("reconnecting"));
+        EXPECT_TRUE(wired.lookAgreesWith("reconnecting"));
+        if (row.userCancels) {
+            emit wired.app().menuController.connectionActionClicked();
+            EXPECT_EQ("Cancel", wired.nextCommand());
+            EXPECT_TRUE(wired.waitForConnectionState("disconnecting")) << wired.connectionState();
+            EXPECT_FALSE(wired.app().settings.isVPNEnabled());
+        }
+        const size_t discoveries = wired.callsTo(WiredApplicationRig::kDiscoverPath).size();
+
+        wired.reportState(Notification::Stopped);
+        EXPECT_EQ("disconnected", wired.settledConnectionState());
+        EXPECT_TRUE(wired.lookAgreesWith("disconnected"));
+        EXPECT_EQ(row.banner, wired.look().banner.toStdString());
+        EXPECT_EQ("Not secure", wired.look().windowStatus.toStdString());
+        EXPECT_TRUE(wired.commandsWithin(300).empty()) << "started again";
+        EXPECT_EQ(discoveries, wired.callsTo(WiredApplicationRig::kDiscoverPath).size()) << "discovered again";
+        // The switch works again.
+        EXPECT_TRUE(wired.connectTunnel());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WiredApplication, FailureRoads, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<FailureRoad>& info) {
                              return "Road" + std::to_string(info.index);

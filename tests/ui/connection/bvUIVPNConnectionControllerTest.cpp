@@ -1,5 +1,6 @@
 // The connection controller against the real service proxy, a message server
 // standing in for the helper, and the mock web API's discovery over TLS.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -283,6 +284,30 @@ TEST_F(ControllerTest, AnUpdateErrorAnswersTheRequest)
     rig.notifyState(Notification::UpdateStarted);
     rig.pumpEvents(kQuietMs);
     EXPECT_EQ(std::vector<std::string>{"updateError"}, rig.emitted());
+}
+
+// OpenVPN's reconnect of a tunnel that dropped ends when the helper gives up on
+// it (and removes the tunnel): that is reported as the tunnel down, with no
+// discovery or Start of its own behind it, unlike a first start that failed.
+TEST_F(ControllerTest, AReconnectTheHelperGivesUpOnIsReportedDownWithoutStartingAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(reach("Connected"));
+    rig.notifyState(Notification::Reconnecting);
+    ASSERT_TRUE(rig.waitForSignal("reconnecting"));
+    rig.clearSignals();
+    const auto discoveries = [&] {
+        const auto calls = rig.api().calls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const auto& call) { return call.path == ControllerRig::kDiscoverPath; });
+    };
+    const auto discoveriesBefore = discoveries();
+
+    rig.notifyState(Notification::Stopped);
+    EXPECT_TRUE(rig.waitForSignal("disconnected", 1, 5000)) << rig.log().dump();
+    EXPECT_FALSE(rig.nextCommand(kQuietMs)) << "started again";
+    EXPECT_EQ("Stopped", rig.state());
+    EXPECT_EQ(std::vector<std::string>{"disconnected"}, rig.emitted());
+    EXPECT_EQ(discoveriesBefore, discoveries()) << "discovered again";
 }
 
 // The Start names the device by its id's SHA-1, as discovery did, and lists

@@ -27,6 +27,7 @@ public slots:
     void showHotspotError() { calls << QStringLiteral("showHotspotError"); }
     void showHTTPProxyError() { calls << QStringLiteral("showHTTPProxyError"); }
     void showNoConnectableServersError() { calls << QStringLiteral("showNoConnectableServersError"); }
+    void showTunnelLostError() { calls << QStringLiteral("showTunnelLostError"); }
     void cancelVPN() { calls << QStringLiteral("cancelVPN"); }
     void stopVPN() { calls << QStringLiteral("stopVPN"); }
     void connectionDropped() { calls << QStringLiteral("connectionDropped"); }
