@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include <boost/filesystem/operations.hpp>
 
+#include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 
 namespace bvFirstRun {
@@ -96,6 +98,21 @@ QRect Desktop::screen() const
     return QRect(0, 0, width, height);
 }
 
+std::optional<QRect> Desktop::trayIconOf(pid_t pid, int timeoutMs) const
+{
+    std::optional<QRect> icon;
+    bvTest::waitUntil(
+        [&] {
+            for (const std::string& window : windowsOf(pid)) {
+                const std::optional<QRect> at = geometry(window);
+                if (at && at->width() <= 48 && at->height() <= 48 && at->width() > 0) icon = at;
+            }
+            return icon.has_value();
+        },
+        timeoutMs);
+    return icon;
+}
+
 void Desktop::click(const QPoint& at, int button) const
 {
     xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
@@ -125,6 +142,62 @@ bool looksLike(const QColor& color, const QColor& expected)
     return std::abs(color.red() - expected.red()) <= kColorTolerance &&
            std::abs(color.green() - expected.green()) <= kColorTolerance &&
            std::abs(color.blue() - expected.blue()) <= kColorTolerance;
+}
+
+const char* describe(IconPicture picture)
+{
+    switch (picture) {
+    case IconPicture::Connected:
+        return "connected";
+    case IconPicture::Connecting:
+        return "connecting";
+    case IconPicture::Disconnected:
+        return "disconnected";
+    case IconPicture::Unknown:
+        break;
+    }
+    return "no known picture";
+}
+
+namespace {
+
+// The colour most of an opaque picture's pixels have: the shield's fill.
+QColor mainColour(const QImage& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255) ++counts[picture.pixel(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+}  // namespace
+
+IconPicture iconPictureIn(const QImage& screen, const QRect& area, const fs::path& iconFolder)
+{
+    const std::pair<IconPicture, const char*> pictures[] = {
+        {IconPicture::Connected, "bv-desktop-connected.ico"},
+        {IconPicture::Connecting, "bv-desktop-connecting.ico"},
+        {IconPicture::Disconnected, "bv-desktop-disconnected.ico"},
+    };
+    const QRect inside = area.intersected(screen.rect());
+    IconPicture best = IconPicture::Unknown;
+    int bestCount = std::max(1, inside.width() * inside.height() / 10);
+    for (const auto& [picture, file] : pictures) {
+        const QColor colour = mainColour(QImage(QString::fromStdString((iconFolder / file).string())));
+        if (!colour.isValid()) continue;
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (looksLike(screen.pixelColor(x, y), colour)) ++count;
+        if (count >= bestCount) {
+            best = picture;
+            bestCount = count;
+        }
+    }
+    return best;
 }
 
 std::string readText(const QImage& picture, const QRect& area, const fs::path& scratch)

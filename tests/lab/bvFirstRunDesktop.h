@@ -33,6 +33,9 @@ public:
     // A property of a window as xprop prints it ("" when none).
     std::string property(const std::string& window, const std::string& name) const;
     QRect screen() const;
+    // The status icon of process `pid` in the tray (its small window there),
+    // once one is mapped within `timeoutMs`.
+    std::optional<QRect> trayIconOf(pid_t pid, int timeoutMs) const;
 
     void click(const QPoint& at, int button = 1) const;
     // Types text into whatever has the keyboard focus.
@@ -52,6 +55,15 @@ private:
 // Whether `color` is `expected` give or take a little per channel (anti-aliasing,
 // rounding in the style's drawing).
 bool looksLike(const QColor& color, const QColor& expected);
+
+// The status icon's pictures, as a person tells them apart: by their colour.
+enum class IconPicture { Unknown, Connected, Connecting, Disconnected };
+const char* describe(IconPicture picture);
+
+// Which of the program's own icon pictures (the .ico files in `iconFolder`)
+// shows in `area` of `screen`: the one whose main colour covers the most of
+// it; Unknown when none covers a tenth of it (no icon there).
+IconPicture iconPictureIn(const QImage& screen, const QRect& area, const boost::filesystem::path& iconFolder);
 
 // The text in `area` of `picture`, as OCR reads it; words joined by single spaces.
 std::string readText(const QImage& picture, const QRect& area, const boost::filesystem::path& scratch);

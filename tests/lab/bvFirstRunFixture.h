@@ -143,20 +143,7 @@ protected:
     }
 
     // The status icon in the tray: the client's small window there.
-    std::optional<QRect> trayIcon()
-    {
-        std::optional<QRect> icon;
-        bvTest::waitUntil(
-            [&] {
-                for (const std::string& window : desktop->windowsOf(client->pid())) {
-                    const std::optional<QRect> at = desktop->geometry(window);
-                    if (at && at->width() <= 48 && at->height() <= 48 && at->width() > 0) icon = at;
-                }
-                return icon.has_value();
-            },
-            kWindowMs);
-        return icon;
-    }
+    std::optional<QRect> trayIcon() { return desktop->trayIconOf(client->pid(), kWindowMs); }
 
     // Right-clicks the status icon once; whether a menu of the client opened.
     bool openTrayMenu()

@@ -3,7 +3,9 @@
 // only what a user could set (the API host, its CA, the helper's socket and the
 // user's own folders), signed in through its sign-in page, connected and
 // disconnected from its own controls, quit and started again, and left alone
-// when its helper dies. Needs root, /dev/net/tun, namespaces, Xvfb and trayer.
+// when its helper dies. What the status icon shows is read off the screen: the
+// tray's picture, captured from outside, in build/screenshots/client-road-*.png.
+// Needs root, /dev/net/tun, namespaces, Xvfb, trayer, xdotool and ImageMagick.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -11,12 +13,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/lab/bvFirstRunDesktop.h"
 #include "tests/lab/bvLabClientSupport.h"
 #include "tests/support/bvTestFileTurn.h"
 #include "tests/support/bvTestRequire.h"
@@ -26,7 +36,9 @@
 namespace {
 
 namespace fs = boost::filesystem;
+using bvFirstRun::IconPicture;
 using bvLabClient::ClientProcess;
+using Clock = std::chrono::steady_clock;
 
 // Apart from a person's lab, test_lab's and the client benchmarks'.
 const bvLabClient::LabNames kLabNames{"bvlabc", "202"};
@@ -35,8 +47,14 @@ const int kStartMs = 30000;
 const int kSignInMs = 30000;
 const int kConnectMs = 60000;
 const int kStopMs = 30000;
+// What the icon must show once the tunnel is gone, at the latest.
+const int kIconMs = 2000;
+const char* const kIconFolder = BV_SOURCE_DIR "/resources/ui";
 
-
+int millisecondsSince(Clock::time_point start)
+{
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
 
 class ClientRoad : public ::testing::Test
 {
@@ -45,10 +63,11 @@ protected:
     {
         BV_REQUIRE_ROOT("the lab makes namespaces and the client runs as another user");
         BV_REQUIRE(bvLabClient::whyUnavailable());
+        BV_REQUIRE(bvFirstRun::whyUnavailable());
         ASSERT_TRUE(lock.locked()) << "another run of this test held the lock too long";
         // The user reaches the lab's CA, the helper's socket and its own folders below it.
         ::chmod(dir.path().c_str(), 0755);
-        lab = std::make_unique<bvLabClient::Lab>(dir.path(), kLabNames);
+        lab = std::make_unique<bvLabClient::Lab>(dir.path(), kLabNames, labSettings);
         int status = -1;
         const std::string started = lab->run("start", &status);
         ASSERT_EQ(0, status) << started << lab->diagnosis();
@@ -56,6 +75,7 @@ protected:
         user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, lab->socketGroup());
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());
         ASSERT_NE("", display->display()) << display->log();
+        desktop = std::make_unique<bvFirstRun::Desktop>(display->display());
         setup = {lab.get(), user.get(), display->display(), dir / "home"};
         bvLabClient::makeUserFolders(setup);
     }
@@ -63,6 +83,7 @@ protected:
     void TearDown() override
     {
         client.reset();
+        desktop.reset();
         display.reset();
         user.reset();
         lab.reset();
@@ -103,6 +124,55 @@ protected:
         ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     }
 
+    // A picture of the whole screen as step `step`, kept in build/screenshots.
+    QImage shot(const bvFirstRun::Desktop& screen, const std::string& step)
+    {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++shots);
+        return screen.capture(fs::path(BV_BUILD_DIR) / "screenshots" /
+                              ("client-road-" + test + "-" + number + "-" + step + ".png"));
+    }
+
+    // The picture `shown`'s status icon has in the tray, read off a capture of
+    // the screen kept as step `step`.
+    IconPicture trayPicture(const bvFirstRun::Desktop& screen, ClientProcess& shown, const std::string& step)
+    {
+        return waitForTrayPicture(screen, shown, [](IconPicture) { return true; }, Clock::now(), step);
+    }
+
+    // Captures the tray until the icon shows what `wanted` accepts or `deadline`
+    // passes; the last picture seen. The last capture is kept as step `step`.
+    IconPicture waitForTrayPicture(const bvFirstRun::Desktop& screen, ClientProcess& shown,
+                                   const std::function<bool(IconPicture)>& wanted, Clock::time_point deadline,
+                                   const std::string& step)
+    {
+        const std::optional<QRect> icon = screen.trayIconOf(shown.pid(), kIconMs);
+        const int number = shots;
+        IconPicture seen = IconPicture::Unknown;
+        do {
+            shots = number;  // the tries share one step number
+            const QImage picture = shot(screen, step);
+            seen = icon ? bvFirstRun::iconPictureIn(picture, *icon, kIconFolder) : IconPicture::Unknown;
+        } while (!wanted(seen) && Clock::now() < deadline);
+        return seen;
+    }
+
+    IconPicture trayPicture(const std::string& step) { return trayPicture(*desktop, *client, step); }
+
+    // The moment the tunnel's device went (polled with `ip link`), once it is
+    // not among `tunnel` any more within `timeoutMs`; none when it stayed.
+    std::optional<Clock::time_point> whenTunnelGoes(const std::set<std::string>& tunnel, int timeoutMs)
+    {
+        const auto gone = [&] {
+            const std::set<std::string> now = bvLabClient::tunDeviceSet();
+            return std::none_of(tunnel.begin(), tunnel.end(),
+                                [&](const std::string& device) { return tunsBefore.count(device) == 0 && now.count(device) != 0; });
+        };
+        if (!bvTest::waitUntil(gone, timeoutMs)) return std::nullopt;
+        return Clock::now();
+    }
+
     void expectTunnelGone()
     {
         EXPECT_TRUE(bvTest::waitUntil([&] { return lab->tunnelOpenVPNPids().empty(); }, kStopMs))
@@ -115,10 +185,14 @@ protected:
     std::unique_ptr<bvLabClient::Lab> lab;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;
     std::unique_ptr<bvLabClient::VirtualDisplay> display;
+    std::unique_ptr<bvFirstRun::Desktop> desktop;
+    // Further settings of the lab's script, set by a fixture before SetUp.
+    std::map<std::string, std::string> labSettings;
     bvLabClient::ClientSetup setup{};
     std::unique_ptr<ClientProcess> client;
     std::set<std::string> tunsBefore;
     int runs = 0;
+    int shots = 0;
 };
 
 TEST_F(ClientRoad, SignsInConnectsDisconnectsAndComesBackSignedInAndConnected)
@@ -190,14 +264,23 @@ TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReachedAgainAndTheTunnelComesBac
     const std::vector<pid_t> helpers = lab->helperPids();
     ASSERT_FALSE(helpers.empty()) << why();
 
+    EXPECT_EQ(IconPicture::Connected, trayPicture("connected")) << why();
+
     for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
 
-    ASSERT_TRUE(bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet() != tunnel; }, 5000))
-        << "the tunnel outlived its helper\n" << why();
+    const std::optional<Clock::time_point> gone = whenTunnelGoes(tunnel, 5000);
+    ASSERT_TRUE(gone.has_value()) << "the tunnel outlived its helper\n" << why();
+    const IconPicture shown = waitForTrayPicture(
+        *desktop, *client, [](IconPicture seen) { return seen != IconPicture::Connected; },
+        *gone + std::chrono::milliseconds(kIconMs), "tunnel-gone");
+    EXPECT_NE(IconPicture::Connected, shown)
+        << "the tray's icon still says connected " << millisecondsSince(*gone) << " ms after the tunnel went\n"
+        << why();
     EXPECT_EQ("ok iconNotConnected", client->ask("wait iconNotConnected 2000", 2000))
         << "the icon still says connected 2 s after the tunnel went\n" << why();
     ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     EXPECT_EQ("ok iconConnected", client->ask("wait iconConnected 5000", 5000)) << why();
+    EXPECT_EQ(IconPicture::Connected, trayPicture("connected-again")) << why();
     EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
     EXPECT_EQ("", client->waitForReport("box ", 100)) << why();
     EXPECT_TRUE(bvLabClient::isRunning(client->pid())) << why();
@@ -249,6 +332,170 @@ TEST_F(ClientRoad, ASecondUserIsToldTheTunnelIsAnotherUsersAndConnectsOnceItIsFr
 
     ASSERT_EQ("ok quit", second.ask("quit")) << whySecond();
     EXPECT_TRUE(second.waitForExit(kStopMs)) << whySecond();
+    ASSERT_EQ("ok quit", client->ask("quit")) << why();
+    EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
+    expectTunnelGone();
+}
+
+// The tunnel goes with a killed helper while this user's client cannot see it
+// (stopped), and another user's client takes the one tunnel meanwhile. Woken
+// up, the client restarts its tunnel, the helper refuses the Start because the
+// tunnel is another user's, and the client ends in disconnected, saying why,
+// instead of restarting for ever; its switch works again.
+TEST_F(ClientRoad, ARefusalWhileReconnectingBecauseAnotherUserHoldsTheTunnelEndsInDisconnected)
+{
+    client = startClient();
+    ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
+    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
+    const std::set<std::string> tunnel = bvLabClient::tunDeviceSet();
+
+    bvLabClient::ThrowawayUser secondUser(std::string(kUserName) + "2", lab->socketGroup());
+    const fs::path secondFolder = dir / "second";
+    fs::create_directories(secondFolder);
+    bvLabClient::VirtualDisplay secondDisplay(secondUser, secondFolder);
+    ASSERT_NE("", secondDisplay.display()) << secondDisplay.log();
+    const bvLabClient::ClientSetup secondSetup{lab.get(), &secondUser, secondDisplay.display(), dir / "home2"};
+    bvLabClient::makeUserFolders(secondSetup);
+    ClientProcess second(secondSetup, dir / "second.out");
+    const auto whySecond = [&] { return second.dump() + why(); };
+    // Signing in connects, which the helper refuses: the tunnel is the first user's.
+    ASSERT_NO_FATAL_FAILURE(signInThroughThePage(second));
+    EXPECT_TRUE(bvTest::waitUntil([&] { return second.logged("VPN refused: connected by another user"); }, kConnectMs))
+        << whySecond();
+    ASSERT_EQ("ok disconnected", second.ask("wait disconnected " + std::to_string(kConnectMs), kConnectMs))
+        << whySecond();
+
+    // The first user's client is held still; the helper goes and its tunnel with it.
+    ASSERT_EQ(0, ::kill(client->pid(), SIGSTOP));
+    for (const pid_t pid : lab->helperPids()) ::kill(pid, SIGKILL);
+    ASSERT_TRUE(whenTunnelGoes(tunnel, 5000).has_value()) << "the tunnel outlived its helper\n" << why();
+    // The second user connects: the helper that socket activation brings back
+    // gives the one tunnel to them.
+    ASSERT_TRUE(bvTest::waitUntil(
+        [&] {
+            if (second.ask("wait disconnected 1000", 1000) != "ok disconnected") return false;
+            second.ask("toggle");
+            return second.ask("wait connected 15000", 15000) == "ok connected";
+        },
+        kConnectMs * 2))
+        << whySecond();
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << whySecond();
+
+    // Woken up, the first client finds its tunnel gone and restarts it; the
+    // helper refuses the Start, and the client ends disconnected.
+    const std::size_t mark = client->reportCount();
+    ASSERT_EQ(0, ::kill(client->pid(), SIGCONT));
+    const Clock::time_point woken = Clock::now();
+    EXPECT_NE(IconPicture::Connected,
+              waitForTrayPicture(
+                  *desktop, *client, [](IconPicture seen) { return seen != IconPicture::Connected; },
+                  woken + std::chrono::milliseconds(kIconMs), "woken"))
+        << "the icon says connected " << millisecondsSince(woken) << " ms after the client saw its tunnel gone\n"
+        << why();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !client->loggedSince(mark, "VPN refused: connected by another user").empty(); },
+                                  kConnectMs))
+        << "no refusal reached the first client\n" << why();
+    const IconPicture settled = waitForTrayPicture(
+        *desktop, *client, [](IconPicture seen) { return seen == IconPicture::Disconnected; },
+        Clock::now() + std::chrono::milliseconds(5000), "refused");
+    EXPECT_EQ(IconPicture::Disconnected, settled)
+        << "the icon shows " << bvFirstRun::describe(settled) << " after the refusal\n" << why();
+    EXPECT_EQ("ok disconnected", client->ask("wait disconnected 5000", 5000)) << why();
+    ASSERT_EQ("ok show", client->ask("show main")) << why();
+    EXPECT_EQ("ok banner Could not connect|Brevanto is connected by another user on this computer.",
+              client->ask("banner"))
+        << why();
+    shot(*desktop, "refused-window");
+    EXPECT_EQ("ok connected", second.ask("wait connected 1000", 1000)) << whySecond();
+
+    // The switch works again: the tunnel is still the other user's, so it is refused again.
+    const std::size_t again = client->reportCount();
+    ASSERT_EQ("ok toggle", client->ask("toggle")) << why();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !client->loggedSince(again, "Starting VPN.").empty(); }, kConnectMs))
+        << "the switch started nothing\n" << why();
+    EXPECT_EQ("ok disconnected", client->ask("wait disconnected " + std::to_string(kConnectMs), kConnectMs)) << why();
+
+    ASSERT_EQ("ok quit", second.ask("quit")) << whySecond();
+    EXPECT_TRUE(second.waitForExit(kStopMs)) << whySecond();
+    ASSERT_EQ("ok quit", client->ask("quit")) << why();
+    EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
+    expectTunnelGone();
+}
+
+// The helper gives a dropped tunnel this long to come back, here instead of its 90 s.
+const int kReconnectLimitMs = 15000;
+// OpenVPN notices a server that went silent after the ping-restart the lab's servers push.
+const int kPingRestartMs = 60000;
+
+class ClientRoadWithAShortReconnectLimit : public ClientRoad
+{
+protected:
+    ClientRoadWithAShortReconnectLimit()
+    {
+        labSettings["BV_LAB_HELPER_ATTEMPT_LIMIT_MS"] = std::to_string(kReconnectLimitMs);
+    }
+
+    // The lab's OpenVPN servers end and stay away.
+    void stopServers()
+    {
+        for (const char* proto : {"udp", "tcp"}) {
+            const pid_t pid = std::atoi(bvTest::readFile(dir / "run" / (std::string("openvpn-") + proto + ".pid")).c_str());
+            if (pid > 0) ::kill(pid, SIGKILL);
+        }
+    }
+};
+
+// The servers go away and stay away past the reconnect limit: the helper ends
+// the tunnel, and from then on (within 2 s) the icon, the window, its banner
+// and the menu say the tunnel is down rather than "Connecting..." for ever, and
+// nothing starts again until the user asks.
+TEST_F(ClientRoadWithAShortReconnectLimit, AServerAwayPastTheReconnectLimitLeavesTheClientSayingTheTunnelIsDown)
+{
+    client = startClient();
+    ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
+    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
+    const std::set<std::string> tunnel = bvLabClient::tunDeviceSet();
+    ASSERT_EQ(IconPicture::Connected, trayPicture("connected")) << why();
+
+    stopServers();
+    // OpenVPN keeps the device while it tries to reconnect; the client shows that it is trying.
+    const IconPicture trying = waitForTrayPicture(
+        *desktop, *client, [](IconPicture seen) { return seen != IconPicture::Connected; },
+        Clock::now() + std::chrono::milliseconds(kPingRestartMs + 15000), "reconnecting");
+    EXPECT_NE(IconPicture::Connected, trying) << why();
+    EXPECT_EQ(tunnel, bvLabClient::tunDeviceSet()) << "the device went before the reconnect limit";
+
+    const std::optional<Clock::time_point> gone = whenTunnelGoes(tunnel, kReconnectLimitMs + 15000);
+    ASSERT_TRUE(gone.has_value()) << "the helper kept the tunnel past its limit\n" << why();
+    const IconPicture down = waitForTrayPicture(
+        *desktop, *client, [](IconPicture seen) { return seen == IconPicture::Disconnected; },
+        *gone + std::chrono::milliseconds(kIconMs), "tunnel-gone");
+    EXPECT_EQ(IconPicture::Disconnected, down)
+        << "the tray's icon shows " << bvFirstRun::describe(down) << " " << millisecondsSince(*gone)
+        << " ms after the tunnel went\n" << why();
+    EXPECT_EQ("ok disconnected", client->ask("wait disconnected 1000", 1000)) << why();
+    EXPECT_EQ("ok statusDisconnected", client->ask("wait statusDisconnected 1000", 1000)) << why();
+    ASSERT_EQ("ok show", client->ask("show main")) << why();
+    EXPECT_EQ("ok banner Could not connect|Please check your internet connection and try again.",
+              client->ask("banner"))
+        << why();
+    shot(*desktop, "window");
+    ASSERT_EQ("ok show", client->ask("show status")) << why();
+    shot(*desktop, "status-window");
+    // The menu as a right-click on the icon opens it.
+    if (const std::optional<QRect> icon = desktop->trayIconOf(client->pid(), kIconMs)) {
+        desktop->click(icon->center(), 3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        shot(*desktop, "menu");
+        desktop->key("Escape");
+    }
+
+    // Nothing tries again behind the user's back.
+    EXPECT_FALSE(bvTest::waitUntil([&] { return !lab->tunnelOpenVPNPids().empty(); }, 5000))
+        << "OpenVPN started again\n" << why();
+    EXPECT_EQ("ok disconnected", client->ask("wait disconnected 1000", 1000)) << why();
+    EXPECT_EQ(IconPicture::Disconnected, trayPicture("still-down")) << why();
+
     ASSERT_EQ("ok quit", client->ask("quit")) << why();
     EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
     expectTunnelGone();

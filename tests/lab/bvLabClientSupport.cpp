@@ -98,15 +98,16 @@ std::string whyUnavailable()
 
 // --- Lab -------------------------------------------------------------------------
 
-Lab::Lab(const fs::path& folder, const LabNames& names) : m_folder(folder), m_names{names.name, names.octet}
+Lab::Lab(const fs::path& folder, const LabNames& names, const std::map<std::string, std::string>& settings)
+    : m_folder(folder), m_names{names.name, names.octet}, m_environment(settings)
 {
-    m_environment = {{"BV_LAB_NAME", m_names.name},
-                     {"BV_LAB_OCTET", m_names.octet},
-                     {"BV_LAB_STATE", (folder / "state").string()},
-                     {"BV_LAB_RUN", (folder / "run").string()},
-                     {"BV_LAB_INSTALL_ROOT", (folder / "root").string()},
-                     {"BV_LAB_BUILD", BV_BUILD_DIR},
-                     {"BV_LAB_HELPER_MUTEX", "com.brevanto.lab." + m_names.name}};
+    m_environment.insert({{"BV_LAB_NAME", m_names.name},
+                          {"BV_LAB_OCTET", m_names.octet},
+                          {"BV_LAB_STATE", (folder / "state").string()},
+                          {"BV_LAB_RUN", (folder / "run").string()},
+                          {"BV_LAB_INSTALL_ROOT", (folder / "root").string()},
+                          {"BV_LAB_BUILD", BV_BUILD_DIR},
+                          {"BV_LAB_HELPER_MUTEX", "com.brevanto.lab." + m_names.name}});
     run("stop");  // what a killed earlier run left
 }
 

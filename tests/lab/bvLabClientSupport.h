@@ -36,7 +36,9 @@ struct LabNames
 class Lab
 {
 public:
-    Lab(const boost::filesystem::path& folder, const LabNames& names);
+    // `settings`: further BV_LAB_* settings of the script, by name.
+    Lab(const boost::filesystem::path& folder, const LabNames& names,
+        const std::map<std::string, std::string>& settings = {});
     ~Lab();
     Lab(const Lab&) = delete;
     Lab& operator=(const Lab&) = delete;

@@ -19,6 +19,9 @@
 #   BV_LAB_INSTALL_ROOT  where the install tool puts the helper (default /)
 #   BV_LAB_BUILD         the build folder with the helper and its install tool (default build/)
 #   BV_LAB_HELPER_MUTEX  a mutex name of its own for the helper (default: the helper's)
+#   BV_LAB_HELPER_ATTEMPT_LIMIT_MS  how long the helper gives a connection attempt or
+#                        a dropped tunnel's reconnect, in ms (default: the helper's
+#                        own 90 s); only where the lab, not systemd, runs the helper
 set -euo pipefail
 
 SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -29,6 +32,7 @@ RUN=${BV_LAB_RUN:-/run/brevanto-lab}
 INSTALL_ROOT=${BV_LAB_INSTALL_ROOT:-/}
 BUILD=${BV_LAB_BUILD:-$SOURCE/build}
 HELPER_MUTEX=${BV_LAB_HELPER_MUTEX:-}
+HELPER_ATTEMPT_LIMIT_MS=${BV_LAB_HELPER_ATTEMPT_LIMIT_MS:-}
 
 IP=/usr/sbin/ip
 OPENVPN=/usr/sbin/openvpn
@@ -51,6 +55,7 @@ for folder in "$STATE" "$RUN" "$INSTALL_ROOT" "$BUILD"; do
   [[ $folder =~ ^/[A-Za-z0-9/._+-]*$ ]] || fail "not a plain absolute path: $folder"
 done
 [[ $HELPER_MUTEX =~ ^[A-Za-z0-9._-]*$ ]] || fail "BV_LAB_HELPER_MUTEX must be a plain name"
+[[ $HELPER_ATTEMPT_LIMIT_MS =~ ^[0-9]{0,7}$ ]] || fail "BV_LAB_HELPER_ATTEMPT_LIMIT_MS must be a number of ms"
 
 HOST_LINK=${NAME}0
 NS_LINK=${NAME}1
@@ -290,6 +295,7 @@ start_helper() {
     [ -n "$variable" ] && environment+=("$variable")
   done < <(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" Environment)
   [ -z "$HELPER_MUTEX" ] || environment+=("BREVANTO_HELPER_MUTEX_NAME=$HELPER_MUTEX")
+  [ -z "$HELPER_ATTEMPT_LIMIT_MS" ] || environment+=("BREVANTO_HELPER_ATTEMPT_LIMIT_MS=$HELPER_ATTEMPT_LIMIT_MS")
 
   grep -v '^nameserver' /etc/resolv.conf > "$STATE/resolv.conf" 2>/dev/null || true
   # Clients of any user reach the socket through its folder (umask 077 is in force here).
