@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ bool looksLike(const QColor& color, const QColor& expected);
 // The status icon's pictures, as a person tells them apart: by their colour.
 enum class IconPicture { Unknown, Connected, Connecting, Disconnected };
 const char* describe(IconPicture picture);
+inline void PrintTo(IconPicture picture, std::ostream* out) { *out << describe(picture); }
 
 // Which of the program's own icon pictures (the .ico files in `iconFolder`)
 // shows in `area` of `screen`: the one whose main colour covers the most of

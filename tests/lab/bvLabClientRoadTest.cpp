@@ -51,6 +51,12 @@ const int kStopMs = 30000;
 const int kIconMs = 2000;
 const char* const kIconFolder = BV_SOURCE_DIR "/resources/ui";
 
+// One of the pictures that say the tunnel is not up (an icon that went away says nothing).
+bool isNotConnected(IconPicture picture)
+{
+    return picture == IconPicture::Connecting || picture == IconPicture::Disconnected;
+}
+
 int millisecondsSince(Clock::time_point start)
 {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
@@ -65,6 +71,9 @@ protected:
         BV_REQUIRE(bvLabClient::whyUnavailable());
         BV_REQUIRE(bvFirstRun::whyUnavailable());
         ASSERT_TRUE(lock.locked()) << "another run of this test held the lock too long";
+        // A client that ended fails the test at its next command instead of
+        // ending the test unclean, with the lab and the displays left running.
+        ::signal(SIGPIPE, SIG_IGN);
         // The user reaches the lab's CA, the helper's socket and its own folders below it.
         ::chmod(dir.path().c_str(), 0755);
         lab = std::make_unique<bvLabClient::Lab>(dir.path(), kLabNames, labSettings);
@@ -82,6 +91,7 @@ protected:
 
     void TearDown() override
     {
+        secondClient = nullptr;
         client.reset();
         desktop.reset();
         display.reset();
@@ -124,6 +134,14 @@ protected:
         ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     }
 
+    // Keeps the running clients' report pipes from filling while the test only
+    // watches: a client that cannot report stops.
+    void readReports()
+    {
+        if (client) client->drain();
+        if (secondClient) secondClient->drain();
+    }
+
     // A picture of the whole screen as step `step`, kept in build/screenshots.
     QImage shot(const bvFirstRun::Desktop& screen, const std::string& step)
     {
@@ -151,6 +169,7 @@ protected:
         const int number = shots;
         IconPicture seen = IconPicture::Unknown;
         do {
+            readReports();
             shots = number;  // the tries share one step number
             const QImage picture = shot(screen, step);
             seen = icon ? bvFirstRun::iconPictureIn(picture, *icon, kIconFolder) : IconPicture::Unknown;
@@ -165,6 +184,7 @@ protected:
     std::optional<Clock::time_point> whenTunnelGoes(const std::set<std::string>& tunnel, int timeoutMs)
     {
         const auto gone = [&] {
+            readReports();
             const std::set<std::string> now = bvLabClient::tunDeviceSet();
             return std::none_of(tunnel.begin(), tunnel.end(),
                                 [&](const std::string& device) { return tunsBefore.count(device) == 0 && now.count(device) != 0; });
@@ -190,6 +210,8 @@ protected:
     std::map<std::string, std::string> labSettings;
     bvLabClient::ClientSetup setup{};
     std::unique_ptr<ClientProcess> client;
+    // Another user's client, when a test runs one beside the first.
+    ClientProcess* secondClient = nullptr;
     std::set<std::string> tunsBefore;
     int runs = 0;
     int shots = 0;
@@ -270,14 +292,14 @@ TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReachedAgainAndTheTunnelComesBac
 
     const std::optional<Clock::time_point> gone = whenTunnelGoes(tunnel, 5000);
     ASSERT_TRUE(gone.has_value()) << "the tunnel outlived its helper\n" << why();
-    const IconPicture shown = waitForTrayPicture(
-        *desktop, *client, [](IconPicture seen) { return seen != IconPicture::Connected; },
-        *gone + std::chrono::milliseconds(kIconMs), "tunnel-gone");
-    EXPECT_NE(IconPicture::Connected, shown)
-        << "the tray's icon still says connected " << millisecondsSince(*gone) << " ms after the tunnel went\n"
-        << why();
+    // The client's own word first: it is quick, and the tunnel soon comes back.
     EXPECT_EQ("ok iconNotConnected", client->ask("wait iconNotConnected 2000", 2000))
         << "the icon still says connected 2 s after the tunnel went\n" << why();
+    const IconPicture shown =
+        waitForTrayPicture(*desktop, *client, isNotConnected, *gone + std::chrono::milliseconds(kIconMs), "tunnel-gone");
+    EXPECT_TRUE(isNotConnected(shown)) << "the tray shows " << bvFirstRun::describe(shown) << " "
+                                       << millisecondsSince(*gone) << " ms after the tunnel went\n"
+                                       << why();
     ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     EXPECT_EQ("ok iconConnected", client->ask("wait iconConnected 5000", 5000)) << why();
     EXPECT_EQ(IconPicture::Connected, trayPicture("connected-again")) << why();
@@ -357,6 +379,7 @@ TEST_F(ClientRoad, ARefusalWhileReconnectingBecauseAnotherUserHoldsTheTunnelEnds
     const bvLabClient::ClientSetup secondSetup{lab.get(), &secondUser, secondDisplay.display(), dir / "home2"};
     bvLabClient::makeUserFolders(secondSetup);
     ClientProcess second(secondSetup, dir / "second.out");
+    secondClient = &second;
     const auto whySecond = [&] { return second.dump() + why(); };
     // Signing in connects, which the helper refuses: the tunnel is the first user's.
     ASSERT_NO_FATAL_FAILURE(signInThroughThePage(second));
@@ -386,12 +409,11 @@ TEST_F(ClientRoad, ARefusalWhileReconnectingBecauseAnotherUserHoldsTheTunnelEnds
     const std::size_t mark = client->reportCount();
     ASSERT_EQ(0, ::kill(client->pid(), SIGCONT));
     const Clock::time_point woken = Clock::now();
-    EXPECT_NE(IconPicture::Connected,
-              waitForTrayPicture(
-                  *desktop, *client, [](IconPicture seen) { return seen != IconPicture::Connected; },
-                  woken + std::chrono::milliseconds(kIconMs), "woken"))
-        << "the icon says connected " << millisecondsSince(woken) << " ms after the client saw its tunnel gone\n"
-        << why();
+    const IconPicture woke =
+        waitForTrayPicture(*desktop, *client, isNotConnected, woken + std::chrono::milliseconds(kIconMs), "woken");
+    EXPECT_TRUE(isNotConnected(woke)) << "the tray shows " << bvFirstRun::describe(woke) << " "
+                                      << millisecondsSince(woken) << " ms after the client could see its tunnel gone\n"
+                                      << why();
     EXPECT_TRUE(bvTest::waitUntil([&] { return !client->loggedSince(mark, "VPN refused: connected by another user").empty(); },
                                   kConnectMs))
         << "no refusal reached the first client\n" << why();
@@ -417,6 +439,7 @@ TEST_F(ClientRoad, ARefusalWhileReconnectingBecauseAnotherUserHoldsTheTunnelEnds
 
     ASSERT_EQ("ok quit", second.ask("quit")) << whySecond();
     EXPECT_TRUE(second.waitForExit(kStopMs)) << whySecond();
+    secondClient = nullptr;
     ASSERT_EQ("ok quit", client->ask("quit")) << why();
     EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
     expectTunnelGone();
@@ -460,9 +483,9 @@ TEST_F(ClientRoadWithAShortReconnectLimit, AServerAwayPastTheReconnectLimitLeave
     stopServers();
     // OpenVPN keeps the device while it tries to reconnect; the client shows that it is trying.
     const IconPicture trying = waitForTrayPicture(
-        *desktop, *client, [](IconPicture seen) { return seen != IconPicture::Connected; },
-        Clock::now() + std::chrono::milliseconds(kPingRestartMs + 15000), "reconnecting");
-    EXPECT_NE(IconPicture::Connected, trying) << why();
+        *desktop, *client, isNotConnected, Clock::now() + std::chrono::milliseconds(kPingRestartMs + 15000),
+        "reconnecting");
+    EXPECT_TRUE(isNotConnected(trying)) << "the tray shows " << bvFirstRun::describe(trying) << "\n" << why();
     EXPECT_EQ(tunnel, bvLabClient::tunDeviceSet()) << "the device went before the reconnect limit";
 
     const std::optional<Clock::time_point> gone = whenTunnelGoes(tunnel, kReconnectLimitMs + 15000);

@@ -262,10 +262,13 @@ void VPNConnectionController::Impl::teardownInterfaceWatcher()
     }
     interfaceWatcherConnection.disconnect();
     // The notifier is made and dropped on the GUI thread; this may run on the
-    // I/O thread, or inside the notifier's own callback.
-    std::shared_ptr<bvNET::NetworkInterfaceChangeNotifier> watcher;
-    watcher.swap(interfaceWatcher);
-    dispatcher.post([watcher] {});
+    // I/O thread, or inside the notifier's own callback. The GUI thread empties
+    // the holder itself: were the last copy of the posted function the one
+    // released here, on the I/O thread, the notifier's socket would close under
+    // a watch the GUI thread's loop still polls, which then spins on it.
+    auto holder = std::make_shared<std::shared_ptr<bvNET::NetworkInterfaceChangeNotifier>>();
+    holder->swap(interfaceWatcher);
+    dispatcher.post([holder] { holder->reset(); });
 }
 
 void VPNConnectionController::Impl::onUnderlyingInterfaceChanged()
