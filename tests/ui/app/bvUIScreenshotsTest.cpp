@@ -1,5 +1,6 @@
 // The screenshot program leaves one picture per page of the main window's stacks,
-// the welcome page once more in Arabic, right to left, and one per pop-up look.
+// the welcome page once more in Arabic, right to left and mirrored, and one per
+// pop-up look.
 #include <map>
 #include <set>
 #include <string>
@@ -83,6 +84,15 @@ TEST(Screenshots, RenderEveryPageOfTheMainWindowAndTheArabicWelcome)
         EXPECT_EQ(QSize(346, 467), QImage(written.filePath(name)).size()) << name;
     EXPECT_NE(QImage(written.filePath("mainmenu-welcomePage.png")),
               QImage(written.filePath("mainmenu-welcomePage-arabic.png")));
+    // Right to left the window's welcome page is mirrored: its button pair swaps
+    // sides, the green one that opens an account going from the left to the right.
+    const QImage english(written.filePath("mainwindow-welcomePage.png"));
+    const QImage arabic(written.filePath("mainwindow-welcomePage-arabic.png"));
+    const QPoint left(21, 419);  // inside each button, clear of its text
+    const QPoint right(190, 419);
+    EXPECT_NE(english.pixel(left), english.pixel(right));
+    EXPECT_EQ(english.pixel(left), arabic.pixel(right));
+    EXPECT_EQ(english.pixel(right), arabic.pixel(left));
 }
 
 // Each pop-up look has its picture, at the size of the window it shows.
