@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Your public IP is:</source>
-        <translation>عنوان IP العام الخاص بك:</translation>
+        <translation>عنوان IP العام:</translation>
     </message>
     <message>
         <source>Ad Tracker blocking is:</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Ad Tracker Blocking:</source>
-        <translation>حظر متتبعات الإعلانات:</translation>
+        <translation>حظر المتتبعات:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1176,7 +1176,7 @@ FOO</source>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>لحظر متتبعات الإعلانات:</translation>
+        <translation>لحظر المتتبعات:</translation>
     </message>
     <message>
         <source>GB</source>

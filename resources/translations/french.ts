@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
-        <translation>Vous avez atteint votre limite mensuelle de données.</translation>
+        <translation>Limite mensuelle de données atteinte.</translation>
     </message>
     <message>
         <source>EARN FREE DATA</source>
@@ -1176,7 +1176,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>Pour bloquer les traqueurs publicitaires :</translation>
+        <translation>Bloquer les traqueurs :</translation>
     </message>
     <message>
         <source>GB</source>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Your public IP is:</source>
-        <translation>Ihre öffentliche IP lautet:</translation>
+        <translation>Ihre öffentliche IP:</translation>
     </message>
     <message>
         <source>Ad Tracker blocking is:</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>You appear to be in:</source>
-        <translation>Ihr Standort scheint zu sein:</translation>
+        <translation>Ihr Standort:</translation>
     </message>
     <message>
         <source>Your connection is:</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Ad Tracker Blocking:</source>
-        <translation>Werbe-Tracker-Blockierung:</translation>
+        <translation>Tracker-Blockierung:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1176,7 +1176,7 @@ TEXT</translation>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>Für Werbetracker-Blockierung:</translation>
+        <translation>Tracker blockieren:</translation>
     </message>
     <message>
         <source>GB</source>
@@ -1200,7 +1200,7 @@ TEXT</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>Sie haben %1 % Ihres Schutzvolumens verbraucht!</translation>
+        <translation>Schutzvolumen zu %1 % verbraucht!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>

@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>You appear to be in:</source>
-        <translation>Anda tampaknya berada di:</translation>
+        <translation>Lokasi Anda:</translation>
     </message>
     <message>
         <source>Your connection is:</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Ad Tracker Blocking:</source>
-        <translation>Pemblokiran Pelacak Iklan:</translation>
+        <translation>Blokir Pelacak Iklan:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1176,7 +1176,7 @@ TEKS</translation>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>Untuk pemblokiran pelacak iklan:</translation>
+        <translation>Blokir pelacak iklan:</translation>
     </message>
     <message>
         <source>GB</source>

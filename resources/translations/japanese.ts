@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Torrent app still active (error)</source>
-        <translation>トレントアプリがまだ動作しています (エラー)</translation>
+        <translation>トレントアプリが動作中です (エラー)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
@@ -1176,7 +1176,7 @@ FOO</source>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>広告トラッカーをブロックするには:</translation>
+        <translation>広告トラッカーのブロック:</translation>
     </message>
     <message>
         <source>GB</source>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Your public IP is:</source>
-        <translation>Twój publiczny adres IP:</translation>
+        <translation>Twój adres IP:</translation>
     </message>
     <message>
         <source>Ad Tracker blocking is:</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>You appear to be in:</source>
-        <translation>Wygląda na to, że jesteś w:</translation>
+        <translation>Twoja lokalizacja:</translation>
     </message>
     <message>
         <source>Your connection is:</source>
@@ -1176,7 +1176,7 @@ TEKST</translation>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>Aby blokować trackery reklam:</translation>
+        <translation>Blokuj trackery:</translation>
     </message>
     <message>
         <source>GB</source>

@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Ad Tracker Blocking:</source>
-        <translation>Bloqueio de rastreadores:</translation>
+        <translation>Bloqueio de rastreio:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1176,7 +1176,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>Para bloquear rastreadores de anúncios:</translation>
+        <translation>Bloquear rastreio:</translation>
     </message>
     <message>
         <source>GB</source>

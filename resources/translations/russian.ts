@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>You appear to be in:</source>
-        <translation>Похоже, вы находитесь в:</translation>
+        <translation>Вы находитесь в:</translation>
     </message>
     <message>
         <source>Your connection is:</source>
@@ -1176,7 +1176,7 @@ FOO</source>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>Для блокировки рекламных трекеров:</translation>
+        <translation>Блокировка трекеров:</translation>
     </message>
     <message>
         <source>GB</source>

@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Ad Tracker Blocking:</source>
-        <translation>Bloqueo de rastreadores:</translation>
+        <translation>Bloqueo de rastreo:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;¡Bien hecho! Ahora puede navegar seguro en redes Wi-Fi públicas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;¡Bien hecho! Ahora puede navegar seguro en redes Wi‑Fi públicas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -1176,7 +1176,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>Para bloquear rastreadores publicitarios:</translation>
+        <translation>Bloquear rastreo:</translation>
     </message>
     <message>
         <source>GB</source>

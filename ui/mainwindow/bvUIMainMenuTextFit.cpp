@@ -41,9 +41,16 @@ void fitFont(QWidget* widget)
 
 void fitTranslatedTexts(Ui::bvUIMainMenu& form)
 {
+    // Titles keep a margin from the window's edges and one line; the map's
+    // captions stay inside the bubbles drawn behind them.
     for (QWidget* widget : {static_cast<QWidget*>(form.menu_vpn_status_off),
                             static_cast<QWidget*>(form.menu_vpn_status_on), static_cast<QWidget*>(form.welcome_label),
-                            static_cast<QWidget*>(form.forgot_btn)})
+                            static_cast<QWidget*>(form.forgot_btn), static_cast<QWidget*>(form.signup_label),
+                            static_cast<QWidget*>(form.register_signup_title),
+                            static_cast<QWidget*>(form.wifiSecurity_header),
+                            static_cast<QWidget*>(form.wifiSecurity_header1), static_cast<QWidget*>(form.internet_text),
+                            static_cast<QWidget*>(form.ip_address_text), static_cast<QWidget*>(form.connection_text),
+                            static_cast<QWidget*>(form.ad_tracker_text)})
         fitFont(widget);
     for (QLabel* label : {form.menu_planname, form.free_reward_device_info, form.free_reward_generic_description,
                           form.free_reward_update_email_info, form.free_reward_use_description})

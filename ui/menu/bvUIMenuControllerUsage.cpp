@@ -177,7 +177,8 @@ void MenuController::Impl::updateBandwidthStatus(const bvACC::BandwidthUsage& us
             showActionNotification(QCoreApplication::translate("bvUI::MenuController::Impl", "You've used %1% of your data protection!").arg(percent),
                                    QCoreApplication::translate("bvUI::MenuController::Impl", "This is just a friendly reminder that you have %1 of data protection "
                                             "remaining.")
-                                       .arg(leftText),
+                                       // A narrow card must not part the number from its unit.
+                                       .arg(QString(leftText).replace(QLatin1Char(' '), QChar(QChar::Nbsp))),
                                    QCoreApplication::translate("bvUI::MenuController::Impl", "UPGRADE TO UNLIMITED"), ":/honk.png", ActionUpgrade);
         if (auto* value = mainMenuChild<QLabel>("ad_tracker_text_value"))
             value->setText(QCoreApplication::translate("bvUI::MenuController::Impl", "Upgrade Now"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -154,6 +155,47 @@ TEST_F(MainMenuForm, ClicksOnCoveredWidgetsReachTheButtonsAboveThem)
         QSignalSpy clicked(row.receiver, &QAbstractButton::clicked);
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
         EXPECT_EQ(1, clicked.count());
+    }
+}
+
+// The map's captions and values are white: wherever they run past the red
+// bubble drawn behind them, they vanish into the map.
+TEST_F(MainMenuForm, MapTextsLieInsideTheBubblesDrawnBehindThem)
+{
+    struct Row
+    {
+        QLabel* bubble;
+        QLabel* text;
+    };
+    const Row rows[] = {
+        {form.bubble_top_left_image, form.internet_text},
+        {form.bubble_top_left_image, form.internet_text_value},
+        {form.bubble_top_right_image, form.ip_address_text},
+        {form.bubble_top_right_image, form.ip_address_text_value},
+        {form.bubble_bottom_left_image, form.connection_text},
+        {form.bubble_bottom_left_image, form.connection_text_value},
+        {form.bubble_bottom_right_image, form.ad_tracker_text},
+        {form.bubble_bottom_right_image, form.ad_tracker_text_value},
+    };
+    for (const Row& row : rows) {
+        const QString path = row.bubble->property("deferredPixmap").toString();
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull()) << path.toStdString();
+        QRect drawn;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 128)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        // Where the label puts its picture, in the page the texts share with it.
+        const QRect placed = QStyle::alignedRect(row.bubble->layoutDirection(), row.bubble->alignment(),
+                                                 picture.size(), row.bubble->contentsRect());
+        const QRect bubble = drawn.translated(placed.topLeft() + row.bubble->pos());
+        const QRect text = row.text->geometry();
+        EXPECT_TRUE(bubble.contains(text)) << row.text->objectName().toStdString() << " spans " << text.left()
+                                           << ".." << text.right() << ", its bubble " << bubble.left() << ".."
+                                           << bubble.right();
     }
 }
 

@@ -196,6 +196,10 @@ TEST_F(MainMenuTest, LongTranslationsShrinkToFitAndShortOnesRegainTheDesignedSiz
         {ui.welcome_label, [&](const QString& text) { ui.welcome_label->setText(text); }, pixels(ui.welcome_label)},
         {ui.menu_vpn_status_off, [&](const QString& text) { ui.menu_vpn_status_off->setText(text); },
          pixels(ui.menu_vpn_status_off)},
+        // A wrapping title keeps one line; a caption stays inside its bubble.
+        {ui.wifiSecurity_header, [&](const QString& text) { ui.wifiSecurity_header->setText(text); },
+         pixels(ui.wifiSecurity_header)},
+        {ui.internet_text, [&](const QString& text) { ui.internet_text->setText(text); }, pixels(ui.internet_text)},
         {ui.forgot_btn, [&](const QString& text) { ui.forgot_btn->setText(text); },
          [&] { ui.forgot_btn->ensurePolished(); return qreal(QFontInfo(ui.forgot_btn->font()).pixelSize()); }},
     };

@@ -111,7 +111,7 @@ TEST_F(MenuUsageTest, NearLimitWarnsTwiceWithOneCardThenLeavesThePage)
     EXPECT_EQ("free_bandwidth_warning_page", freePage());
     EXPECT_EQ(1, window.bandwidthWarningCount);
     EXPECT_EQ((QStringList{"You've used 80% of your data protection! / UPGRADE TO UNLIMITED / This is just a friendly "
-                           "reminder that you have 103 MB of data protection remaining."}),
+                           "reminder that you have 103\u00a0MB of data protection remaining."}),
               visibleCards());
     EXPECT_EQ(10000000, cards.displayTimeMs());
     EXPECT_TRUE(cards.isSuppressed());
