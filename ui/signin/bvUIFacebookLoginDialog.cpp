@@ -48,7 +48,7 @@ FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
 
     m_loadingRow = new QWidget(container);
     auto* rowLayout = new QHBoxLayout(m_loadingRow);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setContentsMargins(6, 0, 6, 0);  // the texts keep off the window's sides
     rowLayout->addWidget(new QLabel(QCoreApplication::translate("bvUI::FacebookLoginDialog", "Loading Page:"), m_loadingRow));
     m_progressBar = new QProgressBar(m_loadingRow);
     m_progressBar->setRange(0, 100);

@@ -355,6 +355,9 @@ bool insideScrollArea(const QWidget* widget, const QWidget* top)
     return false;
 }
 
+// Letters closer than this to a window's left or right side read as touching it.
+const int kSideGap = 3;
+
 // Every fault of the texts on one pictured window.
 void report(Faults& faults, const QString& window, QWidget* widget, const std::string& kind, const std::string& detail)
 {
@@ -384,6 +387,12 @@ void findFaults(const QString& language, const QString& window, QWidget* top, Fa
                 report(faults, window, widget, "cut", "its window or a parent cuts it, " + std::to_string(shown.width()) + " x " +
                               std::to_string(shown.height()) + " of " + std::to_string(inWindow.width()) + " x " +
                               std::to_string(inWindow.height()) + " px show");
+            } else if (!scrolled && qobject_cast<QLabel*>(widget) &&
+                       (inWindow.left() < kSideGap || inWindow.right() >= top->width() - kSideGap)) {
+                // A button's face may meet the side; a label's letters may not.
+                report(faults, window, widget, "touches the side", "its letters run " + std::to_string(inWindow.left()) +
+                              ".." + std::to_string(inWindow.right()) + " in a window " +
+                              std::to_string(top->width()) + " px wide");
             }
             if (!(inWindow & visible).isEmpty())
                 areas.emplace_back(widget, inWindow & visible);
@@ -458,6 +467,39 @@ TEST(TextFitFaults, FindsTextsThatOverlapOrLeaveTheirWindow)
             EXPECT_NE(std::string::npos, faults.begin()->second.find(row.fault)) << row.name << ": "
                                                                                  << faults.begin()->second;
         }
+    }
+}
+
+TEST(TextFitFaults, LettersTouchingTheWindowsSideAreAFault)
+{
+    struct Row
+    {
+        Qt::Alignment side;
+        int gap;  // from the letters to that side of the window, in pixels
+        bool fault;
+    };
+    const Row rows[] = {
+        {Qt::AlignLeft, 2, true}, {Qt::AlignLeft, 3, false}, {Qt::AlignRight, 2, true}, {Qt::AlignRight, 3, false},
+    };
+    for (const Row& row : rows) {
+        QWidget window;
+        window.resize(300, 100);
+        auto* label = new QLabel("Chargement de la page :", &window);
+        label->setObjectName("loading");
+        label->setStyleSheet(kFont);
+        label->setAlignment(row.side | Qt::AlignVCenter);
+        label->setGeometry(20, 30, 260, 30);
+        const auto ink = bvUITest::textArea(label);
+        ASSERT_TRUE(ink);
+        const int x = row.side == Qt::AlignLeft ? row.gap - ink->left() : window.width() - 1 - row.gap - ink->right();
+        label->move(x, 30);
+        Faults faults;
+        findFaults("english", "window", &window, faults);
+        const std::string name = std::string(row.side == Qt::AlignLeft ? "left" : "right") + ", " +
+                                 std::to_string(row.gap) + " px";
+        EXPECT_EQ(row.fault ? 1u : 0u, faults.size()) << name;
+        if (row.fault && !faults.empty())
+            EXPECT_EQ("window loading touches the side", faults.begin()->first) << name;
     }
 }
 
