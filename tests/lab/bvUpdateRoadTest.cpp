@@ -324,10 +324,7 @@ protected:
     int shots = 0;
 };
 
-// Off in the suite until the old client's exit after the installer is made
-// certain: on the merged tree it passed one run of three, the old client staying
-// up after "installer: done" (run it with --gtest_also_run_disabled_tests).
-TEST_F(UpdateRoad, DISABLED_AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
+TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
 {
     const std::string offered = lab->statusValue("Update offered: ");
     ASSERT_NE(bvAPP::builtInHelperVersion(installedHelper), boost::optional<std::string>(offered));
