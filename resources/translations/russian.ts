@@ -1310,7 +1310,7 @@ FOO</source>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Brevanto обнаружил, что вы подключились к незащищённой сети Wi-Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
+        <translation>Brevanto обнаружил, что вы подключились к незащищённой сети Wi‑Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
 
 Включите защиту Wi-Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
     </message>
