@@ -15,15 +15,14 @@ def welcome_background():
     return c.result()
 
 
-def slide(title_lines, glyph, accent):
+# The slides carry no words: the dialog lays its translated title and line over
+# the space under the circle (y 300 to 490), so that they fit every language.
+def slide(glyph, accent):
     c = Canvas(370, 494)
     c.rrect((0.5, 0.5, 369.5, 493.5), 12, fill=WHITE, outline=mix(accent, WHITE, 0.6), width=1.5)
     c.circle(185, 180, 110, fill=mix(accent, WHITE, 0.85))
     c.circle(185, 180, 80, fill=accent)
     glyph(c)
-    for i, words in enumerate(title_lines):
-        c.text((185, 345 + i * 34), words, 22 if i == 0 else 15, GREY if i else mix(accent, (0, 0, 0), 0.35),
-               anchor="mm")
     return c.result()
 
 
@@ -49,19 +48,20 @@ def slide_speed(c):
     c.circle(185, 195, 9, fill=WHITE)
 
 
+# The dialog draws each slide's title in its accent darkened by 35 %
+# (mix(accent, black, 0.35)): keep the two in step.
 SLIDES = [
-    (("Welcome", "Private browsing in one click"), slide_protect, BLUE),
-    (("Go anywhere", "Choose from regions all over the world"), slide_world, BLUE_DARK),
-    (("Safe on public Wi-Fi", "Your data is encrypted on open networks"), slide_wifi, WIFI_BLUE),
-    (("Always protected", "The shield shows when you are safe"), slide_shield, GREEN),
-    (("Fast and simple", "Sign in or create an account to start"), slide_speed, AMBER),
+    (slide_protect, BLUE),
+    (slide_world, BLUE_DARK),
+    (slide_wifi, WIFI_BLUE),
+    (slide_shield, GREEN),
+    (slide_speed, AMBER),
 ]
 
 
 def register_slides():
-    for i, (lines, glyph, accent) in enumerate(SLIDES, start=1):
-        picture(f"desktop-welcome-image{i}.png")(
-            lambda lines=lines, glyph=glyph, accent=accent: slide(lines, glyph, accent))
+    for i, (glyph, accent) in enumerate(SLIDES, start=1):
+        picture(f"desktop-welcome-image{i}.png")(lambda glyph=glyph, accent=accent: slide(glyph, accent))
 
 
 register_slides()

@@ -1916,4 +1916,47 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>تم حفظ سجلات استكشاف الأخطاء وإصلاحها في %1، لكن تعذّر فتح مستعرض ملفات لعرضها.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>مرحبًا بك</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>تصفّح خاص بنقرة واحدة</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>انطلق إلى أي مكان</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>اختر من بين مناطق في جميع أنحاء العالم</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>أمان على شبكات Wi-Fi العامة</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>بياناتك مشفّرة على الشبكات المفتوحة</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>محمي دائمًا</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>يُظهر لك الدرع متى تكون آمنًا</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>سريع وبسيط</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>سجّل الدخول أو أنشئ حسابًا للبدء</translation>
+    </message>
+</context>
 </TS>

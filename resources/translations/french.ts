@@ -1916,4 +1916,47 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <translation>&lt;span style="font-weight:600;"&gt;Vous devriez maintenant voir une icône de bouclier dans votre barre de menus.&lt;/span&gt; Ce bouclier indique l'état de votre protection Brevanto.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>Naviguez en privé en un clic</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>Partout dans le monde</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>Choisissez parmi des régions du monde entier</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>En sécurité sur les Wi-Fi publics</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>Vos données sont chiffrées sur les réseaux ouverts</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>Toujours protégé</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>Le bouclier indique quand vous êtes en sécurité</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>Rapide et simple</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>Connectez-vous ou créez un compte pour commencer</translation>
+    </message>
+</context>
 </TS>

@@ -1916,4 +1916,47 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>&lt;span style="font-weight:600;"&gt;Oben in Ihrer Menüleiste sollten Sie jetzt ein Schild-Symbol sehen.&lt;/span&gt; Das Schild-Symbol zeigt Ihren Brevanto-Schutz an.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>Privat surfen mit einem Klick</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>Überallhin</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>Wählen Sie aus Regionen in aller Welt</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>Sicher im öffentlichen WLAN</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>Ihre Daten werden in offenen Netzwerken verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>Immer geschützt</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>Der Schild zeigt, wann Sie sicher sind</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>Schnell und einfach</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>Melden Sie sich an oder erstellen Sie ein Konto, um loszulegen</translation>
+    </message>
+</context>
 </TS>

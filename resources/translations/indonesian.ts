@@ -1916,4 +1916,47 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>&lt;span style="font-weight:600;"&gt;Sekarang Anda akan melihat ikon perisai di bilah menu.&lt;/span&gt; Ikon perisai adalah indikator perlindungan Brevanto Anda.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Selamat datang</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>Berselancar secara privat dengan sekali klik</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>Ke mana saja</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>Pilih wilayah di seluruh dunia</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>Aman di Wi-Fi publik</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>Data Anda dienkripsi di jaringan terbuka</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>Selalu terlindungi</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>Perisai menunjukkan saat Anda aman</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>Cepat dan mudah</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>Masuk atau buat akun untuk memulai</translation>
+    </message>
+</context>
 </TS>

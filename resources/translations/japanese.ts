@@ -1916,4 +1916,47 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <translation>&lt;span style="font-weight:600;"&gt;メニューバーに盾のアイコンが表示されているはずです。&lt;/span&gt;盾のアイコンは Brevanto の保護状態を示します。</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>ワンクリックでプライベートなブラウジング</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>どこへでも</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>世界中の地域から選べます</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>公共の Wi-Fi でも安全</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>オープンなネットワークでもデータを暗号化</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>いつでも保護</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>盾のアイコンで安全な状態がわかります</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>速くてかんたん</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>サインインかアカウント作成で始めましょう</translation>
+    </message>
+</context>
 </TS>

@@ -1916,4 +1916,47 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>&lt;span style="font-weight:600;"&gt;Na pasku menu powinna być teraz widoczna ikona tarczy.&lt;/span&gt; Ikona tarczy wskazuje stan ochrony Brevanto.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Witaj</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>Prywatne przeglądanie jednym kliknięciem</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>Bądź, gdzie chcesz</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>Wybieraj spośród regionów na całym świecie</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>Bezpieczne publiczne Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>Twoje dane są szyfrowane w otwartych sieciach</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>Zawsze pod ochroną</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>Tarcza pokazuje, kiedy połączenie jest bezpieczne</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>Szybko i prosto</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>Zaloguj się lub utwórz konto, aby zacząć</translation>
+    </message>
+</context>
 </TS>

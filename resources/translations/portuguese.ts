@@ -1916,4 +1916,47 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <translation>&lt;span style="font-weight:600;"&gt;Deverá agora ver um ícone de escudo na barra de menus.&lt;/span&gt; O ícone de escudo é o indicador de proteção do Brevanto.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bem-vindo</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>Navegação privada com um clique</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>Vá a qualquer lado</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>Escolha entre regiões de todo o mundo</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>Em segurança no Wi-Fi público</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>Os seus dados são encriptados em redes abertas</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>Sempre protegido</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>O escudo mostra quando está seguro</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>Rápido e simples</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>Inicie sessão ou crie uma conta para começar</translation>
+    </message>
+</context>
 </TS>

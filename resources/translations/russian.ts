@@ -1916,4 +1916,47 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>&lt;span style="font-weight:600;"&gt;Теперь в строке меню должен появиться значок щита.&lt;/span&gt; Значок щита показывает состояние защиты Brevanto.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>Приватный интернет в один клик</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>Весь мир рядом</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>Выбирайте регионы по всему миру</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>Защита в публичных Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>Ваши данные шифруются в открытых сетях</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>Всегда под защитой</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>Щит показывает, когда вы в безопасности</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>Быстро и просто</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>Войдите или создайте учётную запись, чтобы начать</translation>
+    </message>
+</context>
 </TS>

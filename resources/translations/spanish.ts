@@ -1916,4 +1916,47 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <translation>&lt;span style="font-weight:600;"&gt;Ahora debería ver un icono de escudo en la barra de menús.&lt;/span&gt; El icono del escudo es el indicador de protección de Brevanto.</translation>
     </message>
 </context>
+<context>
+    <name>bvUI::WelcomeDialog</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenido</translation>
+    </message>
+    <message>
+        <source>Private browsing in one click</source>
+        <translation>Navegación privada con un solo clic</translation>
+    </message>
+    <message>
+        <source>Go anywhere</source>
+        <translation>Vaya a donde quiera</translation>
+    </message>
+    <message>
+        <source>Choose from regions all over the world</source>
+        <translation>Elija entre regiones de todo el mundo</translation>
+    </message>
+    <message>
+        <source>Safe on public Wi-Fi</source>
+        <translation>Seguridad en redes Wi-Fi públicas</translation>
+    </message>
+    <message>
+        <source>Your data is encrypted on open networks</source>
+        <translation>Sus datos se cifran en las redes abiertas</translation>
+    </message>
+    <message>
+        <source>Always protected</source>
+        <translation>Siempre protegido</translation>
+    </message>
+    <message>
+        <source>The shield shows when you are safe</source>
+        <translation>El escudo le indica cuándo está seguro</translation>
+    </message>
+    <message>
+        <source>Fast and simple</source>
+        <translation>Rápido y sencillo</translation>
+    </message>
+    <message>
+        <source>Sign in or create an account to start</source>
+        <translation>Inicie sesión o cree una cuenta para empezar</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "ui/signin/bvUIWelcomeDialog.h"
 
+#include <iterator>
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -11,6 +13,32 @@
 #include "ui_bvUIWelcomeDialog.h"
 
 namespace bvUI {
+
+namespace {
+
+// The words of each slide, laid over its picture so that they are translated and
+// wrap to fit; the title takes the slide's accent colour, darkened.
+struct SlideWords
+{
+    const char* title;
+    const char* text;
+    const char* titleColour;
+};
+
+const SlideWords kSlideWords[] = {
+    {QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Welcome"),
+     QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Private browsing in one click"), "#247498"},
+    {QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Go anywhere"),
+     QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Choose from regions all over the world"), "#1d5c7a"},
+    {QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Safe on public Wi-Fi"),
+     QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Your data is encrypted on open networks"), "#007397"},
+    {QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Always protected"),
+     QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "The shield shows when you are safe"), "#48804a"},
+    {QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Fast and simple"),
+     QT_TRANSLATE_NOOP("bvUI::WelcomeDialog", "Sign in or create an account to start"), "#9f6c17"},
+};
+
+}  // namespace
 
 WelcomeDialog::WelcomeDialog(QWidget* parent) : AnimatedDialog(parent), m_ui(new Ui::WelcomeDialog)
 {
@@ -48,9 +76,23 @@ void WelcomeDialog::showSlide(int index)
     // A picture that does not load leaves the label empty; navigation goes on.
     m_ui->m_imageLabel->setPixmap(QPixmap(m_slides[index]));
     m_ui->m_imageLabel->repaint();
+    showSlideWords(index);
     m_ui->m_previousButton->setVisible(index >= 1);
     m_ui->m_nextButton->setVisible(index < m_slides.size() - 1);
     updateSlideStatus();
+}
+
+void WelcomeDialog::showSlideWords(int index)
+{
+    if (index >= int(std::size(kSlideWords))) {
+        m_ui->m_slideTitle->clear();
+        m_ui->m_slideText->clear();
+        return;
+    }
+    const SlideWords& words = kSlideWords[index];
+    m_ui->m_slideTitle->setText(tr(words.title));
+    m_ui->m_slideTitle->setStyleSheet(QString("color: %1;").arg(words.titleColour));
+    m_ui->m_slideText->setText(tr(words.text));
 }
 
 void WelcomeDialog::updateSlideStatus()

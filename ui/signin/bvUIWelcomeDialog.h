@@ -49,6 +49,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The slide's title and line, translated, over its picture.
+    void showSlideWords(int index);
+
     Ui::WelcomeDialog* m_ui;
     int m_currentSlide = -1;
     WindowDrag m_drag;

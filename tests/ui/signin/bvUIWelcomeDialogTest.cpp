@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,41 @@ TEST(WelcomeDialog, ArrowsWalkTheFiveSlidesWithoutWrapping)
     EXPECT_EQ(3, dialog.currentSlide());
     EXPECT_TRUE(arrows(dialog).previous && arrows(dialog).next);
     expectDotsFor(dialog, 3);
+}
+
+// The slides' words are text over the pictures, in the user's language, and
+// change with the slide.
+TEST(WelcomeDialog, EachSlideShowsItsOwnWordsInTheUsersLanguage)
+{
+    const auto words = [](const bvUI::WelcomeDialog& dialog) {
+        return dialog.findChild<QLabel*>("m_slideTitle")->text() + " | " +
+               dialog.findChild<QLabel*>("m_slideText")->text();
+    };
+    {
+        bvUI::WelcomeDialog dialog;
+        dialog.showSlide(2);
+        EXPECT_EQ("Safe on public Wi-Fi | Your data is encrypted on open networks", words(dialog));
+    }
+    QTranslator german;
+    ASSERT_TRUE(german.load(":/german.qm"));
+    QCoreApplication::installTranslator(&german);
+    bvUI::WelcomeDialog dialog;
+    const QString first = words(dialog);
+    QSet<QString> seen;
+    for (int slide = 0; slide < 5; ++slide) {
+        dialog.showSlide(slide);
+        const QString shown = words(dialog);
+        EXPECT_FALSE(dialog.findChild<QLabel*>("m_slideTitle")->text().isEmpty()) << slide;
+        EXPECT_FALSE(dialog.findChild<QLabel*>("m_slideText")->text().isEmpty()) << slide;
+        EXPECT_FALSE(seen.contains(shown)) << slide << ": " << shown.toStdString();
+        seen.insert(shown);
+    }
+    dialog.showSlide(2);
+    EXPECT_EQ("Sicher im öffentlichen WLAN | Ihre Daten werden in offenen Netzwerken verschlüsselt",
+              words(dialog).toStdString());
+    dialog.showSlide(0);
+    EXPECT_EQ(first, words(dialog));
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST(WelcomeDialog, SlideOutsideTheListChangesNothing)
