@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
+        <translation>Wird verbunden...</translation>
     </message>
 </context>
 <context>

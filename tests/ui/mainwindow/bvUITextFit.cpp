@@ -76,6 +76,7 @@ struct LaidOutText
 {
     QSize box;  // the lines' box; its width is the widest unbreakable stretch at least
     QRectF ink;  // the glyphs' ink, in the box's coordinates
+    QVector<QRectF> lines;  // each line's text and its height, in the box's coordinates
     int undrawable = 0;
     QStringList leftToRight;
 };
@@ -116,8 +117,12 @@ LaidOutText layOut(const QString& text, bool rich, const QFont& font, Qt::Alignm
         const QTextLayout* layout = block.layout();
         // The document frees the block's shaping once laid out; its lines shape again.
         QList<QGlyphRun> runs;
-        for (int line = 0; line < layout->lineCount(); ++line)
-            runs += layout->lineAt(line).glyphRuns();
+        for (int line = 0; line < layout->lineCount(); ++line) {
+            const QTextLine laidOutLine = layout->lineAt(line);
+            runs += laidOutLine.glyphRuns();
+            if (laidOutLine.naturalTextWidth() > 0)
+                laidOut.lines << laidOutLine.naturalTextRect().translated(layout->position());
+        }
         for (const QGlyphRun& run : runs) {
             const QVector<quint32> glyphs = run.glyphIndexes();
             const QVector<QPointF> positions = run.positions();
@@ -139,13 +144,16 @@ LaidOutText layOut(const QString& text, bool rich, const QFont& font, Qt::Alignm
 struct Placed
 {
     QRectF ink;
+    QVector<QRectF> lines;
     int missingHeight = 0;
 };
 
 Placed place(const LaidOutText& text, const QRect& room, Qt::LayoutDirection direction, Qt::Alignment alignment)
 {
     const QRect box = QStyle::alignedRect(direction, alignment, text.box, room);
-    Placed placed{text.ink.translated(box.topLeft()), 0};
+    Placed placed{text.ink.translated(box.topLeft()), {}, 0};
+    for (const QRectF& line : text.lines)
+        placed.lines << line.translated(box.topLeft());
     if (placed.ink.isEmpty())
         return placed;
     const QRectF roomF(room);
@@ -301,6 +309,14 @@ std::optional<QRect> textArea(QWidget* widget)
     if (area.isEmpty())
         return std::nullopt;
     return area;
+}
+
+QVector<QRectF> textLines(QWidget* widget)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !showsText(label))
+        return {};
+    return measureLabel(label).placed.lines;
 }
 
 QRect visibleRect(const QWidget* widget, const QWidget* top)

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QRect>
+#include <QRectF>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,11 @@ std::optional<TextOverflow> textOverflow(QWidget* widget);
 // face, a label's laid-out lines as aligned in its room and clipped to it.
 // Nothing for other widgets and for empty texts.
 std::optional<QRect> textArea(QWidget* widget);
+
+// The lines of a label's text as laid out in its room, in its own coordinates:
+// each as wide as its text and as tall as the line (ascent, descent and
+// leading). Nothing for other widgets and for empty texts.
+QVector<QRectF> textLines(QWidget* widget);
 
 // The widget's rectangle less what its ancestors up to `top` cut off, in top's
 // coordinates (empty when nothing of it shows).

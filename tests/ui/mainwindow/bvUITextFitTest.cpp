@@ -1,8 +1,10 @@
 // Every text of every window, page, dialog, card and menu fits the widget that
 // shows it, in each of the client's languages; and the measure behind that check
 // finds the texts that do not.
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -323,17 +325,100 @@ QList<QWidget*> shownWidgets(QWidget* top)
     return shown;
 }
 
-// What every window shows in English, by window and widget.
-const TextsByWidget& englishTexts()
+// The lines of a label's text, in the window, as far as the window shows them.
+struct ShownLines
 {
-    static TextsByWidget texts;
-    if (texts.empty()) {
+    QWidget* label;
+    QVector<QRectF> lines;
+};
+
+// How far apart two texts' lines are where they share columns: the smallest
+// vertical gap between a line of one and a line of the other, negative when
+// they overlap; nothing when no columns are shared.
+std::optional<qreal> verticalGap(const ShownLines& a, const ShownLines& b)
+{
+    std::optional<qreal> gap;
+    for (const QRectF& one : a.lines) {
+        for (const QRectF& other : b.lines) {
+            if (one.right() <= other.left() || other.right() <= one.left())
+                continue;
+            const qreal between = std::max(other.top() - one.bottom(), one.top() - other.bottom());
+            gap = gap ? std::min(*gap, between) : between;
+        }
+    }
+    return gap;
+}
+
+// Two texts stacked one above the other, named in order, with the gap between
+// their lines and the height of the taller line.
+struct Stacked
+{
+    QWidget* first;
+    QWidget* second;
+    qreal gap;
+    qreal tallerLine;
+};
+
+using StackKey = std::pair<QString, QString>;
+
+std::map<StackKey, Stacked> stackedTexts(QWidget* top)
+{
+    std::vector<ShownLines> shown;
+    for (QWidget* widget : shownWidgets(top)) {
+        const QRectF visible(bvUITest::visibleRect(widget, top));
+        ShownLines lines{widget, {}};
+        for (const QRectF& line : bvUITest::textLines(widget)) {
+            const QRectF inView = line.translated(widget->mapTo(top, QPoint(0, 0))) & visible;
+            if (!inView.isEmpty())
+                lines.lines << inView;
+        }
+        if (!lines.lines.isEmpty())
+            shown.push_back(lines);
+    }
+    std::map<StackKey, Stacked> stacked;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            QWidget* a = shown[i].label;
+            QWidget* b = shown[j].label;
+            const auto gap = verticalGap(shown[i], shown[j]);
+            if (!gap || a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            qreal taller = 0;
+            for (const QRectF& line : shown[i].lines + shown[j].lines)
+                taller = std::max(taller, line.height());
+            if (bvUITest::widgetPath(b) < bvUITest::widgetPath(a))
+                std::swap(a, b);
+            stacked[{bvUITest::widgetPath(a), bvUITest::widgetPath(b)}] = Stacked{a, b, *gap, taller};
+        }
+    }
+    return stacked;
+}
+
+// Gaps between stacked texts by window, as the English pages have them.
+using GapsByWindow = std::map<QString, std::map<StackKey, qreal>>;
+
+// What every window shows in English: its texts by widget, and how close its
+// stacked texts come on its closest page.
+struct EnglishPages
+{
+    TextsByWidget texts;
+    GapsByWindow gaps;
+};
+
+const EnglishPages& englishPages()
+{
+    static EnglishPages pages;
+    if (pages.texts.empty()) {
         renderEveryWindow("english", [](const QString& window, QWidget* top) {
             for (QWidget* widget : shownWidgets(top))
-                texts[{window, bvUITest::widgetPath(widget)}].insert(shownText(widget));
+                pages.texts[{window, bvUITest::widgetPath(widget)}].insert(shownText(widget));
+            for (const auto& [key, stack] : stackedTexts(top)) {
+                qreal& closest = pages.gaps[window].emplace(key, stack.gap).first->second;
+                closest = std::min(closest, stack.gap);
+            }
         });
     }
-    return texts;
+    return pages;
 }
 
 // Faults by "<window> <widget> <kind>", each with its description.
@@ -365,10 +450,36 @@ void report(Faults& faults, const QString& window, QWidget* widget, const std::s
         describe(window, widget) + ": " + detail;
 }
 
+// Two texts read as one when the lines of one run into those of the other, or
+// come closer than a fifth of a line where the English pages keep them further
+// apart: a title that takes a second line in a translation meets its text.
+void reportTouchingTexts(Faults& faults, const QString& window, QWidget* top, const GapsByWindow* english)
+{
+    for (const auto& [key, stack] : stackedTexts(top)) {
+        const std::string other = key.second.toStdString();
+        // Texts whose inks cross are reported as overlapping already.
+        if (faults.count(window.toStdString() + " " + key.first.toStdString() + " overlaps " + other))
+            continue;
+        if (stack.gap >= 0) {
+            if (!english || stack.gap >= stack.tallerLine / 5)
+                continue;
+            const auto page = english->find(window);
+            if (page != english->end()) {
+                const auto designed = page->second.find(key);
+                if (designed != page->second.end() && designed->second <= stack.gap)
+                    continue;
+            }
+        }
+        report(faults, window, stack.first, "touches " + other,
+               "its lines come within " + std::to_string(qRound(stack.gap)) + " px of those of " + other +
+                   " (lines " + std::to_string(qRound(stack.tallerLine)) + " px high)");
+    }
+}
+
 void findFaults(const QString& language, const QString& window, QWidget* top, Faults& faults)
 {
     const bool translated = language != "english";
-    const TextsByWidget* english = translated ? &englishTexts() : nullptr;
+    const TextsByWidget* english = translated ? &englishPages().texts : nullptr;
     std::vector<std::pair<QWidget*, QRect>> areas;
     for (QWidget* widget : shownWidgets(top)) {
         if (const auto overflow = bvUITest::textOverflow(widget))
@@ -425,7 +536,7 @@ void findFaults(const QString& language, const QString& window, QWidget* top, Fa
                            std::to_string(both.width()) + " x " + std::to_string(both.height()) + " px");
             }
         }
-    }
+    }    reportTouchingTexts(faults, window, top, translated ? &englishPages().gaps : nullptr);
 }
 
 TEST(TextFitFaults, FindsTextsThatOverlapOrLeaveTheirWindow)
@@ -503,6 +614,58 @@ TEST(TextFitFaults, LettersTouchingTheWindowsSideAreAFault)
     }
 }
 
+TEST(TextFitFaults, FindsTextsWhoseLinesTouch)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* title = new QLabel("Proxy sign in required", &window);
+    title->setObjectName("header");
+    title->setStyleSheet(kFont);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title->setGeometry(10, 10, 280, 40);
+    auto* body = new QLabel("It seems you are behind a proxy", &window);
+    body->setObjectName("details");
+    body->setStyleSheet(kFont);
+    body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QVector<QRectF> lines = bvUITest::textLines(title);
+    ASSERT_EQ(1, lines.size());
+    ASSERT_LT(lines[0].right(), 160);
+    const int line = qRound(lines[0].height());
+    const int fifth = (line + 4) / 5;  // the least gap that keeps two texts apart
+    // How the English page has the two: the page itself, stacked `englishGap`
+    // apart, or not stacked at all.
+    enum class English { Itself, Stacked, NotStacked };
+    struct Row
+    {
+        const char* name;
+        int gap;  // from the title's line down to the body's
+        int bodyX;
+        English english;
+        int englishGap;
+        bool touches;
+    };
+    const Row rows[] = {
+        {"a fifth of a line apart", fifth, 10, English::Stacked, 20, false},
+        {"a pixel closer than a fifth of a line", fifth - 1, 10, English::Stacked, 20, true},
+        {"as close as the English page has them", fifth - 1, 10, English::Stacked, fifth - 1, false},
+        {"closer than the English page has them", 0, 10, English::Stacked, 1, true},
+        {"a pair the English page does not stack", 0, 10, English::NotStacked, 0, true},
+        {"lines meeting on the English page", 0, 10, English::Itself, 0, false},
+        {"lines crossing on the English page", -1, 10, English::Itself, 0, true},
+        {"side by side", -1, 160, English::Stacked, 20, false},
+    };
+    for (const Row& row : rows) {
+        body->setGeometry(row.bodyX, 10 + line + row.gap, 280, 40);
+        GapsByWindow english;
+        english["window"];
+        if (row.english == English::Stacked)
+            english["window"][{"details", "header"}] = row.englishGap;
+        Faults faults;
+        reportTouchingTexts(faults, "window", &window, row.english == English::Itself ? nullptr : &english);
+        EXPECT_EQ(row.touches, faults.count("window details touches header") == 1) << row.name;
+    }
+}
+
 TEST(TextFitFaults, ContentScrolledOutOfViewIsNoCut)
 {
     QWidget window;
@@ -549,7 +712,7 @@ TEST_P(TextFitInLanguage, EveryShownTextFitsItsWidget)
 {
     const QString language = GetParam();
     if (language != "english")
-        englishTexts();
+        englishPages();
     // One report per widget and fault, however many pages show it.
     Faults faults;
     renderEveryWindow(language, [&](const QString& window, QWidget* top) { findFaults(language, window, top, faults); });
