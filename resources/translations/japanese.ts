@@ -1350,7 +1350,8 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
     </message>
     <message>
         <source>Invalid email and password length. Please try again.</source>
-        <translation>メールアドレスとパスワードの長さが無効です。もう一度お試しください。</translation>
+        <translation>メールアドレスとパスワードの長さが無効です。
+もう一度お試しください。</translation>
     </message>
     <message>
         <source>Password must be at least four characters.</source>

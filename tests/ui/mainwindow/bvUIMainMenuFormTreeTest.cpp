@@ -296,7 +296,7 @@ const WidgetRow kWidgets[] = {
     {"register_email_edit", "QLineEdit", "registerPage", {76, 60, 230, 30}},
     {"register_password1_edit", "QLineEdit", "registerPage", {76, 120, 230, 30}},
     {"register_password2_edit", "QLineEdit", "registerPage", {76, 180, 230, 30}},
-    {"register_status", "QLabel", "registerPage", {33, 250, 281, 51}},
+    {"register_status", "QLabel", "registerPage", {33, 261, 281, 48}},
     {"aboutPage", "QWidget", "stackedWidget", {-1, -1, -1, -1}},
     {"thirdparty_label", "QLabel", "aboutPage", {12, 230, 321, 40}},
     {"thirdparty_pushbutton", "QPushButton", "aboutPage", {12, 230, 321, 40}},
