@@ -53,7 +53,8 @@ void fitTranslatedTexts(Ui::bvUIMainMenu& form)
                             static_cast<QWidget*>(form.ad_tracker_text)})
         fitFont(widget);
     for (QLabel* label : {form.menu_planname, form.free_reward_device_info, form.free_reward_generic_description,
-                          form.free_reward_update_email_info, form.free_reward_use_description})
+                          form.free_reward_update_email_info, form.free_reward_use_description,
+                          form.no_internet_warning_details_one_3, form.no_internet_warning_details_one_4})
         makeRoomForMarks(label);
 }
 
