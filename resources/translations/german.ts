@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Brevanto uses the same encryption trusted by banks to ensure your data and online identity are secure.</source>
-        <translation>Brevanto verwendet dieselbe Verschlüsselung wie Banken, damit Ihre Daten und Ihre Online-Identität sicher sind.</translation>
+        <translation>Brevanto verschlüsselt wie Ihre Bank und schützt so Ihre Daten und Ihre Online-Identität.</translation>
     </message>
     <message>
         <source>Region switching</source>

@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Brevanto uses the same encryption trusted by banks to ensure your data and online identity are secure.</source>
-        <translation>Brevanto memakai enkripsi yang sama dengan yang dipercaya bank untuk menjaga keamanan data dan identitas daring Anda.</translation>
+        <translation>Brevanto memakai enkripsi setara bank untuk melindungi data dan identitas daring Anda.</translation>
     </message>
     <message>
         <source>Region switching</source>

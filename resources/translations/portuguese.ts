@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Brevanto uses the same encryption trusted by banks to ensure your data and online identity are secure.</source>
-        <translation>O Brevanto usa a mesma encriptação em que os bancos confiam para proteger os seus dados e a sua identidade online.</translation>
+        <translation>O Brevanto usa a encriptação dos bancos para proteger os seus dados e a sua identidade online.</translation>
     </message>
     <message>
         <source>Region switching</source>

@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Brevanto uses the same encryption trusted by banks to ensure your data and online identity are secure.</source>
-        <translation>Brevanto использует то же шифрование, что и банки, чтобы защитить ваши данные и личность в сети.</translation>
+        <translation>Brevanto использует банковское шифрование для защиты ваших данных и личности в сети.</translation>
     </message>
     <message>
         <source>Region switching</source>
