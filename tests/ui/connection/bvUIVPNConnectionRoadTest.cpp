@@ -236,7 +236,7 @@ TEST_F(ControllerRoad, HelperKilledWhileConnectedIsOneLostSession)
 
 }  // namespace
 
-TEST_F(ControllerRoad, ServerGoneWhileConnectedIsRediscoveredOnceThenDisconnected)
+TEST_F(ControllerRoad, ServerGoneWhileConnectedEndsInDisconnectedAtTheReconnectLimit)
 {
     // The network itself stays up: only the server is gone.
     rig->reachability().stopMonitoring();
@@ -244,13 +244,13 @@ TEST_F(ControllerRoad, ServerGoneWhileConnectedIsRediscoveredOnceThenDisconnecte
     ASSERT_TRUE(rig->waitForSignal("connected", 1, kConnectMs)) << diagnosis();
     rig->api().clearCalls();
     server->stop();
-    // OpenVPN notices after the pushed ping-restart (60 s), the helper gives the
-    // reconnect its attempt limit, the controller rediscovers once, and the fresh
-    // start fails within the limit too.
-    ASSERT_TRUE(rig->waitForSignal("disconnected", 1, 60000 + 3 * attemptLimitMs + kConnectMs)) << diagnosis();
+    // OpenVPN notices after the pushed ping-restart (60 s) and the helper gives
+    // the reconnect its attempt limit; then the tunnel is down and reported so,
+    // with no fresh start that would show "connecting" over a missing tunnel.
+    ASSERT_TRUE(rig->waitForSignal("disconnected", 1, 60000 + 2 * attemptLimitMs + kConnectMs)) << diagnosis();
     EXPECT_GE(rig->signalCount("reconnecting"), 1);
-    EXPECT_EQ(1, rig->signalCount("restarting")) << diagnosis();
-    EXPECT_EQ(1u, rig->api().calls().size()) << "one rediscovery";
+    EXPECT_EQ(0, rig->signalCount("restarting")) << diagnosis();
+    EXPECT_EQ(0u, rig->api().calls().size()) << "no rediscovery";
     EXPECT_TRUE(helper->log().find("OpenVPN did not reconnect within 20000 milliseconds; ending it.") !=
                 std::string::npos)
         << diagnosis();
