@@ -40,14 +40,29 @@ const SlideWords kSlideWords[] = {
 
 }  // namespace
 
+void WelcomeDialog::pointArrowsAlongReading()
+{
+    // A button's own style outranks the form's, whichever the direction was when
+    // the form's style was set.
+    const auto arrow = [](const char* picture) {
+        return QStringLiteral("background: url(%1) no-repeat; border: none;").arg(QLatin1String(picture));
+    };
+    m_ui->m_nextButton->setStyleSheet(isRightToLeft() ? arrow(":/desktop-previous-btn.png") : QString());
+    m_ui->m_previousButton->setStyleSheet(isRightToLeft() ? arrow(":/desktop-next-btn.png") : QString());
+}
+
+void WelcomeDialog::changeEvent(QEvent* event)
+{
+    AnimatedDialog::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        pointArrowsAlongReading();
+}
+
 WelcomeDialog::WelcomeDialog(QWidget* parent) : AnimatedDialog(parent), m_ui(new Ui::WelcomeDialog)
 {
     m_ui->setupUi(this);
     mirrorWithLayoutDirection(this);
-    // Mirrored, the arrow that leads on sits on the left and points there.
-    if (isRightToLeft())
-        m_ui->centralWidget->setStyleSheet(m_ui->centralWidget->styleSheet() + QStringLiteral(" #m_nextButton{background-image: url(:/desktop-previous-btn.png);}"
-                                                    " #m_previousButton{background-image: url(:/desktop-next-btn.png);}"));
+    pointArrowsAlongReading();
     addCloseShortcuts(this, [this] { reject(); });
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint);

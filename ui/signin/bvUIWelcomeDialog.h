@@ -47,8 +47,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Mirrored, the arrow that leads on sits on the left and points there.
+    void pointArrowsAlongReading();
     // The slide's title and line, translated, over its picture.
     void showSlideWords(int index);
 

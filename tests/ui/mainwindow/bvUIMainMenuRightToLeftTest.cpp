@@ -199,3 +199,36 @@ TEST_F(MainMenuRightToLeft, BackChevronsPointRightToLeft)
 }
 
 }  // namespace
+
+namespace {
+
+QImage buttonPicture(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QPushButton*>(name)->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The slides lead on towards the end of the line: right to left, the arrow that
+// leads on sits on the left and is drawn as the left-to-right "previous" one,
+// whether the direction was set before the dialog was built or turned after.
+TEST_F(MainMenuRightToLeft, TheWelcomeSlidesArrowsPointWhereTheyLead)
+{
+    bvUI::WelcomeDialog english;
+    english.show();
+    QApplication::processEvents();
+    const QImage next = buttonPicture(&english, "m_nextButton");
+    const QImage previous = buttonPicture(&english, "m_previousButton");
+    ASSERT_NE(next, previous);
+
+    bvUI::WelcomeDialog turned;
+    const ClientDirection arabic(Qt::RightToLeft);
+    bvUI::WelcomeDialog built;
+    for (bvUI::WelcomeDialog* dialog : {&turned, &built}) {
+        const char* how = dialog == &turned ? "turned after it was built" : "built right to left";
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(previous, buttonPicture(dialog, "m_nextButton")) << how;
+        EXPECT_EQ(next, buttonPicture(dialog, "m_previousButton")) << how;
+    }
+}
+
+}  // namespace
