@@ -76,8 +76,8 @@ void fillGraphs(Ui::bvUIMainMenu* ui)
 
     // Megabytes a day, at most 13: the axis runs to 20 MB.
     const std::array<std::int64_t, 30> usage = sampleDays(1);
-    ui->graph_usage_max_scale->setText("20 MB");
-    ui->graph_usage_min_scale->setText("0 MB");
+    setScaleText(ui->graph_usage_max_scale, "20 MB");
+    setScaleText(ui->graph_usage_min_scale, "0 MB");
     ui->graph_usage_graph->setPixmap(barGraph(usage, 13, 20, QColor(55, 178, 234), true));
 
     const std::array<std::int64_t, 30> blocked = sampleDays(40);
@@ -85,8 +85,8 @@ void fillGraphs(Ui::bvUIMainMenu* ui)
     for (std::int64_t count : blocked)
         total += count;
     ui->paid_graph_adtracker_blocked->setText(QString::number(total));
-    ui->paid_graph_adtracker_max_scale->setText("600");
-    ui->paid_graph_adtracker_min_scale->setText("0");
+    setScaleText(ui->paid_graph_adtracker_max_scale, "600");
+    setScaleText(ui->paid_graph_adtracker_min_scale, "0");
     ui->paid_graph_adtracker_graph->setPixmap(barGraph(blocked, 520, 600, QColor(253, 165, 40), true));
 }
 

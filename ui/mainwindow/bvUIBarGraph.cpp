@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <QLabel>
 #include <QPainter>
 #include <QPen>
+
+#include "ui/widgets/bvUIRightToLeft.h"
 
 namespace bvUI {
 
@@ -62,6 +65,15 @@ QPixmap barGraph(const std::array<std::int64_t, 30>& values, double max, double 
         painter.fillRect(QRect(kBarPitch * i, kHeight - 1 - height, kBarWidth, height + 1), barColour);
     }
     return pixmap;
+}
+
+void setScaleText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->ensurePolished();
+    QRect place = logicalGeometry(label);
+    place.setWidth(label->sizeHint().width());
+    setLogicalGeometry(label, place);
 }
 
 }  // namespace bvUI

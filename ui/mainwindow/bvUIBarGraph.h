@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QString>
+
+class QLabel;
 
 namespace bvUI {
 
@@ -22,5 +25,10 @@ GraphAxis graphAxis(double range);
 // drawBars false only the grid is drawn.
 QPixmap barGraph(const std::array<std::int64_t, 30>& values, double max, double top, const QColor& barColour,
                  bool drawBars);
+
+// Writes one end of a graph's scale. The label lies on the plot, over the oldest
+// bars: its style gives it a pale backing that keeps it readable on a bar, and it
+// is made as wide as its text so that the backing hides no more of the bars.
+void setScaleText(QLabel* label, const QString& text);
 
 }  // namespace bvUI

@@ -182,8 +182,8 @@ void MainMenu::drawGraph()
     // An empty grid keeps a scale of its own: an axis reading 0 at both ends says nothing.
     const GraphAxis axis = drawBars ? graphAxis(range) : GraphAxis();
     const QString shownUnit = drawBars ? unitName : tr("MB");
-    ui->graph_usage_max_scale->setText(QString::number(axis.top, 'g', 6) + " " + shownUnit);
-    ui->graph_usage_min_scale->setText(QString::number(0, 'g', 6) + " " + shownUnit);
+    setScaleText(ui->graph_usage_max_scale, QString::number(axis.top, 'g', 6) + " " + shownUnit);
+    setScaleText(ui->graph_usage_min_scale, QString::number(0, 'g', 6) + " " + shownUnit);
     setDateLabels(ui->graph_usage_today, ui->graph_usage_15_days, ui->graph_usage_last_month);
     ui->graph_usage_graph->setPixmap(barGraph(units, range, axis.top, kUsageBarColour, drawBars));
 }
@@ -202,8 +202,8 @@ void MainMenu::drawAdTrackerGraph()
     // As the usage graph: an empty grid under a scale of its own.
     const GraphAxis axis = drawBars ? graphAxis(range) : GraphAxis();
     ui->paid_graph_adtracker_blocked->setText(QString::number(drawBars ? total : 0, 'g', 6));
-    ui->paid_graph_adtracker_max_scale->setText(QString::number(axis.top, 'g', 6));
-    ui->paid_graph_adtracker_min_scale->setText(QString::number(0, 'g', 6));
+    setScaleText(ui->paid_graph_adtracker_max_scale, QString::number(axis.top, 'g', 6));
+    setScaleText(ui->paid_graph_adtracker_min_scale, QString::number(0, 'g', 6));
     ui->paid_graph_adtracker_graph->setPixmap(barGraph(blocked, range, axis.top, kAdTrackerBarColour, drawBars));
     ui->paid_stackedWidget->setCurrentWidget(ui->paid_graph_adtracker);
 }

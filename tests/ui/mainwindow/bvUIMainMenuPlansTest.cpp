@@ -1,5 +1,9 @@
 // The plan tabs, the two graphs, the quota and upgrade pages, the torrent pages
 // and the add-device pages, against a mock web API.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include <QDate>
 #include <QDateTime>
 #include <QLabel>
@@ -45,6 +49,39 @@ std::string countersJson(const char* key, std::int64_t newest)
     }
     return std::string("{\"") + (std::string(key) == "blocked" ? "ad_tracker_blocking" : "usage") + "\":[" + days +
            "]}";
+}
+
+// A counters answer carrying `value` on every day.
+std::string everyDayJson(const char* key, std::int64_t value)
+{
+    std::string days;
+    for (int day = 0; day < 30; ++day)
+        days += std::string(day ? "," : "") + "{\"" + key + "\":" + std::to_string(value) + "}";
+    return std::string("{\"") + (std::string(key) == "blocked" ? "ad_tracker_blocking" : "usage") + "\":[" + days +
+           "]}";
+}
+
+// The contrast ratio of two colours, as readability guidelines measure it.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `area` show: what a label's text stands on.
+QColor commonestColour(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                  })->first);
 }
 
 class Graphs : public PagesTest
@@ -157,6 +194,46 @@ TEST_F(Graphs, AdTrackerTotalsAndBars)
     // No antialiasing: the bar's edge is sharp.
     EXPECT_EQ(0, qAlpha(image.pixel(318, 170)));
     EXPECT_EQ(qRgb(253, 165, 40), image.pixel(319, 170));
+}
+
+// The scale's two ends are written over the oldest bars. With every day full,
+// each still reads against what lies under it (#777777 on a bare bar is under
+// 2.3:1), and the bars beside its text show in their own colour.
+TEST_F(Graphs, TheScaleReadsOverFullBarsAndHidesNoMoreOfThemThanItsText)
+{
+    reply(kCountersPath, everyDayJson("total_bytes", 3LL << 30));
+    menu.updateUsageGraph();
+    ASSERT_TRUE(waitForCalls(kCountersPath, 1));
+    menu.drawGraph();
+    reply(kCountersPath, everyDayJson("blocked", 500));
+    menu.updateAdTrackerGraphCall();
+    ASSERT_TRUE(waitForCalls(kCountersPath, 2));
+    menu.drawAdTrackerGraph();
+    ui.free_stackedWidget->setCurrentWidget(ui.free_graph_usage_page);
+
+    struct Row
+    {
+        QLabel* scale;
+        QRgb bar;
+    };
+    const Row rows[] = {{ui.graph_usage_max_scale, qRgb(55, 178, 234)},
+                        {ui.graph_usage_min_scale, qRgb(55, 178, 234)},
+                        {ui.paid_graph_adtracker_max_scale, qRgb(253, 165, 40)},
+                        {ui.paid_graph_adtracker_min_scale, qRgb(253, 165, 40)}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scale->objectName().toStdString());
+        const QImage page = row.scale->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place = row.scale->geometry();
+        EXPECT_GE(contrast(QColor(0x77, 0x77, 0x77), commonestColour(page, place)), 3.0);
+
+        const int textEnd = place.x() + row.scale->contentsRect().x() +
+                            row.scale->fontMetrics().horizontalAdvance(row.scale->text());
+        int firstBar = textEnd;
+        while (firstBar < page.width() && page.pixel(firstBar, place.center().y()) != row.bar)
+            ++firstBar;
+        // Past the text the bars show again, at the latest across the 3 pixels between two.
+        EXPECT_LE(firstBar - textEnd, 3);
+    }
 }
 
 TEST_F(Graphs, AFailedAnswerKeepsTheCounters)
