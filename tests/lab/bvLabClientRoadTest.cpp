@@ -91,7 +91,9 @@ protected:
 
     void TearDown() override
     {
-        secondClient = nullptr;
+        secondClient.reset();
+        secondDisplay.reset();
+        secondUser.reset();
         client.reset();
         desktop.reset();
         display.reset();
@@ -105,8 +107,24 @@ protected:
         return std::make_unique<ClientProcess>(setup, dir / ("client" + std::to_string(runs) + ".out"));
     }
 
+    // A second user of the machine on a display of their own, with their client
+    // started as `secondClient`.
+    void startSecondUsersClient()
+    {
+        secondUser = std::make_unique<bvLabClient::ThrowawayUser>(std::string(kUserName) + "2", lab->socketGroup());
+        const fs::path folder = dir / "second";
+        fs::create_directories(folder);
+        secondDisplay = std::make_unique<bvLabClient::VirtualDisplay>(*secondUser, folder);
+        ASSERT_NE("", secondDisplay->display()) << secondDisplay->log();
+        const bvLabClient::ClientSetup secondSetup{lab.get(), secondUser.get(), secondDisplay->display(),
+                                                   dir / "home2"};
+        bvLabClient::makeUserFolders(secondSetup);
+        secondClient = std::make_unique<ClientProcess>(secondSetup, dir / "second.out");
+    }
+
     // The client's reports and the lab's logs, for a failure.
     std::string why() { return (client ? client->dump() : std::string()) + lab->diagnosis(); }
+    std::string whySecond() { return secondClient->dump() + why(); }
 
     void signInThroughThePage() { signInThroughThePage(*client); }
 
@@ -210,8 +228,10 @@ protected:
     std::map<std::string, std::string> labSettings;
     bvLabClient::ClientSetup setup{};
     std::unique_ptr<ClientProcess> client;
-    // Another user's client, when a test runs one beside the first.
-    ClientProcess* secondClient = nullptr;
+    // Another user with a client of their own, when a test runs one beside the first.
+    std::unique_ptr<bvLabClient::ThrowawayUser> secondUser;
+    std::unique_ptr<bvLabClient::VirtualDisplay> secondDisplay;
+    std::unique_ptr<ClientProcess> secondClient;
     std::set<std::string> tunsBefore;
     int runs = 0;
     int shots = 0;
@@ -320,15 +340,8 @@ TEST_F(ClientRoad, ASecondUserIsToldTheTunnelIsAnotherUsersAndConnectsOnceItIsFr
     ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
     ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
 
-    bvLabClient::ThrowawayUser secondUser(std::string(kUserName) + "2", lab->socketGroup());
-    const fs::path secondFolder = dir / "second";
-    fs::create_directories(secondFolder);
-    bvLabClient::VirtualDisplay secondDisplay(secondUser, secondFolder);
-    ASSERT_NE("", secondDisplay.display()) << secondDisplay.log();
-    const bvLabClient::ClientSetup secondSetup{lab.get(), &secondUser, secondDisplay.display(), dir / "home2"};
-    bvLabClient::makeUserFolders(secondSetup);
-    ClientProcess second(secondSetup, dir / "second.out");
-    const auto whySecond = [&] { return second.dump() + why(); };
+    ASSERT_NO_FATAL_FAILURE(startSecondUsersClient());
+    ClientProcess& second = *secondClient;
 
     // Both run at once: the lock is each user's own. Signing in connects, which
     // the helper refuses to the second user alone.
@@ -371,16 +384,8 @@ TEST_F(ClientRoad, ARefusalWhileReconnectingBecauseAnotherUserHoldsTheTunnelEnds
     ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     const std::set<std::string> tunnel = bvLabClient::tunDeviceSet();
 
-    bvLabClient::ThrowawayUser secondUser(std::string(kUserName) + "2", lab->socketGroup());
-    const fs::path secondFolder = dir / "second";
-    fs::create_directories(secondFolder);
-    bvLabClient::VirtualDisplay secondDisplay(secondUser, secondFolder);
-    ASSERT_NE("", secondDisplay.display()) << secondDisplay.log();
-    const bvLabClient::ClientSetup secondSetup{lab.get(), &secondUser, secondDisplay.display(), dir / "home2"};
-    bvLabClient::makeUserFolders(secondSetup);
-    ClientProcess second(secondSetup, dir / "second.out");
-    secondClient = &second;
-    const auto whySecond = [&] { return second.dump() + why(); };
+    ASSERT_NO_FATAL_FAILURE(startSecondUsersClient());
+    ClientProcess& second = *secondClient;
     // Signing in connects, which the helper refuses: the tunnel is the first user's.
     ASSERT_NO_FATAL_FAILURE(signInThroughThePage(second));
     EXPECT_TRUE(bvTest::waitUntil([&] { return second.logged("VPN refused: connected by another user"); }, kConnectMs))
@@ -439,7 +444,6 @@ TEST_F(ClientRoad, ARefusalWhileReconnectingBecauseAnotherUserHoldsTheTunnelEnds
 
     ASSERT_EQ("ok quit", second.ask("quit")) << whySecond();
     EXPECT_TRUE(second.waitForExit(kStopMs)) << whySecond();
-    secondClient = nullptr;
     ASSERT_EQ("ok quit", client->ask("quit")) << why();
     EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
     expectTunnelGone();
