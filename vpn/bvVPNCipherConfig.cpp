@@ -60,16 +60,6 @@ bool isModernTLSVersion(const std::string& word)
     return major > 1 || (major == 1 && minor >= 2);
 }
 
-bool contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-bool startsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 bool isOneOf(const std::string& word, std::initializer_list<const char*> names)
 {
     for (const char* name : names)
@@ -92,48 +82,87 @@ bool isStrongCipher(const std::string& name)
     return value == "chacha20-poly1305";
 }
 
-// Message digests of the SHA-2, SHA-3 and BLAKE2 families. MD5 and SHA-1 have
-// known collisions; "none" authenticates nothing.
+// HMAC digests of the SHA-1, SHA-2, SHA-3 and BLAKE2 families. Collisions in
+// SHA-1 do not weaken it as an HMAC; MD5 is broken even there, and "none"
+// authenticates nothing.
 bool isStrongDigest(const std::string& name)
 {
-    return isOneOf(lowerCase(name), {"sha224", "sha256", "sha384", "sha512", "sha512-224", "sha512-256", "sha3-224",
-                                     "sha3-256", "sha3-384", "sha3-512", "blake2s256", "blake2b512"});
+    return isOneOf(lowerCase(name), {"sha1", "sha224", "sha256", "sha384", "sha512", "sha512-224", "sha512-256",
+                                     "sha3-224", "sha3-256", "sha3-384", "sha3-512", "blake2s256", "blake2b512"});
 }
 
-// One named control-channel suite with forward secrecy (ephemeral ECDH or DH)
-// and authenticated encryption (GCM or ChaCha20-Poly1305), in OpenVPN's or
-// OpenSSL's spelling. Group names such as ALL, DEFAULT or HIGH take in whatever
-// the TLS library still offers, including suites without encryption, without
-// server authentication or with broken ciphers.
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    if (!text.empty() && text.back() == separator) parts.emplace_back();
+    return parts;
+}
+
+// One named control-channel suite with forward secrecy (ephemeral ECDH or DH),
+// a 128-bit block cipher or ChaCha20-Poly1305, and a SHA-1 or SHA-2 MAC, in
+// OpenVPN's ("TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384") or OpenSSL's
+// ("ECDHE-RSA-AES256-GCM-SHA384") spelling. Every part must be one of these
+// known words, so NULL, EXPORT, RC4, DES, 3DES, Blowfish, CAST, RC2, IDEA, MD5,
+// anonymous, PSK and SRP suites are left out, and so are group names (ALL,
+// DEFAULT, HIGH, ECDHE+AESGCM, ...), which take in whatever the TLS library
+// still offers.
 bool isStrongTLSSuite(const std::string& name)
 {
-    const std::string suite = lowerCase(name);
-    const bool forwardSecret = startsWith(suite, "tls-ecdhe-") || startsWith(suite, "tls-dhe-") ||
-                               startsWith(suite, "ecdhe-") || startsWith(suite, "dhe-");
-    const bool aead = contains(suite, "-gcm-") || contains(suite, "-chacha20-poly1305");
-    const bool weakened = contains(suite, "psk") || contains(suite, "anon") || contains(suite, "null");
-    return forwardSecret && aead && !weakened;
+    const std::vector<std::string> parts = split(lowerCase(name), '-');
+    if (parts.size() < 4) return false;
+    std::size_t at = parts[0] == "tls" ? 1 : 0;
+    if (!isOneOf(parts[at], {"ecdhe", "dhe"})) return false;
+    bool cipher = false;
+    for (++at; at + 1 < parts.size(); ++at) {
+        const std::string& part = parts[at];
+        if (isOneOf(part, {"aes", "aes128", "aes256", "camellia", "camellia128", "camellia256", "aria", "aria128",
+                           "aria256", "chacha20"}))
+            cipher = true;
+        else if (!isOneOf(part, {"rsa", "ecdsa", "dss", "with", "128", "256", "gcm", "cbc", "ccm", "poly1305"}))
+            return false;
+    }
+    return cipher && isOneOf(parts.back(), {"sha", "sha256", "sha384", "poly1305"});
 }
 
-bool isStrongTLSSuiteList(const std::string& list)
+// A colon-separated suite list without empty entries; the strong suites are
+// kept in their order, the others collected in `left`.
+bool filterTLSSuiteList(const std::string& list, std::string& kept, std::string& left)
 {
-    if (list.empty() || list.back() == ':') return false;
-    std::string suite;
-    std::istringstream in(list);
-    while (std::getline(in, suite, ':'))
-        if (!isStrongTLSSuite(suite)) return false;
+    kept.clear();
+    left.clear();
+    for (const std::string& suite : split(list, ':')) {
+        if (suite.empty()) return false;
+        std::string& into = isStrongTLSSuite(suite) ? kept : left;
+        into += (into.empty() ? "" : ":") + suite;
+    }
     return true;
 }
 
-bool acceptable(const std::vector<std::string>& w)
+// The line as it is merged, or "" when it is refused. Suites left out of a
+// "tls-cipher" list are added to `left`.
+std::string acceptedLine(const std::vector<std::string>& w, std::string& left)
 {
     const std::string& name = w[0];
-    if (name == "cipher") return w.size() == 2 && isStrongCipher(w[1]);
-    if (name == "auth") return w.size() == 2 && isStrongDigest(w[1]);
-    if (name == "tls-version-min") return w.size() == 2 && isModernTLSVersion(w[1]);
-    if (name == "tls-cipher") return w.size() == 2 && isCipherSettingWord(w[1]) && isStrongTLSSuiteList(w[1]);
-    if (name == "tls-auth") return w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1");
-    return false;
+    bool accepted = false;
+    if (name == "cipher") accepted = w.size() == 2 && isStrongCipher(w[1]);
+    if (name == "auth") accepted = w.size() == 2 && isStrongDigest(w[1]);
+    if (name == "tls-version-min") accepted = w.size() == 2 && isModernTLSVersion(w[1]);
+    if (name == "tls-auth") accepted = w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1");
+    if (name == "tls-cipher") {
+        std::string kept;
+        std::string weak;
+        if (w.size() != 2 || !isCipherSettingWord(w[1]) || !filterTLSSuiteList(w[1], kept, weak) || kept.empty())
+            return "";
+        if (!weak.empty()) left += (left.empty() ? "" : ":") + weak;
+        return name + " " + kept;
+    }
+    if (!accepted) return "";
+    std::string joined = w[0];
+    for (std::size_t i = 1; i < w.size(); ++i) joined += " " + w[i];
+    return joined;
 }
 
 }  // namespace
@@ -143,24 +172,25 @@ bool isCipherSettingWord(const std::string& word)
     return onlyCharacters(word, ":._+-");
 }
 
-bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine)
+bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine, std::string* left)
 {
     merged.clear();
+    std::string leftOut;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<std::string> w = words(line);
         if (w.empty()) continue;
-        if (!acceptable(w)) {
+        const std::string accepted = acceptedLine(w, leftOut);
+        if (accepted.empty()) {
             badLine = line;
             merged.clear();
             return false;
         }
-        std::string joined = w[0];
-        for (std::size_t i = 1; i < w.size(); ++i) joined += " " + w[i];
-        merged += joined + "\n";
+        merged += accepted + "\n";
     }
+    if (left) *left = leftOut;
     return true;
 }
 

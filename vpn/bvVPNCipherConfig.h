@@ -7,14 +7,18 @@ namespace bvVPN {
 // The cipher settings the unprivileged client receives from the web API and hands
 // to the helper. Only the directives the client's discovery writes are taken, each
 // with a checked argument: "cipher" naming a 128-bit block cipher (AES, Camellia)
-// or ChaCha20-Poly1305, "auth" a SHA-2, SHA-3 or BLAKE2 digest, "tls-cipher" a list
-// of named forward-secret AEAD suites, "tls-version-min" 1.2 or later, and
-// "tls-auth" with a bare file name and a key direction of 0 or 1. Blank lines are
-// skipped.
+// or ChaCha20-Poly1305, "auth" a SHA-1, SHA-2, SHA-3 or BLAKE2 digest,
+// "tls-cipher" a list of named forward-secret suites, "tls-version-min" 1.2 or
+// later, and "tls-auth" with a bare file name and a key direction of 0 or 1.
+// Blank lines are skipped. From a "tls-cipher" list the broken suites and group
+// names are left out and the others kept; the line is refused only when none is
+// left.
 //
-// On success `merged` holds the accepted lines, one per line, each ended by "\n".
-// On failure `badLine` holds the first line that was refused.
-bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine);
+// On success `merged` holds the accepted lines, one per line, each ended by "\n",
+// and `left` (when given) the suites left out, joined by ":". On failure
+// `badLine` holds the first line that was refused.
+bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine,
+                          std::string* left = nullptr);
 
 // The argument "cipher", "auth", "tls-cipher" and "tls-version-min" take: one
 // word of [A-Za-z0-9:._+-]. Anything else could end the line or add a directive.

@@ -34,6 +34,8 @@ constexpr std::size_t kMaxCipherFileBytes = 16 * 1024;
 constexpr int kPollMs = 100;
 // Enough of a refused line to tell what it is.
 constexpr std::size_t kLoggedLineBytes = 80;
+// Enough of the suites left out of a list to name a handful of them.
+constexpr std::size_t kLoggedSuitesBytes = 400;
 
 }  // namespace
 
@@ -108,11 +110,15 @@ bool ConnectToVPNServerTask::prepareCipherConfig(const boost::filesystem::path& 
     if (!found) return true;
     std::string accepted;
     std::string badLine;
-    if (!sanitizeCipherConfig(text, accepted, badLine)) {
+    std::string leftOut;
+    if (!sanitizeCipherConfig(text, accepted, badLine, &leftOut)) {
         BV_LOG_ERROR(getLogger(), "Refusing cipher configuration line: '"
                                       << bvOVPN::excerptForLog(badLine, kLoggedLineBytes) << "'");
         return false;
     }
+    if (!leftOut.empty())
+        BV_LOG_WARN(getLogger(), "Leaving out weak TLS cipher suites: '"
+                                     << bvOVPN::excerptForLog(leftOut, kLoggedSuitesBytes) << "'");
     if (!bvFS::writeFileAtomically(merged, accepted, 0600)) {
         BV_LOG_ERROR(getLogger(), "Cannot write the cipher configuration to " << merged.native());
         return false;

@@ -19,7 +19,9 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNStartCommand.h"
 
 namespace {
@@ -28,6 +30,7 @@ namespace fs = boost::filesystem;
 using bvDMNTest::Client;
 using bvDMNTest::HelperProcess;
 using bvDMNTest::HelperTree;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
 
 const int kExitWaitMs = 20000;
 
@@ -263,6 +266,87 @@ TEST(Helper, EndsWithStatusZeroOnlyWhenTheLastClientHasGone)
     EXPECT_NE(std::string::npos, log.find("INFO daemon - Terminating daemon."));
     EXPECT_EQ(std::string::npos, log.find("VPN Service still running."));
     EXPECT_EQ(std::string::npos, log.find("VPN Service is connecting."));
+}
+
+// A server's cipher settings, as the helper merges them from the caller's drop
+// folder into the configuration OpenVPN is given (OpenVPN stood in by a program
+// that keeps a copy of it): broken suites are left out of a list and named in the
+// log, HMAC-SHA1 is taken, and a line with nothing strong in it ends the attempt
+// before OpenVPN runs.
+TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
+{
+    BV_REQUIRE_ROOT("the helper runs only a root-owned OpenVPN");
+    bvTest::TempDir dir("bvdmn-cipher");
+    const HelperTree tree(dir.path());
+    const fs::path data = dir / "data";
+    const fs::path copy = dir / "given.ovpn";
+    fs::create_directories(data);
+    const auto program = [](const fs::path& path, const std::string& body) {
+        bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
+        ::chmod(path.c_str(), 0755);
+    };
+    program(data / "client.up", "exit 0");
+    program(data / "client.down", "exit 0");
+    bvTest::writeFile(data / "client.ovpn", "client\ndev tun\nnobind\nauth-user-pass\n");
+    HelperProcess::Options options;
+    options.dataFolder = data;
+    options.openVPN = dir / "openvpn-copies";
+    program(options.openVPN, "for a in \"$@\"; do [ -n \"$next\" ] && cp \"$a\" " + copy.native() +
+                                 "; next=; [ \"$a\" = --config ] && next=1; done; exit 1");
+    HelperProcess helper(tree, options);
+    Client client(tree.socket);
+    client.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << helper.log();
+
+    const char* const strongSuites = "TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256";
+    const char* const brokenSuites = "TLS-ECDHE-RSA-WITH-RC4-128-SHA:TLS-DHE-RSA-WITH-3DES-EDE-CBC-SHA:"
+                                     "TLS-DH-anon-WITH-AES-256-GCM-SHA384:TLS-ECDHE-PSK-WITH-AES-256-CBC-SHA384";
+    const std::string strongLines = std::string("tls-cipher ") + strongSuites + "\nauth SHA1\n";
+    struct Row
+    {
+        std::string name;
+        std::string cipherFile;
+        bool merged;
+        std::string logLine;
+    };
+    const Row rows[] = {
+        {"strong and broken suites", std::string("tls-cipher ") + strongSuites + ":" + brokenSuites + ":ALL\nauth SHA1\n",
+         true, std::string("Leaving out weak TLS cipher suites: '") + brokenSuites + ":ALL'"},
+        {"strong suites only", strongLines, true, ""},
+        {"Blowfish", "cipher BF-CBC\n", false, "Refusing cipher configuration line: 'cipher BF-CBC'"},
+        {"MD5", "auth MD5\n", false, "Refusing cipher configuration line: 'auth MD5'"},
+        {"every suite", "tls-cipher ALL\n", false, "Refusing cipher configuration line: 'tls-cipher ALL'"},
+        {"broken suites only", std::string("tls-cipher ") + brokenSuites + "\n", false,
+         std::string("Refusing cipher configuration line: 'tls-cipher ") + std::string(brokenSuites).substr(0, 69)},
+    };
+    bvVPN::StartCommand start;
+    start.addRemoteServer(bvNET::Endpoint(bvNET::IPv4Address::fromString("127.0.0.1"), 1194, bvNET::IPProtocol::UDP));
+    start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(copy);
+        const std::size_t logged = helper.log().size();
+        // The helper runs as root, whose drop folder is "0".
+        bvTest::writeFile(tree.cache / "client" / "0" / "cipher.ovpn", row.cipherFile);
+        client.send(start);
+        boost::shared_ptr<Notification> answer;
+        do answer = receiveAs<Notification>(client);
+        while (answer && answer->type() != Notification::Stopped);
+        ASSERT_TRUE(answer) << helper.log();
+
+        const std::string log = helper.log().substr(logged);
+        EXPECT_EQ(row.merged, fs::exists(copy)) << "whether OpenVPN ran\n" << log;
+        if (!row.logLine.empty()) {
+            EXPECT_NE(std::string::npos, log.find(row.logLine)) << log;
+        }
+        if (!row.merged) continue;
+        EXPECT_EQ(std::string::npos, log.find("Refusing cipher")) << log;
+        EXPECT_EQ(row.logLine.empty(), log.find("Leaving out") == std::string::npos) << log;
+        std::string given;
+        for (const std::string& line : lines(bvTest::readFile(copy)))
+            if (line.rfind("tls-cipher ", 0) == 0 || line.rfind("auth ", 0) == 0) given += line + "\n";
+        EXPECT_EQ(strongLines, given) << bvTest::readFile(copy);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <cstdio>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "tests/support/bvTestRequire.h"
 
 #include "vpn/bvVPNCipherConfig.h"
 
@@ -46,12 +51,8 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         {"auth md5\n", false, "auth md5"},
         {"tls-cipher TLS-RSA-WITH-NULL-SHA256\n", false, "tls-cipher TLS-RSA-WITH-NULL-SHA256"},
         {"tls-cipher eNULL\n", false, "tls-cipher eNULL"},
-        {"tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:aNULL\n", false,
-         "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:aNULL"},
         {"tls-cipher TLS-DH-anon-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-DH-anon-WITH-AES-256-GCM-SHA384"},
         {"tls-cipher ADH-AES256-GCM-SHA384\n", false, "tls-cipher ADH-AES256-GCM-SHA384"},
-        {"tls-cipher DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA\n", false,
-         "tls-cipher DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA"},
         // Only named strong algorithms: a name that merely begins like one is refused.
         {"cipher none-of-these\n", false, "cipher none-of-these"},
         {"cipher AES-256-GCM-like\n", false, "cipher AES-256-GCM-like"},
@@ -59,25 +60,29 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         {"auth MD5-SHA1\n", false, "auth MD5-SHA1"},
         {"cipher aes-128-cbc\nauth sha512\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n", true,
          "cipher aes-128-cbc\nauth sha512\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n"},
-        // 64-bit blocks, collisions, and suite lists that take in whatever the TLS
-        // library still offers.
+        // 64-bit blocks, and suite lists that hold nothing strong.
         {"cipher DES-EDE3-CBC\n", false, "cipher DES-EDE3-CBC"},
         {"cipher DES3\n", false, "cipher DES3"},
         {"cipher CAST5-CBC\n", false, "cipher CAST5-CBC"},
-        {"auth SHA1\n", false, "auth SHA1"},
         {"auth SHA\n", false, "auth SHA"},
         {"tls-cipher ALL\n", false, "tls-cipher ALL"},
         {"tls-cipher DEFAULT\n", false, "tls-cipher DEFAULT"},
         {"tls-cipher ECDHE+AESGCM\n", false, "tls-cipher ECDHE+AESGCM"},
-        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:HIGH\n", false,
-         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:HIGH"},
-        {"tls-cipher TLS-ECDHE-RSA-WITH-AES-256-CBC-SHA384\n", false, "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-CBC-SHA384"},
         {"tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384"},
         {"tls-cipher ECDHE-PSK-CHACHA20-POLY1305\n", false, "tls-cipher ECDHE-PSK-CHACHA20-POLY1305"},
+        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384::TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n", false,
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384::TLS-DHE-RSA-WITH-AES-256-GCM-SHA384"},
         {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:\n", false,
          "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:"},
         {"tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n", false,
          "tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384"},
+        // A list keeps its strong suites, in order, and loses the rest.
+        {"tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:aNULL\n", true,
+         "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\n"},
+        {"tls-cipher DES-CBC3-SHA:DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA:ECDHE-RSA-AES128-SHA\n", true,
+         "tls-cipher DHE-RSA-AES256-GCM-SHA384:ECDHE-RSA-AES128-SHA\n"},
+        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:HIGH\n", true,
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"},
         // What the service's servers send.
         {"cipher AES-256-GCM\nauth SHA256\ntls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"
          "tls-version-min 1.2\n",
@@ -90,10 +95,177 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
     for (const Case& c : cases) {
         std::string merged = "stale";
         std::string bad;
-        EXPECT_EQ(bvVPN::sanitizeCipherConfig(c.text, merged, bad), c.accepted) << c.text;
+        EXPECT_EQ(bvVPN::sanitizeCipherConfig(c.text, merged, bad), c.accepted) << c.text << bad;
         EXPECT_EQ(c.accepted ? merged : bad, c.result) << c.text;
         if (!c.accepted) {
             EXPECT_EQ(merged, "") << c.text;
+        }
+    }
+}
+
+struct AlgorithmRow
+{
+    const char* directive;
+    const char* algorithm;
+    bool strong;
+};
+
+// What servers may name, with the verdict each must get.
+const AlgorithmRow kAlgorithms[] = {
+    {"cipher", "AES-256-GCM", true},
+    {"cipher", "AES-128-CBC", true},
+    {"cipher", "AES-256-CBC", true},
+    {"cipher", "CAMELLIA-256-CBC", true},
+    {"cipher", "CHACHA20-POLY1305", true},
+    {"cipher", "none", false},
+    {"cipher", "BF-CBC", false},
+    {"cipher", "DES-CBC", false},
+    {"cipher", "DES-EDE-CBC", false},
+    {"cipher", "DES-EDE3-CBC", false},
+    {"cipher", "CAST5-CBC", false},
+    {"cipher", "RC2-CBC", false},
+    {"cipher", "IDEA-CBC", false},
+    {"auth", "SHA1", true},
+    {"auth", "SHA256", true},
+    {"auth", "SHA512", true},
+    {"auth", "SHA3-256", true},
+    {"auth", "BLAKE2b512", true},
+    {"auth", "none", false},
+    {"auth", "MD5", false},
+    {"auth", "MD4", false},
+    {"auth", "MD5-SHA1", false},
+    // Suites in OpenVPN's spelling.
+    {"tls-cipher", "TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384", true},
+    {"tls-cipher", "TLS-DHE-RSA-WITH-AES-256-CBC-SHA256", true},
+    {"tls-cipher", "TLS-ECDHE-ECDSA-WITH-AES-128-CBC-SHA256", true},
+    {"tls-cipher", "TLS-ECDHE-RSA-WITH-AES-256-CBC-SHA384", true},
+    {"tls-cipher", "TLS-ECDHE-RSA-WITH-AES-256-CBC-SHA", true},
+    {"tls-cipher", "TLS-ECDHE-RSA-WITH-CHACHA20-POLY1305-SHA256", true},
+    {"tls-cipher", "TLS-DHE-RSA-WITH-CAMELLIA-256-CBC-SHA256", true},
+    {"tls-cipher", "TLS-ECDHE-RSA-WITH-NULL-SHA", false},
+    {"tls-cipher", "TLS-RSA-WITH-NULL-SHA256", false},
+    {"tls-cipher", "TLS-RSA-EXPORT-WITH-RC4-40-MD5", false},
+    {"tls-cipher", "TLS-DHE-RSA-EXPORT-WITH-DES40-CBC-SHA", false},
+    {"tls-cipher", "TLS-ECDHE-RSA-WITH-RC4-128-SHA", false},
+    {"tls-cipher", "TLS-ECDHE-RSA-WITH-3DES-EDE-CBC-SHA", false},
+    {"tls-cipher", "TLS-DHE-RSA-WITH-DES-CBC-SHA", false},
+    {"tls-cipher", "TLS-DHE-RSA-WITH-IDEA-CBC-SHA", false},
+    {"tls-cipher", "TLS-DH-anon-WITH-AES-256-GCM-SHA384", false},
+    {"tls-cipher", "TLS-ECDH-anon-WITH-AES-256-CBC-SHA", false},
+    {"tls-cipher", "TLS-ECDHE-PSK-WITH-AES-256-CBC-SHA384", false},
+    {"tls-cipher", "TLS-DHE-PSK-WITH-AES-256-GCM-SHA384", false},
+    {"tls-cipher", "TLS-SRP-SHA-WITH-AES-256-CBC-SHA", false},
+    {"tls-cipher", "TLS-SRP-SHA-RSA-WITH-AES-256-CBC-SHA", false},
+    {"tls-cipher", "TLS-RSA-WITH-AES-256-GCM-SHA384", false},
+    {"tls-cipher", "TLS-ECDHE-RSA-WITH-AES-256-CBC-MD5", false},
+    // Suites in OpenSSL's spelling.
+    {"tls-cipher", "ECDHE-RSA-AES256-GCM-SHA384", true},
+    {"tls-cipher", "ECDHE-ECDSA-CHACHA20-POLY1305", true},
+    {"tls-cipher", "DHE-RSA-AES256-SHA256", true},
+    {"tls-cipher", "ECDHE-RSA-AES128-SHA", true},
+    {"tls-cipher", "ECDHE-RSA-NULL-SHA", false},
+    {"tls-cipher", "ECDHE-RSA-DES-CBC3-SHA", false},
+    {"tls-cipher", "EDH-RSA-DES-CBC3-SHA", false},
+    {"tls-cipher", "ECDHE-RSA-RC4-SHA", false},
+    {"tls-cipher", "EXP-RC2-CBC-MD5", false},
+    {"tls-cipher", "EXP1024-DHE-DSS-DES-CBC-SHA", false},
+    {"tls-cipher", "ADH-AES256-GCM-SHA384", false},
+    {"tls-cipher", "AECDH-AES256-SHA", false},
+    {"tls-cipher", "ECDHE-PSK-CHACHA20-POLY1305", false},
+    {"tls-cipher", "DHE-PSK-AES256-GCM-SHA384", false},
+    {"tls-cipher", "SRP-RSA-AES-256-CBC-SHA", false},
+    {"tls-cipher", "AES256-GCM-SHA384", false},
+    {"tls-cipher", "DHE-RSA-AES256-GCM-SHA384-EXTRA", false},
+    // Group names and other keyword forms.
+    {"tls-cipher", "ALL", false},
+    {"tls-cipher", "DEFAULT", false},
+    {"tls-cipher", "COMPLEMENTOFALL", false},
+    {"tls-cipher", "HIGH", false},
+    {"tls-cipher", "MEDIUM", false},
+    {"tls-cipher", "eNULL", false},
+    {"tls-cipher", "aNULL", false},
+    {"tls-cipher", "kEECDH", false},
+    {"tls-cipher", "ECDHE", false},
+    {"tls-cipher", "AESGCM", false},
+    {"tls-cipher", "ECDHE+AESGCM", false},
+    {"tls-cipher", "ECDHE-RSA", false},
+    {"tls-cipher", "ECDHE-RSA-AES256", false},
+};
+
+// Each algorithm's verdict: a strong one is taken, alone and amid others; a
+// broken one (or a group name) refuses a line of its own and is left out of a
+// list that still holds strong suites.
+TEST(CipherConfigTest, EachAlgorithmHasItsVerdict)
+{
+    const std::string before = "TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384";
+    const std::string after = "DHE-RSA-AES128-GCM-SHA256";
+    for (const AlgorithmRow& row : kAlgorithms) {
+        const std::string line = std::string(row.directive) + " " + row.algorithm;
+        std::string merged;
+        std::string bad;
+        std::string left = "stale";
+        EXPECT_EQ(row.strong, bvVPN::sanitizeCipherConfig(line + "\n", merged, bad, &left)) << line;
+        EXPECT_EQ(row.strong ? line + "\n" : "", merged) << line;
+        if (std::string(row.directive) != "tls-cipher") continue;
+        const std::string list = before + ":" + row.algorithm + ":" + after;
+        ASSERT_TRUE(bvVPN::sanitizeCipherConfig("tls-cipher " + list + "\n", merged, bad, &left)) << list;
+        EXPECT_EQ("tls-cipher " + (row.strong ? list : before + ":" + after) + "\n", merged) << list;
+        EXPECT_EQ(row.strong ? "" : row.algorithm, left) << list;
+    }
+}
+
+// What was left out is told as one list, over all "tls-cipher" lines; nothing
+// when nothing was.
+TEST(CipherConfigTest, TheSuitesLeftOutAreToldInTheirOrder)
+{
+    std::string merged;
+    std::string bad;
+    std::string left = "stale";
+    ASSERT_TRUE(bvVPN::sanitizeCipherConfig("tls-cipher ALL:TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:RC4-SHA\n"
+                                            "auth SHA1\ntls-cipher ECDHE-RSA-AES256-SHA:DES-CBC3-SHA\n",
+                                            merged, bad, &left));
+    EXPECT_EQ("tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\nauth SHA1\ntls-cipher ECDHE-RSA-AES256-SHA\n",
+              merged);
+    EXPECT_EQ("ALL:RC4-SHA:DES-CBC3-SHA", left);
+    ASSERT_TRUE(bvVPN::sanitizeCipherConfig("tls-cipher ECDHE-RSA-AES256-SHA\n", merged, bad, &left));
+    EXPECT_EQ("", left);
+    // A refused file tells the refused line, not a list.
+    EXPECT_FALSE(bvVPN::sanitizeCipherConfig("tls-cipher RC4-SHA:DES-CBC3-SHA\n", merged, bad, &left));
+    EXPECT_EQ("tls-cipher RC4-SHA:DES-CBC3-SHA", bad);
+}
+
+std::string openVPNSays(const std::string& arguments)
+{
+    std::string out;
+    FILE* pipe = ::popen(("/usr/sbin/openvpn " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+    return out;
+}
+
+// What is kept still runs: the installed OpenVPN offers every strong cipher and
+// digest, and takes every strong suite as a TLS 1.2 suite list of its own.
+TEST(CipherConfigTest, TheInstalledOpenVPNTakesEveryStrongAlgorithm)
+{
+    BV_REQUIRE(bvTest::missingOpenVPN());
+    const std::string ciphers = openVPNSays("--show-ciphers");
+    const std::string digests = openVPNSays("--show-digests");
+    for (const AlgorithmRow& row : kAlgorithms) {
+        if (!row.strong) continue;
+        const std::string directive = row.directive;
+        const std::string name = row.algorithm;
+        if (directive == "cipher") {
+            EXPECT_NE(std::string::npos, ciphers.find("\n" + name + "  (")) << name;
+        } else if (directive == "auth") {
+            EXPECT_NE(std::string::npos, digests.find("\n" + name + " ")) << name;
+        } else {
+            const std::string shown = openVPNSays("--tls-cipher " + name + " --show-tls");
+            // At least one TLS 1.2 suite is listed for it.
+            const std::size_t older = shown.find("(--tls-cipher):");
+            EXPECT_NE(std::string::npos, shown.find("\nTLS-", older)) << name << "\n" << shown;
+            EXPECT_EQ(std::string::npos, shown.find("Failed to set")) << name << "\n" << shown;
         }
     }
 }

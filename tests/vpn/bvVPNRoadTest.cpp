@@ -210,21 +210,33 @@ TEST_F(RoadTest, OpenVPNKilledWhileConnectedIsADisconnectAndTheDNSIsRestored)
     ASSERT_GE(connect(), 0);
 }
 
-TEST_F(RoadTest, CipherFileIsMergedOnlyWhenEveryLineIsAllowed)
+// The real OpenVPN runs with what is merged: a server's suite list loses its
+// broken suites and keeps the rest, HMAC-SHA1 is taken, and a line that is
+// unsafe or has nothing strong left ends the attempt before OpenVPN runs.
+TEST_F(RoadTest, CipherFileIsMergedWithItsStrongSettingsOnly)
 {
     struct Case
     {
         const char* cipher;
         bool connects;
         const char* logLine;
+        const char* given;  // what the written configuration holds of it
     };
     const Case cases[] = {
-        {"up /bin/sh\n", false, "Refusing cipher configuration line: 'up /bin/sh'"},
-        {"cipher none\n", false, "Refusing cipher configuration line: 'cipher none'"},
+        {"up /bin/sh\n", false, "Refusing cipher configuration line: 'up /bin/sh'", nullptr},
+        {"cipher none\n", false, "Refusing cipher configuration line: 'cipher none'", nullptr},
         // A line that would forge a log line of its own shows escaped.
         {"auth SHA256\rLOG ERROR vpn forged\n", false,
-         "Refusing cipher configuration line: 'auth SHA256\\x0dLOG ERROR vpn forged'"},
-        {"cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n", true, "OpenVPN state: Connected"},
+         "Refusing cipher configuration line: 'auth SHA256\\x0dLOG ERROR vpn forged'", nullptr},
+        {"tls-cipher TLS-ECDHE-RSA-WITH-RC4-128-SHA:ALL\n", false,
+         "Refusing cipher configuration line: 'tls-cipher TLS-ECDHE-RSA-WITH-RC4-128-SHA:ALL'", nullptr},
+        {"cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n", true, "OpenVPN state: Connected",
+         "cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n"},
+        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256:"
+         "TLS-ECDHE-RSA-WITH-3DES-EDE-CBC-SHA:ALL\nauth SHA1\ntls-version-min 1.2\n",
+         true, "Leaving out weak TLS cipher suites: 'TLS-ECDHE-RSA-WITH-3DES-EDE-CBC-SHA:ALL'",
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256\nauth SHA1\n"
+         "tls-version-min 1.2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cipher);
@@ -235,6 +247,8 @@ TEST_F(RoadTest, CipherFileIsMergedOnlyWhenEveryLineIsAllowed)
         EXPECT_GE(expectLine(c.logLine, kConnectMs, mark), 0);
         if (c.connects) {
             ASSERT_GE(expectLine("EV connected", kConnectMs, mark), 0);
+            const std::string written = bvTest::readFile(dir / "connection" / "client.ovpn");
+            EXPECT_NE(std::string::npos, written.find(c.given)) << written;
             child().send("stop");
             ASSERT_GE(expectLine("EV returned stop", kEventMs, mark), 0);
         } else {
