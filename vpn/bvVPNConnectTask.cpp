@@ -9,6 +9,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
+#include <boost/scope_exit.hpp>
 
 #include "components/core/thread/bvCORLogSession.h"
 #include "components/filesystem/bvFSPrivateFile.h"
@@ -94,6 +95,18 @@ boost::shared_ptr<OpenVPNChild> ConnectToVPNServerTask::takeProcess()
     return process;
 }
 
+bool ConnectToVPNServerTask::isOver()
+{
+    boost::lock_guard<boost::mutex> lock(m_mutex);
+    return m_over;
+}
+
+bool ConnectToVPNServerTask::waitUntilOver(unsigned int milliseconds)
+{
+    boost::unique_lock<boost::mutex> lock(m_mutex);
+    return m_outcome.wait_for(lock, boost::chrono::milliseconds(milliseconds), [this] { return m_over; });
+}
+
 bool ConnectToVPNServerTask::prepareCipherConfig(const boost::filesystem::path& merged)
 {
     ::unlink(merged.c_str());  // never merge a copy left from an earlier attempt
@@ -171,6 +184,15 @@ bool ConnectToVPNServerTask::prepare(bvOVPN::Options& options)
 
 void ConnectToVPNServerTask::run()
 {
+    // Marked however run() leaves, once it holds the task mutex no more.
+    BOOST_SCOPE_EXIT_ALL(this)
+    {
+        {
+            boost::lock_guard<boost::mutex> lock(m_mutex);
+            m_over = true;
+        }
+        m_outcome.notify_all();
+    };
     const bvCOR::LogSession charged(m_logSession);
     boost::unique_lock<boost::mutex> lock(m_mutex);
     if (m_finished) {  // cancelled before a worker took the task

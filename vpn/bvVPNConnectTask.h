@@ -50,6 +50,11 @@ public:
     boost::shared_ptr<OpenVPNChild> openVPN();
     // Hands the OpenVPN process over to the service.
     boost::shared_ptr<OpenVPNChild> takeProcess();
+    // Whether run() has returned: the attempt writes, starts and removes nothing
+    // more. A task no worker ran is never over.
+    bool isOver();
+    // Waits up to `milliseconds` until run() has returned; true once it has.
+    bool waitUntilOver(unsigned int milliseconds);
 
     ConnectedSignal sigConnected;
     NoConnectableServersSignal sigNoConnectableServers;
@@ -77,12 +82,13 @@ private:
     const std::string m_logSession;
     boost::shared_ptr<OpenVPNChild> m_process;  // guarded by m_mutex
     boost::mutex m_mutex;                       // guards the flags and the process
-    boost::condition_variable m_outcome;
+    boost::condition_variable m_outcome;  // also signalled when run() returns
     bool m_finished = false;
     bool m_failed = false;
     bool m_connected = false;
     bool m_managementReached = false;
     bool m_managementEnded = false;
+    bool m_over = false;
     boost::optional<bvNET::Endpoint> m_reached;
 };
 

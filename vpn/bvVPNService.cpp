@@ -147,6 +147,9 @@ private:
     bool waitUntilStopped(boost::unique_lock<boost::recursive_mutex>& lock, unsigned int milliseconds);
     // After the session: OpenVPN's end, its status, DNS left behind, the disconnect.
     void finishOpenVPN();
+    // A cancelled attempt may still be writing its files: the service is stopped,
+    // and a next attempt may use the same files, only once it is over (bounded).
+    void waitForTheLastAttempt();
 
     void onManagementInterfaceStarted(unsigned short port);
     void onManagementInterfaceReadyForCommands();
@@ -171,6 +174,8 @@ private:
     bool m_startReported = false;    // guarded by m_startMutex; this session listened
     unsigned int m_session = 0;      // guarded by m_startMutex; counts the sessions started
     boost::shared_ptr<ConnectToVPNServerTask> m_connectTask;
+    // Guarded by m_stateMutex: the last attempt submitted, until it is destroyed.
+    boost::weak_ptr<ConnectToVPNServerTask> m_lastAttempt;
     boost::shared_ptr<OpenVPNChild> m_openVPNProcess;
     boost::optional<boost::signals2::scoped_connection> m_stateConnection;
     boost::optional<boost::signals2::scoped_connection> m_disconnectConnection;
@@ -256,6 +261,13 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
     if (remotes.empty()) {
         refuseStart("VPNService: No VPN servers to connect to.");
         return;
+    }
+    // Never two attempts at once: they would write, and remove, the same files.
+    if (const boost::shared_ptr<ConnectToVPNServerTask> previous = m_lastAttempt.lock()) {
+        if (!previous->isOver()) {
+            refuseStart("VPNService: The previous connection attempt has not ended yet.");
+            return;
+        }
     }
     for (const bvNET::Endpoint& remote : remotes) {
         if (!isConnectableRemote(remote)) {
@@ -346,6 +358,7 @@ void Service::Impl::startConnectingToVPN(const std::vector<bvNET::Endpoint>& rem
         boost::make_shared<ConnectToVPNServerTask>(remotes, m_management, m_settings, owner());
     task->connectTo(m_management);
     m_connectTask = task;
+    m_lastAttempt = task;
     const boost::weak_ptr<Impl> self = shared_from_this();
     ConnectToVPNServerTask* const from = task.get();
     task->sigNoConnectableServers.connect(ConnectToVPNServerTask::NoConnectableServersSignal::slot_type(
@@ -379,6 +392,7 @@ void Service::Impl::onManagementInterfaceStopped()
     // The management thread runs no I/O any more: waiting for OpenVPN here holds up
     // nothing that OpenVPN could be waiting for.
     finishOpenVPN();
+    waitForTheLastAttempt();
     boost::shared_ptr<boost::thread> thread;
     {
         boost::lock_guard<boost::mutex> lock(m_startMutex);
@@ -421,6 +435,19 @@ void Service::Impl::finishOpenVPN()
     m_openVPNProcess.reset();
     m_connectedEndpoint.reset();
     sigDisconnected();
+}
+
+void Service::Impl::waitForTheLastAttempt()
+{
+    boost::shared_ptr<ConnectToVPNServerTask> attempt;
+    {
+        boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+        attempt = m_lastAttempt.lock();
+    }
+    // Without the state lock: the attempt takes it to report its end.
+    if (attempt && !attempt->waitUntilOver(m_settings.stopLimitMs))
+        BV_LOG_WARN(getLogger(), "VPNService: The connection attempt did not end within " << m_settings.stopLimitMs
+                                                                                         << " milliseconds.");
 }
 
 void Service::Impl::onNoConnectableServers(ConnectToVPNServerTask* from)

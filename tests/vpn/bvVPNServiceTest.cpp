@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -82,6 +83,58 @@ bvIPC::PeerCredentials callerWithUid(uid_t uid)
     return caller;
 }
 
+// The helper's template made a pipe: an attempt that opens it is held inside its
+// preparation until the test releases it.
+class HeldTemplate
+{
+public:
+    explicit HeldTemplate(const boost::filesystem::path& file) : m_file(file), m_text(bvTest::readFile(file))
+    {
+        boost::filesystem::remove(file);
+        m_made = ::mkfifo(file.c_str(), 0600) == 0;
+    }
+    ~HeldTemplate()
+    {
+        release();
+        putBackWhole();
+    }
+
+    bool made() const { return m_made; }
+    // Waits (bounded) until an attempt has opened it.
+    bool waitUntilOpened()
+    {
+        return bvTest::waitUntil([&] {
+            const int fd = ::open(m_file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            m_writer = fd;
+            return fd >= 0;
+        });
+    }
+    // The held attempt reads the template and goes on; from any thread.
+    void release()
+    {
+        const int fd = m_writer.exchange(-1);
+        if (fd < 0) return;
+        (void)!::write(fd, m_text.data(), m_text.size());
+        ::close(fd);
+    }
+    // A plain template again, in place at once, for the attempts after.
+    void putBackWhole()
+    {
+        if (m_putBack) return;
+        m_putBack = true;
+        const boost::filesystem::path fresh = m_file.native() + ".new";
+        bvTest::writeFile(fresh, m_text);
+        boost::filesystem::rename(fresh, m_file);
+    }
+
+private:
+    const boost::filesystem::path m_file;
+    const std::string m_text;
+    bool m_made = false;
+    bool m_putBack = false;
+    std::atomic<int> m_writer{-1};
+};
+
 class ServiceTest : public ::testing::Test
 {
 protected:
@@ -107,6 +160,11 @@ protected:
     {
         bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
         ::chmod(path.c_str(), mode);
+    }
+
+    boost::filesystem::path templateFile() const
+    {
+        return settings.dataFolder / bvVPN::HelperSettings::templateFileName();
     }
 
     bvTest::TempDir dir{"bvservice"};
@@ -171,7 +229,7 @@ TEST_F(ServiceTest, CancelEndsAnOpenVPNThatIgnoresSIGTERM)
 }
 
 // A Cancel that lands while the attempt is still being prepared (held here on
-// its template, a pipe the test writes last) answers at once, and the attempt
+// its template, a pipe the test writes last) returns at once, and the attempt
 // then starts nothing and leaves no configuration behind.
 TEST_F(ServiceTest, ACancelWhileTheAttemptIsPreparedStartsNothing)
 {
@@ -179,31 +237,19 @@ TEST_F(ServiceTest, ACancelWhileTheAttemptIsPreparedStartsNothing)
     const boost::filesystem::path marker = dir / "launched";
     settings.openVPNBinary = dir / "openvpn-stub";
     writeProgram(settings.openVPNBinary, "touch " + marker.native() + "; sleep 30", 0755);
-    const boost::filesystem::path templateFile = settings.dataFolder / bvVPN::HelperSettings::templateFileName();
-    const std::string templateText = bvTest::readFile(templateFile);
-    boost::filesystem::remove(templateFile);
-    ASSERT_EQ(0, ::mkfifo(templateFile.c_str(), 0600));
+    HeldTemplate held(templateFile());
+    ASSERT_TRUE(held.made());
 
     bvTest::LogCapture log;
     bvVPN::Service service(settings);
     Events events(service);
     service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
     // The attempt opened the template: it is inside its preparation.
-    int writer = -1;
-    ASSERT_TRUE(bvTest::waitUntil([&] {
-        writer = ::open(templateFile.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        return writer >= 0;
-    })) << log.dump();
-    const auto releaseTemplate = [&] {
-        if (writer < 0) return;
-        (void)!::write(writer, templateText.data(), templateText.size());
-        ::close(writer);
-        writer = -1;
-    };
+    ASSERT_TRUE(held.waitUntilOpened()) << log.dump();
     // Released in any case, so that a Cancel waiting for the preparation ends too.
     std::thread watchdog([&] {
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        releaseTemplate();
+        held.release();
     });
     const auto asked = std::chrono::steady_clock::now();
     service.cancelAsync();
@@ -219,6 +265,108 @@ TEST_F(ServiceTest, ACancelWhileTheAttemptIsPreparedStartsNothing)
     EXPECT_FALSE(boost::filesystem::exists(settings.connectionFolder / bvVPN::HelperSettings::templateFileName()));
     EXPECT_FALSE(boost::filesystem::exists(settings.connectionFolder / bvVPN::HelperSettings::managementSocketName()));
     EXPECT_FALSE(service.isStarting());
+}
+
+const char* const kCancelledLine = "The attempt was cancelled before OpenVPN started.";
+
+// A Start right after a Cancel that landed while the attempt was prepared: the
+// cancelled attempt is over before "stopped" is heard, so it neither runs beside
+// the next attempt nor removes that attempt's configuration. Several rounds, the
+// cancelled preparation ending a little after the Cancel each time.
+TEST_F(ServiceTest, AStartAfterACancelDuringPreparationKeepsItsConfiguration)
+{
+    BV_REQUIRE_ROOT("OpenVPN must be a root-owned executable");
+    const boost::filesystem::path go = dir / "go";
+    const boost::filesystem::path found = dir / "found";
+    const boost::filesystem::path launches = dir / "launches";
+    const boost::filesystem::path written = settings.connectionFolder / bvVPN::HelperSettings::templateFileName();
+    settings.openVPNBinary = dir / "openvpn-stub";
+    settings.stopLimitMs = 5000;
+    // Once told (bounded), it notes whether its configuration is still in place.
+    writeProgram(settings.openVPNBinary,
+                 "echo launched >> " + launches.native() + "\ni=0\nwhile [ ! -e " + go.native() +
+                     " ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                     "if [ -f " + written.native() + " ]; then echo yes; else echo no; fi > " + found.native() +
+                     "\nexec sleep 30",
+                 0755);
+
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const boost::filesystem::path& file : {go, found, launches}) boost::filesystem::remove(file);
+        HeldTemplate held(templateFile());
+        ASSERT_TRUE(held.made());
+        bvTest::LogCapture log;
+        bvVPN::Service service(settings);
+        Events events(service);
+        service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        ASSERT_TRUE(held.waitUntilOpened()) << log.dump();
+        service.cancelAsync();
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.release();
+        });
+        const bool stopped = events.waitFor("stopped", 10000);
+        const bool cancelledFirst = log.contains("vpn", "INFO", kCancelledLine);
+        held.putBackWhole();
+        service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        release.join();
+        EXPECT_TRUE(stopped) << log.dump();
+        EXPECT_TRUE(cancelledFirst) << "stopped was heard while the cancelled attempt still ran\n" << log.dump();
+
+        // The next attempt's OpenVPN looks once the cancelled one has surely ended.
+        EXPECT_TRUE(bvTest::waitUntil([&] { return log.contains("vpn", "INFO", kCancelledLine); }, 10000));
+        EXPECT_TRUE(bvTest::waitUntil([&] { return boost::filesystem::exists(launches); }, 10000)) << log.dump();
+        bvTest::writeFile(go, "");
+        EXPECT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(found) == "yes\n"; }, 10000))
+            << "the configuration is gone: " << bvTest::readFile(found) << "\n" << log.dump();
+        EXPECT_EQ("launched\n", bvTest::readFile(launches)) << "one OpenVPN for the two attempts";
+        EXPECT_TRUE(service.isStarting());
+        service.cancel();
+        EXPECT_TRUE(bvVPNRoad::childrenNamed(::getpid(), "openvpn-stub").empty());
+    }
+}
+
+// A cancelled attempt that outlasts the stop limit: "stopped" is heard at the
+// limit all the same, a Start while the attempt still runs is refused rather than
+// run beside it, and once it is over a Start runs.
+TEST_F(ServiceTest, AStartWhileACancelledAttemptOutlastsTheStopLimitIsRefused)
+{
+    BV_REQUIRE_ROOT("OpenVPN must be a root-owned executable");
+    const boost::filesystem::path launches = dir / "launches";
+    settings.openVPNBinary = dir / "openvpn-stub";
+    settings.stopLimitMs = 300;
+    writeProgram(settings.openVPNBinary, "echo launched >> " + launches.native() + "; exec sleep 30", 0755);
+    HeldTemplate held(templateFile());
+    ASSERT_TRUE(held.made());
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    Events events(service);
+    const auto info = boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default());
+    service.start(kUser, {kRemote}, info);
+    ASSERT_TRUE(held.waitUntilOpened()) << log.dump();
+    service.cancelAsync();
+    ASSERT_TRUE(events.waitFor("stopped", 5000)) << log.dump();
+    EXPECT_TRUE(log.contains("vpn", "WARN", "VPNService: The connection attempt did not end within 300 milliseconds."))
+        << log.dump();
+
+    held.putBackWhole();
+    service.start(kUser, {kRemote}, info);
+    EXPECT_FALSE(service.isStarting());
+    EXPECT_EQ(events.all(), (std::vector<std::string>{"stopped", "disconnected", "stopped"}));
+    EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: The previous connection attempt has not ended yet."))
+        << log.dump();
+
+    held.release();
+    EXPECT_TRUE(bvTest::waitUntil(
+        [&] {
+            if (!service.isStarting()) service.start(kUser, {kRemote}, info);
+            return service.isStarting();
+        },
+        10000))
+        << log.dump();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return boost::filesystem::exists(launches); }, 10000)) << log.dump();
+    EXPECT_EQ("launched\n", bvTest::readFile(launches)) << "the cancelled attempt started OpenVPN";
+    service.cancel();
 }
 
 // OpenVPN takes user names and passwords of up to 256 bytes over its
