@@ -1,0 +1,108 @@
+// The restore answer as clients from before its failure mark read it: they must
+// pass over the mark and still get the accounts of an answer that has them.
+#include <sstream>
+#include <string>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include "account/bvACCVPNAccount.h"
+#include "account/bvACCVPNAccountsContainer.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
+#include "components/io/bvIODocument.h"
+#include "components/io/bvIOMessageRegistry.h"
+#include "components/io/bvIOReadState.h"
+#include "components/ipc/bvIPCCommandReader.h"
+#include "components/ipc/bvIPCCommandRegistrar.h"
+
+namespace {
+
+const char kRestoredStateName[] = "com.brevanto.application.command.restored_state_notification";
+
+// The notification as an older client reads it: the accounts, and nothing after.
+class OlderRestoredState : public bvIPC::Command
+{
+public:
+    OlderRestoredState() = default;
+    explicit OlderRestoredState(bvIO::ReadState& rs) : Command(rs) {}
+
+    void read(bvIO::ReadState& rs) { container = *rs.registry.readDirectObject<bvACC::VPN::AccountsContainer>(rs); }
+    void write(bvIO::BaseWriteInterface&) const {}
+
+    bvACC::VPN::AccountsContainer container;
+
+private:
+    void doPerform(bvIPC::Responder&) override {}
+};
+
+// Reads `body` as an older client does: today's names, its own notification.
+bool readAsOlderClient(const std::string& body, boost::shared_ptr<OlderRestoredState>& answer)
+{
+    bvIPC::CommandReader reader;
+    reader.sigRegisterMessages().connect([](bvIPC::CommandRegistrar& registrar) {
+        bvAPP::registerCommands(registrar);
+        registrar.registry().add<OlderRestoredState>(kRestoredStateName);
+    });
+    std::istringstream in(body);
+    const bool ok = bvIO::read(in, reader);
+    answer = boost::dynamic_pointer_cast<OlderRestoredState>(reader.command());
+    return ok;
+}
+
+bvACC::VPN::AccountsContainer twoAccounts()
+{
+    using namespace bvACC;
+    VPN::AccountsContainer container;
+    for (const char* subscriber : {"subscriber-1", "subscriber-2"}) {
+        container.setLatestLoggedIn(boost::make_shared<VPN::Account>(
+            APIToken(std::string("token-") + subscriber), Device(DeviceID(std::string("dev-") + subscriber), Password("pw")),
+            SubscriberID(subscriber), RegionCountryCode("US")));
+    }
+    return container;
+}
+
+// Both containers written the same way means they hold the same accounts.
+std::string written(const bvACC::VPN::AccountsContainer& container)
+{
+    std::ostringstream out;
+    bvAPP::save(bvAPP::SaveStateCommand(container), out);
+    return out.str();
+}
+
+TEST(RestoredStateReaders, AnOlderReaderPassesOverTheFailureMark)
+{
+    struct Row
+    {
+        const char* name;
+        bvAPP::RestoredStateNotification answer;
+        bool failed;
+    };
+    const Row rows[] = {
+        {"a failed restore", bvAPP::RestoredStateNotification::failure(), true},
+        {"no accounts yet", bvAPP::RestoredStateNotification(), false},
+        {"two accounts", bvAPP::RestoredStateNotification(twoAccounts()), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string body = row.answer.bodyWithinFrame();
+        ASSERT_FALSE(body.empty());
+        EXPECT_EQ(row.failed, body.find("\next\n") != std::string::npos) << "only a failure carries the mark\n" << body;
+
+        boost::shared_ptr<OlderRestoredState> older;
+        EXPECT_TRUE(readAsOlderClient(body, older)) << body;
+        ASSERT_TRUE(older) << body;
+        EXPECT_EQ(written(row.answer.container()), written(older->container));
+
+        // Today's reader still sees the mark.
+        boost::shared_ptr<bvIPC::Command> command;
+        std::istringstream in(body);
+        EXPECT_TRUE(bvAPP::restore(command, in));
+        const auto current = boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(command);
+        ASSERT_TRUE(current);
+        EXPECT_EQ(row.failed, current->failed());
+        EXPECT_EQ(written(row.answer.container()), written(current->container()));
+    }
+}
+
+}  // namespace
