@@ -135,6 +135,29 @@ private:
     std::atomic<int> m_writer{-1};
 };
 
+// A service whose attempt is held inside its preparation by a template that is
+// a pipe; the template is released (and put back whole) before the service goes.
+struct HeldAttempt
+{
+    HeldAttempt(const bvVPN::HelperSettings& settings, const boost::filesystem::path& templateFile)
+        : service(settings), events(service), held(templateFile)
+    {
+    }
+
+    // Starts an attempt and waits (bounded) until it has opened the template.
+    bool start()
+    {
+        if (!held.made()) return false;
+        service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        return held.waitUntilOpened();
+    }
+
+    bvTest::LogCapture log;
+    bvVPN::Service service;
+    Events events;
+    HeldTemplate held;
+};
+
 class ServiceTest : public ::testing::Test
 {
 protected:
@@ -237,19 +260,15 @@ TEST_F(ServiceTest, ACancelWhileTheAttemptIsPreparedStartsNothing)
     const boost::filesystem::path marker = dir / "launched";
     settings.openVPNBinary = dir / "openvpn-stub";
     writeProgram(settings.openVPNBinary, "touch " + marker.native() + "; sleep 30", 0755);
-    HeldTemplate held(templateFile());
-    ASSERT_TRUE(held.made());
-
-    bvTest::LogCapture log;
-    bvVPN::Service service(settings);
-    Events events(service);
-    service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+    HeldAttempt attempt(settings, templateFile());
+    bvTest::LogCapture& log = attempt.log;
+    bvVPN::Service& service = attempt.service;
     // The attempt opened the template: it is inside its preparation.
-    ASSERT_TRUE(held.waitUntilOpened()) << log.dump();
+    ASSERT_TRUE(attempt.start()) << log.dump();
     // Released in any case, so that a Cancel waiting for the preparation ends too.
     std::thread watchdog([&] {
         std::this_thread::sleep_for(std::chrono::seconds(3));
-        held.release();
+        attempt.held.release();
     });
     const auto asked = std::chrono::steady_clock::now();
     service.cancelAsync();
@@ -257,7 +276,7 @@ TEST_F(ServiceTest, ACancelWhileTheAttemptIsPreparedStartsNothing)
     watchdog.join();
 
     EXPECT_LT(answeredAfter, std::chrono::seconds(2)) << "the Cancel waited for the preparation";
-    EXPECT_TRUE(events.waitFor("stopped", 10000)) << log.dump();
+    EXPECT_TRUE(attempt.events.waitFor("stopped", 10000)) << log.dump();
     // Whatever the attempt did after the Cancel, nothing of it remains.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(boost::filesystem::exists(marker)) << "OpenVPN was started after the Cancel\n" << log.dump();
@@ -293,21 +312,18 @@ TEST_F(ServiceTest, AStartAfterACancelDuringPreparationKeepsItsConfiguration)
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         for (const boost::filesystem::path& file : {go, found, launches}) boost::filesystem::remove(file);
-        HeldTemplate held(templateFile());
-        ASSERT_TRUE(held.made());
-        bvTest::LogCapture log;
-        bvVPN::Service service(settings);
-        Events events(service);
-        service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
-        ASSERT_TRUE(held.waitUntilOpened()) << log.dump();
+        HeldAttempt attempt(settings, templateFile());
+        bvTest::LogCapture& log = attempt.log;
+        bvVPN::Service& service = attempt.service;
+        ASSERT_TRUE(attempt.start()) << log.dump();
         service.cancelAsync();
         std::thread release([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            held.release();
+            attempt.held.release();
         });
-        const bool stopped = events.waitFor("stopped", 10000);
+        const bool stopped = attempt.events.waitFor("stopped", 10000);
         const bool cancelledFirst = log.contains("vpn", "INFO", kCancelledLine);
-        held.putBackWhole();
+        attempt.held.putBackWhole();
         service.start(kUser, {kRemote}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
         release.join();
         EXPECT_TRUE(stopped) << log.dump();
@@ -336,27 +352,24 @@ TEST_F(ServiceTest, AStartWhileACancelledAttemptOutlastsTheStopLimitIsRefused)
     settings.openVPNBinary = dir / "openvpn-stub";
     settings.stopLimitMs = 300;
     writeProgram(settings.openVPNBinary, "echo launched >> " + launches.native() + "; exec sleep 30", 0755);
-    HeldTemplate held(templateFile());
-    ASSERT_TRUE(held.made());
-    bvTest::LogCapture log;
-    bvVPN::Service service(settings);
-    Events events(service);
+    HeldAttempt attempt(settings, templateFile());
+    bvTest::LogCapture& log = attempt.log;
+    bvVPN::Service& service = attempt.service;
     const auto info = boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default());
-    service.start(kUser, {kRemote}, info);
-    ASSERT_TRUE(held.waitUntilOpened()) << log.dump();
+    ASSERT_TRUE(attempt.start()) << log.dump();
     service.cancelAsync();
-    ASSERT_TRUE(events.waitFor("stopped", 5000)) << log.dump();
+    ASSERT_TRUE(attempt.events.waitFor("stopped", 5000)) << log.dump();
     EXPECT_TRUE(log.contains("vpn", "WARN", "VPNService: The connection attempt did not end within 300 milliseconds."))
         << log.dump();
 
-    held.putBackWhole();
+    attempt.held.putBackWhole();
     service.start(kUser, {kRemote}, info);
     EXPECT_FALSE(service.isStarting());
-    EXPECT_EQ(events.all(), (std::vector<std::string>{"stopped", "disconnected", "stopped"}));
+    EXPECT_EQ(attempt.events.all(), (std::vector<std::string>{"stopped", "disconnected", "stopped"}));
     EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: The previous connection attempt has not ended yet."))
         << log.dump();
 
-    held.release();
+    attempt.held.release();
     EXPECT_TRUE(bvTest::waitUntil(
         [&] {
             if (!service.isStarting()) service.start(kUser, {kRemote}, info);
@@ -364,8 +377,9 @@ TEST_F(ServiceTest, AStartWhileACancelledAttemptOutlastsTheStopLimitIsRefused)
         },
         10000))
         << log.dump();
-    EXPECT_TRUE(bvTest::waitUntil([&] { return boost::filesystem::exists(launches); }, 10000)) << log.dump();
-    EXPECT_EQ("launched\n", bvTest::readFile(launches)) << "the cancelled attempt started OpenVPN";
+    // The cancelled attempt, over before this one began, started none.
+    EXPECT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(launches) == "launched\n"; }, 10000))
+        << bvTest::readFile(launches) << log.dump();
     service.cancel();
 }
 
