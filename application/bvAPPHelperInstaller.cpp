@@ -15,6 +15,7 @@
 #include "components/core/bvCORAccountDatabase.h"
 #include "components/filesystem/bvFSFolderOwnership.h"
 #include "components/filesystem/bvFSPrivateFile.h"
+#include "components/filesystem/bvFSRootOnlyFile.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNInstallData.h"
@@ -120,6 +121,25 @@ bool makeDropFolder(const fs::path& folder, std::string& failure)
     return giveToRoot(folder, 0711, failure);
 }
 
+// An update's installer, run as root, puts back and restarts the recorded
+// client: only a program no one but root can change or swap is recorded.
+bool recordClient(const HelperLayout& layout, const fs::path& clientProgram, std::ostream& report,
+                  std::string& failure)
+{
+    std::string reason;
+    if (!bvFS::isRootOnlyFile(clientProgram, reason)) {
+        report << "The client " << clientProgram.string() << " is not recorded for updates: " << reason << "."
+               << std::endl;
+        return true;
+    }
+    const fs::path record = layout.dataFolder() / bvVPN::HelperSettings::installedClientFileName();
+    if (!bvFS::writeFileAtomically(record, clientProgram.native() + "\n", 0644)) {
+        failure = errnoText("cannot write", record);
+        return false;
+    }
+    return true;
+}
+
 bool writeUnit(const fs::path& path, const std::string& text, std::string& failure)
 {
     if (bvFS::writeFileAtomically(path, text, 0644)) return true;
@@ -186,13 +206,7 @@ bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, co
         if (!copyFile(helperData / name, layout.dataFolder() / name, failure)) return false;
     }
 
-    if (!clientProgram.empty()) {
-        const fs::path record = layout.dataFolder() / bvVPN::HelperSettings::installedClientFileName();
-        if (!bvFS::writeFileAtomically(record, clientProgram.native() + "\n", 0644)) {
-            failure = errnoText("cannot write", record);
-            return false;
-        }
-    }
+    if (!clientProgram.empty() && !recordClient(layout, clientProgram, report, failure)) return false;
     if (!makeDropFolder(layout.dropFolder(), failure)) return false;
 
     if (!writeUnit(layout.serviceUnit(), layout.serviceUnitText(), failure) ||

@@ -16,7 +16,8 @@ namespace bvAPP {
 // and (re)starts it so the client can connect at once. Below another root, or
 // without systemd, it leaves systemd alone and says so on `report`. The client
 // program the helper is installed for, when given, is recorded in its data
-// folder; without one an earlier record stays.
+// folder if only root can change it and every folder above it (else it says
+// why on `report` and records nothing); without one an earlier record stays.
 // False with the reason when a step fails; what was done before stays.
 bool installHelper(const HelperLayout& layout, const boost::filesystem::path& helperProgram,
                    const boost::filesystem::path& helperData, const boost::filesystem::path& clientProgram,

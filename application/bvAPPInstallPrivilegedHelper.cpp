@@ -10,6 +10,7 @@
 #include "application/bvAPPHelperLayout.h"
 #include "application/bvAPPHelperVersion.h"
 #include "application/bvAPPInitLogging.h"
+#include "components/filesystem/bvFSRootOnlyFile.h"
 #include "components/ipc/bvIPCProcess.h"
 
 #if !defined(BV_BUILT_HELPER) || !defined(BV_BUILT_INSTALL_TOOL) || !defined(BV_HELPER_SOURCE_DATA)
@@ -109,12 +110,21 @@ PrivilegedHelperSettings PrivilegedHelperSettings::defaults()
     settings.helperData = BV_HELPER_SOURCE_DATA;
     settings.installTool = BV_BUILT_INSTALL_TOOL;
     boost::system::error_code error;
-    settings.clientProgram = fs::read_symlink("/proc/self/exe", error);
-    // A path the installer's parameter file could not carry is not recorded.
-    if (error || settings.clientProgram.native().find_first_of("|#\r\n") != std::string::npos)
-        settings.clientProgram.clear();
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) settings.clientProgram = recordableClient(self);
     settings.currentVersion = versionString();
     return settings;
+}
+
+fs::path recordableClient(const fs::path& program)
+{
+    // A path the installer's parameter file could not carry is not recorded,
+    // nor one a user could change: root's installer restarts what it names.
+    std::string reason = "its path has '|', '#' or a line break";
+    if (program.native().find_first_of("|#\r\n") == std::string::npos && bvFS::isRootOnlyFile(program, reason))
+        return program;
+    BV_LOG_INFO(getLogger(), "An update could not restart this client: " << reason);
+    return fs::path();
 }
 
 InstallToolRunner rootInstallToolRunner()

@@ -21,10 +21,15 @@ struct PrivilegedHelperSettings
     std::string currentVersion;             // the client's; empty counts as matching any
 
     // The system root, the group "brevanto", the client's version, this
-    // program, and the helper, its data and the install tool of the build tree
-    // they were built in.
+    // program (when recordableClient takes it), and the helper, its data and
+    // the install tool of the build tree they were built in.
     static PrivilegedHelperSettings defaults();
 };
+
+// `program` when it may be recorded as the client an update's installer, run
+// as root, puts back and restarts: a path no one but root can change, on one
+// line without '|' or '#'. Otherwise empty, with the reason logged.
+boost::filesystem::path recordableClient(const boost::filesystem::path& program);
 
 // Runs the install tool as root with `arguments`; false with a description of
 // what went wrong when it did not end successfully.

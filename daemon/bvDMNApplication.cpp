@@ -153,8 +153,11 @@ public:
           frame(info, logFolder(info)),
           settings(helperSettings()),
           service(settings),
-          updateStager(settings.updateStagingFolder, settings.updatePublicKey)
+          updateStager(settings.updateStagingFolder, settings.updatePublicKey),
+          staleFolders(settings.dropFolder)
     {
+        // What an earlier life could not empty is tried again.
+        staleFolders.sweep();
         service.sigConnected().connect([this](const bvNET::Endpoint& endpoint) { onVPNServiceConnected(endpoint); });
         service.sigDisconnected().connect([this] { sendConnectionStateCommand(Notification::Disconnected); });
         service.sigReconnecting().connect([this] { sendConnectionStateCommand(Notification::Reconnecting); });
@@ -309,7 +312,8 @@ private:
         clients.insert(id);
         // The user's own drop folder is there before their client writes to it.
         std::string reason;
-        if (caller.known() && !bvVPN::DropFolder::prepare(settings.dropFolder, caller.uid, caller.gid, reason))
+        if (caller.known() &&
+            !bvVPN::DropFolder::prepare(settings.dropFolder, caller.uid, caller.gid, staleFolders, reason))
             BV_LOG_ERROR(getLogger(), "No drop folder for uid " << caller.uid << ": " << reason);
     }
 
@@ -428,6 +432,7 @@ private:
     const bvVPN::HelperSettings settings;
     bvVPN::Service service;
     bvVPN::UpdateStager updateStager;
+    bvVPN::StaleFolders staleFolders;  // waited for at the end, before logging stops
     unsigned long long clientCount = 0;
     std::set<bvIPC::MessageServer::ClientID> clients;  // I/O thread only
 };

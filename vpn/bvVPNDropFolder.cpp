@@ -8,11 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
-#include <thread>
-
 #include "components/filesystem/bvFSFolderOwnership.h"
-#include "vpn/bvVPNEmptyAsUser.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
 
@@ -59,11 +55,11 @@ bool isTheirs(const struct stat& st, uid_t uid)
 
 // Moves what is at `name` out of the user's way; only root can write the drop
 // folder, so it was left by an earlier layout. Anything but a folder is
-// unlinked. A folder is renamed aside, closed to all but its owner (the user,
-// when it was root's) and emptied with that owner's rights on a thread of its
-// own, however large it is; root then removes it if it is empty.
+// unlinked. A folder is renamed aside and closed to all but its owner, who
+// keeps it (root's stays root's); `stale` empties and removes it in the
+// background, however large it is.
 bool setAside(const bvFS::Descriptor& parent, const boost::filesystem::path& dropFolder, const std::string& name,
-              const struct stat& found, uid_t uid, gid_t gid, std::string& reason)
+              const struct stat& found, StaleFolders& stale, std::string& reason)
 {
     const boost::filesystem::path path = dropFolder / name;
     if (!S_ISDIR(found.st_mode)) {
@@ -71,30 +67,23 @@ bool setAside(const bvFS::Descriptor& parent, const boost::filesystem::path& dro
         reason = errnoText("cannot remove", path);
         return false;
     }
-    auto folder = std::make_shared<bvFS::Descriptor>(bvFS::openFolder(parent.get(), name.c_str()));
+    const bvFS::Descriptor folder = bvFS::openFolder(parent.get(), name.c_str());
     struct stat st {};
-    if (!folder->valid() || ::fstat(folder->get(), &st) != 0 || st.st_ino != found.st_ino ||
+    if (!folder.valid() || ::fstat(folder.get(), &st) != 0 || st.st_ino != found.st_ino ||
         st.st_dev != found.st_dev) {
         reason = errnoText("cannot open", path);
         return false;
     }
-    const std::string aside = ".stale-" + name + "-" + std::to_string(st.st_ino);
+    const std::string aside = StaleFolders::prefix() + name + "-" + std::to_string(st.st_ino);
     if (::renameat2(parent.get(), name.c_str(), parent.get(), aside.c_str(), RENAME_NOREPLACE) != 0) {
         reason = errnoText("cannot set aside", path);
         return false;
     }
-    const uid_t owner = st.st_uid != 0 ? st.st_uid : uid;
-    const gid_t group = st.st_uid != 0 ? st.st_gid : gid;
-    auto dropped = std::make_shared<bvFS::Descriptor>(::fcntl(parent.get(), F_DUPFD_CLOEXEC, 0));
-    if (!dropped->valid() || !bvFS::giveFolder(folder->get(), owner, group, kUserFolderMode)) {
+    if (!bvFS::giveFolder(folder.get(), st.st_uid, st.st_gid, kUserFolderMode)) {
         reason = errnoText("cannot close", dropFolder / aside);
         return false;
     }
-    BV_LOG_WARN(getLogger(), "Emptying " << path.native() << ", left by an earlier layout, with the rights of uid "
-                                         << owner << ".");
-    std::thread([folder, dropped, aside, owner, group] {
-        if (emptyFolderAsUser(folder->get(), owner, group)) ::unlinkat(dropped->get(), aside.c_str(), AT_REMOVEDIR);
-    }).detach();
+    stale.sweep();
     return true;
 }
 
@@ -132,7 +121,8 @@ boost::filesystem::path forUser(const boost::filesystem::path& dropFolder, uid_t
     return dropFolder / std::to_string(uid);
 }
 
-bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, std::string& reason)
+bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, StaleFolders& stale,
+             std::string& reason)
 {
     const bvFS::Descriptor parent = openFitParent(dropFolder, reason);
     if (!parent.valid()) return false;
@@ -144,7 +134,7 @@ bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, st
         // The user's own folder stays where it is: one they opened up is closed
         // again, their files kept.
         make = !isTheirs(st, uid);
-        if (make && !setAside(parent, dropFolder, name, st, uid, gid, reason)) return false;
+        if (make && !setAside(parent, dropFolder, name, st, stale, reason)) return false;
     } else if (errno != ENOENT) {
         reason = errnoText("cannot examine", folder);
         return false;

@@ -7,6 +7,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "vpn/bvVPNStaleFolders.h"
+
 namespace bvVPN {
 
 // Where each local user leaves files for the helper (the server's cipher
@@ -21,10 +23,11 @@ boost::filesystem::path forUser(const boost::filesystem::path& dropFolder, uid_t
 // Makes the user's folder (0700, owned by uid:gid) when missing, or closes it
 // again when they opened it up; the drop folder itself must be a real folder of
 // root's that no one else may write (it is made 0711 when missing). Root
-// changes folders only through descriptors and never walks one: whatever else an
-// earlier layout left at the user's name is set aside and emptied with the
-// user's rights in the background. False with a reason.
-bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, std::string& reason);
+// changes folders only through descriptors and never walks one by path:
+// whatever else an earlier layout left at the user's name is set aside, closed
+// to its owner, and emptied by `stale` in the background. False with a reason.
+bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, StaleFolders& stale,
+             std::string& reason);
 
 // Reads the user's file with the user's own file-system rights (on this thread
 // only), without following a link: it must be a regular file of theirs with one

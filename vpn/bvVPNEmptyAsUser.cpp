@@ -39,16 +39,27 @@ const char* const kFind = "/usr/bin/find";
 
 }  // namespace
 
-bool emptyFolderAsUser(int folder, uid_t uid, gid_t gid)
+pid_t startEmptyingAsUser(int folder, uid_t uid, gid_t gid)
 {
     const pid_t child = ::fork();
-    if (child < 0) return false;
     if (child == 0) emptyChild(folder, uid, gid);
+    return child;
+}
+
+bool emptiedWithStatus(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool emptyFolderAsUser(int folder, uid_t uid, gid_t gid)
+{
+    const pid_t child = startEmptyingAsUser(folder, uid, gid);
+    if (child < 0) return false;
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return false;
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return emptiedWithStatus(status);
 }
 
 }  // namespace bvVPN

@@ -11,4 +11,10 @@ namespace bvVPN {
 // true when the folder was emptied.
 bool emptyFolderAsUser(int folder, uid_t uid, gid_t gid);
 
+// The same without waiting: the child's pid (-1 when it could not start), for
+// the caller to wait for; its exit status tells with emptiedWithStatus whether
+// the folder was emptied.
+pid_t startEmptyingAsUser(int folder, uid_t uid, gid_t gid);
+bool emptiedWithStatus(int status);
+
 }  // namespace bvVPN

@@ -12,6 +12,7 @@
 #include "components/ipc/bvIPCResponder.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNLoopbackListener.h"
 #include "vpn/bvVPNRequester.h"
 #include "vpn/bvVPNService.h"
 #include "vpn/bvVPNUpdateStager.h"
@@ -58,6 +59,17 @@ void reportFailure(Service& service, const boost::optional<Requester>& requester
         service.sigUpdateError()(kUpdateErrorText);
 }
 
+// Root's installer connects to the port it is told: only a loopback port the
+// asking user's own program listens on is passed on, never another's service.
+int monitorPortOf(int port, uid_t uid)
+{
+    if (port == 0) return 0;
+    std::string reason;
+    if (isOwnLoopbackListener(port, uid, reason)) return port;
+    BV_LOG_WARN(getLogger(), "The installer is told no monitor port: " << port << " is refused, " << reason << ".");
+    return 0;
+}
+
 }  // namespace
 
 // Root never opens what the client names with its own rights: the stager
@@ -82,15 +94,17 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
         reportFailure(*service, requester);
         return;
     }
-    const int port = m_monitorPort;
+    const int asked = m_monitorPort;
+    const uid_t uid = caller->uid;
     const bool accepted = stager->stageAsync(
         *caller, package,
-        [service, port, requester](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
+        [service, asked, uid, requester](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
             if (!staged) {
                 BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
                 reportFailure(*service, requester);
                 return;
             }
+            const int port = monitorPortOf(asked, uid);
             if (!requester) {
                 service->performUpdate(files.package, port);
                 return;

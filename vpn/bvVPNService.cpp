@@ -655,8 +655,12 @@ void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, 
     // The programs this helper was installed with, never paths a client sent.
     boost::system::error_code error;
     const boost::filesystem::path self = boost::filesystem::read_symlink("/proc/self/exe", error);
-    const boost::filesystem::path client = UpdateInstaller::installedClient(m_settings.dataFolder);
-    if (client.empty()) BV_LOG_WARN(getLogger(), "No installed client is recorded; the installer is told none.");
+    std::string problem;
+    const boost::filesystem::path client = UpdateInstaller::installedClient(m_settings.dataFolder, problem);
+    if (!problem.empty())
+        BV_LOG_WARN(getLogger(), "The installer is told no client: " << problem);
+    else if (client.empty())
+        BV_LOG_WARN(getLogger(), "No installed client is recorded; the installer is told none.");
     installer.setPrograms(client, error ? boost::filesystem::path() : self);
     if (!installer.start(stagedPackage, monitorPort, reason)) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);

@@ -16,6 +16,7 @@
 
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
+#include "components/filesystem/bvFSRootOnlyFile.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "components/update_package/bvPKGPackageVerifier.h"
 #include "vpn/bvVPNHelperSettings.h"
@@ -72,15 +73,22 @@ void UpdateInstaller::setPrograms(const fs::path& client, const fs::path& helper
     m_helperProgram = helper;
 }
 
-fs::path UpdateInstaller::installedClient(const fs::path& dataFolder)
+fs::path UpdateInstaller::installedClient(const fs::path& dataFolder, std::string& problem)
 {
+    problem.clear();
     std::string text;
     std::string reason;
     if (!InstallData::readUntrustedFile(dataFolder / HelperSettings::installedClientFileName(), 4096, text, reason))
         return fs::path();
     if (!text.empty() && text.back() == '\n') text.pop_back();
     const fs::path client(text);
-    return client.is_absolute() && isPlainField(text) ? client : fs::path();
+    if (!client.is_absolute() || !isPlainField(text)) return fs::path();
+    // Checked again now: what was root's alone at install time may not be any more.
+    if (!bvFS::isRootOnlyFile(client, reason)) {
+        problem = "the recorded client " + text + " is not named: " + reason;
+        return fs::path();
+    }
+    return client;
 }
 
 bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason) const

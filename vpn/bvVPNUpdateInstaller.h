@@ -25,8 +25,9 @@ public:
     // back and restart; without them their parameters are written empty.
     void setPrograms(const boost::filesystem::path& client, const boost::filesystem::path& helper);
     // The client program recorded in the helper's data folder at install time;
-    // empty when there is none (or it is not one absolute path on one line).
-    static boost::filesystem::path installedClient(const boost::filesystem::path& dataFolder);
+    // empty when there is none (or it is not one absolute path on one line), and
+    // empty with `problem` set when a user could now change or swap it.
+    static boost::filesystem::path installedClient(const boost::filesystem::path& dataFolder, std::string& problem);
 
     // Checks the staged package and starts "installer/BVUpdInstaller" from it
     // with the parameter file; the monitor's port is passed on when it is one

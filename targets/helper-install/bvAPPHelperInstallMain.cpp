@@ -21,7 +21,8 @@ const char* const kUsage =
     "usage: brevanto-helper-install --helper PROGRAM --data FOLDER [--client PROGRAM] [--root FOLDER] [--group NAME]\n"
     "  --helper  the helper program to install (com.brevanto.TarrokService)\n"
     "  --data    the folder holding its install data (client.ovpn, client.up, client.down)\n"
-    "  --client  the client program it is installed for, which an update puts back and restarts\n"
+    "  --client  the client program it is installed for, which an update puts back and restarts;\n"
+    "            recorded only when it and every folder above it are root's and writable by no one else\n"
     "  --root    the folder everything is installed below (default /)\n"
     "  --group   the group whose members may use the helper's socket (default brevanto)\n";
 

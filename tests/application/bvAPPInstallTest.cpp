@@ -31,6 +31,7 @@
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -86,6 +87,17 @@ Outcome runCaptured(const std::vector<std::string>& command, const fs::path& dir
     }
     outcome.output = bvTest::readFile(outputFile);
     return outcome;
+}
+
+// A uid of no account on the test machine, a member of the helper's group.
+const uid_t kMember = 61551;
+const gid_t kMemberGroup = 61551;
+
+// The client the tool's report says it did not record, or an empty path.
+fs::path recordedOrNot(const std::string& report, const fs::path& client)
+{
+    const std::string said = "The client " + client.string() + " is not recorded for updates: ";
+    return report.find(said) != std::string::npos ? client : fs::path();
 }
 
 bool groupExists(const std::string& name)
@@ -198,7 +210,12 @@ protected:
         settings.helperData = BV_TEST_HELPER_DATA;
         settings.installTool = BV_TEST_INSTALL_TOOL;
         settings.currentVersion = bvAPP::versionString();
-        settings.clientProgram = "/opt/brevanto vpn/BrevantoVPN";
+        // A client only root can change, so it is recorded; a space in its path is kept.
+        fs::create_directories(clientDir / "brevanto vpn");
+        ::chmod((clientDir / "brevanto vpn").c_str(), 0755);
+        settings.clientProgram = clientDir / "brevanto vpn" / "BrevantoVPN";
+        bvTest::writeFile(settings.clientProgram, "#!/bin/sh\n");
+        ::chmod(settings.clientProgram.c_str(), 0755);
     }
 
     bool install() { return bvAPP::installPrivilegedHelper(settings, counting.runner()); }
@@ -206,6 +223,7 @@ protected:
     bvAPP::HelperLayout layout() const { return bvAPP::HelperLayout(settings.root, settings.socketGroup); }
 
     bvTest::TempDir dir{"bvapp-install"};
+    bvTest::RootOnlyDir clientDir{"bvapp-client"};
     TestGroup group;
     bvAPP::PrivilegedHelperSettings settings;
     CountingRunner counting;
@@ -236,9 +254,41 @@ TEST(PrivilegedHelperSettings, DefaultsNameAHelperOfTheClientsVersionItsDataAndT
     EXPECT_EQ(boost::optional<std::string>(settings.currentVersion),
               bvAPP::builtInHelperVersion(settings.helperProgram));
     EXPECT_TRUE(fs::is_regular_file(settings.installTool)) << settings.installTool;
-    EXPECT_EQ(fs::read_symlink("/proc/self/exe"), settings.clientProgram);
+    EXPECT_EQ(bvAPP::recordableClient(fs::read_symlink("/proc/self/exe")), settings.clientProgram);
     for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
         EXPECT_TRUE(fs::is_regular_file(settings.helperData / name)) << name;
+}
+
+// Root's installer puts back and restarts the client it is told of: the client
+// offers, the install tool records and the helper names only a client that no
+// one but root can change or swap.
+TEST(PrivilegedHelperSettings, TheClientOffersOnlyAPathRootAloneControls)
+{
+    BV_REQUIRE_ROOT("makes files of root's and of another uid");
+    const bvTest::RootOnlyDir dir("bvapp-clients");
+    for (const bvTest::ClientPath& row : bvTest::clientPaths(dir, kMember, kMemberGroup)) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.rootOnly ? row.program : fs::path(), bvAPP::recordableClient(row.program));
+    }
+}
+
+TEST_F(InstallTest, TheToolRecordsOnlyAClientRootAloneControlsAndSaysWhyNot)
+{
+    const bvAPP::HelperLayout l = layout();
+    const fs::path record = l.dataFolder() / bvVPN::HelperSettings::installedClientFileName();
+    for (const bvTest::ClientPath& row : bvTest::clientPaths(clientDir, kMember, kMemberGroup)) {
+        SCOPED_TRACE(row.name);
+        fs::remove(record);
+        const Outcome outcome =
+            runCaptured({BV_TEST_INSTALL_TOOL, "--helper", BV_TEST_HELPER, "--data", BV_TEST_HELPER_DATA, "--client",
+                         row.program.string(), "--root", dir.path().string(), "--group", group.name()},
+                        dir.path());
+        EXPECT_EQ(0, outcome.status) << outcome.output;
+        EXPECT_EQ(row.rootOnly ? row.program.string() + "\n" : "", bvTest::readFile(record));
+        EXPECT_EQ(row.rootOnly ? fs::path() : row.program, recordedOrNot(outcome.output, row.program)) << outcome.output;
+        std::string problem;
+        EXPECT_EQ(row.rootOnly ? row.program : fs::path(), bvVPN::UpdateInstaller::installedClient(l.dataFolder(), problem));
+    }
 }
 
 TEST(HelperVersion, DigitRunsCompareAsNumbers)
@@ -328,7 +378,8 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
     // The client it was installed for, which the helper names to an update's installer.
     const fs::path clientRecord = data / bvVPN::HelperSettings::installedClientFileName();
     EXPECT_EQ(settings.clientProgram.string() + "\n", bvTest::readFile(clientRecord));
-    EXPECT_EQ(settings.clientProgram, bvVPN::UpdateInstaller::installedClient(data));
+    std::string problem;
+    EXPECT_EQ(settings.clientProgram, bvVPN::UpdateInstaller::installedClient(data, problem)) << problem;
     {
         struct stat st {};
         ASSERT_EQ(0, ::lstat(clientRecord.c_str(), &st));

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iterator>
+#include <memory>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,6 +27,8 @@
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestClientPaths.h"
+#include "tests/support/bvTestListenerAs.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
@@ -533,6 +537,8 @@ TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersO
     bvTest::writeFile(config, "kInstallParameterUpdatePackage|/home/alice/evil\n");
     ::lchown(config.c_str(), alice.uid, alice.gid);
 
+    // The monitor the member's client started listens on loopback.
+    const bvTest::ListenerAs monitor(alice.uid, alice.gid, "127.0.0.1");
     {
         HelperProcess helper(tree, options);
         Client a = connect(alice);
@@ -542,7 +548,7 @@ TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersO
             client->send(bvAPP::RestoreStateCommand());
             ASSERT_EQ("restored 0", stateAnswer(*client));
         }
-        a.send(update(newer, config, 50123));
+        a.send(update(newer, config, monitor.port()));
         for (Client* client : {&a, &b}) {
             const auto started = receiveAs<Notification>(*client);
             ASSERT_TRUE(started) << helper.log();
@@ -558,7 +564,8 @@ TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersO
     const std::string text = bvPKGTest::gunzip(parameters);
     EXPECT_NE(std::string::npos, text.find("kInstallParameterUpdatePackage|" + (staging / "package").native() + "\n"))
         << text;
-    EXPECT_NE(std::string::npos, text.find("kInstallParameterPortList|50123,\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("kInstallParameterPortList|" + std::to_string(monitor.port()) + ",\n"))
+        << text;
     EXPECT_EQ(std::string::npos, text.find("evil")) << text;
 
     // The same package asked for again is refused.
@@ -572,6 +579,73 @@ TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersO
     EXPECT_NE(std::string::npos, helper.log().find("was started before")) << helper.log();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(ran));
+}
+
+// Root's installer connects to the monitor port and restarts the client it is
+// told of: a member's port is told only when their own program listens on it
+// at a loopback address, and the recorded client only while no one but root can
+// change it. One helper life per row, each with a newer package.
+TEST_F(UpdateUnderAttack, TheInstallerIsToldOnlyTheMembersOwnLoopbackPortAndARootOnlyClient)
+{
+    const bvTest::RootOnlyDir clients("bvdmn-clients");
+    const std::vector<bvTest::ClientPath> paths = bvTest::clientPaths(clients, alice.uid, alice.gid);
+    std::vector<std::unique_ptr<bvTest::ListenerAs>> held;
+    const auto listen = [&](const LocalUser& who, const char* address) {
+        held.push_back(std::make_unique<bvTest::ListenerAs>(who.uid, who.gid, address));
+        return held.back()->port();
+    };
+    const int unheard = listen(alice, "127.0.0.1");
+    held.clear();
+    struct Row
+    {
+        const char* port;
+        int number;
+        bool told;
+    };
+    // In the order of the client paths, whose last is the proper one.
+    const Row ports[] = {{"a port no one listens on", unheard, false},
+                         {"another member's loopback port", listen(bob, "127.0.0.1"), false},
+                         {"the member's port on every address", listen(alice, "0.0.0.0"), false},
+                         {"the member's own loopback port", listen(alice, "127.0.0.1"), true}};
+    ASSERT_EQ(paths.size(), std::size(ports));
+    const fs::path ran = dir / "ran";
+    const fs::path config = home / "update.config";
+    bvTest::writeFile(config, "channel=stable\n");
+    const fs::path parameters = tree.cache / "update" / "installer.config";
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(std::string(paths[i].name) + ", " + ports[i].port);
+        bvTest::writeFile(data / "installed-client", paths[i].program.native() + "\n");
+        fs::remove(ran);
+        const std::string version = "3." + std::to_string(10 + i) + ".0";
+        const fs::path installer = package(home / ("package-" + version), version, ran, &alice);
+        std::string log;
+        {
+            HelperProcess helper(tree, options);
+            Client a = connect(alice);
+            a.send(update(installer, config, ports[i].number));
+            const auto started = receiveAs<Notification>(a);
+            ASSERT_TRUE(started) << helper.log();
+            EXPECT_EQ(Notification::UpdateStarted, started->type()) << helper.log();
+            EXPECT_EQ(0, helper.waitExit(kExitWaitMs));
+            log = helper.log();
+        }
+        ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(ran).empty(); }, 10000));
+        const std::string text = bvPKGTest::gunzip(parameters);
+        EXPECT_NE(std::string::npos,
+                  text.find("kInstallParameterRestartUIBinary|" +
+                            (paths[i].rootOnly ? paths[i].program.native() : std::string()) + "\n"))
+            << text;
+        EXPECT_EQ(ports[i].told, text.find("kInstallParameterPortList|" + std::to_string(ports[i].number) + ",\n") !=
+                                     std::string::npos)
+            << text;
+        EXPECT_EQ(!ports[i].told, text.find("kInstallParameterPortList") == std::string::npos) << text;
+        EXPECT_EQ(!paths[i].rootOnly, log.find("The installer is told no client: the recorded client " +
+                                               paths[i].program.native()) != std::string::npos)
+            << log;
+        EXPECT_EQ(!ports[i].told, log.find("The installer is told no monitor port: " +
+                                           std::to_string(ports[i].number) + " is refused") != std::string::npos)
+            << log;
+    }
 }
 
 }  // namespace

@@ -288,6 +288,41 @@ TEST_F(HelperForLocalUsers, EachMemberGetsADropFolderOfTheirOwnThatNoOtherMember
     EXPECT_TRUE(runAs(alice, "echo cipher AES-256-GCM > " + (aliceFolder / "cipher.ovpn").string()));
 }
 
+// What an earlier helper life set aside and could not finish emptying is
+// emptied at the next start, a member's folder with that member's rights and
+// root's by root, and the helper ends only once that is over.
+TEST_F(HelperForLocalUsers, FoldersLeftSetAsideAreEmptiedAtTheNextStartBeforeTheHelperEnds)
+{
+    const int kFiles = 20000;
+    const fs::path victim = dir / "victim";
+    fs::create_directories(victim);
+    bvTest::writeFile(victim / "kept", "root's\n");
+    const fs::path drop = tree.cache / "client";
+    const fs::path members = drop / ".stale-61511-7";
+    const fs::path roots = drop / ".stale-61512-8";
+    for (const fs::path& folder : {members, roots}) {
+        fs::create_directories(folder / "a");
+        for (int i = 0; i < kFiles; ++i) bvTest::writeFile(folder / "a" / std::to_string(i), "x");
+        fs::create_symlink(victim, folder / "link");
+        ::chmod(folder.c_str(), 0700);
+    }
+    ::lchown(members.c_str(), alice.uid, alice.gid);
+    ::lchown((members / "a").c_str(), alice.uid, alice.gid);
+    for (fs::directory_iterator it(members / "a"), end; it != end; ++it)
+        ::lchown(it->path().c_str(), alice.uid, alice.gid);
+    ::chmod(drop.c_str(), 0711);
+
+    HelperProcess helper(tree, options);
+    {
+        Client a = connect(alice);
+        restore(a);
+    }
+    EXPECT_EQ(0, helper.waitExit(60000));
+    EXPECT_FALSE(fs::exists(members)) << helper.log();
+    EXPECT_FALSE(fs::exists(roots)) << helper.log();
+    EXPECT_EQ("root's\n", bvTest::readFile(victim / "kept"));
+}
+
 // A member opens up their own drop folder, so that the helper repairs it when
 // they connect, and swaps a folder in it for a link to a folder of root's as
 // soon as the helper opens it. The helper closes the folder through its

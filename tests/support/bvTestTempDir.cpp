@@ -10,9 +10,13 @@
 
 namespace bvTest {
 
-TempDir::TempDir(const std::string& prefix)
+TempDir::TempDir(const std::string& prefix) : TempDir(prefix, boost::filesystem::temp_directory_path())
 {
-    std::string pattern = (boost::filesystem::temp_directory_path() / (prefix + ".XXXXXX")).string();
+}
+
+TempDir::TempDir(const std::string& prefix, const boost::filesystem::path& parent)
+{
+    std::string pattern = (parent / (prefix + ".XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);

@@ -10,6 +10,8 @@ class TempDir
 {
 public:
     explicit TempDir(const std::string& prefix = "bvtest");
+    // Made in `parent` instead (0700, the test's own).
+    TempDir(const std::string& prefix, const boost::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

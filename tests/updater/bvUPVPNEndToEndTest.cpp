@@ -106,10 +106,11 @@ protected:
     // Answers "started" or "error" as the helper reports it.
     std::string handOver(bvUI::UpdateController& controller, bvFS::Path& parameters)
     {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const int port = probe.serverPort();
-        probe.close();
+        // The monitor's port: the helper passes on only a loopback port the
+        // asking user's own program listens on.
+        QTcpServer monitor;
+        monitor.listen(QHostAddress::LocalHost, 0);
+        const int port = monitor.serverPort();
         EXPECT_TRUE(controller.saveInstallerConfigFile(parameters, port));
 
         bvDMNTest::HelperProcess helper(tree, options);

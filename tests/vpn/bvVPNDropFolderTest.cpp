@@ -2,12 +2,16 @@
 // more: the helper runs as root, so anything the user could not read themselves,
 // or that is not theirs, stays unread.
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
@@ -18,6 +22,7 @@
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNDropFolder.h"
 #include "vpn/bvVPNEmptyAsUser.h"
+#include "vpn/bvVPNStaleFolders.h"
 
 namespace {
 
@@ -74,6 +79,22 @@ int asideCount(const fs::path& drop)
 
 const char* const kLines = "cipher AES-256-GCM\n";
 
+// Empties `folder` as kUser from a process that holds `group` besides its own,
+// as a helper started with supplementary groups would: "emptied", "not
+// emptied", or how the process ended otherwise.
+std::string emptyHoldingAGroup(int folder, gid_t group)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(1, &group) != 0) ::_exit(3);
+        ::_exit(bvVPN::emptyFolderAsUser(folder, kUser, kUserGroup) ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return "not started";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return "failed with status " + std::to_string(status);
+    return WEXITSTATUS(status) == 0 ? "emptied" : "not emptied";
+}
+
 void writeOwned(const fs::path& file, uid_t owner, mode_t mode)
 {
     bvTest::writeFile(file, kLines);
@@ -87,8 +108,9 @@ TEST(DropFolder, TheUsersFileIsReadWithTheirRightsAndNothingElseIsRead)
     bvTest::TempDir dir("bvvpn-drop");
     ::chmod(dir.path().c_str(), 0755);  // the user reaches the drop folder below it
     const fs::path drop = dir / "client";
+    bvVPN::StaleFolders stale(drop);
     std::string reason;
-    ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, reason)) << reason;
+    ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason)) << reason;
     const fs::path file = bvVPN::DropFolder::forUser(drop, kUser) / "cipher.ovpn";
 
     struct Row
@@ -140,8 +162,9 @@ TEST(DropFolder, AFolderTheUserOpenedUpIsClosedAgainWithTheirFilesKept)
     const fs::path drop = dir / "client";
     const fs::path victim = makeVictim(dir / "victim");
     const fs::path own = bvVPN::DropFolder::forUser(drop, kUser);
+    bvVPN::StaleFolders stale(drop);
     std::string reason;
-    ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, reason)) << reason;
+    ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason)) << reason;
     fs::create_directories(own / "sub");
     fs::create_symlink(victim, own / "sub" / "link");
     writeOwned(own / "cipher.ovpn", kUser, 0600);
@@ -157,7 +180,7 @@ TEST(DropFolder, AFolderTheUserOpenedUpIsClosedAgainWithTheirFilesKept)
         SCOPED_TRACE(testing::Message() << "mode " << std::oct << row.mode << std::dec << " group " << row.group);
         ASSERT_EQ(0, ::chown(own.c_str(), kUser, row.group));
         ASSERT_EQ(0, ::chmod(own.c_str(), row.mode));
-        ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, reason)) << reason;
+        ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason)) << reason;
         const DropFacts facts = dropFactsOf(own);
         EXPECT_TRUE(facts.folder);
         EXPECT_EQ(kUser, facts.owner);
@@ -174,8 +197,8 @@ TEST(DropFolder, AFolderTheUserOpenedUpIsClosedAgainWithTheirFilesKept)
 
 // Only root writes the drop folder, so anything else at the user's name was
 // left by an earlier layout: it goes, and the user gets a fresh folder at once.
-// What goes is removed in the background with the rights of its owner, or of
-// the user when it is root's.
+// What goes is removed in the background with the rights of its owner, or by
+// root through descriptors when it is root's.
 TEST(DropFolder, WhateverElseIsAtTheUsersNameMakesWayForAFolderOfTheirOwn)
 {
     BV_REQUIRE_ROOT("gives folders to another uid");
@@ -206,6 +229,18 @@ TEST(DropFolder, WhateverElseIsAtTheUsersNameMakesWayForAFolderOfTheirOwn)
              ::chmod(own.c_str(), 0777);
          }},
         {"a folder of root's", [&] { fs::create_directories(own / "empty"); }},
+        // The user could remove none of root's entries.
+        {"a folder of root's with root's entries, another user's open folder and links in it",
+         [&] {
+             fs::create_directories(own / "roots" / "deeper");
+             for (int i = 0; i < 20; ++i) bvTest::writeFile(own / "roots" / "deeper" / std::to_string(i), "x");
+             fs::create_symlink(victim, own / "roots" / "link");
+             fs::create_directories(own / "theirs");
+             bvTest::writeFile(own / "theirs" / "f", "x");
+             fs::create_symlink(victim, own / "theirs" / "link");
+             chownAll(own / "theirs", kOtherUser);
+             ::chmod((own / "theirs").c_str(), 0777);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -213,7 +248,8 @@ TEST(DropFolder, WhateverElseIsAtTheUsersNameMakesWayForAFolderOfTheirOwn)
         fs::create_directories(drop);
         ASSERT_NO_FATAL_FAILURE(row.plant());
         std::string reason;
-        ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, reason)) << reason;
+        bvVPN::StaleFolders stale(drop);
+        ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason)) << reason;
         const DropFacts facts = dropFactsOf(own);
         EXPECT_TRUE(facts.folder);
         EXPECT_EQ(kUser, facts.owner);
@@ -221,7 +257,70 @@ TEST(DropFolder, WhateverElseIsAtTheUsersNameMakesWayForAFolderOfTheirOwn)
         EXPECT_EQ(0, countFiles(own));
         EXPECT_TRUE(bvTest::waitUntil([&] { return asideCount(drop) == 0; }, 10000)) << "still set aside";
         EXPECT_EQ(kVictimFiles, countFiles(victim));
+        EXPECT_EQ(0755u, dropFactsOf(victim).mode);
+        EXPECT_EQ(0u, dropFactsOf(victim).owner);
     }
+}
+
+// Set aside, a folder stays its owner's, closed to everyone else: root's is
+// never handed to the user (who could then look at root's entries in it).
+TEST(DropFolder, AFolderSetAsideStaysItsOwnersClosedToOthers)
+{
+    BV_REQUIRE_ROOT("gives folders to another uid");
+    bvTest::TempDir dir("bvvpn-drop");
+    const fs::path drop = dir / "client";
+    const fs::path own = bvVPN::DropFolder::forUser(drop, kUser);
+    struct Row
+    {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+    };
+    const Row rows[] = {{"root's", 0, 0}, {"another user's", kOtherUser, kOtherGroup}, {"the user's own", kUser, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(drop);
+        fs::create_directories(own / "inside");
+        bvTest::writeFile(own / "inside" / "kept", kLines);
+        ASSERT_EQ(0, ::chown(own.c_str(), row.owner, row.group));
+        ASSERT_EQ(0, ::chmod(own.c_str(), 0755));
+        // Emptying is over before it starts: what was set aside stays to be seen.
+        bvVPN::StaleFolders stale(drop);
+        stale.finish(std::chrono::milliseconds(0));
+        std::string reason;
+        ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason)) << reason;
+        std::vector<fs::path> aside;
+        for (fs::directory_iterator it(drop), end; it != end; ++it) {
+            if (it->path().filename().native().compare(0, 7, ".stale-") == 0) aside.push_back(it->path());
+        }
+        const bool moved = row.owner != kUser;
+        ASSERT_EQ(moved ? 1u : 0u, aside.size());
+        if (!moved) continue;
+        const DropFacts facts = dropFactsOf(aside[0]);
+        EXPECT_EQ(row.owner, facts.owner);
+        EXPECT_EQ(row.group, facts.group);
+        EXPECT_EQ(0700u, facts.mode);
+        EXPECT_EQ(kLines, bvTest::readFile(aside[0] / "inside" / "kept"));
+        EXPECT_EQ(kUser, dropFactsOf(own).owner);
+    }
+}
+
+// Root changes the drop folder through its descriptor, opened without following
+// a link: a link put in its place never makes root change where it points.
+TEST(DropFolder, ALinkInPlaceOfTheDropFolderIsRefused)
+{
+    BV_REQUIRE_ROOT("makes root's folders");
+    bvTest::TempDir dir("bvvpn-drop");
+    const fs::path victim = makeVictim(dir / "victim");
+    const fs::path drop = dir / "client";
+    fs::create_symlink(victim, drop);
+    bvVPN::StaleFolders stale(drop);
+    std::string reason;
+    EXPECT_FALSE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason));
+    EXPECT_NE(std::string::npos, reason.find("is not a folder of the helper's own")) << reason;
+    EXPECT_EQ(0755u, dropFactsOf(victim).mode);
+    EXPECT_EQ(kVictimFiles, countFiles(victim));
+    EXPECT_TRUE(fs::is_symlink(drop));
 }
 
 // The user's rights and nothing more: what they could not remove themselves
@@ -242,13 +341,14 @@ TEST(DropFolder, AFolderIsEmptiedWithTheUsersRightsAlone)
     for (fs::recursive_directory_iterator it(top / "theirs"), end; it != end; ++it)
         ::lchown(it->path().c_str(), kUser, kUserGroup);
     ::lchown((top / "theirs").c_str(), kUser, kUserGroup);
-    // In a group the user is not given: the group's rights must not count.
+    // In a group the user is not given (though the helper holds it): the
+    // group's rights must not count.
     ::chown((top / "roots").c_str(), 0, kOtherGroup);
     ::chmod((top / "roots").c_str(), 0775);
 
     const bvFS::Descriptor folder = bvFS::openFolder(AT_FDCWD, top.c_str());
     ASSERT_TRUE(folder.valid());
-    EXPECT_FALSE(bvVPN::emptyFolderAsUser(folder.get(), kUser, kUserGroup));
+    EXPECT_EQ("not emptied", emptyHoldingAGroup(folder.get(), kOtherGroup));
     EXPECT_FALSE(fs::exists(top / "theirs"));
     EXPECT_EQ("root's\n", bvTest::readFile(top / "roots" / "kept"));
     EXPECT_EQ(kVictimFiles, countFiles(victim));

@@ -17,6 +17,7 @@
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
@@ -527,8 +528,12 @@ TEST_F(ServiceTest, OnlyACorrectlySignedStagedPackageIsStarted)
     const bvPKGTest::TestKey key;
     const boost::filesystem::path pub = dir / "pub.pem";
     bvTest::writeFile(pub, key.publicPem());
-    bvTest::writeFile(settings.dataFolder / bvVPN::HelperSettings::installedClientFileName(),
-                      "/opt/bv/BrevantoVPN\n");
+    // A client only root can change: the helper names it to the installer.
+    const bvTest::RootOnlyDir clientDir("bvvpn-client");
+    const boost::filesystem::path client = clientDir / "BrevantoVPN";
+    bvTest::writeFile(client, "#!/bin/sh\n");
+    ::chmod(client.c_str(), 0755);
+    bvTest::writeFile(settings.dataFolder / bvVPN::HelperSettings::installedClientFileName(), client.native() + "\n");
     struct Case
     {
         const char* name;
@@ -568,7 +573,7 @@ TEST_F(ServiceTest, OnlyACorrectlySignedStagedPackageIsStarted)
             EXPECT_EQ(bvTest::readFile(marker), (settings.updateStagingFolder / "installer.config").native() + "\n");
             // The client the helper was installed for, and the helper itself.
             const std::string parameters = bvPKGTest::gunzip(settings.updateStagingFolder / "installer.config");
-            EXPECT_NE(std::string::npos, parameters.find("\nkInstallParameterRestartUIBinary|/opt/bv/BrevantoVPN\n"))
+            EXPECT_NE(std::string::npos, parameters.find("\nkInstallParameterRestartUIBinary|" + client.native() + "\n"))
                 << parameters;
             EXPECT_NE(std::string::npos,
                       parameters.find("\nkInstallParameterServiceBinary|" +

@@ -6,16 +6,23 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "components/core/bvAIAppInfo.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
+#include "tests/support/bvTestClientPaths.h"
+#include "tests/support/bvTestListenerAs.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNLoopbackListener.h"
 #include "vpn/bvVPNUpdateInstaller.h"
 #include "vpn/bvVPNUpdateStager.h"
 
@@ -259,6 +266,73 @@ TEST_F(UpdateStagerTest, RefusesWhatTheCallerCouldNotUseAndNamesNoPath)
         EXPECT_FALSE(stager().stage(caller, row.folder, staged, reason));
         EXPECT_NE(std::string::npos, reason.find(row.reason)) << reason;
         EXPECT_EQ(std::string::npos, reason.find(dir.path().native())) << reason;
+    }
+}
+
+// Root's installer connects to 127.0.0.1 at the port it is told: only a port
+// the asking user's own program listens on at a loopback address is told, and
+// only when no one else listens on it anywhere.
+TEST(MonitorPort, IsTakenOnlyWhenTheAskingUsersOwnProgramListensOnLoopback)
+{
+    BV_REQUIRE_ROOT("listens as other uids");
+    const uid_t kUser = 61561;
+    const uid_t kOther = 61562;
+    struct Row
+    {
+        const char* name;
+        std::function<int(std::vector<std::unique_ptr<bvTest::ListenerAs>>&)> listen;  // gives the port named
+        bool taken;
+    };
+    const auto as = [](std::vector<std::unique_ptr<bvTest::ListenerAs>>& held, uid_t uid, const char* address,
+                       int port = 0) {
+        held.push_back(std::make_unique<bvTest::ListenerAs>(uid, uid, address, port));
+        return held.back()->port();
+    };
+    const Row rows[] = {
+        {"its own listener on 127.0.0.1", [&](auto& held) { return as(held, kUser, "127.0.0.1"); }, true},
+        {"its own listener on ::1", [&](auto& held) { return as(held, kUser, "::1"); }, true},
+        // Reachable from the network as well: no loopback port.
+        {"its own listener on every address", [&](auto& held) { return as(held, kUser, "0.0.0.0"); }, false},
+        {"another uid's listener on 127.0.0.1", [&](auto& held) { return as(held, kOther, "127.0.0.1"); }, false},
+        {"a port no one listens on any more",
+         [&](auto& held) {
+             const int port = as(held, kUser, "127.0.0.1");
+             held.clear();
+             return port;
+         },
+         false},
+        // The installer's connection to 127.0.0.1 would reach the other uid.
+        {"its own ::1 listener beside another uid's on 127.0.0.1",
+         [&](auto& held) { return as(held, kUser, "::1", as(held, kOther, "127.0.0.1")); }, false},
+        {"its own listener beside its own on every address",
+         [&](auto& held) { return as(held, kUser, "::1", as(held, kUser, "0.0.0.0")); }, true},
+        {"port 0", [](auto&) { return 0; }, false},
+        {"a number above the last port", [](auto&) { return 65536; }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::unique_ptr<bvTest::ListenerAs>> held;
+        const int port = row.listen(held);
+        std::string reason;
+        EXPECT_EQ(row.taken, bvVPN::isOwnLoopbackListener(port, kUser, reason)) << "port " << port << ": " << reason;
+        EXPECT_EQ(row.taken, reason.empty()) << reason;
+    }
+}
+
+// What the install tool recorded is checked again when an update starts: a
+// client a user could change or swap by now is not named to the installer.
+TEST(InstalledClient, IsNamedOnlyWhileNoOneButRootCanChangeIt)
+{
+    BV_REQUIRE_ROOT("makes files of root's and of another uid");
+    const bvTest::RootOnlyDir dir("bvupdate-clients");
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    for (const bvTest::ClientPath& row : bvTest::clientPaths(dir, 61571, 61571)) {
+        SCOPED_TRACE(row.name);
+        bvTest::writeFile(data / bvVPN::HelperSettings::installedClientFileName(), row.program.string() + "\n");
+        std::string problem;
+        EXPECT_EQ(row.rootOnly ? row.program : fs::path(), bvVPN::UpdateInstaller::installedClient(data, problem));
+        EXPECT_EQ(row.rootOnly, problem.empty()) << problem;
     }
 }
 

@@ -1,0 +1,140 @@
+// Folders an earlier layout left in the drop folder are emptied with their
+// owner's rights, or by root through descriptors when they are root's; what
+// cannot be emptied is logged and tried again at the next start, and the
+// helper's end waits for the emptying under way, then leaves it to finish.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNStaleFolders.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using std::chrono::milliseconds;
+
+const uid_t kOwner = 61581;
+const uid_t kAnotherOwner = 61582;
+
+void giveTreeTo(const fs::path& top, uid_t owner)
+{
+    ::lchown(top.c_str(), owner, owner);
+    for (fs::recursive_directory_iterator it(top), end; it != end; ++it) ::lchown(it->path().c_str(), owner, owner);
+}
+
+int entriesBelow(const fs::path& folder)
+{
+    boost::system::error_code error;
+    int count = 0;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++count;
+    return count;
+}
+
+class StaleFoldersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BV_REQUIRE_ROOT("empties folders as other uids");
+        fs::create_directories(drop);
+        ::chmod(drop.c_str(), 0711);
+        fs::create_directories(victim);
+        for (int i = 0; i < 10; ++i) bvTest::writeFile(victim / std::to_string(i), "root's\n");
+    }
+
+    // A folder set aside in the drop folder, owned by `owner`, holding `files` files.
+    fs::path aside(const std::string& name, uid_t owner, int files)
+    {
+        const fs::path folder = drop / (".stale-" + name);
+        fs::create_directories(folder / "a" / "b");
+        for (int i = 0; i < files; ++i) bvTest::writeFile(folder / "a" / std::to_string(i), "x");
+        fs::create_symlink(victim, folder / "a" / "b" / "link");
+        giveTreeTo(folder, owner);
+        ::chmod(folder.c_str(), 0700);
+        return folder;
+    }
+
+    bvTest::TempDir dir{"bvvpn-stale"};
+    fs::path drop = dir / "client";
+    fs::path victim = dir / "victim";
+};
+
+TEST_F(StaleFoldersTest, EachIsEmptiedByItsOwnerOrByRootAndWhatStaysIsLoggedAndTriedAgain)
+{
+    const fs::path users = aside("users", kOwner, 50);
+    const fs::path roots = aside("roots", 0, 50);
+    // Root's folder holds another user's open folder, which root empties too.
+    fs::create_directories(roots / "theirs" / "deeper");
+    bvTest::writeFile(roots / "theirs" / "deeper" / "f", "x");
+    giveTreeTo(roots / "theirs", kAnotherOwner);
+    ::chmod((roots / "theirs").c_str(), 0777);
+    // The user cannot remove root's folder inside their own.
+    const fs::path stuck = aside("stuck", kOwner, 5);
+    fs::create_directories(stuck / "roots");
+    bvTest::writeFile(stuck / "roots" / "kept", "root's\n");
+    const fs::path kept = drop / "61581";
+    fs::create_directories(kept / "inside");
+
+    {
+        bvTest::LogCapture log;
+        bvVPN::StaleFolders stale(drop);
+        stale.sweep();
+        EXPECT_TRUE(stale.finish(milliseconds(20000)));
+        EXPECT_FALSE(fs::exists(users));
+        EXPECT_FALSE(fs::exists(roots));
+        EXPECT_TRUE(fs::exists(stuck / "roots" / "kept"));
+        EXPECT_TRUE(fs::exists(kept / "inside")) << "only folders set aside are emptied";
+        EXPECT_EQ(10, entriesBelow(victim));
+        EXPECT_EQ(1u, log.count("vpn", "WARN", "Could not empty and remove " + stuck.native() +
+                                                   "; it is tried again at the helper's next start."))
+            << log.dump();
+        EXPECT_EQ(1u, log.find("Could not empty").size()) << log.dump();
+    }
+    // The next start: once the user can, it goes.
+    ::lchown((stuck / "roots").c_str(), kOwner, kOwner);
+    ::lchown((stuck / "roots" / "kept").c_str(), kOwner, kOwner);
+    bvVPN::StaleFolders next(drop);
+    next.sweep();
+    EXPECT_TRUE(next.finish(milliseconds(20000)));
+    EXPECT_FALSE(fs::exists(stuck));
+    EXPECT_EQ(10, entriesBelow(victim));
+}
+
+TEST_F(StaleFoldersTest, TheEndWaitsForTheEmptyingThenLeavesItToFinishOnItsOwn)
+{
+    const int kFiles = 20000;  // enough that emptying takes a while
+    const fs::path first = aside("first", kOwner, kFiles);
+    {
+        bvVPN::StaleFolders stale(drop);
+        stale.sweep();
+        EXPECT_TRUE(stale.finish(milliseconds(30000)));
+        EXPECT_FALSE(fs::exists(first)) << "the end came before the emptying was over";
+    }
+
+    const fs::path second = aside("second", kOwner, kFiles);
+    bvTest::LogCapture log;
+    {
+        bvVPN::StaleFolders stale(drop);
+        stale.sweep();
+        ASSERT_TRUE(bvTest::waitUntil([&] { return entriesBelow(second) < kFiles; }, 10000)) << "never started";
+        EXPECT_FALSE(stale.finish(milliseconds(0)));
+    }
+    EXPECT_TRUE(log.contains("vpn", "WARN", "Still emptying " + second.native())) << log.dump();
+    // Not stopped: the child goes on, and the next start removes the folder.
+    EXPECT_TRUE(bvTest::waitUntil([&] { return entriesBelow(second) == 0; }, 30000)) << entriesBelow(second);
+    bvVPN::StaleFolders next(drop);
+    next.sweep();
+    EXPECT_TRUE(next.finish(milliseconds(20000)));
+    EXPECT_FALSE(fs::exists(second));
+}
+
+}  // namespace
