@@ -22,6 +22,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/core/thread/bvCORLogSession.h"
+#include "components/core/thread/bvCOROwnedThreads.h"
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "components/filesystem/bvFSQuotedPath.h"
 #include "components/ipc/bvIPCProcess.h"
@@ -34,6 +35,7 @@
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNPathKeys.h"
 #include "vpn/bvVPNRouteRestore.h"
 #include "vpn/bvVPNUpdateInstaller.h"
 
@@ -41,9 +43,6 @@ namespace bvVPN {
 
 using boost::placeholders::_1;
 using boost::placeholders::_2;
-
-// Where the tunnel driver lies, as the application information names it.
-inline constexpr const char* kTUNDriverPath = "kTUNDriverPath";
 
 namespace {
 
@@ -108,6 +107,8 @@ public:
     bool isCancelling() const { return m_state == Cancelling; }
     TunnelOwner owner() const;
     TunnelOwner lastOwner() const;
+    // Ends what still runs and waits for every thread the service started.
+    void shutdown();
 
     bool loadDriver();
     bool unloadDriver();
@@ -163,7 +164,12 @@ private:
 
     const HelperSettings m_settings;
     bvOVPN::ManagementInterface m_management;
-    boost::shared_ptr<boost::thread> m_managementThread;
+    // Every thread the service starts is joined before the service goes: none may
+    // outlive the helper's main() and log while the process exits. The management
+    // threads and OpenVPN's stop watches end on their own; reconnect watches sleep
+    // and are woken.
+    bvCOR::OwnedThreads m_threads;
+    bvCOR::OwnedThreads m_sleepers;
     boost::mutex m_startMutex;
     boost::condition_variable m_startCondition;
     bool m_started = false;          // guarded by m_startMutex
@@ -297,16 +303,16 @@ bool Service::Impl::startManagementInterface(const User& user)
     m_startFailed = false;
     m_startReported = false;
     ++m_session;
-    m_managementThread = boost::make_shared<boost::thread>(&Impl::runManagementInterface, shared_from_this(),
-                                                           m_session, m_management, user.id().toString(),
-                                                           user.password().toString(), bvCOR::LogSession::current());
+    m_threads.start([self = shared_from_this(), session = m_session, management = m_management,
+                     username = user.id().toString(), password = user.password().toString(),
+                     logSession = bvCOR::LogSession::current()] {
+        self->runManagementInterface(session, management, username, password, logSession);
+    });
     while (!m_started && !m_startFailed) m_startCondition.wait(lock);
     if (!m_startFailed) return true;
 
     // The interface that failed stays in its listening state; a fresh one serves
     // the next start.
-    m_managementThread->detach();
-    m_managementThread.reset();
     m_management = bvOVPN::ManagementInterface();
     initSignals();
     return false;
@@ -379,13 +385,10 @@ void Service::Impl::onManagementInterfaceStopped()
     // The management thread runs no I/O any more: waiting for OpenVPN here holds up
     // nothing that OpenVPN could be waiting for.
     finishOpenVPN();
-    boost::shared_ptr<boost::thread> thread;
     {
         boost::lock_guard<boost::mutex> lock(m_startMutex);
         m_started = false;
-        thread.swap(m_managementThread);
     }
-    if (thread) thread->detach();
     m_stateConnection.reset();
     m_disconnectConnection.reset();
     {
@@ -488,10 +491,14 @@ void Service::Impl::watchReconnect()
     const unsigned int limit = m_settings.attemptLimitMs;
     const boost::weak_ptr<Impl> self = shared_from_this();
     // Only a weak reference sleeps: a service that went meanwhile is not woken.
-    boost::thread([self, watch, limit] {
-        boost::this_thread::sleep_for(boost::chrono::milliseconds(limit));
+    m_sleepers.start([self, watch, limit] {
+        try {
+            boost::this_thread::sleep_for(boost::chrono::milliseconds(limit));
+        } catch (const boost::thread_interrupted&) {
+            return;  // the service is going
+        }
         if (const boost::shared_ptr<Impl> impl = self.lock()) impl->onReconnectOverdue(watch);
-    }).detach();
+    });
 }
 
 void Service::Impl::onReconnectOverdue(unsigned int watch)
@@ -523,12 +530,12 @@ void Service::Impl::watchStop(const boost::shared_ptr<OpenVPNChild>& openVPN)
     const int limit = static_cast<int>(m_settings.stopLimitMs);
     // A thread of its own, so that neither the caller nor the management thread
     // waits: OpenVPN that does not leave in time is ended by signal.
-    boost::thread([openVPN, limit] {
+    m_threads.start([openVPN, limit] {
         if (openVPN->reapWithin(limit)) return;
         BV_LOG_WARN(getLogger(), "VPNService: OpenVPN did not stop within " << limit
                                                                            << " milliseconds; sending SIGTERM.");
         openVPN->stop(limit);
-    }).detach();
+    });
 }
 
 bool Service::Impl::waitUntilStopped(boost::unique_lock<boost::recursive_mutex>& lock, unsigned int milliseconds)
@@ -619,6 +626,22 @@ void Service::Impl::beginCancel()
     watchStop(task ? task->openVPN() : m_openVPNProcess);
 }
 
+void Service::Impl::shutdown()
+{
+    m_sleepers.interruptAll();
+    m_sleepers.joinAll();
+    boost::shared_ptr<ConnectToVPNServerTask> task;
+    {
+        boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+        // A tunnel still up or on its way (the helper ends for an update) is ended
+        // here, or its management thread would run on.
+        cancelAsync();
+        task = m_connectTask;
+    }
+    m_threads.joinAll();
+    if (task) task->join();
+}
+
 void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort)
 {
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
@@ -674,6 +697,16 @@ Service::Service() : Service(HelperSettings::defaults()) {}
 Service::Service(const HelperSettings& settings) : m_impl(boost::make_shared<Impl>(settings))
 {
     m_impl->initSignals();
+}
+
+Service::~Service()
+{
+    m_impl->shutdown();
+}
+
+void Service::shutdown()
+{
+    m_impl->shutdown();
 }
 
 void Service::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
