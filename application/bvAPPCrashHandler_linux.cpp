@@ -111,8 +111,9 @@ CrashHandler::CrashHandler(const boost::filesystem::path& folder, const std::str
 {
     if (s_installed.exchange(true)) throw std::logic_error("a crash handler is installed already");
     try {
-        // Readable like the log beside it, for the troubleshooting archive; a note
-        // holds the signal, the process and code addresses, nothing of the data.
+        // The folder takes the process's umask (the helper's: root's alone). A note
+        // holds the signal, the process and code addresses, nothing of the data,
+        // and is its writer's alone (0600), made afresh, never through a link.
         boost::filesystem::create_directories(folder);
         const std::string prefix = (folder / (program + "-")).string();
         if (prefix.size() >= sizeof s_notePrefix) throw std::length_error("crash log folder path too long");

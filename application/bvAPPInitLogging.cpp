@@ -56,7 +56,11 @@ void initLogging(const boost::filesystem::path& logFile)
     const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
     if (const log4cxx::AppenderPtr file = root->getAppender(LOG4CXX_STR("logfile"))) {
         root->removeAppender(file);
-        auto limited = std::make_shared<RateLimitedAppender>(file);
+        // Each user's share is kept beside the log: the helper starts anew for
+        // every client that comes after the last one left.
+        auto limited = std::make_shared<RateLimitedAppender>(
+            file, RateLimitedAppender::Limits(), &std::chrono::steady_clock::now,
+            std::make_shared<LogBudgetNotes>(logFile.parent_path() / "LogBudgets"));
         limited->setName(LOG4CXX_STR("logfile"));
         root->addAppender(limited);
     }

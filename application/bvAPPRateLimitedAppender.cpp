@@ -14,8 +14,9 @@ RateLimitedAppender::RateLimitedAppender(log4cxx::AppenderPtr next)
 {
 }
 
-RateLimitedAppender::RateLimitedAppender(log4cxx::AppenderPtr next, Limits limits, Clock clock)
-    : m_next(std::move(next)), m_limits(limits), m_clock(std::move(clock))
+RateLimitedAppender::RateLimitedAppender(log4cxx::AppenderPtr next, Limits limits, Clock clock,
+                                         std::shared_ptr<LogBudgetNotes> notes)
+    : m_next(std::move(next)), m_limits(limits), m_clock(std::move(clock)), m_notes(std::move(notes))
 {
 }
 
@@ -104,19 +105,26 @@ bool RateLimitedAppender::withinSessionBudget(const std::string& session, std::s
             }
             if (m_sessions.size() >= m_limits.shapesTracked) m_sessions.clear();
         }
-        found = m_sessions.emplace(session, Budget{now, 0, 0}).first;
+        Budget start{now, 0, 0};
+        // What an earlier life of the program spent in this window; a note from
+        // before the machine's last start may lie ahead of now and is no longer one.
+        if (const boost::optional<LogBudgetNotes::Note> note = m_notes ? m_notes->read(session) : boost::none;
+            note && note->windowStart <= now)
+            start = Budget{note->windowStart, note->bytes, note->leftOut};
+        found = m_sessions.emplace(session, start).first;
     }
     Budget& budget = found->second;
     if (now - budget.windowStart >= m_limits.window) {
         leftOut = budget.leftOut;
         budget = Budget{now, 0, 0};
     }
-    if (budget.bytes + bytes > m_limits.sessionBytesPerWindow) {
+    const bool within = budget.bytes + bytes <= m_limits.sessionBytesPerWindow;
+    if (within)
+        budget.bytes += bytes;
+    else
         ++budget.leftOut;
-        return false;
-    }
-    budget.bytes += bytes;
-    return true;
+    if (m_notes) m_notes->write(session, LogBudgetNotes::Note{budget.windowStart, budget.bytes, budget.leftOut});
+    return within;
 }
 
 void RateLimitedAppender::forgetOldShapes(std::chrono::steady_clock::time_point now)

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include <log4cxx/appenderskeleton.h>
 
+#include "application/bvAPPLogBudgetNotes.h"
 #include "components/core/thread/bvCORLogSession.h"
 
 namespace bvAPP {
@@ -21,7 +23,8 @@ namespace bvAPP {
 // Lines logged on behalf of a client session (bvCOR::LogSession, on whatever
 // thread) also share a budget of bytes per window for that session, counted as
 // the next appender writes them, so that one client cannot fill the log with
-// lines of ever new shapes.
+// lines of ever new shapes. With notes, what a local user's session spent is
+// kept there too and taken up again by the next program that logs for them.
 class RateLimitedAppender : public log4cxx::AppenderSkeleton
 {
 public:
@@ -40,7 +43,8 @@ public:
 
     // With the default limits and the steady clock.
     explicit RateLimitedAppender(log4cxx::AppenderPtr next);
-    RateLimitedAppender(log4cxx::AppenderPtr next, Limits limits, Clock clock);
+    RateLimitedAppender(log4cxx::AppenderPtr next, Limits limits, Clock clock,
+                        std::shared_ptr<LogBudgetNotes> notes = nullptr);
 
     void close() override;
     bool requiresLayout() const override { return false; }
@@ -77,6 +81,7 @@ private:
     log4cxx::AppenderPtr m_next;
     Limits m_limits;
     Clock m_clock;
+    std::shared_ptr<LogBudgetNotes> m_notes;  // used under m_mutex
     std::mutex m_mutex;
     std::map<std::string, Shape> m_shapes;
     std::map<std::string, Budget> m_sessions;

@@ -24,6 +24,7 @@
 #include "application/bvAPPVPNApplication.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/thread/bvCORAsyncTask.h"
 #include "components/core/thread/bvCORLogSession.h"
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "components/ipc/bvIPCMessageServer.h"
@@ -169,6 +170,15 @@ public:
         service.sigUpdateStarted().connect([this] { onVPNUpdateStarted(); });
         service.sigUpdateError().connect([this](const std::string& message) { onVPNUpdateError(message); });
         setSettingsDirectory();
+    }
+
+    // Every thread that works for the helper has ended before logging and the
+    // crash handler go: the service's own threads, then the worker pool's (whose
+    // statics would otherwise be torn down after main(), as logging is).
+    ~Impl()
+    {
+        service.shutdown();
+        bvCOR::finish();
     }
 
     void start()

@@ -1,4 +1,5 @@
 #include "vpn/bvVPNService.h"
+#include "vpn/bvVPNServiceImpl.h"
 
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/core/thread/bvCORLogSession.h"
+#include "components/core/thread/bvCOROwnedThreads.h"
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "components/filesystem/bvFSQuotedPath.h"
 #include "components/ipc/bvIPCProcess.h"
@@ -34,6 +36,7 @@
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNPathKeys.h"
 #include "vpn/bvVPNRouteRestore.h"
 #include "vpn/bvVPNUpdateInstaller.h"
 
@@ -41,9 +44,6 @@ namespace bvVPN {
 
 using boost::placeholders::_1;
 using boost::placeholders::_2;
-
-// Where the tunnel driver lies, as the application information names it.
-inline constexpr const char* kTUNDriverPath = "kTUNDriverPath";
 
 namespace {
 
@@ -83,115 +83,6 @@ bool isConnectableRemote(const bvNET::Endpoint& remote)
 }
 
 }  // namespace
-
-class Service::Impl : public boost::enable_shared_from_this<Service::Impl>
-{
-public:
-    enum State { Starting = 0, Started = 1, Stopping = 2, Stopped = 3, Cancelling = 4 };
-
-    explicit Impl(const HelperSettings& settings);
-    ~Impl();
-
-    void initSignals();
-    void start(const User& user, const std::vector<bvNET::Endpoint>& remotes,
-               const boost::shared_ptr<bvAI::AppInfo>& info, const TunnelOwner& owner);
-    void stop(unsigned int milliseconds);
-    void stopAsync();
-    void cancel();
-    void cancelAsync();
-    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
-
-    bool isStarting() const { return m_state == Starting; }
-    bool isStarted() const { return m_state == Started; }
-    bool isStopping() const { return m_state == Stopping; }
-    bool isStopped() const { return m_state == Stopped; }
-    bool isCancelling() const { return m_state == Cancelling; }
-    TunnelOwner owner() const;
-    TunnelOwner lastOwner() const;
-
-    bool loadDriver();
-    bool unloadDriver();
-
-    EndpointSignal sigConnected;
-    EventSignal sigDisconnected;
-    EventSignal sigReconnecting;
-    EventSignal sigStopped;
-    EventSignal sigUpdateStarted;
-    TextSignal sigUpdateError;
-    EventSignal sigTunnelDriverLoadError;
-    // The management interface's own events, forwarded: a replaced interface keeps
-    // the receivers.
-    TextSignal sigFatalError;
-    TextSignal sigInfoMessage;
-    EventSignal sigAuthFailed;
-
-private:
-    bool startManagementInterface(const User& user);
-    void startConnectingToVPN(const std::vector<bvNET::Endpoint>& remotes);
-    // Sets the state and, with it, who owns the tunnel (none once Stopped).
-    void setStateAndOwner(State state, const TunnelOwner& owner);
-    void runManagementInterface(unsigned int session, bvOVPN::ManagementInterface management,
-                                const std::string& username,
-                                const std::string& password,
-                                const std::string& logSession);
-    void failUpdate();
-    void refuseStart(const std::string& why);
-    // Cancels the attempt and the management session; OpenVPN is ended by signal
-    // past the stop limit. Does not wait.
-    void beginCancel();
-    // Asks the management interface to stop and makes sure OpenVPN ends: past the
-    // stop limit it is sent SIGTERM, then SIGKILL. Does not wait.
-    void requestStop();
-    void watchStop(const boost::shared_ptr<OpenVPNChild>& openVPN);
-    // Waits (bounded when milliseconds is not 0) until Stopped; false when over.
-    bool waitUntilStopped(boost::unique_lock<boost::recursive_mutex>& lock, unsigned int milliseconds);
-    // After the session: OpenVPN's end, its status, DNS left behind, the disconnect.
-    void finishOpenVPN();
-    // A cancelled attempt may still be writing its files: the service is stopped,
-    // and a next attempt may use the same files, only once it is over (bounded).
-    void waitForTheLastAttempt();
-
-    void onManagementInterfaceStarted(unsigned short port);
-    void onManagementInterfaceReadyForCommands();
-    void onManagementInterfaceStopped();
-    void onNoConnectableServers(ConnectToVPNServerTask* from);
-    void onOpenVPNConnected(ConnectToVPNServerTask* from, const bvNET::Endpoint& endpoint);
-    void onOpenVPNStateChanged(bvOVPN::Model::State::Value state);
-    void onOpenVPNTerminated();
-    // A tunnel that was up and now reconnects gets as long as a whole connection
-    // attempt to come back; OpenVPN alone would retry a vanished server forever,
-    // and the client would never hear that the tunnel is gone.
-    void watchReconnect();
-    void onReconnectOverdue(unsigned int watch);
-
-    const HelperSettings m_settings;
-    bvOVPN::ManagementInterface m_management;
-    boost::shared_ptr<boost::thread> m_managementThread;
-    boost::mutex m_startMutex;
-    boost::condition_variable m_startCondition;
-    bool m_started = false;          // guarded by m_startMutex
-    bool m_startFailed = false;      // guarded by m_startMutex
-    bool m_startReported = false;    // guarded by m_startMutex; this session listened
-    unsigned int m_session = 0;      // guarded by m_startMutex; counts the sessions started
-    boost::shared_ptr<ConnectToVPNServerTask> m_connectTask;
-    // Guarded by m_stateMutex: the last attempt submitted, until it is destroyed.
-    boost::weak_ptr<ConnectToVPNServerTask> m_lastAttempt;
-    boost::shared_ptr<OpenVPNChild> m_openVPNProcess;
-    boost::optional<boost::signals2::scoped_connection> m_stateConnection;
-    boost::optional<boost::signals2::scoped_connection> m_disconnectConnection;
-    std::atomic<State> m_state{Stopped};
-    mutable boost::mutex m_ownerMutex;
-    TunnelOwner m_owner;  // guarded by m_ownerMutex
-    TunnelOwner m_lastOwner;  // guarded by m_ownerMutex
-    boost::optional<bvNET::Endpoint> m_connectedEndpoint;
-    // Guarded by m_stateMutex: the reconnect being watched (0: none), and the
-    // number the next watch gets.
-    unsigned int m_reconnectWatch = 0;
-    unsigned int m_reconnectWatches = 0;
-    boost::recursive_mutex m_stateMutex;
-    boost::condition_variable_any m_stateCondition;
-    DaemonLock m_daemonLock;
-};
 
 Service::Impl::Impl(const HelperSettings& settings)
     : m_settings(settings), m_daemonLock(settings.lockFolder, settings.mutexName)
@@ -309,16 +200,16 @@ bool Service::Impl::startManagementInterface(const User& user)
     m_startFailed = false;
     m_startReported = false;
     ++m_session;
-    m_managementThread = boost::make_shared<boost::thread>(&Impl::runManagementInterface, shared_from_this(),
-                                                           m_session, m_management, user.id().toString(),
-                                                           user.password().toString(), bvCOR::LogSession::current());
+    m_threads.start([self = shared_from_this(), session = m_session, management = m_management,
+                     username = user.id().toString(), password = user.password().toString(),
+                     logSession = bvCOR::LogSession::current()] {
+        self->runManagementInterface(session, management, username, password, logSession);
+    });
     while (!m_started && !m_startFailed) m_startCondition.wait(lock);
     if (!m_startFailed) return true;
 
     // The interface that failed stays in its listening state; a fresh one serves
     // the next start.
-    m_managementThread->detach();
-    m_managementThread.reset();
     m_management = bvOVPN::ManagementInterface();
     initSignals();
     return false;
@@ -393,13 +284,10 @@ void Service::Impl::onManagementInterfaceStopped()
     // nothing that OpenVPN could be waiting for.
     finishOpenVPN();
     waitForTheLastAttempt();
-    boost::shared_ptr<boost::thread> thread;
     {
         boost::lock_guard<boost::mutex> lock(m_startMutex);
         m_started = false;
-        thread.swap(m_managementThread);
     }
-    if (thread) thread->detach();
     m_stateConnection.reset();
     m_disconnectConnection.reset();
     {
@@ -515,10 +403,14 @@ void Service::Impl::watchReconnect()
     const unsigned int limit = m_settings.attemptLimitMs;
     const boost::weak_ptr<Impl> self = shared_from_this();
     // Only a weak reference sleeps: a service that went meanwhile is not woken.
-    boost::thread([self, watch, limit] {
-        boost::this_thread::sleep_for(boost::chrono::milliseconds(limit));
+    m_sleepers.start([self, watch, limit] {
+        try {
+            boost::this_thread::sleep_for(boost::chrono::milliseconds(limit));
+        } catch (const boost::thread_interrupted&) {
+            return;  // the service is going
+        }
         if (const boost::shared_ptr<Impl> impl = self.lock()) impl->onReconnectOverdue(watch);
-    }).detach();
+    });
 }
 
 void Service::Impl::onReconnectOverdue(unsigned int watch)
@@ -550,12 +442,12 @@ void Service::Impl::watchStop(const boost::shared_ptr<OpenVPNChild>& openVPN)
     const int limit = static_cast<int>(m_settings.stopLimitMs);
     // A thread of its own, so that neither the caller nor the management thread
     // waits: OpenVPN that does not leave in time is ended by signal.
-    boost::thread([openVPN, limit] {
+    m_threads.start([openVPN, limit] {
         if (openVPN->reapWithin(limit)) return;
         BV_LOG_WARN(getLogger(), "VPNService: OpenVPN did not stop within " << limit
                                                                            << " milliseconds; sending SIGTERM.");
         openVPN->stop(limit);
-    }).detach();
+    });
 }
 
 bool Service::Impl::waitUntilStopped(boost::unique_lock<boost::recursive_mutex>& lock, unsigned int milliseconds)
@@ -646,6 +538,22 @@ void Service::Impl::beginCancel()
     watchStop(task ? task->openVPN() : m_openVPNProcess);
 }
 
+void Service::Impl::shutdown()
+{
+    m_sleepers.interruptAll();
+    m_sleepers.joinAll();
+    boost::shared_ptr<ConnectToVPNServerTask> task;
+    {
+        boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+        // A tunnel still up or on its way (the helper ends for an update) is ended
+        // here, or its management thread would run on.
+        cancelAsync();
+        task = m_connectTask;
+    }
+    m_threads.joinAll();
+    if (task) task->join();
+}
+
 void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort)
 {
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
@@ -705,6 +613,16 @@ Service::Service() : Service(HelperSettings::defaults()) {}
 Service::Service(const HelperSettings& settings) : m_impl(boost::make_shared<Impl>(settings))
 {
     m_impl->initSignals();
+}
+
+Service::~Service()
+{
+    m_impl->shutdown();
+}
+
+void Service::shutdown()
+{
+    m_impl->shutdown();
 }
 
 void Service::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,

@@ -32,6 +32,10 @@ public:
     // With HelperSettings::defaults().
     Service();
     explicit Service(const HelperSettings& settings);
+    // Shuts down (below).
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
     // Starts a connection to the remotes, in order of preference. Only in Stopped;
     // returns once the management interface listens (or could not).
@@ -55,6 +59,10 @@ public:
     // Starts the installer of a package staged in the staging folder once the
     // package checks out (UpdateInstaller); does not wait for it.
     void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
+    // Ends a tunnel still up or being made, without waiting for its notifications,
+    // and returns once every thread the service started has ended, so that none
+    // runs on (and logs) past its owner. For the end of the service's life.
+    void shutdown();
 
     bool isStarted() const;
     bool isStarting() const;

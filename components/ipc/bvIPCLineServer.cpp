@@ -260,9 +260,11 @@ public:
 private:
     void onAccept(const boost::system::error_code& error)
     {
+        // An accept cut short by stop() is how every ordinary stop ends: no fault.
+        if (error == boost::asio::error::operation_aborted) return;
         if (error) {
             BV_LOG_WARN(getLogger(), "Server::onAccept: " << error.message());
-            if (error != boost::asio::error::operation_aborted && m_acceptor.is_open()) acceptAgainLater();
+            if (m_acceptor.is_open()) acceptAgainLater();
             return;
         }
         m_acceptRetryDelay = kFirstAcceptRetry;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -188,6 +189,18 @@ std::vector<std::pair<std::string, std::string>> unitSettings(const fs::path& un
         settings.emplace_back(line.substr(0, equals), line.substr(equals + 1));
     }
     return settings;
+}
+
+// A setting of one section ("Unit", "Socket", ...) of a unit file, "" when absent.
+std::string sectionSetting(const fs::path& unit, const std::string& section, const std::string& key)
+{
+    std::istringstream in(bvTest::readFile(unit));
+    std::string current;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '[') current = line.substr(1, line.find(']') - 1);
+        if (current == section && line.compare(0, key.size() + 1, key + "=") == 0) return line.substr(key.size() + 1);
+    }
+    return "";
 }
 
 std::string unitSetting(const fs::path& unit, const std::string& key)
@@ -408,6 +421,33 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
                         std::make_pair(std::string("Environment"), "BREVANTO_HELPER_GROUP=" + group.name())));
     EXPECT_EQ(l.helperBinary().string(), unitSetting(l.serviceUnit(), "ExecStart"));
     EXPECT_EQ("process", unitSetting(l.serviceUnit(), "KillMode"));
+    // The helper starts anew for every client after the last one left: no number
+    // of starts or of connections may put the socket out of service for everyone.
+    struct Limit
+    {
+        fs::path unit;
+        const char* section;
+        const char* key;
+    };
+    for (const Limit& limit : {Limit{l.serviceUnit(), "Unit", "StartLimitIntervalSec"},
+                               Limit{l.serviceUnit(), "Unit", "StartLimitBurst"},
+                               Limit{l.socketUnit(), "Socket", "TriggerLimitIntervalSec"},
+                               Limit{l.socketUnit(), "Socket", "TriggerLimitBurst"}})
+        EXPECT_EQ("0", sectionSetting(limit.unit, limit.section, limit.key))
+            << limit.unit.filename() << " [" << limit.section << "] " << limit.key;
+    // And systemd takes them as meant: every key known, in a section that has it.
+    if (::access("/usr/bin/systemd-analyze", X_OK) == 0) {
+        std::string said;
+        const std::string verify = "/usr/bin/systemd-analyze verify '" + l.socketUnit().string() + "' '" +
+                                   l.serviceUnit().string() + "' 2>&1";
+        if (FILE* out = ::popen(verify.c_str(), "r")) {
+            char buffer[512];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) said.append(buffer, n);
+            ::pclose(out);
+        }
+        EXPECT_EQ(std::string::npos, said.find("Unknown key")) << said;
+        EXPECT_EQ(std::string::npos, said.find("ignoring")) << said;
+    }
 
     bvTest::LogCapture again;
     EXPECT_TRUE(install());

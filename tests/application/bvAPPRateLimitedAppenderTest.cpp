@@ -1,10 +1,15 @@
 // Repeated log lines are limited per shape and window; other lines pass.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 #include <log4cxx/appenderskeleton.h>
 #include <log4cxx/level.h>
@@ -12,8 +17,10 @@
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/spi/loggingevent.h>
 
+#include "application/bvAPPLogBudgetNotes.h"
 #include "application/bvAPPRateLimitedAppender.h"
 #include "components/core/thread/bvCORLogSession.h"
+#include "tests/support/bvTestTempDir.h"
 
 namespace {
 
@@ -194,6 +201,150 @@ TEST_F(RateLimitedAppenderTest, TheBuiltInBudgetIs64KiBAMinute)
     ASSERT_EQ(66u, collector->lines.size());
     EXPECT_EQ("WARN Left out 1 lines logged for uid 7, which logged too much.", collector->lines[64]);
     EXPECT_EQ("INFO ?", collector->lines[65]);
+}
+
+// The helper ends whenever its last client leaves: a user who leaves between
+// bursts starts a new life of it each time. What their lines spent is kept in a
+// note, so the next life goes on with the same budget and window, and the lines
+// left out in all of them are counted in the one warning when the window ends.
+TEST_F(RateLimitedAppenderTest, AUsersBudgetHoldsAcrossTheProgramsLives)
+{
+    bvTest::TempDir dir("bvapp-budget");
+    bvAPP::RateLimitedAppender::Limits limits;
+    limits.linesPerWindow = 3;
+    limits.sessionBytesPerWindow = 100;
+    const auto newLife = [&] {
+        logger->removeAllAppenders();
+        logger->addAppender(std::make_shared<bvAPP::RateLimitedAppender>(
+            collector, limits, [this] { return now; }, std::make_shared<bvAPP::LogBudgetNotes>(dir / "LogBudgets")));
+    };
+    // Each line a shape of its own.
+    char shape = 'a';
+    const auto logFor = [&](const std::string& session, std::size_t bytes) {
+        const bvCOR::LogSession charged(session);
+        std::string text(bytes, '.');
+        text[0] = shape++;
+        const std::size_t before = collector->lines.size();
+        log(text);
+        return collector->lines.size() > before && collector->lines.back() == "INFO " + text;
+    };
+    const std::string user = bvCOR::LogSession::ofUser(7);
+    const auto start = now;
+
+    newLife();
+    EXPECT_TRUE(logFor(user, 60));
+    EXPECT_TRUE(logFor(user, 30));
+
+    newLife();
+    now = start + std::chrono::seconds(1);
+    EXPECT_FALSE(logFor(user, 11)) << "one byte over what the first life left";
+    EXPECT_TRUE(logFor(user, 10)) << "the rest, to the byte";
+    EXPECT_TRUE(logFor(bvCOR::LogSession::ofUser(8), 100)) << "another user's budget is their own";
+
+    newLife();
+    now = start + std::chrono::milliseconds(59999);
+    EXPECT_FALSE(logFor(user, 1)) << "the window is the first life's";
+
+    newLife();
+    now = start + std::chrono::seconds(60);
+    collector->lines.clear();
+    EXPECT_TRUE(logFor(user, 5));
+    ASSERT_EQ(2u, collector->lines.size());
+    EXPECT_EQ("WARN Left out 2 lines logged for uid 7, which logged too much.", collector->lines[0]);
+}
+
+// The notes are root's own business: a folder of the writer's alone, a file of its
+// alone, written and read through descriptors, never through a link, and only
+// for a user's session.
+TEST(LogBudgetNotes, AreTheWritersAloneAndNeverFollowALink)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a folder to another user";
+    namespace fs = boost::filesystem;
+    using Note = bvAPP::LogBudgetNotes::Note;
+    const Note note{std::chrono::steady_clock::time_point(std::chrono::seconds(1234)), 42, 3};
+    const std::string user = bvCOR::LogSession::ofUser(61501);
+
+    {
+        bvTest::TempDir dir("bvapp-notes");
+        bvAPP::LogBudgetNotes notes(dir / "LogBudgets");
+        EXPECT_FALSE(notes.read(user)) << "no note yet";
+        ASSERT_TRUE(notes.write(user, note));
+        struct stat folder {}, file {};
+        ASSERT_EQ(0, ::lstat((dir / "LogBudgets").c_str(), &folder));
+        ASSERT_EQ(0, ::lstat((dir / "LogBudgets/uid-61501").c_str(), &file));
+        EXPECT_EQ(0700u, folder.st_mode & 07777);
+        EXPECT_EQ(0600u, file.st_mode & 07777);
+        const boost::optional<Note> back = bvAPP::LogBudgetNotes(dir / "LogBudgets").read(user);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(note.windowStart, back->windowStart);
+        EXPECT_EQ(42u, back->bytes);
+        EXPECT_EQ(3u, back->leftOut);
+    }
+
+    struct Row
+    {
+        const char* name;
+        std::function<void(const fs::path& root)> plant;
+        bool written;
+    };
+    const Row rows[] = {
+        {"a link at the note's name is replaced, its target untouched",
+         [](const fs::path& root) {
+             fs::create_directory(root / "LogBudgets");
+             ::chmod((root / "LogBudgets").c_str(), 0700);
+             fs::create_symlink(root / "target", root / "LogBudgets/uid-61501");
+         },
+         true},
+        {"a folder that is a link is not used",
+         [](const fs::path& root) {
+             fs::create_directory(root / "elsewhere");
+             fs::create_directory_symlink(root / "elsewhere", root / "LogBudgets");
+         },
+         false},
+        {"another user's folder is not used",
+         [](const fs::path& root) {
+             fs::create_directory(root / "LogBudgets");
+             ::chown((root / "LogBudgets").c_str(), 61501, 61501);
+         },
+         false},
+        {"a folder of the writer's left open to others is closed first",
+         [](const fs::path& root) {
+             fs::create_directory(root / "LogBudgets");
+             ::chmod((root / "LogBudgets").c_str(), 0777);
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::TempDir dir("bvapp-notes");
+        bvTest::writeFile(dir / "target", "untouched");
+        row.plant(dir.path());
+        bvAPP::LogBudgetNotes notes(dir / "LogBudgets");
+        EXPECT_EQ(row.written, notes.write(user, note));
+        EXPECT_EQ("untouched", bvTest::readFile(dir / "target"));
+        EXPECT_FALSE(fs::exists(dir / "elsewhere/uid-61501"));
+        if (!row.written) continue;
+        struct stat folder {}, file {};
+        ASSERT_EQ(0, ::lstat((dir / "LogBudgets").c_str(), &folder));
+        ASSERT_EQ(0, ::lstat((dir / "LogBudgets/uid-61501").c_str(), &file));
+        EXPECT_EQ(0700u, folder.st_mode & 07777);
+        EXPECT_TRUE(S_ISREG(file.st_mode));
+        EXPECT_TRUE(bvAPP::LogBudgetNotes(dir / "LogBudgets").read(user));
+    }
+
+    {
+        // Read, a link at the note's name is no note.
+        bvTest::TempDir dir("bvapp-notes");
+        bvAPP::LogBudgetNotes notes(dir / "LogBudgets");
+        ASSERT_TRUE(notes.write(bvCOR::LogSession::ofUser(1), note));
+        fs::create_symlink(dir / "LogBudgets/uid-1", dir / "LogBudgets/uid-61501");
+        EXPECT_FALSE(bvAPP::LogBudgetNotes(dir / "LogBudgets").read(user));
+    }
+
+    for (const char* session : {"client 3", "uid ", "uid 7x", "uid ../7", "uid 12345678901", "", "uid"})
+        EXPECT_EQ("", bvAPP::LogBudgetNotes::fileNameOf(session)) << session;
+    EXPECT_EQ("uid-0", bvAPP::LogBudgetNotes::fileNameOf(bvCOR::LogSession::ofUser(0)));
+    EXPECT_EQ("uid-4294967295", bvAPP::LogBudgetNotes::fileNameOf(bvCOR::LogSession::ofUser(4294967295u)));
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ std::vector<fs::path> keptAside(const fs::path& file)
     return kept;
 }
 
+std::string lettersOf(int number);
+
 class HelperUnderAttack : public ::testing::Test
 {
 protected:
@@ -105,6 +107,33 @@ protected:
     Client connect(const LocalUser& who)
     {
         return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front()));
+    }
+
+    // A helper whose Starts end at alice's cipher file, which the connect task
+    // refuses on its worker; the Start to send.
+    bvVPN::StartCommand prepareRefusedStarts()
+    {
+        const fs::path data = dir / "data";
+        fs::create_directories(data);
+        for (const char* script : {"client.up", "client.down"}) {
+            bvTest::writeFile(data / script, "#!/bin/sh\nexit 0\n");
+            ::chmod((data / script).c_str(), 0755);
+        }
+        options.dataFolder = data;
+        options.openVPN = "/bin/false";  // never reached: the cipher file is refused first
+        bvVPN::StartCommand start;
+        start.addRemoteServer(
+            bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.0.1"), 1194, bvNET::IPProtocol::UDP));
+        start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
+        return start;
+    }
+
+    // Alice's cipher file, one long line of a shape of its own that is refused.
+    void writeRefusedCipherLine(int number)
+    {
+        const fs::path cipherFile = tree.cache / "client" / std::to_string(alice.uid) / "cipher.ovpn";
+        bvTest::writeFile(cipherFile, lettersOf(number) + " " + std::string(16000, 'z') + "\n");
+        ASSERT_EQ(0, ::chown(cipherFile.c_str(), alice.uid, alice.gid));
     }
 
     bvTest::TempDir dir{"bvdmn-attack"};
@@ -365,14 +394,7 @@ TEST_F(HelperUnderAttack, AMemberStartingWithEverNewRefusedLinesStaysWithinItsLo
 {
     const int kStarts = 2000;            // their lines alone would be over 30 MB
     const std::uintmax_t kBudget = 64 * 1024;  // bytes a user's lines may take a minute
-    const fs::path data = dir / "data";
-    fs::create_directories(data);
-    for (const char* script : {"client.up", "client.down"}) {
-        bvTest::writeFile(data / script, "#!/bin/sh\nexit 0\n");
-        ::chmod((data / script).c_str(), 0755);
-    }
-    options.dataFolder = data;
-    options.openVPN = "/bin/false";  // never reached: the cipher file is refused first
+    const bvVPN::StartCommand start = prepareRefusedStarts();
     HelperProcess helper(tree, options);
     // Two connections of the member: a second one buys no more log.
     std::vector<bvIPCTest::RawSocket> sockets = bvDMNTest::connectAs(alice, tree.socket, 2);
@@ -382,17 +404,10 @@ TEST_F(HelperUnderAttack, AMemberStartingWithEverNewRefusedLinesStaysWithinItsLo
         client.send(bvAPP::RestoreStateCommand());
         ASSERT_EQ("restored 0", stateAnswer(client)) << helper.log();
     }
-    const fs::path cipherFile = tree.cache / "client" / std::to_string(alice.uid) / "cipher.ovpn";
-    bvVPN::StartCommand start;
-    start.addRemoteServer(bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.0.1"), 1194, bvNET::IPProtocol::UDP));
-    start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
-
     const std::uintmax_t before = logBytes(tree);
     const auto began = std::chrono::steady_clock::now();
     for (int i = 0; i < kStarts; ++i) {
-        const std::string line = lettersOf(i) + " " + std::string(16000, 'z') + "\n";
-        bvTest::writeFile(cipherFile, line);
-        ASSERT_EQ(0, ::chown(cipherFile.c_str(), alice.uid, alice.gid));
+        writeRefusedCipherLine(i);
         clients[i % 2].send(start);
         // Both connections hear that it stopped.
         for (Client& client : clients) {
@@ -419,6 +434,55 @@ TEST_F(HelperUnderAttack, AMemberStartingWithEverNewRefusedLinesStaysWithinItsLo
     EXPECT_TRUE(bvTest::waitUntil(
         [&] { return helper.log().find("Performing restore state command", log.size()) != std::string::npos; }, 5000))
         << "another member's lines are still written";
+}
+
+// The bytes of the log lines that hold `text`, each with its line end.
+std::size_t bytesOfLinesWith(const std::string& log, const std::string& text)
+{
+    std::size_t bytes = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(text) != std::string::npos) bytes += line.size() + 1;
+    return bytes;
+}
+
+// The same member, leaving between bursts: the helper ends with every departure
+// and starts anew with the next connection, and the member's budget goes on
+// where the last life left it. What all the lives wrote of the member's refused
+// lines stays within one budget.
+TEST_F(HelperUnderAttack, AMemberLeavingBetweenBurstsStaysWithinOneLogBudget)
+{
+    // About 190 bytes a refused line: each life's fit a fresh budget, all the
+    // lives' together more than two budgets.
+    const int kLives = 20;
+    const int kStartsPerLife = 40;
+    const std::size_t kBudget = 64 * 1024;
+    const bvVPN::StartCommand start = prepareRefusedStarts();
+    const auto began = std::chrono::steady_clock::now();
+    int line = 0;
+    for (int life = 0; life < kLives; ++life) {
+        HelperProcess helper(tree, options);
+        {
+            Client client = connect(alice);
+            client.send(bvAPP::RestoreStateCommand());
+            ASSERT_EQ("restored 0", stateAnswer(client)) << helper.log();
+            for (int i = 0; i < kStartsPerLife; ++i) {
+                writeRefusedCipherLine(line++);
+                client.send(start);
+                boost::shared_ptr<Notification> answer;
+                do answer = receiveAs<Notification>(client);
+                while (answer && answer->type() != Notification::Stopped);
+                ASSERT_TRUE(answer) << "life " << life << ", start " << i << "\n" << helper.log();
+            }
+        }
+        ASSERT_EQ(0, helper.waitExit(kExitWaitMs)) << "life " << life;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(60))
+        << "one budget window: the bytes below are one window's";
+    const std::string log = bvTest::readFile(tree.logFile());
+    const std::size_t refused = bytesOfLinesWith(log, "Refusing cipher configuration line: '");
+    EXPECT_GT(refused, 0u);
+    EXPECT_LE(refused, kBudget);
 }
 
 // Updates as a member asks for them: packages signed with a key made here, in

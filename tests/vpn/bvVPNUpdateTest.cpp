@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/thread/bvCORLogSession.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestListenerAs.h"
@@ -333,6 +335,42 @@ TEST(InstalledClient, IsNamedOnlyWhileNoOneButRootCanChangeIt)
         std::string problem;
         EXPECT_EQ(row.rootOnly ? row.program : fs::path(), bvVPN::UpdateInstaller::installedClient(data, problem));
         EXPECT_EQ(row.rootOnly, problem.empty()) << problem;
+    }
+}
+
+// Staging runs on a thread of its own for the member who asked: what it and its
+// report log there is charged to that member's log budget, not to the helper's
+// common one, whether the package is staged or refused.
+TEST_F(UpdateStagerTest, WhatStagingLogsIsChargedToTheMemberWhoAsked)
+{
+    struct Row
+    {
+        const char* name;
+        std::string session;  // the asking thread's
+        fs::path folder;
+        bool staged;
+    };
+    const Row rows[] = {
+        {"a staged package", bvCOR::LogSession::ofUser(61601), home / "update", true},
+        {"a refused package", bvCOR::LogSession::ofUser(61601), "home/update", false},
+        {"an asker of no session", "", home / "update", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvVPN::UpdateStager stager(dir / "staging", dir / "pub.pem");
+        std::promise<std::pair<bool, std::string>> reported;
+        {
+            const bvCOR::LogSession asking(row.session);
+            ASSERT_TRUE(stager.stageAsync(caller, row.folder,
+                                          [&](bool staged, const bvVPN::UpdateStager::Staged&, const std::string&) {
+                                              reported.set_value({staged, bvCOR::LogSession::current()});
+                                          }));
+        }
+        std::future<std::pair<bool, std::string>> report = reported.get_future();
+        ASSERT_EQ(std::future_status::ready, report.wait_for(std::chrono::seconds(20)));
+        const auto [staged, session] = report.get();
+        EXPECT_EQ(row.staged, staged);
+        EXPECT_EQ(row.session, session);
     }
 }
 

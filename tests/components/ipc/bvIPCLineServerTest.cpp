@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,66 @@
 #include "tests/components/ipc/bvIPCTestSocket.h"
 #include "tests/components/ipc/bvIPCTestSupport.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestWait.h"
 
 namespace {
 
 using bvIPCTest::TestSocket;
 using namespace std::chrono_literals;
+
+// While it is held, the process can open no descriptor: the limit sits at the
+// lowest free one, so every one below is in use. Put back when released.
+class DescriptorShortage
+{
+public:
+    DescriptorShortage()
+    {
+        if (::getrlimit(RLIMIT_NOFILE, &m_original) != 0) throw std::runtime_error("getrlimit");
+        const int lowestFree = ::dup(0);
+        if (lowestFree < 0) throw std::runtime_error("dup");
+        ::close(lowestFree);
+        rlimit tight = m_original;
+        tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+        if (::setrlimit(RLIMIT_NOFILE, &tight) != 0) throw std::runtime_error("setrlimit");
+    }
+    ~DescriptorShortage() { release(); }
+    DescriptorShortage(const DescriptorShortage&) = delete;
+    DescriptorShortage& operator=(const DescriptorShortage&) = delete;
+
+    void release()
+    {
+        if (m_held) ::setrlimit(RLIMIT_NOFILE, &m_original);
+        m_held = false;
+    }
+
+private:
+    rlimit m_original{};
+    bool m_held = true;
+};
+
+// A TCP socket made now, connected later, closed with the object.
+struct ClientSocket
+{
+    ClientSocket() : fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+    ~ClientSocket()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    bool connectTo(unsigned short port) const
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    void close()
+    {
+        ::close(fd);
+        fd = -1;
+    }
+    int fd;
+};
 
 // A line server on its own I/O thread; every signal lands in one event queue as
 // "connected", "disconnected" or "line:<text>".
@@ -279,7 +335,7 @@ TEST_F(LineServerTest, AResetConnectionRaisesTheDisconnect)
     EXPECT_EQ("connected", nextEvent());
 }
 
-TEST_F(LineServerTest, StopKeepsTheConnectedClientAndLogsTheAbortedAccept)
+TEST_F(LineServerTest, StopKeepsTheConnectedClientAndEndsThePendingAcceptQuietly)
 {
     bvTest::LogCapture log;
     const unsigned short p = start();
@@ -291,13 +347,15 @@ TEST_F(LineServerTest, StopKeepsTheConnectedClientAndLogsTheAbortedAccept)
     EXPECT_EQ("line:still here", nextEvent());
     EXPECT_EQ(0, port());
 
-    // With a client waiting for acceptance, stop closes the listening socket and
-    // the pending accept ends as aborted.
+    // Stop closes the listening socket and the pending accept ends as aborted:
+    // the ordinary end of every session, which is no warning.
     client.close();
     io.call([this] { server->setListenAfterDisconnect(true); });
     const unsigned short again = start();
     io.call([this] { server->stop(); });
-    EXPECT_TRUE(log.waitFor("ipc", "WARN", "Server::onAccept: ")) << log.dump();
+    io.call([] {});  // the aborted accept's handler has run
+    io.call([] {});
+    EXPECT_TRUE(log.find("", "ipc", "WARN").empty()) << log.dump();
     TestSocket late;
     EXPECT_FALSE(late.connect("127.0.0.1", again));
 }
@@ -347,6 +405,42 @@ TEST_F(LineServerTest, AcceptErrorsBackOffAndTheClientIsServedOnceTheyEnd)
     const std::string line = "served\r\n";
     ASSERT_EQ(static_cast<ssize_t>(line.size()), ::send(client, line.data(), line.size(), MSG_NOSIGNAL));
     EXPECT_EQ("line:served", nextEvent());
+}
+
+// The pauses between failed accepts start over once an accept works: a server
+// that went through a long shortage retries the next failure after the first,
+// short pause, not the longest one it reached.
+TEST_F(LineServerTest, AnAcceptThatWorksStartsThePausesOver)
+{
+    bvTest::LogCapture log;
+    io.call([this] { server->setListenAfterDisconnect(true); });
+    const unsigned short p = start();
+    ClientSocket first;
+    ClientSocket second;
+    ASSERT_GE(first.fd, 0);
+    ASSERT_GE(second.fd, 0);
+    const auto failures = [&] { return log.count("ipc", "WARN", "Server::onAccept: Too many open files"); };
+
+    {
+        DescriptorShortage shortage;
+        ASSERT_TRUE(first.connectTo(p));
+        // Pauses of 10, 20, ... 640 ms, then the longest, 1 s: eight failures.
+        ASSERT_TRUE(bvTest::waitUntil([&] { return failures() >= 8; }, 15000)) << log.dump();
+    }
+    ASSERT_EQ("connected", nextEvent());
+    first.close();
+    ASSERT_EQ("disconnected", nextEvent());
+
+    const std::size_t before = failures();
+    DescriptorShortage shortage;
+    ASSERT_TRUE(second.connectTo(p));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return failures() > before; }, 5000)) << log.dump();
+    // Started over: 10, 20, 40, 80 ms make four more failures well within 600 ms;
+    // kept at 1 s there would be none.
+    std::this_thread::sleep_for(600ms);
+    EXPECT_GE(failures() - before, 4u) << log.dump();
+    shortage.release();
+    EXPECT_EQ("connected", nextEvent());
 }
 
 }  // namespace
