@@ -231,6 +231,8 @@ void MainMenu::connectWidgets()
 void MainMenu::setUpKeyboard()
 {
     new FocusRing(this);
+    for (QWidget* onBrandBar : {static_cast<QWidget*>(ui->settings), static_cast<QWidget*>(ui->regions)})
+        FocusRing::setRingColour(onBrandBar, QColor(0x0b, 0x2a, 0x45));
     new FocusKeeper(ui->menu_vpn_btn);
     // The switch is one stop, early: its two words are click areas for the mouse.
     ui->menu_vpn_status_off->setFocusPolicy(Qt::NoFocus);
