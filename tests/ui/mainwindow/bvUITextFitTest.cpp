@@ -437,6 +437,22 @@ TEST(TextFitFaults, FindsTextsThatOverlapOrLeaveTheirWindow)
     }
 }
 
+// A label in `window` whose letters end `gap` pixels from the window's `side`;
+// null when it shows no text.
+QLabel* labelNearSide(QWidget* window, const char* name, const QString& text, Qt::Alignment side, int gap)
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setStyleSheet(kFaultFont);
+    label->setAlignment(side | Qt::AlignVCenter);
+    label->setGeometry(20, 30, 260, 30);
+    const auto ink = bvUITest::textArea(label);
+    if (!ink)
+        return nullptr;
+    label->move(side == Qt::AlignLeft ? gap - ink->left() : window->width() - 1 - gap - ink->right(), 30);
+    return label;
+}
+
 TEST(TextFitFaults, LettersTouchingTheWindowsSideAreAFault)
 {
     struct Row
@@ -451,15 +467,7 @@ TEST(TextFitFaults, LettersTouchingTheWindowsSideAreAFault)
     for (const Row& row : rows) {
         QWidget window;
         window.resize(300, 100);
-        auto* label = new QLabel("Chargement de la page :", &window);
-        label->setObjectName("loading");
-        label->setStyleSheet(kFaultFont);
-        label->setAlignment(row.side | Qt::AlignVCenter);
-        label->setGeometry(20, 30, 260, 30);
-        const auto ink = bvUITest::textArea(label);
-        ASSERT_TRUE(ink);
-        const int x = row.side == Qt::AlignLeft ? row.gap - ink->left() : window.width() - 1 - row.gap - ink->right();
-        label->move(x, 30);
+        ASSERT_TRUE(labelNearSide(&window, "loading", "Chargement de la page :", row.side, row.gap));
         Faults faults;
         findFaults("english", "window", &window, faults);
         const std::string name = std::string(row.side == Qt::AlignLeft ? "left" : "right") + ", " +
@@ -486,14 +494,8 @@ TEST(TextFitFaults, ATranslationMuchNearerASideThanEnglishIsAFault)
     for (const Row& row : rows) {
         QWidget window;
         window.resize(300, 100);
-        auto* label = new QLabel("Bitte schließen Sie sie", &window);
-        label->setObjectName("details");
-        label->setStyleSheet(kFaultFont);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setGeometry(20, 30, 260, 30);
-        const auto ink = bvUITest::textArea(label);
-        ASSERT_TRUE(ink);
-        label->move(row.gap - ink->left(), 30);
+        QLabel* label = labelNearSide(&window, "details", "Bitte schließen Sie sie", Qt::AlignLeft, row.gap);
+        ASSERT_TRUE(label);
         Faults faults;
         reportNearSide(faults, "window", label, &window, {{{"window", "details"}, row.english}});
         EXPECT_EQ(row.fault, faults.count("window details near the side") == 1)

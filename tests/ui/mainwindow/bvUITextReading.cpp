@@ -1,6 +1,7 @@
 #include "tests/ui/mainwindow/bvUITextReading.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <QRectF>
 #include <QVector>
@@ -98,19 +99,34 @@ std::optional<int> blankRowsBetweenLines(QWidget* widget)
     QVector<QVector<Column>> columns;
     for (const LineInk& ink : inks)
         columns << inkColumns(ink);
+    // Each line's inked rows and columns, in the widget.
+    struct Extent
+    {
+        int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    };
+    QVector<Extent> extents(inks.size());
+    for (int i = 0; i < inks.size(); ++i) {
+        for (int x = 0; x < columns[i].size(); ++x) {
+            if (columns[i][x].bottom < 0)
+                continue;
+            Extent& extent = extents[i];
+            extent.left = std::min(extent.left, inks[i].at.x() + x);
+            extent.right = std::max(extent.right, inks[i].at.x() + x);
+            extent.top = std::min(extent.top, columns[i][x].top);
+            extent.bottom = std::max(extent.bottom, columns[i][x].bottom);
+        }
+    }
     std::optional<int> fewest;
     for (int i = 0; i < inks.size(); ++i) {
         for (int j = 0; j < inks.size(); ++j) {
-            // Line j below line i, where both have ink in a column.
-            if (i == j || inks[j].at.y() <= inks[i].at.y())
+            const Extent& above = extents[i];
+            const Extent& below = extents[j];
+            // A line below another whose ink spans some of the same columns.
+            if (i == j || above.right < above.left || below.right < below.left || inks[j].at.y() <= inks[i].at.y() ||
+                below.left > above.right || above.left > below.right)
                 continue;
-            for (int x = 0; x < columns[i].size(); ++x) {
-                const int other = inks[i].at.x() + x - inks[j].at.x();
-                if (other < 0 || other >= columns[j].size() || columns[i][x].bottom < 0 || columns[j][other].bottom < 0)
-                    continue;
-                const int blank = columns[j][other].top - columns[i][x].bottom - 1;
-                fewest = fewest ? std::min(*fewest, blank) : blank;
-            }
+            const int blank = below.top - above.bottom - 1;
+            fewest = fewest ? std::min(*fewest, blank) : blank;
         }
     }
     return fewest;

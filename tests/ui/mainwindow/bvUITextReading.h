@@ -12,9 +12,9 @@ namespace bvUITest {
 // How a label's lines read, beyond fitting: measured on its text as laid out in
 // its room (see bvUITextFit.h).
 
-// The fewest blank rows between the ink of one of the label's lines and the
-// ink of a line below it, in any column both draw in; nothing for a text of one
-// line. Below one the lines touch.
+// The fewest blank rows between the lowest ink of one of the label's lines and
+// the highest ink of a line below it that spans some of the same columns;
+// nothing for a text of one line. Below one the lines touch.
 std::optional<int> blankRowsBetweenLines(QWidget* widget);
 
 // Japanese reads in phrases: a content word with the particle or ending that
