@@ -58,6 +58,20 @@ TEST(TextReading, FindsLinesOfOneTextWithNoRowBetweenThem)
         if (blank)
             EXPECT_EQ(row.touching, *blank < 1) << row.name << ": " << *blank << " blank rows";
     }
+
+    // The Arabic device reward's heading: its marks meet the next line at the
+    // font's own spacing, and clear it at a line height of 125 %.
+    const QString heading = QString::fromUtf8("هل أنت مستعد لإضافة جهاز ثانٍ إلى حسابك؟");
+    for (const char* lineHeight : {"100%", "125%"}) {
+        auto label = wrapped(QString("<p style=\"line-height:%1;\"><span style=\" font-size:18px; font-weight:600;\">")
+                                     .arg(lineHeight) +
+                                 heading + "</span></p>",
+                             301, "font-size: 14px;");
+        label->setLayoutDirection(Qt::RightToLeft);
+        const auto blank = bvUITest::blankRowsBetweenLines(label.get());
+        ASSERT_TRUE(blank) << lineHeight;
+        EXPECT_EQ(std::string(lineHeight) == "100%", *blank < 1) << lineHeight << ": " << *blank << " blank rows";
+    }
 }
 
 TEST(TextReading, FindsJapaneseLinesThatBreakInsideAPhrase)
