@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
-        <translation>Une mise à jour critique de Brevanto VPN a été téléchargée et doit être installée avant de continuer à utiliser le réseau Brevanto.</translation>
+        <translation>Une mise à jour critique de Brevanto VPN a été téléchargée et doit être installée avant de continuer à utiliser le réseau Brevanto.</translation>
     </message>
     <message>
         <source>Update required</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Ad Tracker Removal</source>
-        <translation>Suppression des traqueurs publicitaires</translation>
+        <translation>Blocage des traqueurs</translation>
     </message>
     <message>
         <source>Ad trackers blocked over the past 30 days:</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Changez de région !&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cliquez sur le drapeau ci-dessus ou allez dans les paramètres et choisissez « Sélectionner une région ». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Passez dans une autre région pour gagner &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de données protégées supplémentaires sur votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Changez de région !&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cliquez sur le drapeau ci-dessus ou allez dans les paramètres et choisissez « Choisir une région ». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Passez dans une autre région pour gagner &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de données protégées supplémentaires sur votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>

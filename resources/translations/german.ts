@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
-        <translation>Ein kritisches Update von Brevanto VPN wurde heruntergeladen und muss installiert werden, bevor Sie das Brevanto-Netzwerk weiter nutzen können.</translation>
+        <translation>Ein kritisches Update von Brevanto VPN wurde heruntergeladen und muss installiert werden, bevor Sie das Brevanto-Netzwerk weiter nutzen können.</translation>
     </message>
     <message>
         <source>Update required</source>

@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Earn more data protection&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Complete tasks to earn more bandwidth!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Больше защищённых данных&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Выполняйте задания и получайте больше трафика!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Больше защищённых данных&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Выполняйте задания и получайте трафик!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share The Love</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Смените регион!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Нажмите на флаг вверху или откройте настройки и выберите «Выбрать регион». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Перейдите в другой регион и получите дополнительно &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; защищённых данных для тарифа Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Смените регион!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Нажмите на флаг вверху или откройте настройки и нажмите «Выберите регион». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Перейдите в другой регион и получите дополнительно &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; защищённых данных для тарифа Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -704,7 +704,7 @@ FOO</source>
     <name>bvUI::ConnectionStatusWidget</name>
     <message>
         <source>Connected to Brevanto VPN</source>
-        <translation>Подключено к Brevanto VPN</translation>
+        <translation>Подключено к Brevanto VPN</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -712,7 +712,7 @@ FOO</source>
     </message>
     <message>
         <source>Disconnecting from Brevanto VPN</source>
-        <translation>Отключение от Brevanto VPN</translation>
+        <translation>Отключение от Brevanto VPN</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -720,7 +720,7 @@ FOO</source>
     </message>
     <message>
         <source>Not connected to Brevanto VPN</source>
-        <translation>Нет подключения к Brevanto VPN</translation>
+        <translation>Нет подключения к Brevanto VPN</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -728,7 +728,7 @@ FOO</source>
     </message>
     <message>
         <source>Connecting to Brevanto VPN</source>
-        <translation>Подключение к Brevanto VPN</translation>
+        <translation>Подключение к Brevanto VPN</translation>
     </message>
     <message>
         <source>Cancelling connection...</source>

@@ -10,6 +10,7 @@
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/mainwindow/bvUIMarkRoom.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
 
@@ -119,6 +120,7 @@ void Application::Impl::onSignOutClicked()
     form.password_edit->clear();
     form.menu_planname->setText(tr("Loading..."));
     makeRoomForMarks(form.menu_planname);
+    alignToPageStart(form.menu_planname);
     mainMenu.on_free_home_clicked();
     mainMenu.on_paid_home_clicked();
     for (QLabel* label : {form.connection_text_value, form.ad_tracker_text_value, form.internet_text_value,

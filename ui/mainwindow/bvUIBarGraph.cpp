@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 #include "ui/widgets/bvUIRightToLeft.h"
@@ -17,6 +20,36 @@ const int kHeight = 175;
 const int kBarPitch = 11;
 const int kBarWidth = 8;
 const QColor kGridColour(201, 201, 201);
+// The page's own grey, as a rim around the scale's letters.
+const QColor kHaloColour(244, 244, 244);
+const qreal kHaloWidth = 3;
+// Room for the rim beside the first and last letter.
+const int kHaloRoom = 2;
+
+// Paints a scale label's text itself: its letters rimmed in the page's grey.
+class ScaleHalo : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* label = static_cast<QLabel*>(watched);
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const qreal baseline = room.top() + (room.height() - metrics.height()) / 2.0 + metrics.ascent();
+        QPainterPath letters;
+        letters.addText(room.left() + kHaloRoom, baseline, label->font(), label->text());
+        QPainter painter(label);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.strokePath(letters, QPen(kHaloColour, kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(letters, label->palette().color(QPalette::WindowText));
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -72,8 +105,13 @@ void setScaleText(QLabel* label, const QString& text)
     label->setText(text);
     label->ensurePolished();
     QRect place = logicalGeometry(label);
-    place.setWidth(label->sizeHint().width());
+    place.setWidth(label->sizeHint().width() + 2 * kHaloRoom);
     setLogicalGeometry(label, place);
+}
+
+void rimScaleLetters(QLabel* label)
+{
+    label->installEventFilter(new ScaleHalo(label));
 }
 
 }  // namespace bvUI

@@ -26,9 +26,12 @@ GraphAxis graphAxis(double range);
 QPixmap barGraph(const std::array<std::int64_t, 30>& values, double max, double top, const QColor& barColour,
                  bool drawBars);
 
-// Writes one end of a graph's scale. The label lies on the plot, over the oldest
-// bars: its style gives it a pale backing that keeps it readable on a bar, and it
-// is made as wide as its text so that the backing hides no more of the bars.
+// Writes one end of a graph's scale, the label made as wide as its text.
 void setScaleText(QLabel* label, const QString& text);
+
+// The scale's labels lie on the plot, over the oldest bars: their letters are
+// drawn with a rim of the page's grey that keeps them readable on a bar, and
+// the bars show around them, down to the axis.
+void rimScaleLetters(QLabel* label);
 
 }  // namespace bvUI

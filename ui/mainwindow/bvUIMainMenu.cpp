@@ -16,6 +16,7 @@
 
 #include "account/bvACCVPNAccount.h"
 #include "application/bvAPPInitLogging.h"
+#include "ui/mainwindow/bvUIBarGraph.h"
 #include "ui/mainwindow/bvUIDeferredPictures.h"
 #include "ui/signin/bvUIFacebookLoginDialog.h"
 #include "ui/mainwindow/bvUIFontScale.h"
@@ -195,6 +196,9 @@ void MainMenu::styleWidgets()
     ui->menu_vpn_btn->setStyleSheet("QPushButton {background-color: transparent; outline: 0px; outline: 0px;}");
     ui->menu_vpn_status_off->setStyleSheet(kSwitchWordStyle);
     ui->menu_vpn_status_on->setStyleSheet(kSwitchWordStyle);
+    for (QLabel* scale : {ui->graph_usage_max_scale, ui->graph_usage_min_scale, ui->paid_graph_adtracker_max_scale,
+                          ui->paid_graph_adtracker_min_scale})
+        rimScaleLetters(scale);
 }
 
 void MainMenu::connectWidgets()
@@ -227,6 +231,8 @@ void MainMenu::connectWidgets()
 void MainMenu::setUpKeyboard()
 {
     new FocusRing(this);
+    for (QWidget* onBrandBar : {static_cast<QWidget*>(ui->settings), static_cast<QWidget*>(ui->regions)})
+        FocusRing::setRingColour(onBrandBar, QColor(0x0b, 0x2a, 0x45));
     new FocusKeeper(ui->menu_vpn_btn);
     // The switch is one stop, early: its two words are click areas for the mouse.
     ui->menu_vpn_status_off->setFocusPolicy(Qt::NoFocus);

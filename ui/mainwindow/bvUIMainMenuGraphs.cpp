@@ -179,11 +179,12 @@ void MainMenu::drawGraph()
     const QString unitName = gigabytes ? tr("GB") : tr("MB");
 
     const bool drawBars = range > 0 && lastCountersParsed;
-    // An empty grid keeps a scale of its own: an axis reading 0 at both ends says nothing.
     const GraphAxis axis = drawBars ? graphAxis(range) : GraphAxis();
-    const QString shownUnit = drawBars ? unitName : tr("MB");
-    setScaleText(ui->graph_usage_max_scale, QString::number(axis.top, 'g', 6) + " " + shownUnit);
-    setScaleText(ui->graph_usage_min_scale, QString::number(0, 'g', 6) + " " + shownUnit);
+    // With no bars the scale reads 0 GB at the top and 0 MB at the foot.
+    const QString top = drawBars ? QString::number(axis.top, 'g', 6) + " " + unitName : "0 " + tr("GB");
+    const QString footUnit = range > 0 ? unitName : tr("MB");
+    setScaleText(ui->graph_usage_max_scale, top);
+    setScaleText(ui->graph_usage_min_scale, QString::number(0, 'g', 6) + " " + footUnit);
     setDateLabels(ui->graph_usage_today, ui->graph_usage_15_days, ui->graph_usage_last_month);
     ui->graph_usage_graph->setPixmap(barGraph(units, range, axis.top, kUsageBarColour, drawBars));
 }
@@ -199,10 +200,9 @@ void MainMenu::drawAdTrackerGraph()
                   ui->paid_graph_adtracker_last_month);
 
     const bool drawBars = range > 0 && lastCountersParsed;
-    // As the usage graph: an empty grid under a scale of its own.
     const GraphAxis axis = drawBars ? graphAxis(range) : GraphAxis();
     ui->paid_graph_adtracker_blocked->setText(QString::number(drawBars ? total : 0, 'g', 6));
-    setScaleText(ui->paid_graph_adtracker_max_scale, QString::number(axis.top, 'g', 6));
+    setScaleText(ui->paid_graph_adtracker_max_scale, drawBars ? QString::number(axis.top, 'g', 6) : QString::number(0));
     setScaleText(ui->paid_graph_adtracker_min_scale, QString::number(0, 'g', 6));
     ui->paid_graph_adtracker_graph->setPixmap(barGraph(blocked, range, axis.top, kAdTrackerBarColour, drawBars));
     ui->paid_stackedWidget->setCurrentWidget(ui->paid_graph_adtracker);

@@ -60,8 +60,7 @@ void fitTranslatedTexts(Ui::bvUIMainMenu& form)
 
 void placeForLayoutDirection(QWidget* window, Ui::bvUIMainMenu& form)
 {
-    for (QWidget* kept : {static_cast<QWidget*>(form.settings), static_cast<QWidget*>(form.regions),
-                          static_cast<QWidget*>(form.region_arrow), static_cast<QWidget*>(form.graph_usage_graph),
+    for (QWidget* kept : {static_cast<QWidget*>(form.graph_usage_graph),
                           static_cast<QWidget*>(form.graph_usage_max_scale), static_cast<QWidget*>(form.graph_usage_min_scale),
                           static_cast<QWidget*>(form.graph_usage_last_month), static_cast<QWidget*>(form.graph_usage_15_days),
                           static_cast<QWidget*>(form.graph_usage_today), static_cast<QWidget*>(form.paid_graph_adtracker_graph),

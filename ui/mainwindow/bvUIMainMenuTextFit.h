@@ -16,9 +16,9 @@ namespace bvUI {
 void fitTranslatedTexts(Ui::bvUIMainMenu& form);
 
 // Mirrors the form's fixed-geometry pages in `window` while it is laid out right
-// to left, and follows its direction: all but the buttons on the brand bar,
-// whose picture reads left to right, and the graphs, whose days run left to
-// right as their dates do.
+// to left, and follows its direction: all but the graphs, whose days run left
+// to right as their dates do. The brand bar's buttons mirror too, facing the
+// brand its picture then draws at its right end.
 void placeForLayoutDirection(QWidget* window, Ui::bvUIMainMenu& form);
 
 }  // namespace bvUI

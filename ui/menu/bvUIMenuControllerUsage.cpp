@@ -16,6 +16,7 @@
 #include "ui/notify/bvUIActionGrowlWidget.h"
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/mainwindow/bvUIMarkRoom.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
@@ -57,6 +58,7 @@ void MenuController::Impl::updateBandwidthStatus(const bvACC::BandwidthUsage& us
         plan->setTextFormat(Qt::PlainText);
         plan->setText(QString::fromStdString(usage.planName()));
         makeRoomForMarks(plan);
+        alignToPageStart(plan);
     }
 
     if (!usage.isUpgradable() && usage.isUnlimited() && features.feature("bittorrent").on) {

@@ -7,6 +7,7 @@
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/mainwindow/bvUIMarkRoom.h"
 #include "ui/widgets/bvUIRightToLeft.h"
+#include "ui/widgets/bvUIBrandText.h"
 
 namespace bvUI {
 
@@ -42,7 +43,7 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
     // In the strip's new look, which polishes the header again.
     makeRoomForMarks(header);
     if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text")))
-        detailsLabel->setText(details);
+        detailsLabel->setText(keepBrandWhole(details));
     m_iconPath = QLatin1String(kIcons[look]);
     if (auto* icon = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_icon")))
         icon->setPixmap(QPixmap(m_iconPath));

@@ -19,6 +19,7 @@
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/menu/bvUIMenuController.h"
 #include "ui/notify/bvUIPopupCards.h"
+#include "ui/widgets/bvUIBrandText.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace bvUI {
@@ -225,7 +226,7 @@ void UpdateController::Impl::showCard(const QString& title, const QString& text,
         const QWidget* window = mainWindow();
         if (window && window->isVisible())
             return;  // the banner tells the same news
-        showPopupCard(m_notificationManager, m_systemIcon, title, text, priority, clearFirst,
+        showPopupCard(m_notificationManager, m_systemIcon, title, keepBrandWhole(text), priority, clearFirst,
                       priority == 1 ? 3000 : 5000);
     });
 }

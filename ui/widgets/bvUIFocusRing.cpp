@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <QVariant>
 
 namespace bvUI {
 
 namespace {
 
 const QColor kRingColour(0x37, 0xb2, 0xea);
+const char* const kRingColourProperty = "bvFocusRingColour";
 const int kRingWidth = 2;
 const int kRingRadius = 4;
 
@@ -24,6 +26,11 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window), m_window(window)
     hide();
     // Focus and clicks arrive at the window's controls, not at the window.
     qApp->installEventFilter(this);
+}
+
+void FocusRing::setRingColour(QWidget* control, const QColor& colour)
+{
+    control->setProperty(kRingColourProperty, colour);
 }
 
 QWidget* FocusRing::ringedControl() const
@@ -96,7 +103,8 @@ void FocusRing::paintEvent(QPaintEvent*)
     const QRect around(m_control->mapTo(m_window, QPoint(0, 0)), m_control->size());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kRingColour, kRingWidth));
+    const QVariant own = m_control->property(kRingColourProperty);
+    painter.setPen(QPen(own.isValid() ? own.value<QColor>() : kRingColour, kRingWidth));
     painter.setBrush(Qt::NoBrush);
     const qreal inset = kRingWidth / 2.0;
     painter.drawRoundedRect(QRectF(around).adjusted(inset, inset, -inset, -inset), kRingRadius, kRingRadius);

@@ -20,6 +20,10 @@ public:
     // The control the ring is around now; null when none is drawn.
     QWidget* ringedControl() const;
 
+    // The ring's colour around `control`: one that shows on what the control
+    // stands on (deep navy on the blue brand bar, where the usual blue would not).
+    static void setRingColour(QWidget* control, const QColor& colour);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -136,6 +136,12 @@ void setLogicalGeometry(QWidget* child, const QRect& designed)
     child->setProperty(kMirroredProperty, mirror);
 }
 
+void alignToPageStart(QLabel* label)
+{
+    const Qt::Alignment start = label->isRightToLeft() ? (Qt::AlignRight | Qt::AlignAbsolute) : Qt::AlignLeft;
+    label->setAlignment((label->alignment() & ~(Qt::AlignHorizontal_Mask | Qt::AlignAbsolute)) | start);
+}
+
 bool pointsAlongReading(const QString& resourcePath)
 {
     static const QStringList kPictures = {":/common/rewards_backarrow.png", ":/common/rewards_backarrow_pressed.png",
@@ -146,8 +152,42 @@ bool pointsAlongReading(const QString& resourcePath)
     return kPictures.contains(resourcePath) || kBubble.match(resourcePath).hasMatch();
 }
 
+bool carriesBrand(const QString& resourcePath)
+{
+    return resourcePath == QLatin1String(":/blue-bar");
+}
+
+QImage brandAtOtherEnd(const QImage& bar)
+{
+    const QImage image = bar.convertToFormat(QImage::Format_ARGB32);
+    const int last = image.width() - 1;
+    // The band is plain along each row: its last column holds no brand.
+    int first = -1;
+    int end = -1;
+    for (int x = 0; x < last; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != image.pixel(last, y)) {
+                if (first < 0)
+                    first = x;
+                end = x;
+                break;
+            }
+        }
+    }
+    QImage moved = image;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x <= last; ++x)
+            moved.setPixel(x, y, image.pixel(last, y));
+        for (int x = first; first >= 0 && x <= end; ++x)
+            moved.setPixel(last - end + (x - first), y, image.pixel(x, y));
+    }
+    return moved;
+}
+
 QPixmap pictureFor(const QString& resourcePath, const QWidget* shownOn)
 {
+    if (shownOn->isRightToLeft() && carriesBrand(resourcePath))
+        return QPixmap::fromImage(brandAtOtherEnd(QImage(resourcePath)));
     if (!shownOn->isRightToLeft() || !pointsAlongReading(resourcePath))
         return QPixmap(resourcePath);
     return QPixmap::fromImage(QImage(resourcePath).mirrored(true, false));

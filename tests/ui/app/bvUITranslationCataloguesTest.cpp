@@ -1,5 +1,6 @@
 // The nine catalogues: complete, faithful to the texts' markers, compiled into the
 // resources, and in step with the sources.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -8,6 +9,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <boost/filesystem/operations.hpp>
@@ -88,6 +94,114 @@ TEST(TranslationCatalogues, KeepTheMarkersTheCodeReliesOn)
             EXPECT_EQ(message.source.startsWith("<html>"), message.translation.startsWith("<html"));
         }
     }
+}
+
+QString withoutTags(QString text)
+{
+    return text.remove(QRegularExpression("<[^>]*>"));
+}
+
+// The names an English text quotes ('Select a region', "Connect", “Connect”)
+// that are themselves texts of the catalogue: a menu item, button or page.
+QStringList quotedItems(const QString& source, const std::map<QString, std::set<QString>>& translationsBySource)
+{
+    QStringList items;
+    const QRegularExpression quoted(QString::fromUtf8("'([^']+)'|\"([^\"]+)\"|“([^”]+)”"));
+    for (auto match = quoted.globalMatch(withoutTags(source)); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        for (int group = 1; group <= 3; ++group) {
+            if (translationsBySource.count(found.captured(group)))
+                items << found.captured(group);
+        }
+    }
+    return items;
+}
+
+// A text that tells the reader to press an item names it as the item reads in
+// the same language, or the reader looks for a word the menu does not show.
+TEST(TranslationCatalogues, QuoteTheItemsTheyNameAsTheItemsRead)
+{
+    for (const char* language : kLanguages) {
+        const auto messages = readCatalogue(cataloguePath(language));
+        std::map<QString, std::set<QString>> translationsBySource;
+        for (const Message& message : messages)
+            translationsBySource[message.source].insert(message.translation);
+        int quotes = 0;
+        for (const Message& message : messages) {
+            for (const QString& item : quotedItems(message.source, translationsBySource)) {
+                ++quotes;
+                const QString shown = withoutTags(message.translation);
+                const std::set<QString>& names = translationsBySource[item];
+                EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& name) {
+                    return shown.contains(name);
+                })) << language << ": \"" << shown.toStdString() << "\" names '" << item.toStdString()
+                    << "', which reads \"" << names.begin()->toStdString() << "\"";
+            }
+        }
+        // The Switch Regions reward page names the region menu's item.
+        EXPECT_GE(quotes, 1) << language;
+    }
+}
+
+// French sets its guillemets apart with a space that no line may break: a line
+// must not end on an opening « nor start with a closing ».
+TEST(TranslationCatalogues, FrenchGuillemetsHoldToTheWordsTheyQuote)
+{
+    const QString noBreak = QString::fromUtf8("\u00a0\u202f");
+    for (const Message& message : readCatalogue(cataloguePath("french"))) {
+        const QString text = withoutTags(message.translation);
+        for (int at = 0; at < text.size(); ++at) {
+            if (text[at] == QChar(0x00ab))
+                EXPECT_TRUE(at + 1 < text.size() && noBreak.contains(text[at + 1])) << text.toStdString();
+            if (text[at] == QChar(0x00bb))
+                EXPECT_TRUE(at > 0 && noBreak.contains(text[at - 1])) << text.toStdString();
+        }
+    }
+}
+
+// Where the middle of `part` shows, from the left, in `text` laid out in a
+// right-to-left paragraph as a label of the client lays it out.
+qreal shownAt(const QString& text, const QString& part)
+{
+    QTextDocument document;
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    document.setDefaultTextOption(option);
+    if (Qt::mightBeRichText(text))
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+    document.setTextWidth(400);
+    document.size();  // lays the text out
+    const QTextCursor found = document.find(part);
+    if (found.isNull()) {
+        ADD_FAILURE() << "no " << part.toStdString() << " in " << text.toStdString();
+        return 0;
+    }
+    const QTextBlock block = found.block();
+    // Inside the part: at its edges a cursor lies between two runs of either direction.
+    const int middle = (found.selectionStart() + found.selectionEnd()) / 2 - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(middle);
+    if (!line.isValid()) {
+        ADD_FAILURE() << "not laid out: " << text.toStdString();
+        return 0;
+    }
+    return line.cursorToX(middle);
+}
+
+// The About page and the About dialog give the same years: they read the same
+// way in both, in Arabic as in English (2012 on the left).
+TEST(TranslationCatalogues, ArabicWritesTheYearsTheSameWayInBothAboutTexts)
+{
+    int texts = 0;
+    for (const Message& message : readCatalogue(cataloguePath("arabic"))) {
+        if (!message.source.contains("2012-2026"))
+            continue;
+        ++texts;
+        EXPECT_LT(shownAt(message.translation, "2012"), shownAt(message.translation, "2026"))
+            << message.context.toStdString() << ": " << message.translation.toStdString();
+    }
+    EXPECT_EQ(2, texts);
 }
 
 TEST(TranslationCatalogues, AreCompiledIntoTheResources)

@@ -1,6 +1,10 @@
 // The main window worked from the keyboard: where the focus starts on each
 // page, the switch's place among the Tab stops, Escape, and the focus ring.
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -167,6 +171,35 @@ TEST_F(MainMenuKeyboard, TheRingShowsAroundWhatTabReachesUntilTheNextClick)
 
     QTest::mouseClick(ui.email_edit, Qt::LeftButton);
     EXPECT_EQ(nullptr, ring->ringedControl());
+}
+
+// On the blue brand bar the ring is drawn in a colour that stands out from the
+// bar (3:1 at least, as readability guidelines ask of a control's outline).
+TEST_F(MainMenuKeyboard, TheRingShowsOnTheBrandBar)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    ASSERT_TRUE(showOn(ui.menuPage));
+    ui.regions->show();
+    auto* ring = menu.findChild<bvUI::FocusRing*>();
+    for (const char* name : {"settings", "regions"}) {
+        auto* control = menu.findChild<QWidget*>(name);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key_Tab);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(control, ring->ringedControl()) << name;
+        const QPoint edge = control->mapTo(&menu, QPoint(control->width() / 2, 1));
+        const QColor bar = ui.brevanto_label->grab().toImage().pixelColor(ui.brevanto_label->mapFrom(&menu, edge));
+        const QColor drawn = menu.grab().toImage().pixelColor(edge);
+        EXPECT_GE(contrast(drawn, bar), 3.0) << name << ": ring " << drawn.name().toStdString() << " on "
+                                             << bar.name().toStdString();
+    }
 }
 
 }  // namespace

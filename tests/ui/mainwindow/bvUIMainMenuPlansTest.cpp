@@ -2,6 +2,7 @@
 // and the add-device pages, against a mock web API.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include <QDate>
@@ -151,25 +152,38 @@ TEST_F(Graphs, BarHeightsAreMeasuredAgainstTheAxisTop)
     }
 }
 
-// Without a reply, or with one of zeroes only, the grid is empty and its axis
-// reads from 0 up to a scale of its own, never 0 at both ends.
-TEST_F(Graphs, NoDataDrawsTheGridAloneUnderADefaultScale)
+// Without a reply, or with one of zeroes only, the grid is empty and its
+// scale reads 0 GB at the top, 0 MB at the foot (0 and 0 for ad trackers).
+TEST_F(Graphs, NoDataDrawsTheGridAloneUnderAScaleOfZero)
 {
     for (bool replied : {false, true}) {
         SCOPED_TRACE(replied ? "a reply of zeroes" : "no reply");
-        if (replied)
-            loadUsage(0);
+        if (replied) {
+            reply(kCountersPath, everyDayJson("total_bytes", 0));
+            menu.updateUsageGraph();
+            ASSERT_TRUE(waitForCalls(kCountersPath, 1));
+        }
         menu.drawGraph();
-        EXPECT_EQ("10 MB", ui.graph_usage_max_scale->text());
+        EXPECT_EQ("0 GB", ui.graph_usage_max_scale->text());
         EXPECT_EQ("0 MB", ui.graph_usage_min_scale->text());
         EXPECT_EQ(0, qAlpha(usageImage().pixel(322, 170)));
 
         menu.drawAdTrackerGraph();
         EXPECT_EQ("0", ui.paid_graph_adtracker_blocked->text());
-        EXPECT_EQ("10", ui.paid_graph_adtracker_max_scale->text());
+        EXPECT_EQ("0", ui.paid_graph_adtracker_max_scale->text());
         EXPECT_EQ("0", ui.paid_graph_adtracker_min_scale->text());
         EXPECT_EQ(ui.paid_graph_adtracker, ui.paid_stackedWidget->currentWidget());
     }
+}
+
+// A day of one byte is data: the bars are drawn, none visible, under the
+// smallest scale the axis takes.
+TEST_F(Graphs, OneByteDrawsUnderAScaleOfTen)
+{
+    loadUsage(0);
+    EXPECT_EQ("10 MB", ui.graph_usage_max_scale->text());
+    EXPECT_EQ("0 MB", ui.graph_usage_min_scale->text());
+    EXPECT_EQ(0, qAlpha(usageImage().pixel(311, 173)));
 }
 
 TEST_F(Graphs, AdTrackerTotalsAndBars)
@@ -197,9 +211,10 @@ TEST_F(Graphs, AdTrackerTotalsAndBars)
 }
 
 // The scale's two ends are written over the oldest bars. With every day full,
-// each still reads against what lies under it (#777777 on a bare bar is under
-// 2.3:1), and the bars beside its text show in their own colour.
-TEST_F(Graphs, TheScaleReadsOverFullBarsAndHidesNoMoreOfThemThanItsText)
+// each reads against what rims its letters (#777777 on a bare bar is under
+// 2.3:1), the bars show around its text, and those under the foot's label
+// reach down to the axis.
+TEST_F(Graphs, TheScaleReadsOverFullBarsThatShowDownToTheAxis)
 {
     reply(kCountersPath, everyDayJson("total_bytes", 3LL << 30));
     menu.updateUsageGraph();
@@ -214,25 +229,65 @@ TEST_F(Graphs, TheScaleReadsOverFullBarsAndHidesNoMoreOfThemThanItsText)
     struct Row
     {
         QLabel* scale;
+        QLabel* graph;
         QRgb bar;
+        bool foot;
     };
-    const Row rows[] = {{ui.graph_usage_max_scale, qRgb(55, 178, 234)},
-                        {ui.graph_usage_min_scale, qRgb(55, 178, 234)},
-                        {ui.paid_graph_adtracker_max_scale, qRgb(253, 165, 40)},
-                        {ui.paid_graph_adtracker_min_scale, qRgb(253, 165, 40)}};
+    const Row rows[] = {{ui.graph_usage_max_scale, ui.graph_usage_graph, qRgb(55, 178, 234), false},
+                        {ui.graph_usage_min_scale, ui.graph_usage_graph, qRgb(55, 178, 234), true},
+                        {ui.paid_graph_adtracker_max_scale, ui.paid_graph_adtracker_graph, qRgb(253, 165, 40), false},
+                        {ui.paid_graph_adtracker_min_scale, ui.paid_graph_adtracker_graph, qRgb(253, 165, 40), true}};
+    const QColor text(0x77, 0x77, 0x77);
+    const auto isText = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - 0x77) < 16 && std::abs(qGreen(pixel) - 0x77) < 16 && std::abs(qBlue(pixel) - 0x77) < 16;
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scale->objectName().toStdString());
         const QImage page = row.scale->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect place = row.scale->geometry();
-        EXPECT_GE(contrast(QColor(0x77, 0x77, 0x77), commonestColour(page, place)), 3.0);
+        // What the letters stand on: the pixels two steps from a letter's pixel
+        // that touch none (past the soft edge the letters are drawn with).
+        const auto touchesText = [&](const QPoint& at) {
+            for (const QPoint step : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                if (isText(page.pixel(at + step)))
+                    return true;
+            return false;
+        };
+        std::map<QRgb, int> around;
+        int letters = 0;
+        for (int y = place.top() + 3; y < place.bottom() - 2; ++y) {
+            for (int x = place.left() + 3; x < place.right() - 2; ++x) {
+                if (!isText(page.pixel(x, y)))
+                    continue;
+                ++letters;
+                for (const QPoint step : {QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2)}) {
+                    if (!touchesText(QPoint(x, y) + step))
+                        ++around[page.pixel(QPoint(x, y) + step)];
+                }
+            }
+        }
+        ASSERT_GT(letters, 20);
+        const QRgb ground = std::max_element(around.begin(), around.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        EXPECT_GE(contrast(text, QColor(ground)), 3.0) << QColor(ground).name().toStdString();
 
-        const int textEnd = place.x() + row.scale->contentsRect().x() +
+        // Past the text the bars show again, across the rim and at most the 3 pixels between two.
+        const int textEnd = place.x() + row.scale->contentsRect().x() + 2 +
                             row.scale->fontMetrics().horizontalAdvance(row.scale->text());
         int firstBar = textEnd;
         while (firstBar < page.width() && page.pixel(firstBar, place.center().y()) != row.bar)
             ++firstBar;
-        // Past the text the bars show again, at the latest across the 3 pixels between two.
-        EXPECT_LE(firstBar - textEnd, 3);
+        EXPECT_LE(firstBar - textEnd, 5);
+
+        if (!row.foot)
+            continue;
+        // Every bar under the label stands on the axis: its bottom row shows whole.
+        const QRect graph = row.graph->geometry();
+        for (int bar = 0; 11 * bar + graph.x() < place.right(); ++bar) {
+            for (int x = graph.x() + 11 * bar; x < graph.x() + 11 * bar + 8; ++x)
+                EXPECT_EQ(row.bar, page.pixel(x, graph.y() + 174)) << "bar " << bar << ", x " << x;
+        }
     }
 }
 

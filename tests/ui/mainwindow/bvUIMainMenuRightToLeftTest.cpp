@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QImage>
@@ -159,7 +160,8 @@ TEST_F(MainMenuRightToLeft, EveryFixedGeometryWindowIsMirrored)
 TEST_F(MainMenuRightToLeft, TheMainWindowFollowsTheTurnToRightToLeft)
 {
     bvUI::MainMenu window(&accounts, &account);
-    const char* const names[] = {"menu_vpn_btn", "free_reward_use_return", "registerButton", "settings"};
+    const char* const names[] = {"menu_vpn_btn", "menu_planname", "free_reward_use_return", "registerButton",
+                                 "settings", "regions", "region_arrow", "graph_usage_graph"};
     std::map<std::string, QRect> english;
     for (const char* name : names)
         english[name] = window.findChild<QWidget*>(name)->geometry();
@@ -167,8 +169,8 @@ TEST_F(MainMenuRightToLeft, TheMainWindowFollowsTheTurnToRightToLeft)
         const ClientDirection arabic(Qt::RightToLeft);
         for (const char* name : names) {
             QWidget* widget = window.findChild<QWidget*>(name);
-            // The brand bar's picture reads left to right: its button stays.
-            const QRect expected = std::string(name) == "settings"
+            // The graph's days run left to right as their dates do: it stays.
+            const QRect expected = std::string(name) == "graph_usage_graph"
                                        ? english[name]
                                        : QStyle::visualRect(Qt::RightToLeft, widget->parentWidget()->rect(), english[name]);
             EXPECT_EQ(expected, widget->geometry()) << name;
@@ -176,6 +178,44 @@ TEST_F(MainMenuRightToLeft, TheMainWindowFollowsTheTurnToRightToLeft)
     }
     for (const char* name : names)
         EXPECT_EQ(english[name], window.findChild<QWidget*>(name)->geometry()) << name << ", left to right again";
+}
+
+// Right to left the brand bar starts at the right as the page does: its brand
+// moves there whole, its letters still reading left to right, and the band
+// stays as it was drawn.
+TEST_F(MainMenuRightToLeft, TheBrandBarShowsItsBrandAtTheRight)
+{
+    const QImage bar = QImage(":/blue-bar").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(bar.isNull());
+    const ClientDirection arabic(Qt::RightToLeft);
+    bvUI::MainMenu window(&accounts, &account);
+    window.show();
+    QApplication::processEvents();
+    const QImage shown = window.ui->brevanto_label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    ASSERT_EQ(bar.size(), shown.size());
+    // The brand's columns: those that differ from the band's plain last column.
+    const auto brandColumns = [](const QImage& image) {
+        std::pair<int, int> columns{-1, -1};
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixel(x, y) != image.pixel(image.width() - 1, y)) {
+                    columns = {columns.first < 0 ? x : columns.first, x};
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    const auto [first, last] = brandColumns(bar);
+    ASSERT_LT(first, 40) << "the brand is drawn at the left";
+    const int end = bar.width() - 1;
+    EXPECT_EQ(std::make_pair(end - last, end - first), brandColumns(shown));
+    for (int y = 0; y < bar.height(); ++y) {
+        for (int x = first; x <= last; ++x)
+            ASSERT_EQ(bar.pixel(x, y), shown.pixel(end - last + x - first, y)) << x << ", " << y;
+    }
+    EXPECT_NE(bar, shown);
 }
 
 TEST_F(MainMenuRightToLeft, BackChevronsPointRightToLeft)

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -77,6 +78,8 @@ struct LaidOutText
     QSize box;  // the lines' box; its width is the widest unbreakable stretch at least
     QRectF ink;  // the glyphs' ink, in the box's coordinates
     QVector<QRectF> lines;  // each line's text and its height, in the box's coordinates
+    QVector<LineInk> lineInks;  // each line's glyphs as drawn, beside `lines`
+    QStringList lineTexts;  // each line's characters, beside `lines`
     int undrawable = 0;
     QStringList leftToRight;
 };
@@ -88,6 +91,21 @@ bool holdsRightToLeftLetters(const QString& text)
             return true;
     }
     return false;
+}
+
+// A line's glyphs drawn as the label draws them, in a mask around their ink.
+LineInk drawnInk(const QTextLine& line, const QPointF& position, const QRectF& ink)
+{
+    const QRect area = ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+    LineInk drawn{area.topLeft(), QImage(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied)};
+    drawn.mask.fill(Qt::transparent);
+    QPainter painter(&drawn.mask);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    painter.translate(-area.topLeft());
+    for (const QGlyphRun& run : line.glyphRuns())
+        painter.drawGlyphRun(position, run);
+    return drawn;
 }
 
 LaidOutText layOut(const QString& text, bool rich, const QFont& font, Qt::Alignment alignment, int wrapWidth)
@@ -116,23 +134,29 @@ LaidOutText layOut(const QString& text, bool rich, const QFont& font, Qt::Alignm
             laidOut.leftToRight << block.text();
         const QTextLayout* layout = block.layout();
         // The document frees the block's shaping once laid out; its lines shape again.
-        QList<QGlyphRun> runs;
         for (int line = 0; line < layout->lineCount(); ++line) {
             const QTextLine laidOutLine = layout->lineAt(line);
-            runs += laidOutLine.glyphRuns();
-            if (laidOutLine.naturalTextWidth() > 0)
+            QRectF lineInk;
+            for (const QGlyphRun& run : laidOutLine.glyphRuns()) {
+                const QVector<quint32> glyphs = run.glyphIndexes();
+                const QVector<QPointF> positions = run.positions();
+                for (int i = 0; i < glyphs.size(); ++i) {
+                    // Glyph 0 is the font's box for a character it does not have.
+                    if (glyphs[i] == 0)
+                        ++laidOut.undrawable;
+                    const QRectF glyphInk = run.rawFont().boundingRect(glyphs[i]);
+                    if (!glyphInk.isEmpty())
+                        lineInk |= glyphInk.translated(positions[i] + layout->position());
+                }
+            }
+            laidOut.ink |= lineInk;
+            if (laidOutLine.naturalTextWidth() > 0) {
                 laidOut.lines << laidOutLine.naturalTextRect().translated(layout->position());
-        }
-        for (const QGlyphRun& run : runs) {
-            const QVector<quint32> glyphs = run.glyphIndexes();
-            const QVector<QPointF> positions = run.positions();
-            for (int i = 0; i < glyphs.size(); ++i) {
-                // Glyph 0 is the font's box for a character it does not have.
-                if (glyphs[i] == 0)
-                    ++laidOut.undrawable;
-                const QRectF glyphInk = run.rawFont().boundingRect(glyphs[i]);
-                if (!glyphInk.isEmpty())
-                    laidOut.ink |= glyphInk.translated(positions[i] + layout->position());
+                laidOut.lineInks << drawnInk(laidOutLine, layout->position(), lineInk);
+                // A paragraph's last line ends in a break of its own.
+                const bool last = line == layout->lineCount() - 1;
+                laidOut.lineTexts << block.text().mid(laidOutLine.textStart(), laidOutLine.textLength()) +
+                                         (last ? "\n" : "");
             }
         }
     }
@@ -145,15 +169,18 @@ struct Placed
 {
     QRectF ink;
     QVector<QRectF> lines;
+    QVector<LineInk> lineInks;
     int missingHeight = 0;
 };
 
 Placed place(const LaidOutText& text, const QRect& room, Qt::LayoutDirection direction, Qt::Alignment alignment)
 {
     const QRect box = QStyle::alignedRect(direction, alignment, text.box, room);
-    Placed placed{text.ink.translated(box.topLeft()), {}, 0};
+    Placed placed{text.ink.translated(box.topLeft()), {}, {}, 0};
     for (const QRectF& line : text.lines)
         placed.lines << line.translated(box.topLeft());
+    for (const LineInk& ink : text.lineInks)
+        placed.lineInks << LineInk{ink.at + box.topLeft(), ink.mask};
     if (placed.ink.isEmpty())
         return placed;
     const QRectF roomF(room);
@@ -317,6 +344,22 @@ QVector<QRectF> textLines(QWidget* widget)
     if (!label || !showsText(label))
         return {};
     return measureLabel(label).placed.lines;
+}
+
+QVector<LineInk> lineInks(QWidget* widget)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !showsText(label))
+        return {};
+    return measureLabel(label).placed.lineInks;
+}
+
+QStringList lineTexts(QWidget* widget)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !showsText(label))
+        return {};
+    return measureLabel(label).text.lineTexts;
 }
 
 QRect visibleRect(const QWidget* widget, const QWidget* top)

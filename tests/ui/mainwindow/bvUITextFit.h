@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QVector>
@@ -35,6 +37,19 @@ std::optional<QRect> textArea(QWidget* widget);
 // each as wide as its text and as tall as the line (ascent, descent and
 // leading). Nothing for other widgets and for empty texts.
 QVector<QRectF> textLines(QWidget* widget);
+
+// One line's glyphs as drawn: a mask whose painted pixels are its ink, and
+// where the mask's top-left pixel lies in the widget.
+struct LineInk
+{
+    QPoint at;
+    QImage mask;
+};
+
+// Beside textLines: each line's ink, and each line's characters (a line's
+// closing space included, and a line feed closing a paragraph).
+QVector<LineInk> lineInks(QWidget* widget);
+QStringList lineTexts(QWidget* widget);
 
 // The widget's rectangle less what its ancestors up to `top` cut off, in top's
 // coordinates (empty when nothing of it shows).

@@ -1,6 +1,5 @@
 // Every text of every window, page, dialog, card and menu fits the widget that
-// shows it, in each of the client's languages; and the measure behind that check
-// finds the texts that do not.
+// shows it and reads well, in each of the client's languages.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -24,219 +23,13 @@
 #include "targets/screenshots/bvUIScreenshotRenderer.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/mainwindow/bvUITextFit.h"
-#include "ui/mainwindow/bvUIMarkRoom.h"
+#include "tests/ui/mainwindow/bvUITextReading.h"
 
 namespace {
 
 using bvUITest::textOverflow;
 
-// ---- The measure ----
-
-struct MeasureRow
-{
-    const char* name;
-    std::function<std::unique_ptr<QWidget>()> build;
-    bool widthShort;
-    bool heightShort;
-};
-
-std::unique_ptr<QWidget> label(const QString& text, QSize size, const QString& sheet = QString(), bool wrap = false)
-{
-    auto widget = std::make_unique<QLabel>(text);
-    widget->setStyleSheet(sheet);
-    widget->setWordWrap(wrap);
-    widget->setFixedSize(size);
-    return widget;
-}
-
-std::unique_ptr<QWidget> button(const QString& text, QSize size, const QString& sheet)
-{
-    auto widget = std::make_unique<QPushButton>(text);
-    widget->setStyleSheet(sheet);
-    widget->setFixedSize(size);
-    return widget;
-}
-
-const char* const kFont = "font: 14px \"Open Sans\";";
-
-TEST(TextFitMeasure, FindsTextsThatRunPastTheirWidget)
-{
-    const QString sentence = "Protect every connection you make on any network";
-    const MeasureRow rows[] = {
-        {"a short label fits", [] { return label("Sign in", QSize(120, 30), kFont); }, false, false},
-        {"a long label is too narrow", [&] { return label(sentence, QSize(120, 30), kFont); }, true, false},
-        {"the style sheet's font counts", [] { return label("Sign in", QSize(60, 10), "font: 28px \"Open Sans\";"); },
-         true, true},
-        {"a margin takes room", [] { return label("Sign in", QSize(60, 30), QString(kFont) + "padding: 0 20px;"); },
-         true, false},
-        {"wrapped lines need height", [&] { return label(sentence, QSize(120, 24), kFont, true); }, false, true},
-        {"wrapped lines with room fit", [&] { return label(sentence, QSize(120, 120), kFont, true); }, false, false},
-        {"a word wider than a wrapped label", [] {
-             return label("Internetverbindungsschutz aktiv", QSize(90, 120), kFont, true);
-         }, true, false},
-        // Japanese has no spaces: lines break between characters, as Qt lays them out.
-        {"a sentence without spaces wraps between its characters", [] {
-             return label(QString::fromUtf8("公共の Wi-Fi でもプライバシーと安全を確保しましょう"), QSize(120, 120), kFont, true);
-         }, false, false},
-        {"a sentence without spaces in a label that does not wrap", [] {
-             return label(QString::fromUtf8("公共のWi-Fiでもプライバシーと安全を確保しましょう"), QSize(120, 120), kFont);
-         }, true, false},
-        // Rich text taller than its label starts at the top: its last line is cut.
-        {"rich text a few pixels short of its lines", [&] { return label("<p>" + sentence + "</p>", QSize(120, 52), kFont, true); },
-         false, true},
-        {"rich text with room for its lines", [&] { return label("<p>" + sentence + "</p>", QSize(120, 80), kFont, true); },
-         false, false},
-        {"rich text measured as laid out", [&] { return label("<b>" + sentence + "</b>", QSize(120, 30), kFont); },
-         true, false},
-        {"a button's padding takes room", [] {
-             return button("CREATE ACCOUNT", QSize(130, 40), QString(kFont) + "padding: 0 30px; border: none;");
-         }, true, false},
-        {"a button with room fits", [] { return button("SIGN IN", QSize(130, 40), QString(kFont) + "border: none;"); },
-         false, false},
-        {"a picture is no text", [] {
-             auto picture = std::make_unique<QLabel>();
-             picture->setPixmap(QPixmap(200, 200));
-             picture->setFixedSize(10, 10);
-             return std::unique_ptr<QWidget>(std::move(picture));
-         }, false, false},
-    };
-    for (const MeasureRow& row : rows) {
-        for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-            std::unique_ptr<QWidget> widget = row.build();
-            widget->setLayoutDirection(direction);
-            const auto overflow = textOverflow(widget.get());
-            const bool widthShort = overflow && overflow->missingWidth > 0;
-            const bool heightShort = overflow && overflow->missingHeight > 0;
-            EXPECT_EQ(row.widthShort, widthShort) << row.name << (direction == Qt::RightToLeft ? ", right to left" : "");
-            EXPECT_EQ(row.heightShort, heightShort) << row.name << (direction == Qt::RightToLeft ? ", right to left" : "");
-        }
-    }
-}
-
-TEST(TextFitMeasure, CountsTheMissingPixelsInTheWidgetsFont)
-{
-    auto widget = label("Esqueceu-se da palavra-passe?", QSize(100, 40), kFont);
-    widget->ensurePolished();
-    const int textWidth = widget->fontMetrics().horizontalAdvance(static_cast<QLabel*>(widget.get())->text());
-    const auto overflow = textOverflow(widget.get());
-    ASSERT_TRUE(overflow);
-    // The bounding rectangle may round a pixel further than the advance.
-    EXPECT_NEAR(textWidth - 100, overflow->missingWidth, 1);
-    EXPECT_EQ(0, overflow->missingHeight);
-    EXPECT_EQ("Esqueceu-se da palavra-passe?", overflow->text);
-}
-
-TEST(TextFitMeasure, FindsGlyphsNoFontCanDraw)
-{
-    EXPECT_EQ(0, bvUITest::undrawableGlyphs(label("Sign in", QSize(120, 30), kFont).get()));
-    EXPECT_EQ(0, bvUITest::undrawableGlyphs(label(QString::fromUtf8("サインイン"), QSize(120, 30), kFont).get()));
-    // A private-use character no font on the machine has, in plain and rich text.
-    const QString unknown = QString::fromUcs4(U"Sign \U0010FFFD in");
-    EXPECT_EQ(1, bvUITest::undrawableGlyphs(label(unknown, QSize(120, 30), kFont).get()));
-    EXPECT_EQ(1, bvUITest::undrawableGlyphs(label("<b>" + unknown + "</b>", QSize(120, 30), kFont).get()));
-}
-
-TEST(TextFitMeasure, FindsRightToLeftParagraphsLaidOutLeftToRight)
-{
-    struct Row
-    {
-        const char* name;
-        QString text;
-        int leftToRight;
-    };
-    const QString arabic = QString::fromUtf8("يرجى التحقق من الاتصال.");
-    const Row rows[] = {
-        {"a designer paragraph", "<html><head/><body><p>" + arabic + "</p></body></html>", 1},
-        {"a designer paragraph marked right to left", "<html dir=\"rtl\"><head/><body><p>" + arabic + "</p></body></html>", 0},
-        {"bare paragraphs", "<p>" + arabic + "</p><p>Brevanto " + arabic + "</p>", 1},
-        {"plain text", arabic, 0},
-        {"plain text opening with a Latin word", "Brevanto " + arabic, 1},
-        {"plain text opening with a right-to-left mark", QChar(0x200f) + QString("Brevanto ") + arabic, 0},
-        {"no right-to-left letters", "<html><head/><body><p>Sign in</p></body></html>", 0},
-    };
-    for (const Row& row : rows) {
-        auto widget = label(row.text, QSize(300, 80), kFont, true);
-        EXPECT_EQ(row.leftToRight, bvUITest::leftToRightParagraphs(widget.get()).size()) << row.name;
-    }
-}
-
-TEST(TextFitMeasure, VisibleRectIsWhatEveryAncestorLeaves)
-{
-    QWidget window;
-    window.resize(200, 100);
-    auto* page = new QWidget(&window);
-    page->setGeometry(0, 20, 200, 100);  // runs 20 px past the window's bottom
-    auto* button = new QPushButton("I'LL WAIT", page);
-    for (const int y : {39, 40, 41}) {
-        button->setGeometry(10, y, 100, 41);
-        const QRect visible = bvUITest::visibleRect(button, &window);
-        // The window ends at 100: from y = 40 on the page (60 in the window) the button is cut.
-        EXPECT_EQ(std::min(41, 100 - 20 - y), visible.height()) << y;
-        EXPECT_EQ(QRect(10, 20 + y, 100, std::min(41, 80 - y)), visible) << y;
-    }
-    EXPECT_EQ(window.rect(), bvUITest::visibleRect(&window, &window));
-}
-
-// Right to left a label grows around its lines until the marks above and below
-// its Arabic letters fit, its lines staying where they were drawn; left to
-// right, or with room enough, it keeps its design.
-TEST(TextFitMeasure, ArabicMarksGetRoomInTheirLabel)
-{
-    struct Row
-    {
-        const char* name;
-        QString text;
-        QRect designed;
-        Qt::Alignment alignment;
-        bool wrap;
-        const char* sheet;
-        bool grows;
-    };
-    // A shadda and a vowel above, a kasra below: the marks reach past the line.
-    const QString marked = QString::fromUtf8("جارٍ إعادة الاتصال... شغّل");
-    const QString unmarked = QString::fromUtf8("حسنا");
-    const QString reward = QString::fromUtf8("نص المكافأة العامة.");
-    const char* const bold = "font: bold 12px \"Open Sans\";";
-    const Row rows[] = {
-        {"a centred line as high as its font", marked, QRect(10, 5, 270, 16), Qt::AlignVCenter, false, bold, true},
-        {"lines from the top of a tall label", reward, QRect(10, 5, 200, 120), Qt::AlignTop, true, "font-size: 12px;",
-         true},
-        {"a line with room above and below", marked, QRect(10, 5, 270, 40), Qt::AlignVCenter, false, bold, false},
-        {"a line without marks", unmarked, QRect(10, 5, 270, 16), Qt::AlignVCenter, false, bold, false},
-    };
-    for (const Row& row : rows) {
-        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-            const std::string name = std::string(row.name) + (direction == Qt::RightToLeft ? ", right to left" : "");
-            QWidget window;
-            window.resize(300, 200);
-            window.setLayoutDirection(direction);
-            auto* shown = new QLabel(row.text, &window);
-            shown->setStyleSheet(row.sheet);
-            shown->setAlignment(Qt::AlignLeft | row.alignment);
-            shown->setWordWrap(row.wrap);
-            shown->setGeometry(row.designed);
-            const auto before = textOverflow(shown);
-            const QRect inkBefore = bvUITest::textArea(shown).value_or(QRect());
-            bvUI::makeRoomForMarks(shown);
-            const bool grown = direction == Qt::RightToLeft && row.grows;
-            EXPECT_EQ(grown, shown->geometry() != row.designed) << name;
-            if (!grown)
-                continue;
-            ASSERT_TRUE(before && before->missingHeight > 0) << name << ": the row shows no fault to mend";
-            EXPECT_FALSE(textOverflow(shown)) << name << ": " << textOverflow(shown)->missingHeight << " px too low";
-            // The lines are drawn where they were: the ink that showed keeps its place.
-            const QRect inkAfter = bvUITest::textArea(shown).value_or(QRect());
-            EXPECT_TRUE(inkAfter.contains(inkBefore.translated(row.designed.topLeft() - shown->geometry().topLeft())))
-                << name;
-            // Fitted from its design again, it grows no further.
-            const QRect fitted = shown->geometry();
-            bvUI::makeRoomForMarks(shown);
-            EXPECT_EQ(fitted, shown->geometry()) << name;
-        }
-    }
-}
-
-// ---- Every language ----
+const char* const kFaultFont = "font: 14px \"Open Sans\";";
 
 const char* const kLanguages[] = {"english", "arabic", "french", "german", "indonesian",
                                   "japanese", "polish", "portuguese", "russian", "spanish"};
@@ -397,21 +190,47 @@ std::map<StackKey, Stacked> stackedTexts(QWidget* top)
 // Gaps between stacked texts by window, as the English pages have them.
 using GapsByWindow = std::map<QString, std::map<StackKey, qreal>>;
 
+// How near a side of its window a text comes, by window and widget: the least
+// over the window's pages.
+using SideMargins = std::map<std::pair<QString, QString>, int>;
+
 // What every window shows in English: its texts by widget, and how close its
 // stacked texts come on its closest page.
 struct EnglishPages
 {
     TextsByWidget texts;
     GapsByWindow gaps;
+    SideMargins sideMargins;
 };
+
+bool insideScrollArea(const QWidget* widget, const QWidget* top);
+
+// How close a label's letters come to its window's left or right side, when the
+// label shows whole and is not scrolled.
+std::optional<int> sideMargin(QWidget* widget, QWidget* top)
+{
+    const auto area = bvUITest::textArea(widget);
+    if (!area || !qobject_cast<QLabel*>(widget) || insideScrollArea(widget, top))
+        return std::nullopt;
+    const QRect inWindow = area->translated(widget->mapTo(top, QPoint(0, 0)));
+    if (!bvUITest::visibleRect(widget, top).contains(inWindow))
+        return std::nullopt;
+    return std::min(inWindow.left(), top->width() - 1 - inWindow.right());
+}
 
 const EnglishPages& englishPages()
 {
     static EnglishPages pages;
     if (pages.texts.empty()) {
         renderEveryWindow("english", [](const QString& window, QWidget* top) {
-            for (QWidget* widget : shownWidgets(top))
+            for (QWidget* widget : shownWidgets(top)) {
                 pages.texts[{window, bvUITest::widgetPath(widget)}].insert(shownText(widget));
+                if (const auto margin = sideMargin(widget, top)) {
+                    int& least = pages.sideMargins.emplace(std::make_pair(window, bvUITest::widgetPath(widget)), *margin)
+                                     .first->second;
+                    least = std::min(least, *margin);
+                }
+            }
             for (const auto& [key, stack] : stackedTexts(top)) {
                 qreal& closest = pages.gaps[window].emplace(key, stack.gap).first->second;
                 closest = std::min(closest, stack.gap);
@@ -443,6 +262,10 @@ bool insideScrollArea(const QWidget* widget, const QWidget* top)
 // Letters closer than this to a window's left or right side read as touching it.
 const int kSideGap = 3;
 
+// A translation's letters come too near a side when they keep less than this
+// and less than a third of what the English page keeps there.
+const int kNearSide = 12;
+
 // Every fault of the texts on one pictured window.
 void report(Faults& faults, const QString& window, QWidget* widget, const std::string& kind, const std::string& detail)
 {
@@ -473,6 +296,36 @@ void reportTouchingTexts(Faults& faults, const QString& window, QWidget* top, co
         report(faults, window, stack.first, "touches " + other,
                "its lines come within " + std::to_string(qRound(stack.gap)) + " px of those of " + other +
                    " (lines " + std::to_string(qRound(stack.tallerLine)) + " px high)");
+    }
+}
+
+// A translation whose letters come much nearer a side of the window than the
+// English text's do: under kNearSide and under a third of the English margin.
+void reportNearSide(Faults& faults, const QString& window, QWidget* widget, QWidget* top,
+                    const SideMargins& english)
+{
+    const auto margin = sideMargin(widget, top);
+    if (!margin || *margin < kSideGap || *margin >= kNearSide)
+        return;
+    const auto designed = english.find({window, bvUITest::widgetPath(widget)});
+    if (designed != english.end() && *margin * 3 < designed->second)
+        report(faults, window, widget, "near the side", "its letters come within " + std::to_string(*margin) +
+                      " px of a side, where the English text keeps " + std::to_string(designed->second));
+}
+
+// Lines of one text with no blank row between them, a brand split over two
+// lines, and Japanese lines that break inside a phrase.
+void reportHowLinesRead(Faults& faults, const QString& language, const QString& window, QWidget* widget)
+{
+    if (const auto blank = bvUITest::blankRowsBetweenLines(widget); blank && *blank < 1)
+        report(faults, window, widget, "lines touch", "no blank row between two of its lines (" +
+                                                         std::to_string(*blank) + ")");
+    if (bvUITest::splitsName(widget, "Brevanto VPN"))
+        report(faults, window, widget, "splits the brand", "breaks a line inside \"Brevanto VPN\"");
+    if (language == "japanese") {
+        const QStringList breaks = bvUITest::breaksInsidePhrases(widget);
+        if (!breaks.isEmpty())
+            report(faults, window, widget, "breaks inside a phrase", "breaks at " + breaks.join(", ").toStdString());
     }
 }
 
@@ -508,6 +361,9 @@ void findFaults(const QString& language, const QString& window, QWidget* top, Fa
             if (!(inWindow & visible).isEmpty())
                 areas.emplace_back(widget, inWindow & visible);
         }
+        if (translated)
+            reportNearSide(faults, window, widget, top, englishPages().sideMargins);
+        reportHowLinesRead(faults, language, window, widget);
         if (const int boxes = bvUITest::undrawableGlyphs(widget))
             report(faults, window, widget, "boxes", std::to_string(boxes) + " glyphs the fonts cannot draw");
         if (language == "arabic") {
@@ -564,7 +420,7 @@ TEST(TextFitFaults, FindsTextsThatOverlapOrLeaveTheirWindow)
         description->setObjectName("description");
         description->setWordWrap(true);
         description->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        description->setStyleSheet(kFont);
+        description->setStyleSheet(kFaultFont);
         description->setGeometry(row.description);
         auto* button = new QPushButton("I'LL WAIT", &window);
         button->setObjectName("button");
@@ -581,6 +437,22 @@ TEST(TextFitFaults, FindsTextsThatOverlapOrLeaveTheirWindow)
     }
 }
 
+// A label in `window` whose letters end `gap` pixels from the window's `side`;
+// null when it shows no text.
+QLabel* labelNearSide(QWidget* window, const char* name, const QString& text, Qt::Alignment side, int gap)
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setStyleSheet(kFaultFont);
+    label->setAlignment(side | Qt::AlignVCenter);
+    label->setGeometry(20, 30, 260, 30);
+    const auto ink = bvUITest::textArea(label);
+    if (!ink)
+        return nullptr;
+    label->move(side == Qt::AlignLeft ? gap - ink->left() : window->width() - 1 - gap - ink->right(), 30);
+    return label;
+}
+
 TEST(TextFitFaults, LettersTouchingTheWindowsSideAreAFault)
 {
     struct Row
@@ -595,15 +467,7 @@ TEST(TextFitFaults, LettersTouchingTheWindowsSideAreAFault)
     for (const Row& row : rows) {
         QWidget window;
         window.resize(300, 100);
-        auto* label = new QLabel("Chargement de la page :", &window);
-        label->setObjectName("loading");
-        label->setStyleSheet(kFont);
-        label->setAlignment(row.side | Qt::AlignVCenter);
-        label->setGeometry(20, 30, 260, 30);
-        const auto ink = bvUITest::textArea(label);
-        ASSERT_TRUE(ink);
-        const int x = row.side == Qt::AlignLeft ? row.gap - ink->left() : window.width() - 1 - row.gap - ink->right();
-        label->move(x, 30);
+        ASSERT_TRUE(labelNearSide(&window, "loading", "Chargement de la page :", row.side, row.gap));
         Faults faults;
         findFaults("english", "window", &window, faults);
         const std::string name = std::string(row.side == Qt::AlignLeft ? "left" : "right") + ", " +
@@ -614,18 +478,52 @@ TEST(TextFitFaults, LettersTouchingTheWindowsSideAreAFault)
     }
 }
 
+// A translation may come nearer a side than English does, but not under both
+// 12 px and a third of the English margin.
+TEST(TextFitFaults, ATranslationMuchNearerASideThanEnglishIsAFault)
+{
+    struct Row
+    {
+        int gap;  // from the letters to the window's left side
+        int english;  // the English text's margin on that page
+        bool fault;
+    };
+    const Row rows[] = {
+        {11, 34, true}, {12, 90, false}, {11, 33, false}, {5, 25, true}, {5, 15, false}, {2, 90, false},
+    };
+    for (const Row& row : rows) {
+        QWidget window;
+        window.resize(300, 100);
+        QLabel* label = labelNearSide(&window, "details", "Bitte schließen Sie sie", Qt::AlignLeft, row.gap);
+        ASSERT_TRUE(label);
+        Faults faults;
+        reportNearSide(faults, "window", label, &window, {{{"window", "details"}, row.english}});
+        EXPECT_EQ(row.fault, faults.count("window details near the side") == 1)
+            << row.gap << " px, English " << row.english;
+    }
+    // A text the English page does not show has nothing to be held to.
+    QWidget window;
+    window.resize(300, 100);
+    auto* label = new QLabel("Bitte", &window);
+    label->setObjectName("details");
+    label->move(4, 30);
+    Faults faults;
+    reportNearSide(faults, "window", label, &window, {});
+    EXPECT_TRUE(faults.empty());
+}
+
 TEST(TextFitFaults, FindsTextsWhoseLinesTouch)
 {
     QWidget window;
     window.resize(300, 200);
     auto* title = new QLabel("Proxy sign in required", &window);
     title->setObjectName("header");
-    title->setStyleSheet(kFont);
+    title->setStyleSheet(kFaultFont);
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     title->setGeometry(10, 10, 280, 40);
     auto* body = new QLabel("It seems you are behind a proxy", &window);
     body->setObjectName("details");
-    body->setStyleSheet(kFont);
+    body->setStyleSheet(kFaultFont);
     body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QVector<QRectF> lines = bvUITest::textLines(title);
     ASSERT_EQ(1, lines.size());

@@ -1,6 +1,9 @@
 // The usage update: the usage line, the plan pages and figures of the main
 // window, the warning pages and the action cards next to the status icon.
+#include <algorithm>
+
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -186,6 +189,33 @@ TEST_F(MenuUsageTest, PlanNameSizesTheLabelByUtf8Bytes)
         EXPECT_EQ(row.name, plan->text().toStdString());
         EXPECT_EQ(Qt::PlainText, plan->textFormat());
     }
+}
+
+// The plan's name starts where the page's lines start: at the right of a
+// right-to-left window, though the service's name reads left to right.
+TEST_F(MenuUsageTest, APlanNameStartsWhereThePagesLinesStart)
+{
+    auto* plan = window.findChild<QLabel*>("menu_planname");
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const char* const name = direction == Qt::RightToLeft ? "right to left" : "left to right";
+        window.setLayoutDirection(direction);
+        controller.onUpdateBandwidthStatus(limited("Pelko VPN", 500, "mb", 0));
+        const QImage drawn = plan->grab().toImage();
+        int left = drawn.width(), right = -1;
+        for (int x = 0; x < drawn.width(); ++x) {
+            for (int y = 0; y < drawn.height(); ++y) {
+                if (qGray(drawn.pixel(x, y)) < 160) {
+                    left = std::min(left, x);
+                    right = x;
+                }
+            }
+        }
+        ASSERT_GE(right, 0) << name;
+        const int fromRight = drawn.width() - 1 - right;
+        EXPECT_EQ(direction == Qt::RightToLeft, fromRight < left) << name << ": ink " << left << ".." << right
+                                                                  << " in " << drawn.width();
+    }
+    window.setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(MenuUsageTest, EmptyPlanNameKeepsEverything)

@@ -74,8 +74,10 @@ TEST(InAppNotifyController, EachFunctionWritesItsBanner)
          "Please wait while we switch you to Brevanto Optimized.", kBlue, ":/shieldSmall.png"},
         {"showSwitchingRegions %2", [](Banner& b) { b.showSwitchingRegions("A%2B"); }, "Switching regions",
          "Please wait while we switch you to A%2B.", kBlue, ":/shieldSmall.png"},
+        // The product's name is held together by a no-break space: no line ends inside it.
         {"showDisconnected", &Banner::showDisconnected, "Disconnected",
-         "Brevanto VPN is disconnected. Your connection is now unprotected.", kRed, ":/alertSmall.png"},
+         QString::fromUtf8("Brevanto\u00a0VPN is disconnected. Your connection is now unprotected."), kRed,
+         ":/alertSmall.png"},
         {"showTunnelDriverLoadError", &Banner::showTunnelDriverLoadError, "Tunnel driver issue",
          "Please contact our support team at: <b><a style=\"color: #ffffff;\" href=\"mailto:support@brevanto.com\">"
          "support@brevanto.com</a></b>"
@@ -97,7 +99,7 @@ TEST(InAppNotifyController, EachFunctionWritesItsBanner)
         {"showRegionSwitchingDisabled", &Banner::showRegionSwitchingDisabled, "Region switching disabled",
          "Please close your Torrent client and try again.", kRed, ":/alertSmall.png"},
         {"showUpdateAvailable", &Banner::showUpdateAvailable, "New update available!",
-         "Please update to the latest version of Brevanto VPN.", kRed, ":/alertSmall.png"},
+         QString::fromUtf8("Please update to the latest version of Brevanto\u00a0VPN."), kRed, ":/alertSmall.png"},
     };
     for (const Row& row : rows) {
         BannerFixture f;

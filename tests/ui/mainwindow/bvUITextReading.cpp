@@ -1,0 +1,167 @@
+#include "tests/ui/mainwindow/bvUITextReading.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <QRectF>
+#include <QVector>
+
+#include "tests/ui/mainwindow/bvUITextFit.h"
+
+namespace bvUITest {
+
+namespace {
+
+const QChar kZeroWidthSpace(0x200b);
+const QChar kWordJoiner(0x2060);
+
+bool isHiragana(QChar c)
+{
+    return c.unicode() >= 0x3041 && c.unicode() <= 0x309f;
+}
+
+bool isKatakana(QChar c)
+{
+    return (c.unicode() >= 0x30a0 && c.unicode() <= 0x30ff) || (c.unicode() >= 0x31f0 && c.unicode() <= 0x31ff);
+}
+
+bool isKanji(QChar c)
+{
+    return (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff) || (c.unicode() >= 0x3400 && c.unicode() <= 0x4dbf) ||
+           c.unicode() == 0x3005;
+}
+
+// Punctuation that closes a clause, a sentence or a quote: a break after it
+// is between phrases.
+bool endsSentenceOrClause(QChar c)
+{
+    static const QString kClosers = QString::fromUtf8("、。，．！？!?,.;:…)]」』）】");
+    return kClosers.contains(c);
+}
+
+// Whether a line that ends with `line` and goes on with `next` breaks inside a
+// phrase.
+bool breakSplitsPhrase(const QString& line, QChar after)
+{
+    QString drawn = line;
+    drawn.remove(kWordJoiner);
+    if (drawn.isEmpty() || drawn.endsWith('\n') || drawn.endsWith(kZeroWidthSpace))
+        return false;
+    const QString trimmed = drawn.trimmed();
+    if (trimmed.isEmpty() || endsSentenceOrClause(trimmed.back()))
+        return false;
+    // A particle or an ending never starts a line, a space before it or not.
+    if (isHiragana(after))
+        return true;
+    if (drawn.back().isSpace())
+        return false;
+    const QChar before = drawn.back();
+    // An honorific prefix belongs to the word it honours.
+    if ((before == QChar(0x304a) || before == QChar(0x3054)) && isKanji(after))
+        return true;
+    return (isKanji(before) && isKanji(after)) || (isKatakana(before) && isKatakana(after));
+}
+
+}  // namespace
+
+namespace {
+
+// A pixel counts as ink from a third of full cover on.
+const int kInkAlpha = 85;
+
+// The first and last inked row of each column of a line's mask, in the widget.
+struct Column
+{
+    int top = 0;
+    int bottom = -1;
+};
+
+QVector<Column> inkColumns(const LineInk& ink)
+{
+    QVector<Column> columns(ink.mask.width());
+    for (int x = 0; x < ink.mask.width(); ++x) {
+        for (int y = 0; y < ink.mask.height(); ++y) {
+            if (qAlpha(ink.mask.pixel(x, y)) < kInkAlpha)
+                continue;
+            if (columns[x].bottom < 0)
+                columns[x].top = ink.at.y() + y;
+            columns[x].bottom = ink.at.y() + y;
+        }
+    }
+    return columns;
+}
+
+}  // namespace
+
+std::optional<int> blankRowsBetweenLines(QWidget* widget)
+{
+    const QVector<LineInk> inks = lineInks(widget);
+    QVector<QVector<Column>> columns;
+    for (const LineInk& ink : inks)
+        columns << inkColumns(ink);
+    // Each line's inked rows and columns, in the widget.
+    struct Extent
+    {
+        int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    };
+    QVector<Extent> extents(inks.size());
+    for (int i = 0; i < inks.size(); ++i) {
+        for (int x = 0; x < columns[i].size(); ++x) {
+            if (columns[i][x].bottom < 0)
+                continue;
+            Extent& extent = extents[i];
+            extent.left = std::min(extent.left, inks[i].at.x() + x);
+            extent.right = std::max(extent.right, inks[i].at.x() + x);
+            extent.top = std::min(extent.top, columns[i][x].top);
+            extent.bottom = std::max(extent.bottom, columns[i][x].bottom);
+        }
+    }
+    std::optional<int> fewest;
+    for (int i = 0; i < inks.size(); ++i) {
+        for (int j = 0; j < inks.size(); ++j) {
+            const Extent& above = extents[i];
+            const Extent& below = extents[j];
+            // A line below another whose ink spans some of the same columns.
+            if (i == j || above.right < above.left || below.right < below.left || inks[j].at.y() <= inks[i].at.y() ||
+                below.left > above.right || above.left > below.right)
+                continue;
+            const int blank = below.top - above.bottom - 1;
+            fewest = fewest ? std::min(*fewest, blank) : blank;
+        }
+    }
+    return fewest;
+}
+
+QStringList breaksInsidePhrases(QWidget* widget)
+{
+    const QStringList lines = lineTexts(widget);
+    QStringList breaks;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const QString& next = lines[i + 1];
+        if (line.isEmpty() || next.isEmpty())
+            continue;
+        if (breakSplitsPhrase(line, next[0]))
+            breaks << line.right(4) + "|" + next.left(4);
+    }
+    return breaks;
+}
+
+bool splitsName(QWidget* widget, const QString& name)
+{
+    const QStringList words = name.split(' ');
+    const QStringList lines = lineTexts(widget);
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].endsWith('\n'))
+            continue;
+        const QString line = lines[i].trimmed();
+        const QString next = lines[i + 1].trimmed();
+        for (int split = 1; split < words.size(); ++split) {
+            if (line.endsWith(words.mid(0, split).join(' ')) && next.startsWith(words.mid(split).join(' ')))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace bvUITest
