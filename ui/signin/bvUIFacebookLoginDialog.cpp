@@ -67,13 +67,14 @@ FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
     // The window's own way out, whatever the page shows (the page may hold the
     // keyboard, and a window manager may draw no close button).
     auto* bottomBar = new QHBoxLayout;
-    bottomBar->setContentsMargins(0, 0, 6, 6);
+    bottomBar->setContentsMargins(0, 0, 0, 6);
     bottomBar->addWidget(m_loadingRow, 1);
     auto* closeButton =
         new QPushButton(QCoreApplication::translate("bvUI::FacebookLoginDialog", "Close"), container);
     closeButton->setObjectName("closeButton");
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    bottomBar->addWidget(closeButton, 0, Qt::AlignRight);
+    bottomBar->addWidget(closeButton);
+    bottomBar->addSpacing(6);  // on the window's side in either direction
     layout->addLayout(bottomBar);
     addEscapeShortcut(this, [this] { reject(); });
 
