@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include <boost/format.hpp>
+#include <curl/curl.h>
 #include <boost/make_shared.hpp>
 
 #include "components/api/bvAPIJson.h"
@@ -132,6 +133,12 @@ StatusCode Request::parseHttpResponse(bvNET::HttpResponsePtr response)
     if (m_connectStatus != 0 && m_connectStatus != 200) {
         dumpErrors("HTTP CONNECT error: ");
         return kStatusHttpError;
+    }
+    // The server is there and answered; what it sent is no reply of this call.
+    if (m_networkCode == CURLE_FILESIZE_EXCEEDED) {
+        BV_LOG_ERROR(getLogger(), "The reply of " << endpoint()->toString() << " is larger than the "
+                                                  << maxReplyBytes() << " bytes this call reads.");
+        return kStatusReplyTooLarge;
     }
     if (m_networkCode != 0) {
         dumpErrors("Network error: ");

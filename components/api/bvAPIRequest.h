@@ -24,7 +24,8 @@ enum StatusCode {
     kStatusAPIError = 1,         // the return-code object carried a nonzero code
     kStatusInvalidResponse = 2,  // no JSON, no return code, or data missing
     kStatusHttpError = 3,        // CONNECT or HTTP status not a success
-    kStatusNetworkError = 4      // no response, or the transfer failed
+    kStatusNetworkError = 4,     // no response, or the transfer failed
+    kStatusReplyTooLarge = 5     // the server answered with more than the call reads
 };
 
 // One entry of the reply's return-code object.
@@ -90,8 +91,9 @@ public:
     virtual EndpointPtr endpoint() = 0;
     virtual std::string name() = 0;
 
-    // The longest reply a call reads; a longer one ends the call as a network
-    // error (CURLE_FILESIZE_EXCEEDED). Replies are a few kilobytes.
+    // The longest reply a call reads; a longer one ends the call with
+    // kStatusReplyTooLarge (the transfer stops with CURLE_FILESIZE_EXCEEDED).
+    // Replies are a few kilobytes.
     static const std::uint64_t kDefaultMaxReplyBytes = 256 * 1024;
     virtual std::uint64_t maxReplyBytes() const { return kDefaultMaxReplyBytes; }
 

@@ -70,6 +70,11 @@ UnblockTask::UnblockTask()
 void UnblockTask::findAPIHost()
 {
     const bool poisoned = isDNSPoisoned();
+    // An interrupted lookup found nothing: that says nothing of the network.
+    if (isInterrupted()) {
+        BV_UNBLOCK_LOG(INFO, "Unblock check terminated by task cancellation.");
+        return;
+    }
     if (bvAPI::apiHost().empty())
         bvAPI::setAPIHost(m_defaultHost);
 

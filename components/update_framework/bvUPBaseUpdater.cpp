@@ -155,6 +155,7 @@ bool BaseUpdater::Impl::noOffer(const std::string& currentVersion, const UpdateA
         BV_LOG_ERROR(getLogger(), "Network Error checking Update API: " << request.networkCode());
         break;
     case bvAPI::kStatusInvalidResponse:
+    case bvAPI::kStatusReplyTooLarge:
         BV_LOG_ERROR(getLogger(), "Response parsing error with Update API.");
         break;
     default:

@@ -574,6 +574,18 @@
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded.</source>
+        <translation>تعذّر تحميل هذه الصفحة.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>يرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Authenticate with Facebook</source>
         <translation>المصادقة عبر فيسبوك</translation>
     </message>

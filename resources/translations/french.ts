@@ -574,6 +574,18 @@
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded.</source>
+        <translation>Impossible de charger cette page.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
+    <message>
         <source>Authenticate with Facebook</source>
         <translation>S'authentifier avec Facebook</translation>
     </message>

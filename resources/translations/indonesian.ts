@@ -574,6 +574,18 @@
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded.</source>
+        <translation>Halaman ini tidak dapat dimuat.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Periksa koneksi internet Anda dan coba lagi.</translation>
+    </message>
+    <message>
         <source>Authenticate with Facebook</source>
         <translation>Autentikasi dengan Facebook</translation>
     </message>

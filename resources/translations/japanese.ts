@@ -574,6 +574,18 @@
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded.</source>
+        <translation>このページを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Authenticate with Facebook</source>
         <translation>Facebook⁠で認⁠証</translation>
     </message>

@@ -574,6 +574,18 @@
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded.</source>
+        <translation>Nie można załadować tej strony.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>Authenticate with Facebook</source>
         <translation>Uwierzytelnij przez Facebooka</translation>
     </message>

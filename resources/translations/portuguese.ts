@@ -574,6 +574,18 @@
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded.</source>
+        <translation>Não foi possível carregar esta página.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
         <source>Authenticate with Facebook</source>
         <translation>Autenticar com o Facebook</translation>
     </message>

@@ -574,6 +574,18 @@
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded.</source>
+        <translation>Не удалось загрузить эту страницу.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
         <source>Authenticate with Facebook</source>
         <translation>Вход через Facebook</translation>
     </message>

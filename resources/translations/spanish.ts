@@ -574,6 +574,18 @@
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded.</source>
+        <translation>No se pudo cargar esta página.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again.</source>
+        <translation>Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
         <source>Authenticate with Facebook</source>
         <translation>Autenticarse con Facebook</translation>
     </message>

@@ -8,6 +8,8 @@
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/platform/bvUILogging.h"
+#include "ui/mainwindow/bvUILightMaps.h"
+#include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
@@ -80,6 +82,9 @@ void Application::Impl::onDisconnectedEntered()
         case AttemptEnd::TunnelLost:
             inAppNotifyController.showNoConnectableServersError();
             break;
+        case AttemptEnd::ServiceFault:
+            inAppNotifyController.showFatalError();
+            break;
         case AttemptEnd::Plain:
             inAppNotifyController.showDisconnected();
             break;
@@ -89,6 +94,10 @@ void Application::Impl::onDisconnectedEntered()
         if (QMenu* regionMenu = menuController.regionMenu())
             regionMenu->setEnabled(true);
         setConnectControlsEnabled(true);
+        // A tunnel that ended without a stop of the client's (it did not come
+        // back, or was refused) still shows the map of where it led.
+        if (mainMenu.mapView->slippyMap->zoom == kProtectedMap && !mainMenu.onboardingPending && !updateApplying)
+            updateMap(kUnprotectedMap);
     }
     if (loginStateMachine.isLoggedIn() && mainMenu.usagePercentage >= 100)
         onOverBandwidthOff();

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "ui/app/bvUIApplicationImpl.h"
+#include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui_bvUIMainMenu.h"
@@ -111,6 +112,18 @@ void Application::Impl::showHTTPProxyError()
 void Application::Impl::showNoServersFoundError()
 {
     BV_LOG_DEBUG(getLogger(), "==== showNoServersFoundError ====");
+    if (vpnConnectionController.impl().lastDiscoveryReplyUnreadable()) {
+        // The service answered with something no discovery reply can be: neither
+        // the user's network nor the region is at fault, and asking again soon
+        // brings the same.
+        BV_LOG_INFO(getLogger(), "The service's discovery reply could not be read.");
+        inAppNotifyController.showFatalError();
+        if (connectionStateMachine.isConnecting() || connectionStateMachine.isReconnecting())
+            attemptEnd = AttemptEnd::ServiceFault;
+        showErrorPopup(tr("Oops."), tr("Looks like a minor issue on our end. Please try again in a minute or two."));
+        showUnprotectedStatus();
+        return;
+    }
     const bvACC::RegionCountryCode current = account.regionCountryCode();
     BV_LOG_DEBUG(getLogger(), "Previous Region :" << previousRegionCode.toString());
     BV_LOG_DEBUG(getLogger(), "Current Region :" << current.toString());

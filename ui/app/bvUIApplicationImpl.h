@@ -44,6 +44,7 @@
 #include "ui/update/bvUIUpdateController.h"
 #include "ui/connection/bvUIVPNConnectionController.h"
 #include "ui/signin/bvUIWelcomeController.h"
+#include "ui/widgets/bvUIReturnPressesButtons.h"
 #include "ui/notify/bvUIWifiSecurityController.h"
 #include "ui/notify/bvUIWifiSecurityOnboarding.h"
 #include "ui/notify/bvUIWifiSecurityWarning.h"
@@ -122,6 +123,8 @@ public:
     WifiSecurityOnboarding wifiSecurityOnboarding;
     ::WifiSecurityWarning wifiSecurityWarning;
     TorrentNotification torrentNotification;
+    // In every window of the client, Return and Enter press the focused button.
+    ReturnPressesButtons returnPressesButtons;
     bool regionSwitchPending = false;
     bvACC::RegionCountryCode previousRegionCode;
     int monitorPort = 0;
@@ -135,7 +138,7 @@ public:
     bool restartWhenDisconnected = false;
     // Why the last attempt ended, when the Disconnected state's banner must say
     // so rather than a plain "Disconnected".
-    enum class AttemptEnd { Plain, RefusedForAnotherUser, TunnelLost };
+    enum class AttemptEnd { Plain, RefusedForAnotherUser, TunnelLost, ServiceFault };
     AttemptEnd attemptEnd = AttemptEnd::Plain;
     QTimer mapRefreshTimer;
     int mapRetryCount = 0;

@@ -73,6 +73,12 @@ void VPNConnectionController::Impl::startDiscovery(const bvACC::Device& device, 
     task->submit();
 }
 
+bool VPNConnectionController::Impl::lastDiscoveryReplyUnreadable()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    return discoveryReplyUnreadable;
+}
+
 bool VPNConnectionController::Impl::isCurrentDiscovery(unsigned int attempt) const
 {
     if (attempt == discoveryAttempt)
@@ -148,6 +154,7 @@ void VPNConnectionController::Impl::handleDiscoveryComplete(unsigned int attempt
             setRegionSwitching(false);
             const bvAPI::Request& r = task->request().request();
             BV_LOG_WARN(getLogger(), describeFailure(r));
+            discoveryReplyUnreadable = r.status() == bvAPI::kStatusReplyTooLarge;
             if (r.networkCode() == kAbortedByInterrupt) {
                 BV_LOG_INFO(getLogger(), "Discovery cancelled.");
                 // Interrupted by the pool (a tunnel came up, say) rather than by
@@ -156,11 +163,15 @@ void VPNConnectionController::Impl::handleDiscoveryComplete(unsigned int attempt
                     transition(Stopped);
                 discoveryRetrying = false;
                 emit owner->noVPNServersFound();
-            } else if (r.networkCode() == 0 || r.isSSLError()) {
-                // The API answered, or its certificate is wrong: asking again will
-                // not help, and a later success would raise a tunnel the user was
-                // told is not coming.
-                BV_LOG_INFO(getLogger(), "Discovery failed. No servers found.");
+            } else if (r.networkCode() == 0 || r.isSSLError() || discoveryReplyUnreadable) {
+                // The API answered (also with more than a discovery reply can
+                // be), or its certificate is wrong: asking again will not help,
+                // and a later success would raise a tunnel the user was told is
+                // not coming.
+                if (discoveryReplyUnreadable)
+                    BV_LOG_INFO(getLogger(), "Discovery failed. The reply was too large to read.");
+                else
+                    BV_LOG_INFO(getLogger(), "Discovery failed. No servers found.");
                 // Retrying or not, this ends the chain: the connection machine
                 // waits in connecting for exactly this signal.
                 transition(Stopped);

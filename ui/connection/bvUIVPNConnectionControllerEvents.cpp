@@ -169,6 +169,12 @@ void VPNConnectionController::Impl::onVPNStopped()
 void VPNConnectionController::Impl::onServiceLost()
 {
     BV_LOG_WARN(getLogger(), "The helper went away; its tunnel went with it.");
+    {
+        // The helper that was asked to run the installer is gone, and its answer
+        // with it: later update news is not this client's.
+        boost::recursive_mutex::scoped_lock lock(stateMutex);
+        updateRequested = false;
+    }
     onVPNStopped();
 }
 

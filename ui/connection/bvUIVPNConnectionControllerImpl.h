@@ -59,6 +59,9 @@ public:
                        const boost::filesystem::path& installerConfigPath, int monitorPort);
     bvGEO::Region getConnectedRegion();
     void onServiceLost();
+    // The last discovery that found no servers got a reply too large to read:
+    // a fault of the service, not of the user's network.
+    bool lastDiscoveryReplyUnreadable();
 
     // GUI-thread step after the discovery of `attempt` reported an interruption.
     void handleDiscoveryInterrupted(unsigned int attempt);
@@ -142,6 +145,7 @@ private:
     bvDISC::Servers servers;
     bvDISC::ServerPtr currentServer;
     bool discoveryRetrying = false;
+    bool discoveryReplyUnreadable = false;
     // A tunnel start already ended before connecting and was rediscovered; the
     // next such end is reported instead of looping.
     bool rediscoveredAfterFailedStart = false;

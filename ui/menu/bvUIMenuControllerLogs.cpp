@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include <boost/filesystem/operations.hpp>
 #include <minizip/zip.h>
 
-#include "application/bvAPPInitLogging.h"
 #include "application/bvAPPServiceConnection.h"
 #include "components/core/bvAIAppInfo.h"
 #include "ui/platform/bvUILogging.h"
@@ -64,6 +64,22 @@ void copyIntoEntry(std::FILE* file, zipFile archive, const fs::path& path, std::
     }
 }
 
+// Zip entries carry their file's local modification time; left at zero they
+// read as 1980.
+void stampWithModificationTime(zip_fileinfo& info, int fd)
+{
+    struct stat status;
+    std::tm local;
+    if (::fstat(fd, &status) != 0 || !::localtime_r(&status.st_mtime, &local))
+        return;
+    info.tmz_date.tm_sec = static_cast<unsigned>(local.tm_sec);
+    info.tmz_date.tm_min = static_cast<unsigned>(local.tm_min);
+    info.tmz_date.tm_hour = static_cast<unsigned>(local.tm_hour);
+    info.tmz_date.tm_mday = static_cast<unsigned>(local.tm_mday);
+    info.tmz_date.tm_mon = static_cast<unsigned>(local.tm_mon);
+    info.tmz_date.tm_year = static_cast<unsigned>(local.tm_year + 1900);
+}
+
 }  // namespace
 
 void MenuController::addToArchive(const bvFS::Path& archivePath, const std::string& entryName,
@@ -90,6 +106,7 @@ void MenuController::addToArchive(const bvFS::Path& archivePath, const std::stri
     }
     zip_fileinfo info;
     std::memset(&info, 0, sizeof info);
+    stampWithModificationTime(info, fileno(input.get()));
     if (zipOpenNewFileInZip(archive, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0,
                             Z_DEFAULT_COMPRESSION) != ZIP_OK) {
         BV_LOG_ERROR(getLogger(), "Error in opening " << file.string() << " in zipfile ");
@@ -107,9 +124,9 @@ void MenuController::onTroubleshootingInfo()
     const bvAI::AppInfo info = bvAI::AppInfo::Default();
     const fs::path userCache = info.pathForKey(bvAI::kUserCachePath);
     const fs::path clientLog = userCache / "Brevanto VPN.log";
-    const bvAI::AppInfo helper(bvAPP::code(), bvAPP::privilegedHelperName(), bvAPP::versionString());
-    const std::string helperEntry = helper.name() + ".log";
-    const fs::path helperLog = helper.pathForKey(bvAI::kLocalSystemCachePath) / helperEntry;
+    // The helper logs in the system cache folder of the code both programs share.
+    const std::string helperEntry = bvAPP::privilegedHelperName() + ".log";
+    const fs::path helperLog = info.pathForKey(bvAI::kLocalSystemCachePath) / helperEntry;
     const fs::path folder = userCache / "TroubleshootingLogs";
     const fs::path archive = folder / "LogFiles.zip";
 

@@ -52,8 +52,12 @@ void MenuController::Impl::showFeatureState(int state)
     if (!owner->m_mainMenu)
         return;
     const QString stateText = on ? QCoreApplication::translate("bvUI::MenuController::Impl", "Enabled") : QCoreApplication::translate("bvUI::MenuController::Impl", "Disabled");
+    // On a data-limited plan the blocking is what an upgrade brings: that line
+    // offers the upgrade, whenever the feature map comes.
     if (auto* value = mainMenuChild<QLabel>("ad_tracker_text_value"))
-        value->setText(stateText);
+        value->setText(owner->m_mainMenu->isFreePlan
+                           ? QCoreApplication::translate("bvUI::MenuController::Impl", "Upgrade Now")
+                           : stateText);
     if (auto* blocking = mainMenuChild<QLabel>("torrent_tracker_blocking_state")) {
         blocking->setText(stateText);
         blocking->setStyleSheet(on ? "QLabel{color: #6ec572; font: bold 13px;}" : "QLabel{font: bold 13px;}");

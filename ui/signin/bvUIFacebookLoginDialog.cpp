@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QNetworkRequest>
 #include <QUrlQuery>
@@ -15,6 +16,7 @@
 #include "ui/signin/bvUIWebNetworkAccessManager.h"
 #include "ui/signin/bvUIWebView.h"
 #include "ui/signin/bvUIWebViewModule.h"
+#include "ui/widgets/bvUICloseShortcut.h"
 
 namespace bvUI {
 
@@ -61,7 +63,20 @@ FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
         m_progressBar->setPalette(palette);
     }
     rowLayout->addWidget(m_progressBar);
-    layout->addWidget(m_loadingRow);
+
+    // The window's own way out, whatever the page shows (the page may hold the
+    // keyboard, and a window manager may draw no close button).
+    auto* bottomBar = new QHBoxLayout;
+    bottomBar->setContentsMargins(0, 0, 0, 6);
+    bottomBar->addWidget(m_loadingRow, 1);
+    auto* closeButton =
+        new QPushButton(QCoreApplication::translate("bvUI::FacebookLoginDialog", "Close"), container);
+    closeButton->setObjectName("closeButton");
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    bottomBar->addWidget(closeButton);
+    bottomBar->addSpacing(6);  // on the window's side in either direction
+    layout->addLayout(bottomBar);
+    addEscapeShortcut(this, [this] { reject(); });
 
     if (!m_webView) {
         m_loadingRow->hide();  // nothing will load
@@ -73,8 +88,12 @@ FacebookLoginDialog::FacebookLoginDialog(QWidget* parent) : QDialog(parent)
         m_loadingRow->show();
         loadStarted();
     };
-    events.loadFinished = [this](bool) {
+    events.loadFinished = [this](bool successful) {
         m_loadingRow->hide();
+        if (!successful) {
+            showLoadFailure();
+            return;
+        }
         loadFinished();
     };
     events.loadProgress = [this](int percent) {
@@ -180,6 +199,23 @@ void FacebookLoginDialog::loadStarted()
 void FacebookLoginDialog::progressUpdate(int percent)
 {
     BV_LOG_DEBUG(getLogger(), "webview loading progress " << percent << "%");
+}
+
+// The engine's own error page is raw and in English: the user reads why in
+// their language instead, and closes the window from there.
+void FacebookLoginDialog::showLoadFailure()
+{
+    if (!isVisible())
+        return;  // ended meanwhile (a token taken, a close)
+    BV_LOG_INFO(getLogger(), "The social sign-in page could not be loaded");
+    const QString title = QCoreApplication::translate("bvUI::FacebookLoginDialog", "This page could not be loaded.");
+    const QString text =
+        QCoreApplication::translate("bvUI::FacebookLoginDialog", "Please check your internet connection and try again.");
+    const QString direction = layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr";
+    m_webView->setHtml(QStringLiteral("<html dir=\"%1\"><body style=\"font-family: sans-serif; margin: 40px; "
+                                      "text-align: center;\"><h3 id=\"loadFailureTitle\">%2</h3>"
+                                      "<p id=\"loadFailureText\">%3</p></body></html>")
+                           .arg(direction, title.toHtmlEscaped(), text.toHtmlEscaped()));
 }
 
 void FacebookLoginDialog::showErrorDialog()

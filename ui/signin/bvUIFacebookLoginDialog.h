@@ -39,6 +39,8 @@ private slots:
     void progressUpdate(int percent);
     void urlChanged(QUrl url);
     void showErrorDialog();
+    // The page did not load: a readable page of the client's own takes its place.
+    void showLoadFailure();
 
 private:
     bool isPage(const QUrl& url, const QString& path) const;

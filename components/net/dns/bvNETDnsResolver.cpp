@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/thread/thread.hpp>
 #include <unbound.h>
 
 #include "components/core/bvAIAppInfo.h"
@@ -92,6 +94,53 @@ void addAnchorInMemory(ub_ctx* context, const std::string& anchor)
     }
 }
 
+// What the background lookup reports, read on the calling thread.
+struct Answer
+{
+    bool done = false;
+    int error = 0;
+    ub_result* result = nullptr;
+};
+
+void takeAnswer(void* data, int error, ub_result* result)
+{
+    auto* answer = static_cast<Answer*>(data);
+    answer->done = true;
+    answer->error = error;
+    answer->result = result;
+}
+
+// How often a lookup in progress looks whether its thread was interrupted.
+const int kInterruptCheckMs = 100;
+const int kInterrupted = -1000;
+
+// ub_resolve, run in libunbound's own thread so that an interrupt of the calling
+// thread (a cancelled task, the end of the process) ends the wait at once: on a
+// network whose name servers never answer, the lookup itself takes half a
+// minute. kInterrupted when the thread was interrupted; the result is then null.
+int resolveInterruptibly(ub_ctx* context, const std::string& name, ub_result*& result)
+{
+    result = nullptr;
+    int error = ub_ctx_async(context, 1);
+    Answer answer;
+    int id = 0;
+    if (error == 0)
+        error = ub_resolve_async(context, name.c_str(), 1 /* A */, 1 /* IN */, &answer, &takeAnswer, &id);
+    if (error != 0)
+        return error;
+    while (!answer.done) {
+        if (boost::this_thread::interruption_requested()) {
+            ub_cancel(context, id);
+            return kInterrupted;
+        }
+        pollfd ready{ub_fd(context), POLLIN, 0};
+        if (::poll(&ready, 1, kInterruptCheckMs) > 0 && (ready.revents & POLLIN) && ub_process(context) != 0)
+            return UB_PIPE;
+    }
+    result = answer.result;
+    return answer.error;
+}
+
 void insertIPv4(IPList& addresses, const void* address)
 {
     char text[128];
@@ -162,8 +211,12 @@ bool DnsResolver::Impl::resolveWithDNSSEC(const std::string& name, IPList& found
 
     BV_DNS_TEST_LOG("resolving domain " << name << " with unbound");
     ub_result* raw = nullptr;
-    const int error = ub_resolve(context.get(), name.c_str(), 1 /* A */, 1 /* IN */, &raw);
+    const int error = resolveInterruptibly(context.get(), name, raw);
     Result result(raw, ub_resolve_free);
+    if (error == kInterrupted) {
+        BV_LOG_INFO(getLogger(), "DNSSEC lookup of " << name << " interrupted");
+        return false;
+    }
 
     if (error == 0 && result && result->havedata && result->secure) {
         for (int i = 0; result->data[i]; ++i) {

@@ -57,6 +57,8 @@ TEST(APIHostileReply, EndsTheCallAsAnErrorOverTheNetwork)
     HttpReply endless;
     endless.endless = true;
     endless.transfer = HttpReply::Transfer::Chunked;
+    // Not a network error: the server is there, and asking again brings the same.
+    const std::string tooLarge = "/v2/test_echo is larger than the " + std::to_string(limit) + " bytes this call reads.";
     HttpReply toPlain;
     toPlain.status = 307;
     toPlain.headers = {{"Location", plain.url("/v2/device_login")}};
@@ -70,14 +72,13 @@ TEST(APIHostileReply, EndsTheCallAsAnErrorOverTheNetwork)
         std::string value;
     };
     const Row rows[] = {
-        {"nested a million deep (2 MB)", body(nested(1000000)), bvAPI::kStatusNetworkError, CURLE_FILESIZE_EXCEEDED,
-         "Network error: (network code: 63, ", ""},
+        {"nested a million deep (2 MB)", body(nested(1000000)), bvAPI::kStatusReplyTooLarge, CURLE_FILESIZE_EXCEEDED,
+         tooLarge.c_str(), ""},
         {"nested 100,000 deep within the size limit", body(nested(100000)), bvAPI::kStatusInvalidResponse, 0,
          "A parse error occurred while parsing the JSON response. Error is: nested deeper than 64 levels", ""},
-        {"endless", endless, bvAPI::kStatusNetworkError, CURLE_FILESIZE_EXCEEDED, "Network error: (network code: 63, ",
-         ""},
-        {"one byte beyond the reply limit", body(echoReplyOfSize(limit + 1)), bvAPI::kStatusNetworkError,
-         CURLE_FILESIZE_EXCEEDED, "Network error: (network code: 63, ", ""},
+        {"endless", endless, bvAPI::kStatusReplyTooLarge, CURLE_FILESIZE_EXCEEDED, tooLarge.c_str(), ""},
+        {"one byte beyond the reply limit", body(echoReplyOfSize(limit + 1)), bvAPI::kStatusReplyTooLarge,
+         CURLE_FILESIZE_EXCEEDED, tooLarge.c_str(), ""},
         {"at the reply limit", body(echoReplyOfSize(limit)), bvAPI::kStatusSuccess, 0, nullptr,
          std::string(limit - echoReply("", "0").size(), 'v')},
         {"307 to plain HTTP", toPlain, bvAPI::kStatusHttpError, 0, "Bad server response: ", ""},

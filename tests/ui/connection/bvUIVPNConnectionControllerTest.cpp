@@ -286,6 +286,33 @@ TEST_F(ControllerTest, AnUpdateErrorAnswersTheRequest)
     EXPECT_EQ(std::vector<std::string>{"updateError"}, rig.emitted());
 }
 
+// The helper asked to run the installer went away before answering: its answer
+// went with it, and update news from the helper that followed is not this
+// client's (it would quit a connected client), while that helper's answer to a
+// fresh request still counts.
+TEST_F(ControllerTest, AnUpdateRequestEndsWithTheHelperItWasSentTo)
+{
+    ASSERT_NO_FATAL_FAILURE(reach("Connected"));
+    rig.controller().performUpdate("/opt/installer", "/opt/installer.conf", 50123);
+    ASSERT_EQ("PerformUpdate", rig.nextCommand(kCommandWaitMs).value_or("none"));
+    // As the client does when the helper's connection drops.
+    rig.controller().serviceLost();
+    rig.pumpEvents(kQuietMs);
+    rig.clearSignals();
+    ASSERT_NO_FATAL_FAILURE(reach("Connected"));
+    rig.clearSignals();
+
+    rig.notifyState(Notification::UpdateStarted);
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ(std::vector<std::string>{}, rig.emitted()) << rig.log().dump();
+    EXPECT_EQ("Connected", rig.state());
+
+    rig.controller().performUpdate("/opt/installer", "/opt/installer.conf", 50123);
+    ASSERT_EQ("PerformUpdate", rig.nextCommand(kCommandWaitMs).value_or("none"));
+    rig.notifyState(Notification::UpdateStarted);
+    EXPECT_TRUE(rig.waitForSignal("updateStarted", 1, 5000));
+}
+
 // OpenVPN's reconnect of a tunnel that dropped ends when the helper gives up on
 // it (and removes the tunnel): that is reported as the tunnel down, with no
 // discovery or Start of its own behind it, unlike a first start that failed.

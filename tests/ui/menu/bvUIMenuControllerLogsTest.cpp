@@ -1,6 +1,7 @@
 // The troubleshooting archive, read back with minizip's own unzip API.
 #include <sys/stat.h>
 
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -73,13 +74,18 @@ protected:
         bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
         info.overridePath(bvAI::kUserCachePath, cache);
         info.overridePath(bvAI::kUserCrashLogsPath, cache / "CrashLogs");
+        // The helper's log is looked for here, not where a helper of this machine writes it.
+        info.overridePath(bvAI::kLocalSystemCachePath, systemCache);
         bvAI::AppInfo::setDefault(info);
         fs::create_directories(cache);
+        fs::create_directories(systemCache);
     }
     ~TroubleshootingLogsTest() override { bvAI::AppInfo::setDefault(saved); }
 
     bvAI::AppInfo saved;
     const fs::path cache = m_dir.path() / "cache";
+    const fs::path systemCache = m_dir.path() / "system-cache";
+    const fs::path helperLog = systemCache / "com.brevanto.TarrokService.log";
     const fs::path archive = cache / "TroubleshootingLogs" / "LogFiles.zip";
 };
 
@@ -111,6 +117,50 @@ TEST_F(TroubleshootingLogsTest, EntriesAreStoredWholeInOrder)
     }
 }
 
+// Each entry is dated with its file's modification time (local time, to the
+// two seconds a zip entry can tell), not 1980.
+TEST_F(TroubleshootingLogsTest, EntriesCarryTheirFilesModificationTimes)
+{
+    struct Row
+    {
+        const char* name;
+        int year, month, day, hour, minute, second;
+    };
+    const Row rows[] = {{"helper.log", 2024, 5, 17, 13, 45, 30}, {"client.log", 2026, 12, 31, 23, 59, 58}};
+    const fs::path target = m_dir.path() / "dated.zip";
+    for (const Row& row : rows) {
+        std::tm local{};
+        local.tm_year = row.year - 1900;
+        local.tm_mon = row.month - 1;
+        local.tm_mday = row.day;
+        local.tm_hour = row.hour;
+        local.tm_min = row.minute;
+        local.tm_sec = row.second;
+        local.tm_isdst = -1;
+        write(m_dir.path() / row.name, row.name);
+        fs::last_write_time(m_dir.path() / row.name, std::mktime(&local));
+        bvUI::MenuController::addToArchive(target, row.name, m_dir.path() / row.name);
+    }
+    unzFile zip = unzOpen(target.c_str());
+    ASSERT_TRUE(zip);
+    int index = 0;
+    for (int status = unzGoToFirstFile(zip); status == UNZ_OK && index < 2; status = unzGoToNextFile(zip), ++index) {
+        const Row& row = rows[index];
+        SCOPED_TRACE(row.name);
+        unz_file_info info;
+        ASSERT_EQ(UNZ_OK, unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0));
+        const tm_unz& date = info.tmu_date;
+        EXPECT_EQ(row.year, static_cast<int>(date.tm_year));
+        EXPECT_EQ(row.month, static_cast<int>(date.tm_mon) + 1);
+        EXPECT_EQ(row.day, static_cast<int>(date.tm_mday));
+        EXPECT_EQ(row.hour, static_cast<int>(date.tm_hour));
+        EXPECT_EQ(row.minute, static_cast<int>(date.tm_min));
+        EXPECT_EQ(row.second, static_cast<int>(date.tm_sec));
+    }
+    unzClose(zip);
+    EXPECT_EQ(2, index);
+}
+
 TEST_F(TroubleshootingLogsTest, UnreadableLogAddsNoEntry)
 {
     const fs::path target = m_dir.path() / "logs.zip";
@@ -130,19 +180,18 @@ TEST_F(TroubleshootingLogsTest, UnreadableLogAddsNoEntry)
 TEST_F(TroubleshootingLogsTest, EachRunStartsANewArchiveAndOpensTheFolder)
 {
     write(cache / "Brevanto VPN.log", "client log\n");
+    write(helperLog, "helper log\n");
     window.show();
     controller.onTroubleshootingInfo();
     controller.onTroubleshootingInfo();
 
-    std::vector<Entry> entries = readArchive(archive);
-    ASSERT_FALSE(entries.empty());
-    // The helper's log joins when the system has one; the client's comes last, once.
-    EXPECT_EQ("Brevanto VPN.log", entries.back().name);
-    EXPECT_EQ("client log\n", entries.back().bytes);
-    int clientEntries = 0;
-    for (const Entry& entry : entries)
-        clientEntries += entry.name == "Brevanto VPN.log";
-    EXPECT_EQ(1, clientEntries);
+    // The helper's log first, then the client's, each once.
+    const std::vector<Entry> entries = readArchive(archive);
+    ASSERT_EQ(2u, entries.size());
+    EXPECT_EQ("com.brevanto.TarrokService.log", entries[0].name);
+    EXPECT_EQ("helper log\n", entries[0].bytes);
+    EXPECT_EQ("Brevanto VPN.log", entries[1].name);
+    EXPECT_EQ("client log\n", entries[1].bytes);
 
     ASSERT_EQ(2, urls.opened.size());
     EXPECT_EQ(QUrl::fromLocalFile(QString::fromStdString((cache / "TroubleshootingLogs").string())), urls.opened[0]);

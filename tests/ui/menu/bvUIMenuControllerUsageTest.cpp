@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "account/api/bvACCFeatureRequest.h"
 #include "tests/ui/menu/bvUIMenuTestFixture.h"
 #include "ui/notify/bvUIActionGrowlWidget.h"
 
@@ -229,6 +230,43 @@ TEST_F(MenuUsageTest, EmptyPlanNameKeepsEverything)
     EXPECT_EQ("Your usage: 123 MB of 500 MB (25%)", usageLine());
     EXPECT_EQ("Free", label("menu_planname"));
     EXPECT_EQ(300, bvUI::bandwidthRefreshInterval);
+}
+
+// The window's ad tracker line offers the upgrade on a data-limited plan,
+// whether the feature map comes before or after the usage, and says whether
+// the blocking is on otherwise.
+TEST_F(MenuUsageTest, TheAdTrackerLineOffersTheUpgradeOnALimitedPlanWhateverTheFeatureMapSays)
+{
+    struct Row
+    {
+        const char* name;
+        bool limitedPlan;
+        bool featureMapLast;
+        bool blockingOn;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"limited plan, blocking off, map last", true, true, false, "Upgrade Now"},
+        {"limited plan, blocking on, map last", true, true, true, "Upgrade Now"},
+        {"limited plan, blocking off, map first", true, false, false, "Upgrade Now"},
+        {"unlimited plan, blocking off", false, true, false, "Disabled"},
+        {"unlimited plan, blocking on", false, true, true, "Enabled"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvACC::BandwidthUsage unlimited;
+        unlimited.setPlanName("Pro");
+        unlimited.setDataLimit(0);
+        const bvACC::BandwidthUsage usage = row.limitedPlan ? limited("Free", 500, "mb", 1000000) : unlimited;
+        bvACC::FeatureRequest features;
+        features.feature("ad_tracker_blocking").on = row.blockingOn;
+        if (!row.featureMapLast)
+            controller.onUpdateFeatureStatus(features);
+        controller.onUpdateBandwidthStatus(usage);
+        if (row.featureMapLast)
+            controller.onUpdateFeatureStatus(features);
+        EXPECT_EQ(row.line, label("ad_tracker_text_value"));
+    }
 }
 
 TEST_F(MenuUsageTest, UnlimitedPlanShowsThePaidPagesAndAdTracker)

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
@@ -15,6 +17,7 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/support/bvUIWebTestSites.h"
+#include "ui/platform/bvUIHosts.h"
 #include "ui/signin/bvUIFacebookLoginDialog.h"
 
 namespace {
@@ -162,6 +165,79 @@ TEST_F(FacebookLoginDialogTest, ClosingByHandOnlyRejects)
     dialog.close();
     EXPECT_EQ(seen.list, std::vector<std::string>{"rejected"});
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The window always has a way out: its close button, and Escape also while the
+// page holds the keyboard. Either only rejects.
+TEST_F(FacebookLoginDialogTest, CloseButtonAndEscapeEndTheRun)
+{
+    sites.setPage("/dialog/oauth", "<html><body><input id=\"email\" autofocus></body></html>");
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close button");
+        bvUI::FacebookLoginDialog run;
+        run.setAppId("app1");
+        SocialEvents seen(run);
+        auto* runView = run.findChild<QWebView*>();
+        QSignalSpy loads(runView, &QWebView::loadFinished);
+        run.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > 0; }, kSocialWaitMs));
+        auto* close = run.findChild<QPushButton*>("closeButton");
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(close->isVisible());
+        if (escape) {
+            run.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&run, kSocialWaitMs));
+            runView->setFocus();
+            ASSERT_TRUE(runView->hasFocus());
+            QTest::keyClick(runView, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(close, Qt::LeftButton);
+        }
+        EXPECT_EQ(seen.list, std::vector<std::string>{"rejected"});
+        EXPECT_FALSE(run.isVisible());
+    }
+}
+
+// A page that cannot be reached shows the client's own page in the user's
+// language instead of the engine's error text; the close button stays.
+TEST_F(FacebookLoginDialogTest, AnUnreachablePageIsExplainedInTheUsersLanguage)
+{
+    struct Row
+    {
+        const char* language;
+        const char* title;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"english", "This page could not be loaded.", "Please check your internet connection and try again."},
+        {"german", "Diese Seite konnte nicht geladen werden.",
+         "Bitte überprüfen Sie Ihre Internetverbindung und versuchen Sie es erneut."},
+    };
+    bvUI::HostTable table = bvUI::hostTable();
+    table.socialNetwork = QString("localhost:%1").arg(bvUITest::refusedPort());
+    bvUI::setHostTable(table);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        QTranslator translator;
+        if (std::string(row.language) != "english") {
+            ASSERT_TRUE(translator.load(QString(":/%1.qm").arg(row.language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        bvUI::FacebookLoginDialog run;
+        run.setAppId("app1");
+        auto* runView = run.findChild<QWebView*>();
+        run.start();
+        QString shown;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (shown = runView->page()->mainFrame()->toPlainText()).contains(row.title); },
+            kSocialWaitMs))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(row.text))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains("localhost")) << shown.toStdString();
+        EXPECT_TRUE(run.isVisible());
+        EXPECT_TRUE(run.findChild<QPushButton*>("closeButton")->isVisible());
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(FacebookLoginDialogTest, LoginFormIsPrefilledWithWhatWasSet)

@@ -317,6 +317,9 @@ TEST_F(LoginControllerTest, AFailedSignInLeavesThePageAsTheUserNeedsIt)
             EXPECT_EQ("Could not reach the Brevanto service. Please try again in a moment. (NET7)",
                       shown(rowWindow.ui->login_status));
         }
+        // What the user types next replaces the password that was refused.
+        QTest::keyClicks(rowWindow.ui->password_edit, "retry9");
+        EXPECT_EQ("retry9", rowWindow.ui->password_edit->text().toStdString());
     }
 }
 

@@ -78,6 +78,45 @@ TEST_F(GeoList, SendsItsLocaleAndReadsRegionsInReplyOrder)
     EXPECT_EQ(1u, exactLines(log, "DEBUG", "GeoRequest: extractGeoList: Found 3 unique endpoints.")) << log.dump();
 }
 
+// A list of `count` regions, each named at length as a translated list may be.
+std::string longList(size_t count)
+{
+    std::string geos;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string code = std::to_string(10000 + i);
+        geos += std::string(i ? "," : "") + R"({"country_code":"C)" + code + R"(","country":"Region )" + code + " " +
+                std::string(80, 'n') + R"("})";
+    }
+    return R"({"geos":[)" + geos + "]}";
+}
+
+// Every region is named in the user's language: the list is read whole well
+// beyond the few kilobytes of other replies, up to 1 MB; beyond that it is
+// refused as the service's fault, not the network's.
+TEST_F(GeoList, LongListsAreReadUpToOneMegabyte)
+{
+    struct Row
+    {
+        const char* name;
+        size_t regions;
+        bvAPI::StatusCode status;
+    };
+    const Row rows[] = {
+        {"about 300 KB", 2330, bvAPI::kStatusSuccess},
+        {"just under 1 MB", 7900, bvAPI::kStatusSuccess},
+        {"beyond 1 MB", 8000, bvAPI::kStatusReplyTooLarge},
+    };
+    for (const Row& row : rows) {
+        const std::string list = longList(row.regions);
+        SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(list.size()) + " bytes of data");
+        mock.setReply(kGeoListPath, MockWebApi::success(list));
+        auto request = boost::make_shared<bvGEO::Request>("en", bvCOR::Sha1("device"));
+        runOnPool(request);
+        EXPECT_EQ(row.status, request->request().status());
+        EXPECT_EQ(row.status == bvAPI::kStatusSuccess ? row.regions : 0u, request->regions().size());
+    }
+}
+
 struct ReplyCase
 {
     const char* name;

@@ -1,15 +1,28 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/thread/bvCORAsyncTask.h"
 #include "components/net/dns/bvNETDnsResolver.h"
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -161,6 +174,78 @@ TEST_F(DnsResolverTest, WorksWithoutAnAnchorFile)
     const DnsResolver resolver = resolved(kSignedName, true, settings);
     EXPECT_EQ(0, resolver.status());
     EXPECT_EQ(2, resolver.addressCount());
+}
+
+// A validated lookup on the pool, as the unblock check runs one.
+class LookupTask : public bvCOR::AsyncTask
+{
+public:
+    LookupTask(const std::string& name, const DnsResolverSettings& settings) : m_resolver(name, true, settings) {}
+    void run() override { m_resolver.resolve(); }
+    int status() const { return m_resolver.status(); }
+
+private:
+    DnsResolver m_resolver;
+};
+
+// On a network whose name servers never answer, a validated lookup takes half a
+// minute: interrupting its task (a cancel, the pool's end as the client quits)
+// ends it at once, as a failed lookup.
+TEST(DnsResolverInterrupt, ALookupNobodyAnswersEndsWhenItsTaskIsInterrupted)
+{
+    const std::string reason = bvTest::DnsServer::unavailableReason();
+    BV_REQUIRE(reason.empty() ? reason : "DNS namespaces not available: " + reason);
+    // The only root server takes every query and answers none.
+    bvTest::NamespaceAddress silentAddress("198.18.53.9");
+    const int silent = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(53);
+    ::inet_pton(AF_INET, silentAddress.address().c_str(), &where.sin_addr);
+    ASSERT_EQ(0, ::bind(silent, reinterpret_cast<const sockaddr*>(&where), sizeof where)) << std::strerror(errno);
+    bvTest::TempDir dir("bvdnssilent");
+    DnsResolverSettings settings;
+    settings.rootHints = (dir.path() / "root.hints").string();
+    std::ofstream(settings.rootHints) << ". 3600000 IN NS ns.\nns. 3600000 IN A " << silentAddress.address() << "\n";
+
+    struct Row
+    {
+        const char* name;
+        bool wholePool;  // the pool's end, as the client quits, rather than the task's own interrupt
+    };
+    for (const Row& row : {Row{"the task interrupted", false}, Row{"the pool finished", true}}) {
+        SCOPED_TRACE(row.name);
+        bvCOR::AsyncTaskThreadPool pool(1);
+        auto task = boost::make_shared<LookupTask>("api.secure.example", settings);
+        pool.submit(task);
+        // The lookup is under way once its first query arrives.
+        pollfd query{silent, POLLIN, 0};
+        ASSERT_EQ(1, ::poll(&query, 1, 10000)) << "no query reached the silent server";
+        char drained[512];
+        while (::recv(silent, drained, sizeof drained, MSG_DONTWAIT) > 0) {
+        }
+
+        std::thread ending([&] {
+            if (row.wholePool)
+                pool.finish();
+            else
+                task->interrupt();
+        });
+        std::atomic<bool> ended{false};
+        std::thread waiter([&] {
+            task->join();
+            ended = true;
+        });
+        for (int waited = 0; !ended && waited < 5000; waited += 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(ended) << "the lookup went on after its task was interrupted";
+        ending.join();
+        waiter.join();  // in the old way of things, once the lookup gave up by itself
+        EXPECT_EQ(-1, task->status());
+        pool.finish();
+    }
+    ::close(silent);
 }
 
 // The default anchor is the root key set that Debian's dns-root-data ships.

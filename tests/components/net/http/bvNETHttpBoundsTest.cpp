@@ -126,6 +126,7 @@ TEST(HttpRedirects, CredentialsStayWithinTheirOrigin)
         {"form, 307 within the origin", Form, redirectTo(307, "/landed"), 16, 200, 0, "/landed", false},
         {"form, 307 beyond the redirect limit", Form, redirectTo(307, "/landed"), 0, 307, CURLE_TOO_MANY_REDIRECTS,
          nullptr, false},
+        {"form, 308 within the origin", Form, redirectTo(308, "/landed"), 16, 200, 0, "/landed", false},
         {"form, 303 within the origin", Form, redirectTo(303, origin.url("/landed")), 16, 200, 0, "/landed", false},
         {"cookie, 302 to another port", Cookie, redirectTo(302, other.url("/landed")), 16, 302, 0, nullptr, false},
         {"cookie, 302 within the origin", Cookie, redirectTo(302, "/landed"), 16, 200, 0, "/landed", false},
@@ -160,8 +161,8 @@ TEST(HttpRedirects, CredentialsStayWithinTheirOrigin)
             continue;
         const bvTest::RecordedRequest& landed = requests[1];
         EXPECT_EQ(row.landed, landed.target);
-        // 307 repeats the request; 303 fetches the target without the form.
-        const bool repeated = row.redirect.status == 307;
+        // 307 and 308 repeat the request; 303 fetches the target without the form.
+        const bool repeated = row.redirect.status == 307 || row.redirect.status == 308;
         EXPECT_EQ(row.kind == Form && !repeated ? std::string("GET") : requests[0].method, landed.method);
         EXPECT_EQ(row.kind == Form && repeated, !landed.parts.empty());
         EXPECT_EQ(row.kind == Cookie, !landed.cookies().empty());
