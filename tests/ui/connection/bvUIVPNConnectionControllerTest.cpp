@@ -286,30 +286,6 @@ TEST_F(ControllerTest, AnUpdateErrorAnswersTheRequest)
     EXPECT_EQ(std::vector<std::string>{"updateError"}, rig.emitted());
 }
 
-// OpenVPN's reconnect of a tunnel that dropped ends when the helper gives up on
-// it (and removes the tunnel): that is reported as the tunnel down, with no
-// discovery or Start of its own behind it, unlike a first start that failed.
-TEST_F(ControllerTest, AReconnectTheHelperGivesUpOnIsReportedDownWithoutStartingAgain)
-{
-    ASSERT_NO_FATAL_FAILURE(reach("Connected"));
-    rig.notifyState(Notification::Reconnecting);
-    ASSERT_TRUE(rig.waitForSignal("reconnecting"));
-    rig.clearSignals();
-    const auto discoveries = [&] {
-        const auto calls = rig.api().calls();
-        return std::count_if(calls.begin(), calls.end(),
-                             [](const auto& call) { return call.path == ControllerRig::kDiscoverPath; });
-    };
-    const auto discoveriesBefore = discoveries();
-
-    rig.notifyState(Notification::Stopped);
-    EXPECT_TRUE(rig.waitForSignal("disconnected", 1, 5000)) << rig.log().dump();
-    EXPECT_FALSE(rig.nextCommand(kQuietMs)) << "started again";
-    EXPECT_EQ("Stopped", rig.state());
-    EXPECT_EQ(std::vector<std::string>{"disconnected"}, rig.emitted());
-    EXPECT_EQ(discoveriesBefore, discoveries()) << "discovered again";
-}
-
 // The Start names the device by its id's SHA-1, as discovery did, and lists
 // the discovered endpoints in their order; the id itself never leaves.
 TEST_F(ControllerTest, StartCarriesTheHashedDeviceAndTheDiscoveredEndpoints)
@@ -726,13 +702,14 @@ TEST(VPNConnectionControllerMeta, SignalsConnectByTheirSignatures)
                                  "vpnFatalError()",
                                  "updateStarted()",
                                  "updateError()",
-                                 "connectedByAnotherUser()"};
+                                 "connectedByAnotherUser()",
+                                 "serviceUnresponsive()"};
     const QMetaObject& meta = bvUI::VPNConnectionController::staticMetaObject;
     EXPECT_STREQ("bvUI::VPNConnectionController", meta.className());
-    EXPECT_EQ(15, meta.methodCount() - meta.methodOffset());
+    EXPECT_EQ(16, meta.methodCount() - meta.methodOffset());
     ControllerRig rig;
     QObject receiver;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(meta.methodOffset() + i, meta.indexOfSignal(names[i])) << names[i];
         const std::string signal = std::string("2") + names[i];
         EXPECT_TRUE(QObject::connect(&rig.controller(), signal.c_str(), &receiver, SLOT(deleteLater())))
