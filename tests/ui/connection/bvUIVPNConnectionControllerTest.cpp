@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QMetaObject>
@@ -519,6 +520,29 @@ TEST_F(ControllerTest, AnEndedDiscoverysLateReportLeavesTheNextAttemptAlone)
         ASSERT_TRUE(rig.waitForSignal("disconnected"));
         rig.pumpEvents(50);
     }
+}
+
+// A discovery's result already on its way to the GUI thread when the user
+// switches region belongs to the ended attempt: finding no servers there does
+// not end the attempt for the new region.
+TEST_F(ControllerTest, AResultPostedBeforeARegionSwitchLeavesTheNewAttemptAlone)
+{
+    rig.api().setReply(ControllerRig::kDiscoverPath,
+                       MockWebApi::success(R"({"current_time":1800000000,"ips":[]})"));
+    start("FR");
+    // The GUI thread does nothing meanwhile, so the result stays posted.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCommandWaitMs);
+    while (!rig.log().containsText("Discover Complete.") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(rig.log().containsText("Discover Complete.")) << rig.log().dump();
+    rig.api().setReply(ControllerRig::kDiscoverPath, servers());
+    rig.controller().cancel();
+    start("DE");
+
+    EXPECT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ(0, rig.signalCount("noVPNServersFound"));
+    EXPECT_EQ("ConnectingToVPNServer", rig.state());
 }
 
 TEST_F(ControllerTest, ConnectedSetsTheDefaultApiHostAndStoppedPutsTheOldOneBack)
