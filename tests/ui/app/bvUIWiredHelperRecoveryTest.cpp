@@ -17,7 +17,8 @@
 #include "tests/ui/support/bvUIWiredApplicationRig.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 
-namespace {
+// Named: the suite's sources are built as one unit.
+namespace helperRecoveryTest {
 
 using bvUITest::WiredApplicationRig;
 
@@ -127,4 +128,4 @@ TEST(WiredApplication, AHelperThatNeverAnswersEndsConnectingAtItsLimit)
     EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
 }
 
-}  // namespace
+}  // namespace helperRecoveryTest
