@@ -256,6 +256,11 @@ void VPNConnectionController::Impl::performUpdate(const boost::filesystem::path&
 void VPNConnectionController::Impl::onTunnelAnswerOverdue()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state == Connected || state == Stopped) {
+        // The answer crossed the timer's end.
+        BV_LOG_DEBUG(getLogger(), "The helper answered as its time ran out.");
+        return;
+    }
     BV_LOG_ERROR(getLogger(), "The helper did not answer in time (state " << stateName(state)
                                                                           << "); taking it as lost.");
     teardownInterfaceWatcher();
