@@ -65,6 +65,15 @@ public:
 
     void requirePeerUid(uid_t uid) { m_requiredPeerUid = uid; }
 
+    void holdUntilConnected()
+    {
+        boost::weak_ptr<Impl> weak = shared_from_this();
+        boost::asio::dispatch(m_ioContext, [weak] {
+            if (auto self = weak.lock())
+                self->m_holding = true;
+        });
+    }
+
     void closeAfterDrain(std::chrono::milliseconds limit, std::function<void()> drained)
     {
         boost::weak_ptr<Impl> weak = shared_from_this();
@@ -88,6 +97,7 @@ public:
     void disconnect()
     {
         m_closing = false;
+        m_open = false;
         release(m_tcpSession);
         release(m_localSession);
     }
@@ -109,6 +119,10 @@ private:
     {
         // Quiet from here on: a close or a late connect completion signals nothing.
         m_closing = true;
+        if (!m_held.empty()) {
+            BV_LOG_WARN(getLogger(), "Closing with " << m_held.size() << " messages that found no peer.");
+            m_held.clear();
+        }
         for (auto& connection : m_connections)
             connection.disconnect();
         m_connections.clear();
@@ -166,6 +180,11 @@ private:
 
     void sendOnIOThread(const std::string& body)
     {
+        if (m_holding && !m_open && !m_closing) {
+            // The session a caller expects is not there (yet): the next one takes it.
+            m_held.push_back(body);
+            return;
+        }
         if (m_tcpSession)
             m_tcpSession->sendMessage(body);
         else if (m_localSession)
@@ -210,10 +229,19 @@ private:
         using MessageSlot = typename SessionT::MessageReceivedSignal::slot_type;
         auto self = shared_from_this();
         m_connections.emplace_back(session->sigDisconnected().connect(
-            DisconnectedSlot([this](boost::shared_ptr<SessionT>) { sigDisconnected(); }).track(self)));
+            DisconnectedSlot([this](boost::shared_ptr<SessionT>) {
+                m_open = false;
+                sigDisconnected();
+            }).track(self)));
         m_connections.emplace_back(session->sigMessageReceived().connect(
             MessageSlot([this](boost::shared_ptr<SessionT>, const std::string& body) { sigMessageReceived(body); })
                 .track(self)));
+        m_open = true;
+        // What waited for this session goes first, in the order it was given.
+        std::vector<std::string> held;
+        held.swap(m_held);
+        for (const std::string& body : held)
+            session->sendMessage(body);
         session->start();
         sigConnected();
     }
@@ -242,6 +270,9 @@ private:
     std::string m_localPath;                                  // for the log of a refused peer
     boost::optional<uid_t> m_requiredPeerUid;
     bool m_closing = false;  // closeAfterDrain was asked for
+    bool m_holding = false;  // holdUntilConnected was asked for
+    bool m_open = false;     // a session is connected and its peer has not left
+    std::vector<std::string> m_held;  // given while no session was open
 };
 
 MessageClient::MessageClient(boost::asio::io_context& ioContext)
@@ -254,6 +285,7 @@ void MessageClient::connectTCP(unsigned short port) { m_impl->connectTCP(port); 
 void MessageClient::disconnect() { m_impl->disconnect(); }
 void MessageClient::requirePeerUid(uid_t uid) { m_impl->requirePeerUid(uid); }
 void MessageClient::sendMessage(const std::string& body) { m_impl->sendMessage(body); }
+void MessageClient::holdUntilConnected() { m_impl->holdUntilConnected(); }
 void MessageClient::closeAfterDrain(std::chrono::milliseconds limit, std::function<void()> drained)
 {
     m_impl->closeAfterDrain(limit, std::move(drained));

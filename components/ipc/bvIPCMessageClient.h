@@ -39,9 +39,15 @@ public:
     // Closes the connection quietly (no sigDisconnected) and forgets the session.
     void disconnect();
     // Sends over the current session; a body given while connecting is sent
-    // once connected, and with no session it is dropped. Callable from any
-    // thread: off the I/O thread the body is posted to the I/O context.
+    // once connected, and with no session it is dropped (but see
+    // holdUntilConnected). Callable from any thread: off the I/O thread the body
+    // is posted to the I/O context.
     void sendMessage(const std::string& body);
+    // From now on a body given while no session is open (none, connecting, or
+    // ended by the peer) is kept, across disconnect() and failed connects, and
+    // sent in order as soon as a later connect succeeds; a close (closeAfterDrain)
+    // drops and logs what is still kept.
+    void holdUntilConnected();
     // Gives what is queued up to `limit` to reach the peer, then closes the
     // connection quietly (no sigDisconnected, no more messages) and calls
     // `drained` on the I/O thread, at once when there is no open session.

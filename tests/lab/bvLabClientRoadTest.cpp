@@ -473,9 +473,10 @@ protected:
 };
 
 // The servers go away and stay away past the reconnect limit: the helper ends
-// the tunnel, and from then on (within 2 s) the icon, the window, its banner
-// and the menu say the tunnel is down rather than "Connecting..." for ever, and
-// nothing starts again until the user asks.
+// the tunnel, the client looks for servers once more and tries them (the same
+// ones, still away), and when that attempt ends too, the icon, the window, its
+// banner and the menu say the tunnel is down (within 2 s) rather than
+// "Connecting..." for ever, and nothing starts again until the user asks.
 TEST_F(ClientRoadWithAShortReconnectLimit, AServerAwayPastTheReconnectLimitLeavesTheClientSayingTheTunnelIsDown)
 {
     client = startClient();
@@ -492,8 +493,16 @@ TEST_F(ClientRoadWithAShortReconnectLimit, AServerAwayPastTheReconnectLimitLeave
     EXPECT_TRUE(isNotConnected(trying)) << "the tray shows " << bvFirstRun::describe(trying) << "\n" << why();
     EXPECT_EQ(tunnel, bvLabClient::tunDeviceSet()) << "the device went before the reconnect limit";
 
-    const std::optional<Clock::time_point> gone = whenTunnelGoes(tunnel, kReconnectLimitMs + 15000);
-    ASSERT_TRUE(gone.has_value()) << "the helper kept the tunnel past its limit\n" << why();
+    const std::optional<Clock::time_point> dropped = whenTunnelGoes(tunnel, kReconnectLimitMs + 15000);
+    ASSERT_TRUE(dropped.has_value()) << "the helper kept the tunnel past its limit\n" << why();
+    // The one fresh attempt: a new OpenVPN, shown as connecting, ended at the limit in its turn.
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !lab->tunnelOpenVPNPids().empty(); }, 15000))
+        << "no fresh attempt\n" << why();
+    EXPECT_TRUE(isNotConnected(trayPicture("rediscovered"))) << why();
+    EXPECT_EQ(0u, client->ask("banner").find("ok banner Connecting...")) << why();
+    EXPECT_TRUE(bvTest::waitUntil([&] { return lab->tunnelOpenVPNPids().empty(); }, kReconnectLimitMs + 15000))
+        << "the fresh attempt outlived its limit\n" << why();
+    const std::optional<Clock::time_point> gone = Clock::now();
     const IconPicture down = waitForTrayPicture(
         *desktop, *client, [](IconPicture seen) { return seen == IconPicture::Disconnected; },
         *gone + std::chrono::milliseconds(kIconMs), "tunnel-gone");

@@ -254,4 +254,18 @@ void Application::Impl::showTunnelLostError()
     showUnprotectedStatus();
 }
 
+// The helper took a request and let its time pass unanswered: the attempt is
+// over, and the client is reaching the helper again.
+void Application::Impl::showHelperUnresponsiveError()
+{
+    BV_LOG_DEBUG(getLogger(), "==== showHelperUnresponsiveError ====");
+    inAppNotifyController.showNoConnectableServersError();
+    // Entering Disconnected next keeps this banner instead of a plain "Disconnected".
+    attemptEnd = AttemptEnd::TunnelLost;
+    showErrorPopup(tr("Could not connect"),
+                   tr("An important system component required by Brevanto has stopped working. Please restart "
+                      "Brevanto."));
+    showUnprotectedStatus();
+}
+
 }  // namespace bvUI

@@ -175,8 +175,18 @@ public:
     // failed so far. I/O thread only.
     bool reconnectingToService = false;
     int serviceReconnectFailures = 0;
+    // One loss of the helper is under way: it went away, or let a request go
+    // unanswered, and has not answered since. GUI thread only.
+    bool helperAway = false;
+    // The loss ended a tunnel the user wants: it is started once the helper answers.
+    bool restartTunnelWhenHelperBack = false;
     void startServiceConnection();
     void reconnectToService();
+    // An attempt to reach the lost helper came to nothing: the next one, or the end.
+    void onReachAttemptFailed();
+    // GUI thread: the helper is lost (once for each loss), and it answers again.
+    void onHelperLost();
+    void onHelperBack();
     // Tried long enough: the helper is gone for good.
     void handleServiceGone();
     void runIoService();
@@ -283,6 +293,7 @@ public slots:
     void anotherICS();
     void onServiceDisconnected();
     void handleServiceDisconnection();
+    void onHelperUnresponsive();
 
     // Accounts.
     void clearAccount();
@@ -318,6 +329,7 @@ public slots:
     void onVPNStarted();
     void onVPNStopped();
     void onVPNRestarting();
+    void onTunnelRediscovering();
     void initVPNAfterLogin();
     void onVPNAfterLogin();
     void startVPN();
@@ -371,6 +383,7 @@ public slots:
     void showConnectedByAnotherUserError();
     void showNoConnectableServersError();
     void showTunnelLostError();
+    void showHelperUnresponsiveError();
     void onWidgetShowClicked();
     void setContextMenu();
     void onUpgradeAccount();

@@ -151,6 +151,8 @@ void Application::Impl::connectServiceSignals()
     connect(&vpnConnectionController, &VPNConnectionController::updateError, this, &Impl::updateError);
     connect(&vpnConnectionController, &VPNConnectionController::connected, this, &Impl::onVPNStarted);
     connect(&vpnConnectionController, &VPNConnectionController::disconnected, this, &Impl::onVPNStopped);
+    connect(&vpnConnectionController, &VPNConnectionController::serviceUnresponsive, this,
+            &Impl::onHelperUnresponsive);
     connect(appletController.connectionStatusController(), &ConnectionStatusController::buttonClicked, this,
             &Impl::onConnectionStatusButtonClicked);
     connect(&updateController, &UpdateController::updateStarted, this, &Impl::updateApplied);

@@ -54,6 +54,9 @@ void Application::Impl::startServiceConnection()
     messageClient.sigDisconnected().connect([this] { onServiceDisconnected(); });
     // The accounts go to the root helper and nobody else.
     messageClient.requirePeerUid(expectedHelperUid());
+    // What is sent while the helper is away (a Start, a save_state) waits for
+    // its next session instead of being lost.
+    messageClient.holdUntilConnected();
     const std::string socket = appInfo.pathForKey(kHelperSocketPath).string();
     try {
         messageClient.connectLocal(socket);
@@ -83,6 +86,15 @@ void Application::Impl::runIoService()
 
 void Application::Impl::onMessageReceived(const std::string& message)
 {
+    if (reconnectingToService) {
+        // Only an answer shows the helper works: a socket held by one that is
+        // stuck still takes connections.
+        reconnectingToService = false;
+        serviceReconnectFailures = 0;
+        helperReconnectTimer.cancel();
+        BV_LOG_INFO(getLogger(), "The helper answers again.");
+        dispatcher.post([this] { onHelperBack(); });
+    }
     std::istringstream in(message);
     boost::shared_ptr<bvIPC::Command> command;
     if (!bvAPP::restore(command, in) || !command || !isHelperNotification(*command)) {
@@ -102,9 +114,17 @@ void Application::Impl::onConnectedToService()
         restoreAccountsSettings();
         return;
     }
-    reconnectingToService = false;
-    serviceReconnectFailures = 0;
-    BV_LOG_INFO(getLogger(), "Connected to service again.");
+    BV_LOG_INFO(getLogger(), "Connected to service again; waiting for its answer.");
+    // The rest of the window is the helper's to answer in; its accounts answer
+    // (or any notification) ends the loss.
+    helperReconnectTimer.expires_after(kHelperReconnectInterval *
+                                       (kHelperReconnectAttempts - serviceReconnectFailures));
+    helperReconnectTimer.async_wait([this](const boost::system::error_code& error) {
+        if (error)
+            return;
+        BV_LOG_ERROR(getLogger(), "The helper took the connection but did not answer.");
+        dispatcher.post([this] { handleServiceGone(); });
+    });
     // The new helper learns the accounts it may not have kept (and so hears from
     // this client at once); accounts never taken over are asked for again.
     dispatcher.post([this] {
@@ -118,23 +138,28 @@ void Application::Impl::onConnectedToService()
 void Application::Impl::onFailedToConnectToService()
 {
     if (reconnectingToService) {
-        if (++serviceReconnectFailures < kHelperReconnectAttempts) {
-            BV_LOG_WARN(getLogger(), "The helper cannot be reached yet; trying again.");
-            helperReconnectTimer.expires_after(kHelperReconnectInterval);
-            helperReconnectTimer.async_wait([this](const boost::system::error_code& error) {
-                if (!error)
-                    reconnectToService();
-            });
-            // Whatever was sent on the failed attempt (a Start) went nowhere.
-            dispatcher.post([this] { vpnConnectionController.serviceLost(); });
-            return;
-        }
-        BV_LOG_ERROR(getLogger(), "The helper could not be reached again.");
-        dispatcher.post([this] { handleServiceGone(); });
+        onReachAttemptFailed();
         return;
     }
     BV_LOG_ERROR(getLogger(), "Could not connect to daemon.");
     dispatcher.post([this] { handleServiceConnectionFailure(); });
+}
+
+// I/O thread. One loss, however many attempts: what was sent meanwhile waits
+// in the message client for the session that works.
+void Application::Impl::onReachAttemptFailed()
+{
+    if (++serviceReconnectFailures < kHelperReconnectAttempts) {
+        BV_LOG_WARN(getLogger(), "The helper cannot be reached yet; trying again.");
+        helperReconnectTimer.expires_after(kHelperReconnectInterval);
+        helperReconnectTimer.async_wait([this](const boost::system::error_code& error) {
+            if (!error)
+                reconnectToService();
+        });
+        return;
+    }
+    BV_LOG_ERROR(getLogger(), "The helper could not be reached again.");
+    dispatcher.post([this] { handleServiceGone(); });
 }
 
 // I/O thread.
@@ -230,6 +255,11 @@ void Application::Impl::anotherICS()
 void Application::Impl::onServiceDisconnected()
 {
     BV_LOG_ERROR(getLogger(), "Daemon disconnected.");
+    if (reconnectingToService) {
+        // The new session ended before the helper answered: still the same loss.
+        onReachAttemptFailed();
+        return;
+    }
     dispatcher.post([this] { handleServiceDisconnection(); });
 }
 
@@ -239,13 +269,46 @@ void Application::Impl::onServiceDisconnected()
 // was up or on its way.
 void Application::Impl::handleServiceDisconnection()
 {
+    onHelperLost();
+}
+
+// The helper took a request and did not answer it in time: a helper that is
+// stuck is lost as much as one that ended. The controller has ended what waited.
+void Application::Impl::onHelperUnresponsive()
+{
+    BV_LOG_ERROR(getLogger(), "The helper does not answer.");
+    if (connectionStateMachine.isConnecting() || connectionStateMachine.isReconnecting() ||
+        connectionStateMachine.isConnected())
+        restartTunnelWhenHelperBack = settings.isVPNEnabled();
+    onHelperLost();
+}
+
+void Application::Impl::onHelperLost()
+{
     if (helperChannelClosing)
         return;  // the client is quitting anyway
+    if (helperAway) {
+        BV_LOG_DEBUG(getLogger(), "The helper is being reached again already.");
+        return;
+    }
+    helperAway = true;
     BV_LOG_ERROR(getLogger(), "Daemon disconnected. Reaching it again.");
-    // Posted first: anything the controller sends from now on (a Start) is
-    // queued on the new connection.
-    boost::asio::post(ioService, [this] { reconnectToService(); });
+    boost::asio::post(ioService, [this] {
+        serviceReconnectFailures = 0;
+        reconnectToService();
+    });
     vpnConnectionController.serviceLost();
+}
+
+void Application::Impl::onHelperBack()
+{
+    helperAway = false;
+    if (!restartTunnelWhenHelperBack)
+        return;
+    restartTunnelWhenHelperBack = false;
+    // The tunnel the user wanted when the helper stopped answering.
+    if (settings.isVPNEnabled() && loginStateMachine.isLoggedIn() && connectionStateMachine.isDisconnected())
+        startVPN();
 }
 
 void Application::Impl::handleServiceGone()

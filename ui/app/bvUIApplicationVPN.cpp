@@ -98,6 +98,12 @@ void Application::Impl::onVPNRestarting()
     BV_LOG_DEBUG(getLogger(), "VPN Restarting");
 }
 
+void Application::Impl::onTunnelRediscovering()
+{
+    BV_LOG_DEBUG(getLogger(), "VPN rediscovering servers");
+    inAppNotifyController.showConnecting();
+}
+
 void Application::Impl::initVPNAfterLogin()
 {
     BV_LOG_INFO(getLogger(), "===initVPNAfterLogin===");

@@ -81,6 +81,11 @@ const ConnectionRow kConnectionRows[] = {
     {&C::getConnectingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState,
      SLOT(showNoConnectableServersError())},
     {&C::getConnectingState, &S::application, SIGNAL(vpnCancelling()), &C::getCancellingState, nullptr},
+    // The helper let the Start's time pass unanswered: the attempt is over.
+    {&C::getConnectingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState,
+     SLOT(showHelperUnresponsiveError())},
+    {&C::getReconnectingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState,
+     SLOT(showHelperUnresponsiveError())},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(connected()), &C::getConnectedState, nullptr},
     // The dropped tunnel did not come back in time and is gone: say so, not "Disconnected".
     {&C::getReconnectingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState,
@@ -97,6 +102,8 @@ const ConnectionRow kConnectionRows[] = {
     {&C::getConnectedState, &S::vpnController, SIGNAL(reconnecting()), &C::getReconnectingState, nullptr},
     {&C::getConnectedState, &S::vpnController, SIGNAL(restarting()), &C::getReconnectingState, SLOT(onVPNRestarting())},
     {&C::getDisconnectingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState, nullptr},
+    {&C::getDisconnectingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState, nullptr},
+    {&C::getCancellingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState, nullptr},
     {&C::getCancellingState, &S::vpnController, SIGNAL(noInternetReconnecting()), &C::getDisconnectedState, nullptr},
     {&C::getCancellingState, &S::vpnController, SIGNAL(noVPNServersFound()), &C::getDisconnectedState, nullptr},
     {&C::getCancellingState, &S::vpnController, SIGNAL(vpnAuthFailed()), &C::getDisconnectedState, nullptr},
@@ -180,6 +187,12 @@ void addLoginTransitions(LoginStateMachine& machine, const TransitionSenders& se
 void addConnectionTransitions(ConnectionStateMachine& machine, const TransitionSenders& senders, QObject* receiver)
 {
     addRows(machine, kConnectionRows, senders, receiver);
+    // The helper gave up re-making a dropped tunnel and the controller looks for
+    // servers again: still reconnecting (the same ways out), but what runs now is
+    // a fresh attempt, and the banner says so.
+    auto* rediscovery = new QSignalTransition(senders.vpnController, SIGNAL(restarting()));
+    machine.getReconnectingState()->addTransition(rediscovery);
+    QObject::connect(rediscovery, SIGNAL(triggered()), receiver, SLOT(onTunnelRediscovering()));
     for (const auto& connection : kDirectErrorConnections)
         QObject::connect(senders.vpnController, connection.signal, receiver, connection.slot);
 }

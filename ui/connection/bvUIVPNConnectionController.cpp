@@ -62,7 +62,9 @@ VPNConnectionController::Impl::Impl(bvVPN::ServiceInterface& serviceInterface,
       owner(owner),
       systemIcon(systemIcon),
       inAppNotify(inAppNotify),
-      reachabilityMonitor(reachabilityMonitor)
+      reachabilityMonitor(reachabilityMonitor),
+      tunnelAnswer(owner, QStringLiteral("tunnelAnswerLimit"), [this] { onTunnelAnswerOverdue(); }),
+      updateAnswer(owner, QStringLiteral("updateAnswerLimit"), [this] { onUpdateAnswerOverdue(); })
 {
     // The raw pointer is bound: the proxy's signals are only raised while the
     // client's I/O thread runs, which the application stops before this goes.
@@ -110,7 +112,15 @@ void VPNConnectionController::Impl::start(const bvACC::Device& device, const bvA
         code = selectedRegion;
     else if (region)
         code = region->toString();
+    // A new attempt: its own failed start may be rediscovered again.
+    rediscoveredAfterFailedStart = false;
     startDiscovery(device, code, 0);
+}
+
+void VPNConnectionController::Impl::rediscover(const bvACC::Device& device)
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    startDiscovery(device, selectedRegion, 0);
 }
 
 void VPNConnectionController::Impl::endDiscoveryTask()
@@ -157,6 +167,7 @@ void VPNConnectionController::Impl::stop()
     case Connected:
         BV_LOG_DEBUG(getLogger(), "Requesting VPN become stopped.");
         serviceInterface.stop();
+        tunnelAnswer.expect(kTunnelStopAnswerLimitMs);
         transition(Stopping);
         break;
     case ConnectingToVPNServer:
@@ -164,6 +175,7 @@ void VPNConnectionController::Impl::stop()
         // and its stopped notification finishes this stop.
         BV_LOG_DEBUG(getLogger(), "Requesting VPN cancel connecting.");
         serviceInterface.cancel();
+        tunnelAnswer.expect(kTunnelStopAnswerLimitMs);
         transition(Stopping);
         break;
     case Stopped:
@@ -171,6 +183,7 @@ void VPNConnectionController::Impl::stop()
     default:
         // Nothing at the helper to wait for (discovering), or its answer is no
         // longer awaited (stopping, restarting, cancelling): done now.
+        tunnelAnswer.met();
         transition(Stopped);
         emit owner->disconnected();
         break;
@@ -203,8 +216,10 @@ void VPNConnectionController::Impl::cancel()
     if (state == ConnectingToVPNServer) {
         BV_LOG_DEBUG(getLogger(), "Requesting VPN cancel connecting.");
         serviceInterface.cancel();
+        tunnelAnswer.expect(kTunnelStopAnswerLimitMs);
         transition(Cancelling);
     } else if (state != Stopped) {
+        tunnelAnswer.met();
         transition(Stopped);
         emit owner->disconnected();
     }
@@ -218,6 +233,7 @@ void VPNConnectionController::Impl::restart()
     if (state == Connected) {
         BV_LOG_INFO(getLogger(), "In restart -- state is Connected");
         serviceInterface.stop();
+        tunnelAnswer.expect(kTunnelStopAnswerLimitMs);
         transition(Restarting);
     } else {
         BV_LOG_INFO(getLogger(), "In restart -- state is: " << state);
@@ -232,6 +248,32 @@ void VPNConnectionController::Impl::performUpdate(const boost::filesystem::path&
     BV_LOG_DEBUG(getLogger(), "Current state is: " << stateName(state) << ".");
     updateRequested = true;
     serviceInterface.performUpdate(installerPath, installerConfigPath, monitorPort);
+    updateAnswer.expect(kUpdateAnswerLimitMs);
+}
+
+// A helper that takes requests but answers none must not keep the client
+// waiting: the wait ends as a failure, and the helper is taken as lost.
+void VPNConnectionController::Impl::onTunnelAnswerOverdue()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (state == Connected || state == Stopped) {
+        // The answer crossed the timer's end.
+        BV_LOG_DEBUG(getLogger(), "The helper answered as its time ran out.");
+        return;
+    }
+    BV_LOG_ERROR(getLogger(), "The helper did not answer in time (state " << stateName(state)
+                                                                          << "); taking it as lost.");
+    teardownInterfaceWatcher();
+    savedDevice.reset();
+    rediscoveredAfterFailedStart = false;
+    transition(Stopped);
+    emit owner->serviceUnresponsive();
+}
+
+void VPNConnectionController::Impl::onUpdateAnswerOverdue()
+{
+    BV_LOG_ERROR(getLogger(), "The helper did not answer the update request in time; taking it as lost.");
+    emit owner->serviceUnresponsive();
 }
 
 bvGEO::Region VPNConnectionController::Impl::getConnectedRegion()

@@ -42,10 +42,12 @@ public:
     void restart();
     void performUpdate(const boost::filesystem::path& installerPath,
                        const boost::filesystem::path& installerConfigPath, int monitorPort);
-    // Empty while no discovered server matches the connected endpoint.
-    // The helper went away, and its tunnel with it: as if it had reported the
-    // tunnel stopped. GUI thread.
+    // The helper went away, and its tunnel with it; once for each loss, however
+    // long reaching it again takes. Whatever the lost helper was to answer is
+    // over: a tunnel that was up or on its way is started again (the Start waits
+    // for the helper's next session), a stop ends. GUI thread.
     void serviceLost();
+    // Empty while no discovered server matches the connected endpoint.
     bvGEO::Region getConnectedRegion();
 
     class Impl;
@@ -69,6 +71,9 @@ signals:
     void updateError();
     // Another user on this computer holds the tunnel; this user's Start was refused.
     void connectedByAnotherUser();
+    // The helper did not answer a request in time: what waited for it is over
+    // (the controller is stopped), and the helper is to be taken as lost.
+    void serviceUnresponsive();
 
 private:
     boost::shared_ptr<Impl> m_impl;

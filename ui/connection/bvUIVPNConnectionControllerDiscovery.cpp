@@ -195,7 +195,6 @@ void VPNConnectionController::Impl::startVPN(const bvDISC::Servers& chosen, cons
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     BV_LOG_INFO(getLogger(), "Starting VPN.");
     transition(ConnectingToVPNServer);
-    reconnectingDroppedTunnel = false;
     savedDevice = device;
     if (&chosen != &servers)
         servers = chosen;
@@ -205,6 +204,7 @@ void VPNConnectionController::Impl::startVPN(const bvDISC::Servers& chosen, cons
     const bvVPN::User user(bvVPN::User::UserID(deviceSerial(device).str()),
                            bvVPN::User::Password(device.password().toString()));
     serviceInterface.start(user, endpoints);
+    tunnelAnswer.expect(kTunnelStartAnswerLimitMs);
     if (!(mainMenu() && mainMenu()->regionSwitching))
         showNotification(tr("Connecting..."), tr("Just one sec! We're encrypting your internet connection."), true,
                          0);

@@ -72,7 +72,7 @@ void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoi
     BV_LOG_INFO(getLogger(), "VPN CONNECTED -- saving offline API host. API host set to default.");
     bvAPI::resetAPIHost();
     rediscoveredAfterFailedStart = false;
-    reconnectingDroppedTunnel = false;
+    tunnelAnswer.met();
     transition(Connected);
     emit owner->connected();
 
@@ -96,7 +96,8 @@ void VPNConnectionController::Impl::onVPNReconnecting()
         return;
     BV_LOG_INFO(getLogger(), "VPN Service reconnecting.");
     transition(ConnectingToVPNServer);
-    reconnectingDroppedTunnel = true;
+    // The helper ends a reconnect that takes too long; its word on it is due as for a Start.
+    tunnelAnswer.expect(kTunnelStartAnswerLimitMs);
     emit owner->reconnecting();
     dispatcher.post([this] { setReconnecting(true); });
 }
@@ -114,25 +115,16 @@ void VPNConnectionController::Impl::onVPNStopped()
         offlineAPIHostSaved = false;
     }
     teardownInterfaceWatcher();
+    tunnelAnswer.met();
     boost::optional<bvACC::Device> device;
     device.swap(savedDevice);
     if (state == Stopped)
         return;
 
-    const bool droppedTunnelGone = reconnectingDroppedTunnel;
-    reconnectingDroppedTunnel = false;
     bool wasConnected = false;
-    if (state == ConnectingToVPNServer && droppedTunnelGone) {
-        // The helper gave up on the tunnel that dropped (it ends OpenVPN when the
-        // reconnect takes too long) and removed it. Starting again unseen here
-        // would leave the client reconnecting for ever while traffic goes out
-        // unprotected: the tunnel is reported down instead.
-        BV_LOG_INFO(getLogger(), "The dropped tunnel did not come back; it is down.");
-        transition(Stopped);
-        rediscoveredAfterFailedStart = false;
-        emit owner->disconnected();
-        return;
-    }
+    // A start that failed, and a dropped tunnel the helper gave up bringing back
+    // (it removed the tunnel), are both rediscovered once: the servers found
+    // then may be others, which is how a user whose server died is moved.
     if (state == ConnectingToVPNServer) {
         BV_LOG_INFO(getLogger(), "No connectable VPN servers.");
         if (rediscoveredAfterFailedStart) {
@@ -155,7 +147,7 @@ void VPNConnectionController::Impl::onVPNStopped()
     transition(Stopped);
     if (previous == Restarting && device && reachabilityMonitor && reachabilityMonitor->isConnectionAvailable()) {
         emit owner->restarting();
-        start(*device, nullptr, false);
+        rediscover(*device);
     } else {
         rediscoveredAfterFailedStart = false;
         // A tunnel that was up is gone: the client's connected state is left
@@ -169,11 +161,18 @@ void VPNConnectionController::Impl::onVPNStopped()
 void VPNConnectionController::Impl::onServiceLost()
 {
     BV_LOG_WARN(getLogger(), "The helper went away; its tunnel went with it.");
+    // The lost helper answers nothing more; the next one knows of no update request.
+    updateAnswer.met();
     {
+        boost::recursive_mutex::scoped_lock lock(stateMutex);
         // The helper that was asked to run the installer is gone, and its answer
         // with it: later update news is not this client's.
-        boost::recursive_mutex::scoped_lock lock(stateMutex);
         updateRequested = false;
+        if (state == DiscoveringVPNServers || state == TestingNCSI) {
+            // Nothing was at the helper yet: the Start to come waits for its next session.
+            BV_LOG_INFO(getLogger(), "The Start under way goes to the helper once it is back.");
+            return;
+        }
     }
     onVPNStopped();
 }
@@ -182,6 +181,7 @@ void VPNConnectionController::Impl::onTunnelDriverLoadError()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     teardownInterfaceWatcher();
+    tunnelAnswer.met();
     BV_LOG_ERROR(getLogger(), "Tunnel driver failed to load");
     savedDevice.reset();
     transition(Stopped);
@@ -192,6 +192,7 @@ void VPNConnectionController::Impl::onVPNFatalError()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     teardownInterfaceWatcher();
+    tunnelAnswer.met();
     BV_LOG_ERROR(getLogger(), "VPN fatal error");
     transition(Stopped);
     emit owner->vpnFatalError();
@@ -201,6 +202,7 @@ void VPNConnectionController::Impl::onVPNAuthFailed()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     teardownInterfaceWatcher();
+    tunnelAnswer.met();
     BV_LOG_ERROR(getLogger(), "VPN Auth failed");
     transition(Stopped);
     emit owner->vpnAuthFailed();
@@ -211,6 +213,7 @@ void VPNConnectionController::Impl::onVPNConnectedByAnotherUser()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     teardownInterfaceWatcher();
+    tunnelAnswer.met();
     BV_LOG_WARN(getLogger(), "VPN refused: connected by another user");
     savedDevice.reset();
     transition(Stopped);
@@ -234,6 +237,7 @@ void VPNConnectionController::Impl::onVPNUpdateStarted()
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     if (!takesUpdateReport())
         return;
+    updateAnswer.met();
     BV_LOG_INFO(getLogger(), "VPN Update Started.");
     emit owner->updateStarted();
 }
@@ -244,6 +248,7 @@ void VPNConnectionController::Impl::onVPNUpdateError()
     if (!takesUpdateReport())
         return;
     updateRequested = false;
+    updateAnswer.met();
     BV_LOG_INFO(getLogger(), "VPN Update error occured.");
     emit owner->updateError();
 }

@@ -13,6 +13,7 @@
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/discovery/bvDISCRequestTask.h"
 #include "components/discovery/bvDISCServer.h"
+#include "ui/connection/bvUIHelperAnswerDeadline.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/connection/bvUIVPNConnectionController.h"
 
@@ -63,6 +64,14 @@ public:
     // a fault of the service, not of the user's network.
     bool lastDiscoveryReplyUnreadable();
 
+    // How long the helper has to answer what the client waits for: a Start or
+    // its own reconnect (it ends a connection attempt after 90 s and then stops
+    // OpenVPN), a Stop or Cancel (it gives OpenVPN 10 s, then signals it), and
+    // an update request (staging the package).
+    static constexpr int kTunnelStartAnswerLimitMs = 120000;
+    static constexpr int kTunnelStopAnswerLimitMs = 30000;
+    static constexpr int kUpdateAnswerLimitMs = 120000;
+
     // GUI-thread step after the discovery of `attempt` reported an interruption.
     void handleDiscoveryInterrupted(unsigned int attempt);
 
@@ -83,6 +92,11 @@ public:
 
 private:
     void transition(State next);
+    // Discovery again after a tunnel or its start ended, for the region asked last.
+    void rediscover(const bvACC::Device& device);
+    // The helper let a wait for its answer pass: what was awaited is over.
+    void onTunnelAnswerOverdue();
+    void onUpdateAnswerOverdue();
     // Interrupts the discovery in flight and waits for it without holding the lock.
     void endDiscoveryTask();
 
@@ -151,9 +165,10 @@ private:
     bool rediscoveredAfterFailedStart = false;
     // This client asked the helper to run an installer and has had no answer.
     bool updateRequested = false;
-    // OpenVPN is bringing back a tunnel that was up (the helper said
-    // "reconnecting"); its end means the tunnel is gone, not a start that failed.
-    bool reconnectingDroppedTunnel = false;
+    // The helper's answer to the Start, Stop or Cancel sent last, or the end of
+    // its own reconnect; and its answer to an update request.
+    HelperAnswerDeadline tunnelAnswer;
+    HelperAnswerDeadline updateAnswer;
 };
 
 }  // namespace bvUI

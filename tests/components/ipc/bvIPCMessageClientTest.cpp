@@ -98,6 +98,40 @@ TEST_F(MessageClientTest, BodySentWhileConnectingGoesOutOnceConnected)
     EXPECT_EQ(0u, m_events.count("message 1 before connect"));
 }
 
+// Held, a body given with no session open waits for the next session that
+// connects: before any connect, across a failed connect, and after the peer left.
+TEST_F(MessageClientTest, HeldBodiesReachTheNextSessionInOrder)
+{
+    m_io.call([this] {
+        m_client->holdUntilConnected();
+        m_client->sendMessage("before connect");
+        m_client->connectLocal(m_path);  // nobody listens yet
+    });
+    ASSERT_TRUE(m_clientEvents.waitFor("connect failed No such file or directory")) << m_clientEvents.dump();
+    startLocal();
+    m_io.call([this] {
+        m_client->sendMessage("after a failed connect");
+        m_client->disconnect();
+        m_client->connectLocal(m_path);
+        m_client->sendMessage("while connecting");
+    });
+    ASSERT_TRUE(m_events.waitFor("message 1 while connecting")) << m_events.dump();
+    const std::vector<std::string> first{"connected 1", "message 1 before connect",
+                                         "message 1 after a failed connect", "message 1 while connecting"};
+    EXPECT_EQ(first, m_events.all());
+
+    m_io.call([this] { m_server->stop(); });
+    ASSERT_TRUE(m_clientEvents.waitFor("disconnected")) << m_clientEvents.dump();
+    m_io.call([this] { m_client->sendMessage("while the peer is away"); });
+    ::unlink(m_path.c_str());
+    startLocal();
+    m_io.call([this] {
+        m_client->disconnect();
+        m_client->connectLocal(m_path);
+    });
+    EXPECT_TRUE(m_events.waitFor("message 1 while the peer is away")) << m_events.dump();
+}
+
 TEST_F(MessageClientTest, ServerCloseDisconnectsOnceAndNeedsDisconnectBeforeReconnecting)
 {
     startLocal();

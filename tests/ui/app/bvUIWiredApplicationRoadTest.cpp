@@ -261,21 +261,26 @@ TEST(WiredApplication, ARefusalForAnotherUsersTunnelEndsReconnectingAndCancellin
     }
 }
 
-// A tunnel that dropped while OpenVPN tries to bring it back ends one of two
-// ways, each in disconnected with nothing started behind the user's back: the
-// helper gives up once its reconnect limit passes (and has removed the tunnel),
-// or the user's "Cancel connecting" in the menu ends the reconnect.
-TEST(WiredApplication, AReconnectEndsInDisconnectedWhenTheHelperGivesUpOrTheUserCancels)
+// A tunnel that dropped while OpenVPN tries to bring it back: the screen says
+// "Reconnecting..." while the helper re-makes it. When the helper gives up
+// (past its reconnect limit, having removed the tunnel) servers are looked for
+// again once and the fresh attempt shows as connecting; it comes up, or ends in
+// "Could not connect" with nothing more tried. The user ends any of these steps.
+TEST(WiredApplication, ADroppedTunnelIsRediscoveredOnceAndEveryStepShowsWhatRuns)
 {
+    enum class Then { Reconnects, FailsToo, UserCancelsRediscovery, UserCancelsReconnect };
     struct Row
     {
         const char* name;
-        bool userCancels;
+        Then then;
+        const char* endState;
         const char* banner;
     };
     const Row rows[] = {
-        {"the helper gave up on the reconnect", false, "Could not connect"},
-        {"the user cancelled the reconnect", true, "Disconnected"},
+        {"the rediscovered servers connect", Then::Reconnects, "connected", ""},
+        {"the rediscovered servers fail too", Then::FailsToo, "disconnected", "Could not connect"},
+        {"the user cancels the rediscovered attempt", Then::UserCancelsRediscovery, "disconnected", "Disconnected"},
+        {"the user cancels the reconnect", Then::UserCancelsReconnect, "disconnected", "Disconnected"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -286,23 +291,40 @@ TEST(WiredApplication, AReconnectEndsInDisconnectedWhenTheHelperGivesUpOrTheUser
         wired.reportState(Notification::Reconnecting);
         ASSERT_TRUE(wired.waitForConnectionState("reconnecting"));
         EXPECT_TRUE(wired.lookAgreesWith("reconnecting"));
-        if (row.userCancels) {
+        const size_t discoveries = wired.callsTo(WiredApplicationRig::kDiscoverPath).size();
+        if (row.then == Then::UserCancelsReconnect) {
             emit wired.app().menuController.connectionActionClicked();
             EXPECT_EQ("Cancel", wired.nextCommand());
             EXPECT_TRUE(wired.waitForConnectionState("disconnecting")) << wired.connectionState();
-            EXPECT_FALSE(wired.app().settings.isVPNEnabled());
+            wired.reportState(Notification::Stopped);
+        } else {
+            // The helper gave up: the fresh attempt is a connecting one.
+            wired.reportState(Notification::Stopped);
+            EXPECT_EQ("Start", wired.nextCommand());
+            EXPECT_EQ(discoveries + 1, wired.callsTo(WiredApplicationRig::kDiscoverPath).size());
+            EXPECT_EQ("Connecting...", wired.look().banner.toStdString()) << wired.look();
+            EXPECT_FALSE(wired.look().iconPath.contains("-connected")) << wired.look();
+            EXPECT_EQ("Not secure", wired.look().windowStatus.toStdString());
+            if (row.then == Then::Reconnects) {
+                wired.reportConnected();
+            } else if (row.then == Then::FailsToo) {
+                wired.reportState(Notification::Stopped);
+            } else {
+                emit wired.app().menuController.connectionActionClicked();
+                EXPECT_EQ("Cancel", wired.nextCommand());
+                wired.reportState(Notification::Stopped);
+            }
         }
-        const size_t discoveries = wired.callsTo(WiredApplicationRig::kDiscoverPath).size();
-
-        wired.reportState(Notification::Stopped);
-        EXPECT_EQ("disconnected", wired.settledConnectionState());
-        EXPECT_TRUE(wired.lookAgreesWith("disconnected"));
+        EXPECT_EQ(row.endState, wired.settledConnectionState());
+        EXPECT_TRUE(wired.lookAgreesWith(row.endState));
         EXPECT_EQ(row.banner, wired.look().banner.toStdString());
-        EXPECT_EQ("Not secure", wired.look().windowStatus.toStdString());
         EXPECT_TRUE(wired.commandsWithin(300).empty()) << "started again";
-        EXPECT_EQ(discoveries, wired.callsTo(WiredApplicationRig::kDiscoverPath).size()) << "discovered again";
-        // The switch works again.
-        EXPECT_TRUE(wired.connectTunnel());
+        EXPECT_LE(wired.callsTo(WiredApplicationRig::kDiscoverPath).size(), discoveries + 1) << "discovered twice";
+        if (row.then != Then::Reconnects) {
+            EXPECT_EQ(row.then == Then::FailsToo, wired.app().settings.isVPNEnabled());
+            // The switch works again.
+            EXPECT_TRUE(wired.connectTunnel());
+        }
     }
 }
 

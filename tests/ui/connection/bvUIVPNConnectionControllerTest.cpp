@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QMetaObject>
@@ -313,30 +314,6 @@ TEST_F(ControllerTest, AnUpdateRequestEndsWithTheHelperItWasSentTo)
     EXPECT_TRUE(rig.waitForSignal("updateStarted", 1, 5000));
 }
 
-// OpenVPN's reconnect of a tunnel that dropped ends when the helper gives up on
-// it (and removes the tunnel): that is reported as the tunnel down, with no
-// discovery or Start of its own behind it, unlike a first start that failed.
-TEST_F(ControllerTest, AReconnectTheHelperGivesUpOnIsReportedDownWithoutStartingAgain)
-{
-    ASSERT_NO_FATAL_FAILURE(reach("Connected"));
-    rig.notifyState(Notification::Reconnecting);
-    ASSERT_TRUE(rig.waitForSignal("reconnecting"));
-    rig.clearSignals();
-    const auto discoveries = [&] {
-        const auto calls = rig.api().calls();
-        return std::count_if(calls.begin(), calls.end(),
-                             [](const auto& call) { return call.path == ControllerRig::kDiscoverPath; });
-    };
-    const auto discoveriesBefore = discoveries();
-
-    rig.notifyState(Notification::Stopped);
-    EXPECT_TRUE(rig.waitForSignal("disconnected", 1, 5000)) << rig.log().dump();
-    EXPECT_FALSE(rig.nextCommand(kQuietMs)) << "started again";
-    EXPECT_EQ("Stopped", rig.state());
-    EXPECT_EQ(std::vector<std::string>{"disconnected"}, rig.emitted());
-    EXPECT_EQ(discoveriesBefore, discoveries()) << "discovered again";
-}
-
 // The Start names the device by its id's SHA-1, as discovery did, and lists
 // the discovered endpoints in their order; the id itself never leaves.
 TEST_F(ControllerTest, StartCarriesTheHashedDeviceAndTheDiscoveredEndpoints)
@@ -572,6 +549,29 @@ TEST_F(ControllerTest, AnEndedDiscoverysLateReportLeavesTheNextAttemptAlone)
     }
 }
 
+// A discovery's result already on its way to the GUI thread when the user
+// switches region belongs to the ended attempt: finding no servers there does
+// not end the attempt for the new region.
+TEST_F(ControllerTest, AResultPostedBeforeARegionSwitchLeavesTheNewAttemptAlone)
+{
+    rig.api().setReply(ControllerRig::kDiscoverPath,
+                       MockWebApi::success(R"({"current_time":1800000000,"ips":[]})"));
+    start("FR");
+    // The GUI thread does nothing meanwhile, so the result stays posted.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCommandWaitMs);
+    while (!rig.log().containsText("Discover Complete.") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(rig.log().containsText("Discover Complete.")) << rig.log().dump();
+    rig.api().setReply(ControllerRig::kDiscoverPath, servers());
+    rig.controller().cancel();
+    start("DE");
+
+    EXPECT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.pumpEvents(kQuietMs);
+    EXPECT_EQ(0, rig.signalCount("noVPNServersFound"));
+    EXPECT_EQ("ConnectingToVPNServer", rig.state());
+}
+
 TEST_F(ControllerTest, ConnectedSetsTheDefaultApiHostAndStoppedPutsTheOldOneBack)
 {
     start();
@@ -753,13 +753,14 @@ TEST(VPNConnectionControllerMeta, SignalsConnectByTheirSignatures)
                                  "vpnFatalError()",
                                  "updateStarted()",
                                  "updateError()",
-                                 "connectedByAnotherUser()"};
+                                 "connectedByAnotherUser()",
+                                 "serviceUnresponsive()"};
     const QMetaObject& meta = bvUI::VPNConnectionController::staticMetaObject;
     EXPECT_STREQ("bvUI::VPNConnectionController", meta.className());
-    EXPECT_EQ(15, meta.methodCount() - meta.methodOffset());
+    EXPECT_EQ(16, meta.methodCount() - meta.methodOffset());
     ControllerRig rig;
     QObject receiver;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(meta.methodOffset() + i, meta.indexOfSignal(names[i])) << names[i];
         const std::string signal = std::string("2") + names[i];
         EXPECT_TRUE(QObject::connect(&rig.controller(), signal.c_str(), &receiver, SLOT(deleteLater())))

@@ -236,7 +236,7 @@ TEST_F(ControllerRoad, HelperKilledWhileConnectedIsOneLostSession)
 
 }  // namespace
 
-TEST_F(ControllerRoad, ServerGoneWhileConnectedEndsInDisconnectedAtTheReconnectLimit)
+TEST_F(ControllerRoad, ServerGoneWhileConnectedIsRediscoveredOnceThenEndsInDisconnected)
 {
     // The network itself stays up: only the server is gone.
     rig->reachability().stopMonitoring();
@@ -245,14 +245,17 @@ TEST_F(ControllerRoad, ServerGoneWhileConnectedEndsInDisconnectedAtTheReconnectL
     rig->api().clearCalls();
     server->stop();
     // OpenVPN notices after the pushed ping-restart (60 s) and the helper gives
-    // the reconnect its attempt limit; then the tunnel is down and reported so,
-    // with no fresh start that would show "connecting" over a missing tunnel.
-    ASSERT_TRUE(rig->waitForSignal("disconnected", 1, 60000 + 2 * attemptLimitMs + kConnectMs)) << diagnosis();
+    // the reconnect its attempt limit; then servers are looked for once more, and
+    // the attempt on them (the same, still gone) ends in its turn: the tunnel is
+    // down and reported so, with nothing more tried.
+    ASSERT_TRUE(rig->waitForSignal("restarting", 1, 60000 + 2 * attemptLimitMs + kConnectMs)) << diagnosis();
     EXPECT_GE(rig->signalCount("reconnecting"), 1);
-    EXPECT_EQ(0, rig->signalCount("restarting")) << diagnosis();
-    EXPECT_EQ(0u, rig->api().calls().size()) << "no rediscovery";
+    EXPECT_EQ(0, rig->signalCount("disconnected")) << diagnosis();
     EXPECT_TRUE(helper->log().find("OpenVPN did not reconnect within 20000 milliseconds; ending it.") !=
                 std::string::npos)
         << diagnosis();
+    ASSERT_TRUE(rig->waitForSignal("disconnected", 1, 2 * attemptLimitMs + kConnectMs)) << diagnosis();
+    EXPECT_EQ(1, rig->signalCount("restarting")) << diagnosis();
+    EXPECT_EQ(1u, rig->api().calls().size()) << "one rediscovery";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !hasTunnel(); }, 10000)) << net->clientLinks();
 }

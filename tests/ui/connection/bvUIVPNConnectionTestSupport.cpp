@@ -52,7 +52,8 @@ const std::vector<std::pair<ControllerSignal, const char*>> kSignals{
     {&bvUI::VPNConnectionController::vpnFatalError, "vpnFatalError"},
     {&bvUI::VPNConnectionController::connectedByAnotherUser, "connectedByAnotherUser"},
     {&bvUI::VPNConnectionController::updateStarted, "updateStarted"},
-    {&bvUI::VPNConnectionController::updateError, "updateError"}};
+    {&bvUI::VPNConnectionController::updateError, "updateError"},
+    {&bvUI::VPNConnectionController::serviceUnresponsive, "serviceUnresponsive"}};
 
 }  // namespace
 

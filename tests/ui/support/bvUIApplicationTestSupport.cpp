@@ -56,15 +56,22 @@ void HelperDouble::listen()
 
 void HelperDouble::restart()
 {
+    goAway();
+    listen();
+}
+
+void HelperDouble::goAway()
+{
     m_io.call([this] {
-        m_server->stop();
+        if (m_server) m_server->stop();
         m_server.reset();
     });
     // The old listener's socket file is left behind by the stop.
     boost::system::error_code ignored;
     boost::filesystem::remove(m_socketPath, ignored);
-    listen();
 }
+
+void HelperDouble::comeBack() { listen(); }
 
 HelperDouble::~HelperDouble()
 {

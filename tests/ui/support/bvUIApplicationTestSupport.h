@@ -57,6 +57,10 @@ public:
     // Drops every client and listens again on the same socket, as a helper that
     // ended and was started again by socket activation.
     void restart();
+    // Drops every client and stops listening (its socket file goes too), as a
+    // helper that ended and is not back yet; comeBack() listens again.
+    void goAway();
+    void comeBack();
 
 private:
     void onMessage(const std::string& body);

@@ -28,6 +28,8 @@ public slots:
     void showHTTPProxyError() { calls << QStringLiteral("showHTTPProxyError"); }
     void showNoConnectableServersError() { calls << QStringLiteral("showNoConnectableServersError"); }
     void showTunnelLostError() { calls << QStringLiteral("showTunnelLostError"); }
+    void showHelperUnresponsiveError() { calls << QStringLiteral("showHelperUnresponsiveError"); }
+    void onTunnelRediscovering() { calls << QStringLiteral("onTunnelRediscovering"); }
     void cancelVPN() { calls << QStringLiteral("cancelVPN"); }
     void stopVPN() { calls << QStringLiteral("stopVPN"); }
     void connectionDropped() { calls << QStringLiteral("connectionDropped"); }
@@ -100,6 +102,7 @@ signals:
     void vpnAuthFailed();
     void vpnFatalError();
     void connectedByAnotherUser();
+    void serviceUnresponsive();
     void updateStarted();
     void updateError();
 };
