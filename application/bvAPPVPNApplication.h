@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <boost/filesystem/path.hpp>
 #include <boost/signals2/signal.hpp>
@@ -31,6 +32,7 @@ public:
     using StateSavedSignal = boost::signals2::signal<void()>;
     using StateRestoredSignal = boost::signals2::signal<void(const bvACC::VPN::AccountsContainer&)>;
     using StateRestoreFailedSignal = boost::signals2::signal<void()>;
+    using HelperVersionSignal = boost::signals2::signal<void(const std::string&)>;
 
     // The client: logs into its user cache folder and initialises libcurl for
     // its web-API requests. Defined on its own, so that the helper, which makes
@@ -52,6 +54,9 @@ public:
     StateRestoredSignal& sigStateRestored() { return m_sigStateRestored; }
     // The helper could not hand back the accounts it kept.
     StateRestoreFailedSignal& sigStateRestoreFailed() { return m_sigStateRestoreFailed; }
+    // The helper that answered a restore or a save reported its version (""
+    // for a helper too old to report it); raised before the answer's outcome.
+    HelperVersionSignal& sigHelperVersion() { return m_sigHelperVersion; }
 
 private:
     void init(bvAI::AppInfo& info, const boost::filesystem::path& logFolder, const ClientIdentity& identity);
@@ -59,6 +64,7 @@ private:
     StateSavedSignal m_sigStateSaved;
     StateRestoredSignal m_sigStateRestored;
     StateRestoreFailedSignal m_sigStateRestoreFailed;
+    HelperVersionSignal m_sigHelperVersion;
     std::unique_ptr<CrashHandler> m_crashHandler;
 };
 

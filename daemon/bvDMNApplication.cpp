@@ -19,6 +19,7 @@
 #include <boost/thread/thread.hpp>
 
 #include "account/serialization/bvACCSaveRestore.h"
+#include "application/bvAPPHelperRestart.h"
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPServiceConnection.h"
 #include "application/bvAPPVPNApplication.h"
@@ -155,7 +156,8 @@ public:
           settings(helperSettings()),
           service(settings),
           updateStager(settings.updateStagingFolder, settings.updatePublicKey),
-          staleFolders(settings.dropFolder)
+          staleFolders(settings.dropFolder),
+          restart(bvAPP::runningProgramFile(), bvAPP::versionString(), [this] { makeWayForReplacement(); })
     {
         // What an earlier life could not empty is tried again.
         staleFolders.sweep();
@@ -271,6 +273,7 @@ private:
         container.addInterface(caller);
         container.addInterface(requester);
         container.addInterface(&updateStager);
+        container.addInterface(&restart);
     }
 
     // Answers that come after the command was performed reach its client only.
@@ -395,6 +398,16 @@ private:
         boost::asio::post(io, [this] { stop(); });
     }
 
+    // The installed program is another version now: the tunnel ends as when the
+    // last client leaves, and so does the helper. Its clients see it go and
+    // connect again, which starts the installed program on the socket.
+    void makeWayForReplacement()
+    {
+        endTunnel();
+        BV_LOG_INFO(getLogger(), "Terminating daemon.");
+        boost::asio::post(io, [this] { stop(); });
+    }
+
     // Only the client that asked for the update hears of the failure, from the
     // command itself.
     void onVPNUpdateError(const std::string& message) { BV_LOG_ERROR(getLogger(), "VPN Fatal Error:" << message); }
@@ -443,6 +456,7 @@ private:
     bvVPN::Service service;
     bvVPN::UpdateStager updateStager;
     bvVPN::StaleFolders staleFolders;  // waited for at the end, before logging stops
+    bvAPP::ReplacedHelperRestart restart;
     unsigned long long clientCount = 0;
     std::set<bvIPC::MessageServer::ClientID> clients;  // I/O thread only
 };

@@ -6,6 +6,7 @@
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPVPNApplication.h"
 #include "application/commands/bvAPPCallerAccountFile.h"
+#include "application/commands/bvAPPRestartHelperCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/io/bvIODocument.h"
@@ -29,6 +30,7 @@ const char kRestoreState[] = "com.brevanto.application.command.restore_state";
 const char kRestoredStateNotification[] = "com.brevanto.application.command.restored_state_notification";
 const char kSaveState[] = "com.brevanto.application.command.save_state";
 const char kSavedStateNotification[] = "com.brevanto.application.command.saved_state_notification";
+const char kRestartReplacedHelper[] = "com.brevanto.application.command.restart_replaced_helper";
 
 void onRegisterMessages(bvIPC::CommandRegistrar& registrar)
 {
@@ -61,6 +63,7 @@ void registerCommands(bvIPC::CommandRegistrar& registrar)
     registry.add<RestoredStateNotification>(kRestoredStateNotification);
     registry.add<SaveStateCommand>(kSaveState);
     registry.add<SavedStateNotification>(kSavedStateNotification);
+    registry.add<RestartReplacedHelperCommand>(kRestartReplacedHelper);
 }
 
 void RestoreStateCommand::doPerform(bvIPC::Responder& responder)
@@ -98,6 +101,13 @@ void RestoreStateCommand::doPerform(bvIPC::Responder& responder)
     responder.reply(body);
 }
 
+RestoredStateNotification::RestoredStateNotification() : m_helperVersion(versionString()) {}
+
+RestoredStateNotification::RestoredStateNotification(const bvACC::VPN::AccountsContainer& container)
+    : m_container(container), m_helperVersion(versionString())
+{
+}
+
 RestoredStateNotification RestoredStateNotification::failure()
 {
     RestoredStateNotification notification;
@@ -117,6 +127,8 @@ void RestoredStateNotification::read(bvIO::ReadState& rs)
     m_container = *container;
     rs.context.nextExtension();
     m_failed = rs.context.isValidExtension() && rs.context.readBool();
+    rs.context.nextExtension();
+    m_helperVersion = rs.context.isValidExtension() ? rs.context.readString() : std::string();
 }
 
 void RestoredStateNotification::write(bvIO::BaseWriteInterface& wi) const
@@ -124,17 +136,18 @@ void RestoredStateNotification::write(bvIO::BaseWriteInterface& wi) const
     wi.context.startSubMessage();
     m_container.write(wi);
     wi.context.endSubMessage();
-    // Only a failure carries the flag: an answer with accounts reads as it always did.
-    if (m_failed) {
-        wi.context.startExtension();  // closed by whoever ends the enclosing level
-        wi.context.writeBool(true);
-    }
+    // Extensions come in order: the version, second, needs the flag before it.
+    wi.context.startExtension();
+    wi.context.writeBool(m_failed);
+    wi.context.startExtension();  // closed by whoever ends the enclosing level
+    wi.context.writeString(m_helperVersion);
 }
 
 void RestoredStateNotification::doPerform(bvIPC::Responder& responder)
 {
     VPN::Application* application = responder.interfaces().getInterface<VPN::Application>();
     if (!application) return;
+    application->sigHelperVersion()(m_helperVersion);
     if (m_failed)
         application->sigStateRestoreFailed()();
     else

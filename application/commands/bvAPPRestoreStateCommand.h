@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include <boost/shared_ptr.hpp>
 
@@ -40,19 +41,24 @@ private:
 };
 
 // The helper's answer: the accounts, or none and the mark that they could not
-// be restored. The mark travels in an extension, which older readers pass over
-// (they see an empty container).
+// be restored, and the version of the helper that answers (the client compares
+// it with its own: after an update the helper that runs may still be the old
+// one). Mark and version travel in extensions, which older readers pass over
+// (they see an empty container); an answer of an older helper reads with no
+// version.
 class RestoredStateNotification : public bvIPC::Command
 {
 public:
-    RestoredStateNotification() = default;
-    explicit RestoredStateNotification(const bvACC::VPN::AccountsContainer& container) : m_container(container) {}
+    RestoredStateNotification();
+    explicit RestoredStateNotification(const bvACC::VPN::AccountsContainer& container);
     explicit RestoredStateNotification(bvIO::ReadState& rs) : Command(rs) {}
     // The answer to a restore that failed.
     static RestoredStateNotification failure();
 
     const bvACC::VPN::AccountsContainer& container() const { return m_container; }
     bool failed() const { return m_failed; }
+    // The answering program's version; "" when the answer carried none.
+    const std::string& helperVersion() const { return m_helperVersion; }
 
     // The notification as a message body, or "" when it would not fit in one
     // frame (or cannot be written).
@@ -66,6 +72,7 @@ private:
 
     bvACC::VPN::AccountsContainer m_container;
     bool m_failed = false;
+    std::string m_helperVersion;
 };
 
 }  // namespace bvAPP

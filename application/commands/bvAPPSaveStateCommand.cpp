@@ -52,20 +52,28 @@ void SaveStateCommand::doPerform(bvIPC::Responder& responder)
     responder.reply(SavedStateNotification(saved));
 }
 
+SavedStateNotification::SavedStateNotification(bool saved) : m_saved(saved), m_helperVersion(versionString()) {}
+
 void SavedStateNotification::read(bvIO::ReadState& rs)
 {
     m_saved = rs.context.readBool();
+    rs.context.nextExtension();
+    m_helperVersion = rs.context.isValidExtension() ? rs.context.readString() : std::string();
 }
 
 void SavedStateNotification::write(bvIO::BaseWriteInterface& wi) const
 {
     wi.context.writeBool(m_saved);
+    wi.context.startExtension();  // closed by whoever ends the enclosing level
+    wi.context.writeString(m_helperVersion);
 }
 
 void SavedStateNotification::doPerform(bvIPC::Responder& responder)
 {
-    if (VPN::Application* application = responder.interfaces().getInterface<VPN::Application>())
-        application->sigStateSaved()();
+    VPN::Application* application = responder.interfaces().getInterface<VPN::Application>();
+    if (!application) return;
+    application->sigHelperVersion()(m_helperVersion);
+    application->sigStateSaved()();
 }
 
 }  // namespace bvAPP

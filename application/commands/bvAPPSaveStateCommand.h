@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "account/bvACCVPNAccountsContainer.h"
 #include "components/ipc/bvIPCCommand.h"
 
@@ -24,14 +26,19 @@ private:
     bvACC::VPN::AccountsContainer m_container;
 };
 
-// The helper's answer: whether the file was written.
+// The helper's answer: whether the file was written, and, in an extension
+// older readers pass over, the answering helper's version (as with the
+// restored state: a client that reconnected to a helper saves, it does not
+// restore, and still learns which helper it reached).
 class SavedStateNotification : public bvIPC::Command
 {
 public:
-    explicit SavedStateNotification(bool saved = false) : m_saved(saved) {}
+    explicit SavedStateNotification(bool saved = false);
     explicit SavedStateNotification(bvIO::ReadState& rs) : Command(rs) {}
 
     bool saved() const { return m_saved; }
+    // The answering program's version; "" when the answer carried none.
+    const std::string& helperVersion() const { return m_helperVersion; }
 
     void read(bvIO::ReadState& rs);
     void write(bvIO::BaseWriteInterface& wi) const;
@@ -40,6 +47,7 @@ private:
     void doPerform(bvIPC::Responder& responder) override;
 
     bool m_saved = false;
+    std::string m_helperVersion;
 };
 
 }  // namespace bvAPP

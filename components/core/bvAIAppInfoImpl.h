@@ -29,7 +29,8 @@ public:
 
 namespace detail {
 
-// The resource folder for a program at `executable`: the build tree's resource
+// The resource folder for a program at `executable`: `<p>/share/brevanto-vpn`
+// for a program installed as `<p>/bin/<name>`, else the build tree's resource
 // folder when it runs from inside `buildDir`, else `<prefix>/share/brevanto-vpn`.
 boost::filesystem::path resourceFolderFor(const boost::filesystem::path& executable,
                                           const boost::filesystem::path& buildDir,

@@ -68,6 +68,11 @@ namespace detail {
 
 fs::path resourceFolderFor(const fs::path& executable, const fs::path& buildDir, const fs::path& prefix)
 {
+    // An installed program finds its resources beside its own "bin" folder, so
+    // a client installed below another root (a lab's, a package's staging
+    // folder) reads the files installed with it, never another install's.
+    const fs::path folder = executable.parent_path();
+    if (folder.filename() == "bin") return folder.parent_path() / "share" / "brevanto-vpn";
     if (!executable.empty() && !buildDir.empty() && isWithin(executable, buildDir)) return buildDir / "resources";
     return prefix / "share" / "brevanto-vpn";
 }

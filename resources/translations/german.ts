@@ -609,6 +609,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::LightMaps</name>
+    <message>
+        <source>The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>Die Karte kann nicht angezeigt werden: Ein Teil von Brevanto VPN fehlt oder ist beschädigt. Bitte installieren Sie Brevanto VPN neu.</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

@@ -609,6 +609,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::LightMaps</name>
+    <message>
+        <source>The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>地図を表示できません。Brevanto VPN の一部が見つからないか、破損しています。Brevanto VPN を再インストールしてください。</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

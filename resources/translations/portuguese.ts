@@ -609,6 +609,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::LightMaps</name>
+    <message>
+        <source>The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>Não é possível mostrar o mapa: falta uma parte do Brevanto VPN ou está danificada. Volte a instalar o Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

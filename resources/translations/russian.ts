@@ -609,6 +609,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::LightMaps</name>
+    <message>
+        <source>The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>Не удаётся показать карту: часть Brevanto VPN отсутствует или повреждена. Переустановите Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

@@ -609,6 +609,13 @@
     </message>
 </context>
 <context>
+    <name>bvUI::LightMaps</name>
+    <message>
+        <source>The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
+        <translation>No se puede mostrar el mapa: falta una parte de Brevanto VPN o está dañada. Vuelva a instalar Brevanto VPN.</translation>
+    </message>
+</context>
+<context>
     <name>ActionGrowlWidget</name>
     <message>
         <source>Form</source>

@@ -91,7 +91,7 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
         // It hands the helper only what it is told to, as the socket unit would.
         for (const std::string& variable : environment) arguments.push_back("--setenv=" + variable);
     }
-    arguments.push_back(BV_TEST_HELPER);
+    arguments.push_back(options.program.empty() ? std::string(BV_TEST_HELPER) : options.program.string());
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);

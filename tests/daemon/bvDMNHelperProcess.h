@@ -74,6 +74,7 @@ public:
         std::string group;  // the group whose members it serves besides root; "" = built-in
         boost::filesystem::path openVPN;  // "" = the installed OpenVPN
         unsigned int attemptLimitMs = 0;  // 0 = the built-in limit
+        boost::filesystem::path program;  // "" = the built helper
         // Called with the helper's lock name just before it starts.
         std::function<void(const std::string& mutexName)> beforeStart;
     };

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "account/bvACCVPNAccount.h"
+#include "application/bvAPPInitLogging.h"
+#include "application/commands/bvAPPRestartHelperCommand.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
@@ -346,6 +348,68 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
         for (const std::string& line : lines(bvTest::readFile(copy)))
             if (line.rfind("tls-cipher ", 0) == 0 || line.rfind("auth ", 0) == 0) given += line + "\n";
         EXPECT_EQ(strongLines, given) << bvTest::readFile(copy);
+    }
+}
+
+// A helper asked to make way restarts only for an installed program of another
+// version: the program it runs from, replaced by rename as an update does it.
+TEST(Helper, MakesWayWhenAskedOnlyForAnInstalledProgramOfAnotherVersion)
+{
+    const std::string running = bvAPP::versionString();
+    std::string other = running;
+    other.back() = other.back() == '5' ? '6' : '5';
+    struct Row
+    {
+        const char* what;
+        std::string replacement;  // the version put in its place; "" none; "-" removed
+        bool ends;
+    };
+    const Row rows[] = {
+        {"its own file", "", false},
+        {"a reinstall of its version", running, false},
+        {"another version", other, true},
+        {"a removed program", "-", false},
+    };
+    const std::string built = bvTest::readFile(BV_TEST_HELPER);
+    ASSERT_NE(std::string::npos, built.find(running + '\0'));
+    for (const Row& row : rows) {
+        bvTest::TempDir dir("bvdmn-replaced");
+        const HelperTree tree(dir.path());
+        const boost::filesystem::path program = dir / "bin" / "com.brevanto.TarrokService";
+        const auto install = [&](const std::string& version) {
+            std::string bytes = built;
+            for (size_t at = bytes.find(running + '\0'); at != std::string::npos;
+                 at = bytes.find(running + '\0', at + running.size()))
+                bytes.replace(at, running.size(), version);
+            boost::filesystem::create_directories(program.parent_path());
+            bvTest::writeFile(program.string() + ".new", bytes);
+            ::chmod((program.string() + ".new").c_str(), 0755);
+            ::rename((program.string() + ".new").c_str(), program.c_str());
+        };
+        install(running);
+        HelperProcess::Options options;
+        options.program = program;
+        HelperProcess helper(tree, options);
+        Client client(tree.socket);
+        client.send(bvAPP::RestoreStateCommand());
+        const auto restored = receiveAs<bvAPP::RestoredStateNotification>(client);
+        ASSERT_TRUE(restored) << row.what;
+        EXPECT_EQ(running, restored->helperVersion()) << row.what;
+
+        if (row.replacement == "-")
+            boost::filesystem::remove(program);
+        else if (!row.replacement.empty())
+            install(row.replacement);
+        client.send(bvAPP::RestartReplacedHelperCommand());
+        if (row.ends) {
+            EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << row.what;
+            EXPECT_TRUE(helper.waitForLog("Version " + other + " replaced version " + running)) << row.what;
+            continue;
+        }
+        client.send(bvAPP::RestoreStateCommand());
+        EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << row.what;
+        EXPECT_EQ(-1, helper.waitExit(0)) << row.what;
+        EXPECT_TRUE(helper.waitForLog("version " + running + " stays.")) << row.what << "\n" << helper.log();
     }
 }
 

@@ -3,9 +3,10 @@
 // a lab of its own that offers a newer client and helper signed with its own key
 // (which the user's setting BV_UPDATE_KEY names). Signed in and connected, the
 // user is offered the update, takes it from the status icon's menu, and the
-// client comes back as the new version, signed in and connected; a package
-// signed with another key is refused in front of the user and nothing of it
-// runs. Each step leaves a picture in build/screenshots/update-road-NN-<step>.png.
+// client comes back as the new version, signed in and connected, on the new
+// helper, with its map before and after; a package signed with another key is
+// refused in front of the user and nothing of it runs. Each step leaves a
+// picture in build/screenshots/update-road-NN-<step>.png.
 // Needs root, /dev/net/tun, namespaces, Xvfb, trayer, xdotool, ImageMagick and
 // tesseract.
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include "application/bvAPPHelperVersion.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
 #include "components/core/bvCORSha1.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/lab/bvFirstRunDesktop.h"
 #include "tests/lab/bvLabClientSupport.h"
 #include "tests/support/bvTestRequire.h"
@@ -51,6 +55,9 @@ const int kConnectMs = 30000;
 const int kOfferMs = 150000;
 const int kInstallMs = 60000;
 const int kMenuMs = 3000;
+// The connected world map's sea and land (scripts/make-map-tiles.py).
+const QRgb kConnectedSea = qRgb(0xDD, 0xF0, 0xFA);
+const QRgb kConnectedLand = qRgb(0x9C, 0xD5, 0xF1);
 
 // Where a person finds things in the main window, relative to its top-left corner.
 const QSize kMainWindowSize(346, 467);
@@ -83,7 +90,7 @@ protected:
         BV_REQUIRE(bvLabClient::whyUnavailable());
         BV_REQUIRE(bvFirstRun::whyUnavailable());
         ASSERT_TRUE(lock.locked()) << "another client test held the lock too long";
-        // Inside the build tree: the installed client finds its resources there.
+        // Outside the build tree: the installed client finds only what was installed with it.
         fs::remove_all(folder);
         fs::create_directories(folder);
         ::chmod(folder.c_str(), 0755);
@@ -157,16 +164,7 @@ protected:
     // Settings, Help and Quit, so the fourth Up from the bottom reaches it.
     bool chooseUpdateFromTheMenu(pid_t pid)
     {
-        std::optional<QRect> icon;
-        bvTest::waitUntil(
-            [&] {
-                for (const std::string& w : desktop->windowsOf(pid)) {
-                    const std::optional<QRect> at = desktop->geometry(w);
-                    if (at && at->width() > 0 && at->width() <= 48 && at->height() <= 48) icon = at;
-                }
-                return icon.has_value();
-            },
-            kWindowMs);
+        const std::optional<QRect> icon = statusIcon(pid);
         if (!icon) return false;
         const std::vector<std::string> before = desktop->windowsOf(pid);
         desktop->click(icon->center(), 3);
@@ -185,6 +183,85 @@ protected:
         for (int i = 0; i < 4; ++i) desktop->key("Up");
         desktop->key("Return");
         return true;
+    }
+
+    // The client's status icon in the tray, once there; none within the time.
+    std::optional<QRect> statusIcon(pid_t pid)
+    {
+        std::optional<QRect> icon;
+        bvTest::waitUntil(
+            [&] {
+                for (const std::string& w : desktop->windowsOf(pid)) {
+                    const std::optional<QRect> at = desktop->geometry(w);
+                    if (at && at->width() > 0 && at->width() <= 48 && at->height() <= 48) icon = at;
+                }
+                return icon.has_value();
+            },
+            kWindowMs);
+        return icon;
+    }
+
+    // The main window's map, as a person sees it: the main window opened from
+    // the status icon when it is not up, captured, and closed again if it was
+    // opened for this. Connected, the map is the connected world map's sea and
+    // land, not the grey of tiles the client had no database for.
+    void expectTheMapShown(pid_t pid, const std::string& when)
+    {
+        std::string main = window(pid, kTitle, kMainWindowSize, 2000);
+        const bool opened = main.empty();
+        if (opened) {
+            const std::optional<QRect> icon = statusIcon(pid);
+            ASSERT_TRUE(icon) << "no status icon " << when << "\n" << why();
+            desktop->click(icon->center());
+            main = window(pid, kTitle, kMainWindowSize, kWindowMs);
+        }
+        ASSERT_NE("", main) << "no main window " << when << "\n" << why();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // drawn
+        const QImage picture = shot("map-" + when).convertToFormat(QImage::Format_RGB32);
+        const QImage area = picture.copy(*desktop->geometry(main));
+        const auto near = [](QRgb pixel, QRgb colour) {
+            return std::abs(qRed(pixel) - qRed(colour)) <= 8 && std::abs(qGreen(pixel) - qGreen(colour)) <= 8 &&
+                   std::abs(qBlue(pixel) - qBlue(colour)) <= 8;
+        };
+        int grey = 0;
+        int map = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const QRgb pixel = area.pixel(x, y);
+                grey += pixel == qRgb(192, 192, 192);
+                map += near(pixel, kConnectedSea) || near(pixel, kConnectedLand);
+            }
+        // The map is 339 x 295: a grey box would fill most of it.
+        EXPECT_LT(grey, 20000) << "the map is a grey box " << when;
+        EXPECT_GT(map, 20000) << "no map of the world " << when;
+        if (opened) desktop->click(statusIcon(pid).value_or(QRect()).center());
+    }
+
+    // Every helper the lab runs carries `version`, and the one that answers a
+    // client now says so.
+    void expectTheHelperOfVersion(const std::string& version)
+    {
+        std::vector<pid_t> helpers;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            boost::system::error_code error;
+            const std::string exe = fs::read_symlink(entry.path() / "exe", error).string();
+            if (!error && exe.rfind(installedHelper.string(), 0) == 0) helpers.push_back(std::stoi(entry.path().filename().string()));
+        }
+        ASSERT_FALSE(helpers.empty()) << "no helper serves the client";
+        for (pid_t pid : helpers)
+            EXPECT_EQ(boost::optional<std::string>(version),
+                      bvAPP::builtInHelperVersion(fs::path("/proc") / std::to_string(pid) / "exe"))
+                << "the helper " << pid << " runs " << fs::read_symlink(fs::path("/proc") / std::to_string(pid) / "exe");
+        bvDMNTest::Client asking(lab->statusValue("helper socket: "));
+        asking.send(bvAPP::RestoreStateCommand());
+        boost::shared_ptr<bvAPP::RestoredStateNotification> restored;
+        for (int i = 0; i < 10 && !restored; ++i) {
+            const boost::shared_ptr<bvIPC::Command> next = asking.receive();
+            if (!next) break;
+            restored = boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(next);
+        }
+        ASSERT_TRUE(restored) << "the helper did not answer";
+        EXPECT_EQ(version, restored->helperVersion());
     }
 
     void signInThroughTheWindow(pid_t pid)
@@ -310,7 +387,7 @@ protected:
     std::string why() { return "--- the client's output:\n" + bvTest::readFile(output) + lab->diagnosis(); }
 
     bvLabClient::ClientTestTurn lock;
-    fs::path folder = fs::path(BV_BUILD_DIR) / "update-road";
+    fs::path folder = fs::temp_directory_path() / "bv-update-road";
     std::unique_ptr<bvLabClient::Lab> lab;
     fs::path installedClient;
     fs::path installedHelper;
@@ -337,6 +414,7 @@ TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
     ASSERT_NO_FATAL_FAILURE(signInThroughTheWindow(first));
     ASSERT_TRUE(tunnelUp(kConnectMs)) << "not connected\n" << why();
     shot("connected");
+    ASSERT_NO_FATAL_FAILURE(expectTheMapShown(first, "before-update"));
 
     // Offered the update; taken from the menu and confirmed.
     ASSERT_TRUE(packageDownloaded(kOfferMs)) << "no update downloaded\n" << why();
@@ -367,6 +445,8 @@ TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
     ASSERT_TRUE(tunnelUp(kConnectMs)) << "the new client is not connected\n" << why();
     EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
     shot("updated");
+    ASSERT_NO_FATAL_FAILURE(expectTheHelperOfVersion(offered));
+    ASSERT_NO_FATAL_FAILURE(expectTheMapShown(updated, "after-update"));
 
     // A newer package signed with another key: the user is told it failed, the
     // tunnel stays, and nothing of the package runs.

@@ -252,9 +252,10 @@ install_helper() {
     || fail "installing the helper failed; see $STATE/install.log"
 }
 
-# The client the helper is installed for: a copy of the built one where an
-# install puts it, below the lab's install root, root's and 0755, so that an
-# update's installer replaces that copy and never the build's own program.
+# The client the helper is installed for, installed by the client's own install
+# step below the lab's install root (<prefix>/bin with its resource folder
+# <prefix>/share/brevanto-vpn), root's, so that an update's installer replaces
+# that install and never the build's own program.
 installed_client() {
   local prefix
   prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD/CMakeCache.txt")
@@ -262,10 +263,12 @@ installed_client() {
 }
 
 install_client() {
-  local path
-  path=$(installed_client)
-  install -d -m 0755 "$(dirname "$path")"
-  install -m 0755 -o root -g root "$BUILD/targets/client/BrevantoVPN" "$path"
+  local cmake destination=
+  cmake=$(sed -n 's/^CMAKE_COMMAND:INTERNAL=//p' "$BUILD/CMakeCache.txt")
+  [ -x "$cmake" ] || fail "the build folder $BUILD names no cmake"
+  [ "$INSTALL_ROOT" = / ] || destination=$INSTALL_ROOT
+  (umask 022 && DESTDIR=$destination "$cmake" --install "$BUILD" --component client) > "$STATE/client-install.log" 2>&1 \
+    || fail "installing the client failed; see $STATE/client-install.log"
 }
 
 # The folder the client leaves the cipher settings of discovery in, for the

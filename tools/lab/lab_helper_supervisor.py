@@ -3,21 +3,26 @@
 
 Binds the helper's socket once, owned by root, in the socket group and with
 mode 0660 before it listens, and holds it for the lab's life as systemd holds a
-socket unit's: the helper ends when its last client leaves and is started again
-at once on the same listening socket, so a client that connects in between
-waits in the backlog instead of meeting a missing, refused or root-only socket.
+socket unit's: the helper is started on demand, when a client connects, and
+ends when its last client leaves; a client that connects while none runs waits
+in the backlog instead of meeting a missing, refused or root-only socket. Each
+start runs the program installed at that moment: a helper that ended for an
+update is not started again from the file the update is about to replace.
 
 usage: lab_helper_supervisor.py SOCKET GROUP STOP_FILE [NAME=VALUE ...] -- PROGRAM [ARG ...]
 The helper gets only the NAME=VALUE environment and the activation variables.
 """
 import grp
 import os
+import select
 import signal
 import socket
 import sys
 import time
 
 LISTEN_FDS_START = 3
+# How often the stop file is looked at while no client comes.
+POLL_SECONDS = 0.5
 
 
 def listen(path, group):
@@ -72,6 +77,10 @@ def main(argv):
 
     signal.signal(signal.SIGTERM, end)
     while not os.path.exists(stop_file):
+        # A connection waiting to be accepted makes the listener readable.
+        readable, _, _ = select.select([listener], [], [], POLL_SECONDS)
+        if not readable:
+            continue
         helper = run_helper(listener, program, environment)
         os.waitpid(helper, 0)
         helper = None

@@ -5,11 +5,14 @@
 
 Makes, once, the lab's own update key ("update-key.pem", its public half
 "update-key.pub.pem") in <state>/update, and, whenever the built client or
-helper is newer than the package, the package: the built client and helper
-with their version raised by one in its last part (the same number of
-characters, so the programs' own texts are changed in place), the lab's
-installer and update monitor (tools/lab/update), signed with the key by
-scripts/make-update-package.py. The web API offers it as "offer.json" says.
+helper is newer than the package, the package: the helper and what the
+client's install step installs ("client/", relative to the install prefix:
+bin/ with the program and its web engine module, share/brevanto-vpn/ with its
+resource folder), the two programs with their version raised by one in its
+last part (the same number of characters, so the programs' own texts are
+changed in place), the lab's installer and update monitor (tools/lab/update),
+signed with the key by scripts/make-update-package.py. The web API offers it as
+"offer.json" says.
 """
 import hashlib
 import json
@@ -67,6 +70,27 @@ def ensure_key(folder):
     return key
 
 
+def install_client(build, prefix):
+    """Runs the client's install step (CMake's install of the "client" component) into prefix."""
+    cmake = None
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        for line in f:
+            if line.startswith("CMAKE_COMMAND:INTERNAL="):
+                cmake = line.split("=", 1)[1].strip()
+    if not cmake:
+        sys.exit("lab: %s names no cmake" % build)
+    subprocess.run([cmake, "--install", build, "--component", "client", "--prefix", prefix], check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def newest_input(build, client, helper):
+    """The newest modification time among the built files the package is made of."""
+    resources = os.path.join(build, "resources")
+    inputs = [client, helper, os.path.join(os.path.dirname(client), "libbvwebview.so")]
+    inputs += [os.path.join(resources, name) for name in os.listdir(resources)]
+    return max(os.path.getmtime(p) for p in inputs if os.path.exists(p))
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -77,14 +101,18 @@ def main():
     os.makedirs(folder, mode=0o700, exist_ok=True)
     key = ensure_key(folder)
     offer_file = os.path.join(folder, "offer.json")
-    if os.path.exists(offer_file) and all(os.path.getmtime(p) < os.path.getmtime(offer_file) for p in (client, helper)):
+    if os.path.exists(offer_file) and newest_input(build, client, helper) < os.path.getmtime(offer_file):
         return
     old = built_version(helper)
     new = next_version(old)
     name = "brevanto-%s.zip" % new
     with tempfile.TemporaryDirectory(dir=folder) as files:
         os.makedirs(os.path.join(files, "installer"))
-        raised_copy(client, os.path.join(files, CLIENT), old, new)
+        installed = os.path.join(files, "client")
+        install_client(build, installed)
+        program = os.path.join(installed, "bin", CLIENT)
+        raised_copy(program, program + ".raised", old, new)
+        os.replace(program + ".raised", program)
         raised_copy(helper, os.path.join(files, HELPER), old, new)
         for program in ("BVUpdInstaller", "BVUpdMonitor"):
             with open(os.path.join(source, "tools", "lab", "update", program)) as f:

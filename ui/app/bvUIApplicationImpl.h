@@ -197,6 +197,16 @@ public:
     void showErrorBox(const QString& title, const QString& text);
     // Lets queued sends reach the helper, then stops the I/O service and joins its thread.
     void stopHelperChannel();
+    // Installs the helper unless an intact one of this client's version is
+    // installed; false (logged) when that fails.
+    bool installHelperWhenNeeded();
+    // How often this run asked a helper of another version to make way for the
+    // installed one. GUI thread only.
+    int helperRestartRequests = 0;
+    // The helper that answered runs `version` ("" when too old to say): another
+    // than the client's has the installed helper brought to the client's
+    // version and the running one asked to make way for it.
+    void onHelperVersion(const std::string& version);
 
     // ---- Accounts ------------------------------------------------------------
     void restoreAccountsSettings();

@@ -59,10 +59,7 @@ void Application::Impl::initApp(int& argc, char** argv)
         return;
     }
 
-    bvAPP::PrivilegedHelperSettings helperSettings = bvAPP::PrivilegedHelperSettings::defaults();
-    helperSettings.root = appInfo.pathForKey(kHelperInstallRoot);
-    helperSettings.socketGroup = helperSocketGroup();
-    if (!bvAPP::installPrivilegedHelper(helperSettings, bvAPP::rootInstallToolRunner())) {
+    if (!installHelperWhenNeeded()) {
         dispatcher.post([this] { handleServiceInstallFailure(); });
         return;
     }
@@ -133,6 +130,8 @@ void Application::Impl::connectServiceSignals()
     application.sigStateRestored().connect(
         [this](const bvACC::VPN::AccountsContainer& restored) { emit aboutToRestore(restored); });
     application.sigStateRestoreFailed().connect([this] { emit restoreFailed(); });
+    application.sigHelperVersion().connect(
+        [this](const std::string& version) { dispatcher.post([this, version] { onHelperVersion(version); }); });
 
     qRegisterMetaType<bvACC::VPN::Account>("bvACC::VPN::Account");
     qRegisterMetaType<bvACC::VPN::AccountsContainer>("bvACC::VPN::AccountsContainer");

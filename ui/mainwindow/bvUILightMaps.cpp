@@ -1,5 +1,6 @@
 #include "ui/mainwindow/bvUILightMaps.h"
 
+#include <QColor>
 #include <QMutexLocker>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +9,13 @@
 #include "ui/mainwindow/bvUISlippyMap.h"
 
 namespace bvUI {
+
+namespace {
+
+// Room between the map's edge and the notice it shows without its databases.
+const int kNoticeMargin = 24;
+
+}  // namespace
 
 LightMaps::LightMaps(QWidget* parent) : QWidget(parent), slippyMap(new SlippyMap(this))
 {
@@ -55,7 +63,18 @@ void LightMaps::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     slippyMap->render(&painter, event->rect());
+    // A blank grey box would look like a map still loading: say what is wrong.
+    if (slippyMap->isStoreUnavailable()) {
+        painter.setPen(QColor(51, 51, 51));
+        painter.drawText(rect().adjusted(kNoticeMargin, kNoticeMargin, -kNoticeMargin, -kNoticeMargin),
+                         Qt::AlignCenter | Qt::TextWordWrap, unavailableText());
+    }
     painter.end();
+}
+
+QString LightMaps::unavailableText()
+{
+    return tr("The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.");
 }
 
 }  // namespace bvUI

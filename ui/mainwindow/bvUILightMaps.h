@@ -19,6 +19,9 @@ public:
 
     void setCenter(double latitude, double longitude);
 
+    // What the map shows in place of tiles it has no database for.
+    static QString unavailableText();
+
     SlippyMap* slippyMap;
 
 protected:

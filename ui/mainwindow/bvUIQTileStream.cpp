@@ -42,12 +42,15 @@ void QTileStream::openDatabases()
         database.setDatabaseName(path);
         // Read-only: opening a missing file must not leave an empty database behind.
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (database.open()) {
+        // SQLite opens any file; a damaged one fails at its first query, so one
+        // is asked here and such a file counts as missing.
+        if (database.open() && QSqlQuery(QStringLiteral("SELECT zoom_level FROM tiles LIMIT 1"), database).isActive()) {
             databases.append(database);
             qDebug() << "Using" << name;
             BV_LOG_DEBUG(getLogger(), "Database started successfully.");
         } else {
             qDebug() << database.lastError().driverText();
+            database.close();
             BV_LOG_DEBUG(getLogger(), "Error opening database " << path.toStdString());
         }
     }

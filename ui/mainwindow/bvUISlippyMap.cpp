@@ -109,6 +109,12 @@ QImage SlippyMap::readTile(int x, int y)
     return QImage();
 }
 
+bool SlippyMap::isStoreUnavailable() const
+{
+    const QTileStream* store = zoom == 3 ? onStore : zoom == 5 ? offStore : nullptr;
+    return store && store->isUnavailable();
+}
+
 QRect SlippyMap::tileBox(int x, int y) const
 {
     return QRect(offset.x() + kTileSize * (x - tilesRect.left()), offset.y() + kTileSize * (y - tilesRect.top()),

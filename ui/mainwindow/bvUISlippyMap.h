@@ -37,6 +37,8 @@ public:
 
     void invalidate();
     void render(QPainter* painter, const QRect& rect);
+    // Whether the store of the current zoom was read and had no database to read.
+    bool isStoreUnavailable() const;
 
     int width = 339;
     int height = 295;

@@ -80,7 +80,7 @@ TEST(AppInfo, UserFoldersFallBackToHomeWhenXdgIsUnsetOrRelative)
     EXPECT_TRUE(isEmptyFolder(h));
 }
 
-TEST(AppInfo, ResourceFolderIsTheBuildTreesOnlyWhenRunFromIt)
+TEST(AppInfo, ResourceFolderIsTheInstallsOrTheBuildTreesWhenRunFromIt)
 {
     const struct
     {
@@ -91,6 +91,12 @@ TEST(AppInfo, ResourceFolderIsTheBuildTreesOnlyWhenRunFromIt)
         {"/src/build/x", "/src/build/resources"},
         {"/src/build2/x", "/usr/local/share/brevanto-vpn"},  // a sibling folder is not inside
         {"/usr/local/bin/brevanto", "/usr/local/share/brevanto-vpn"},
+        {"/usr/bin/brevanto", "/usr/share/brevanto-vpn"},
+        // Installed below another root, also one inside the build tree.
+        {"/var/lab/root/usr/local/bin/brevanto", "/var/lab/root/usr/local/share/brevanto-vpn"},
+        {"/src/build/stage/usr/local/bin/brevanto", "/src/build/stage/usr/local/share/brevanto-vpn"},
+        {"/src/build/targets/bin2/brevanto", "/src/build/resources"},
+        {"/opt/brevanto/brevanto", "/usr/local/share/brevanto-vpn"},
         {"", "/usr/local/share/brevanto-vpn"},
     };
     for (const auto& c : cases)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -19,6 +20,9 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "application/bvAPPHelperInstaller.h"
+#include "application/bvAPPInitLogging.h"
+#include "application/bvAPPInstallPrivilegedHelper.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/api/bvAPIEndpoint.h"
@@ -27,6 +31,7 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
+#include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -355,5 +360,60 @@ INSTANTIATE_TEST_SUITE_P(States, QuitFlush,
                                            QuitRow{"connected", "Connected", true, "Stop"},
                                            QuitRow{"disconnected", "Stopped", false, ""}),
                          [](const ::testing::TestParamInfo<QuitRow>& info) { return std::to_string(info.index); });
+
+// A helper that answers with another version than the client's (or with none)
+// is asked to make way for the installed helper, which is the client's; one of
+// the client's version is left alone, and one that keeps another version is
+// asked a bounded number of times.
+TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
+{
+    BV_REQUIRE_ROOT("the helper is installed root's, as the install tool leaves it");
+    bvUITest::ApplicationRig rig;
+    Application::Impl& app = rig.app();
+    const bvTest::ScopedEnvironment group("BREVANTO_CLIENT_HELPER_GROUP", "root");
+    const bvAPP::PrivilegedHelperSettings built = bvAPP::PrivilegedHelperSettings::defaults();
+    std::ostringstream report;
+    std::string failure;
+    ASSERT_TRUE(bvAPP::installHelper(bvAPP::HelperLayout(rig.environment().folder() / "root", "root"),
+                                     built.helperProgram, built.helperData, {}, report, failure))
+        << failure;
+    bvUITest::HelperDouble helper{rig.environment().helperSocket()};
+    rig.startMachinesIn(app.loginStateMachine.getLoggedOutState(), app.connectionStateMachine.getDisconnectedState());
+    bvUITest::ContainedClient contained(app);
+    bvUITest::wireHelperChannel(app);
+    bvTest::LogCapture log;
+    app.startServiceConnection();
+    ASSERT_EQ("restore_state", helper.nextCommand().value_or("none")) << log.dump();
+
+    const std::string own = bvAPP::versionString();
+    const auto answeredBy = [&](const bvIPC::Command& answer, const std::string& version) {
+        std::string body = bodyOf(answer);
+        EXPECT_EQ(1u, occurrences(body, own)) << body;
+        return body.replace(body.find(own), own.size(), version);
+    };
+    struct Row
+    {
+        const char* what;
+        bool restored;  // else a saved-state answer
+        std::string version;
+        bool asked;
+    };
+    // In order: the requests of one run add up.
+    const Row rows[] = {
+        {"restored by the client's version", true, own, false},
+        {"restored by an older one", true, "3.9.70", true},
+        {"saved by an older one", false, "3.9.70", true},
+        {"saved by a newer one", false, "3.9.7000", true},
+        {"restored by an older one, a fourth time", true, "3.9.70", false},
+    };
+    for (const Row& row : rows) {
+        helper.sendBody(row.restored ? answeredBy(bvAPP::RestoredStateNotification(), row.version)
+                                     : answeredBy(bvAPP::SavedStateNotification(true), row.version));
+        const std::vector<std::string> sent = helper.commandsWithin(500);
+        EXPECT_EQ(row.asked ? 1 : 0, std::count(sent.begin(), sent.end(), "restart_replaced_helper"))
+            << row.what << "\n" << log.dump();
+    }
+    EXPECT_TRUE(log.containsText("The helper stays at version 3.9.70 after 3 requests")) << log.dump();
+}
 
 }  // namespace

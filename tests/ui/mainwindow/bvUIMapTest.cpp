@@ -253,6 +253,51 @@ TEST(MapStore, MissingDatabaseDrawsGreyAndCreatesNoFile)
     EXPECT_TRUE(log.contains("ui", "DEBUG", "Error opening database")) << log.dump();
 }
 
+// Without the database of the zoom it shows, the map says so on screen instead
+// of drawing a grey box; with it, only the tiles are drawn.
+TEST(MapStore, MapWithoutItsDatabaseSaysSoOnScreen)
+{
+    struct Row
+    {
+        const char* what;
+        std::vector<const char*> databases;
+        int zoom;
+        bool notice;
+    };
+    const Row rows[] = {
+        {"both databases", {"brevanto_on.mbtiles", "brevanto_off.mbtiles"}, 3, false},
+        {"no on database, at zoom 3", {"brevanto_off.mbtiles"}, 3, true},
+        {"no off database, at zoom 5", {"brevanto_on.mbtiles"}, 5, true},
+        {"no on database, at zoom 5", {"brevanto_off.mbtiles"}, 5, false},
+        {"a damaged on database, at zoom 3", {"brevanto_off.mbtiles"}, 3, true},
+    };
+    for (const Row& row : rows) {
+        bvTest::TempDir dir("bvmap-notice");
+        for (const char* name : row.databases)
+            bvTest::writeFixtureTiles(dir.path(), name, {std::string(name) == "brevanto_on.mbtiles" ? 3 : 5});
+        if (std::string(row.what).find("damaged") != std::string::npos)
+            bvTest::writeFile(dir / "brevanto_on.mbtiles", "not a database");
+        bvTest::useResourceFolder(dir.path());
+        bvUI::LightMaps view;
+        view.slippyMap->zoom = row.zoom;
+        view.setFixedSize(339, 295);
+        view.setCenter(48.858222, 2.2945);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage tilesOnly(shown.size(), QImage::Format_RGB32);
+        QPainter painter(&tilesOnly);
+        view.slippyMap->render(&painter, tilesOnly.rect());
+        painter.end();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                dark += shown.pixel(x, y) != tilesOnly.pixel(x, y) && qGray(shown.pixel(x, y)) < 100;
+        EXPECT_EQ(row.notice, view.slippyMap->isStoreUnavailable()) << row.what;
+        EXPECT_EQ(row.notice, dark > 200) << row.what << ": " << dark << " dark pixels over the tiles";
+        EXPECT_EQ(row.notice, shown != tilesOnly) << row.what;
+    }
+}
+
 TEST(MapStore, StoreWithoutUsableTilesServesNullImages)
 {
     bvTest::TempDir dir("bvmap-notiles");

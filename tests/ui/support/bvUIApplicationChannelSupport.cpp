@@ -20,6 +20,9 @@ void wireHelperChannel(bvUI::Application::Impl& app)
     app.messageClient.sigConnectFailed().connect([self](const std::string&) { self->onFailedToConnectToService(); });
     app.application.sigStateRestored().connect(
         [self](const bvACC::VPN::AccountsContainer& accounts) { emit self->aboutToRestore(accounts); });
+    app.application.sigHelperVersion().connect([self](const std::string& version) {
+        self->dispatcher.post([self, version] { self->onHelperVersion(version); });
+    });
     qRegisterMetaType<bvACC::VPN::Account>("bvACC::VPN::Account");
     qRegisterMetaType<bvACC::VPN::AccountsContainer>("bvACC::VPN::AccountsContainer");
     QObject::connect(self, &bvUI::Application::Impl::aboutToRestore, self,

@@ -16,7 +16,8 @@ namespace bvUITest {
 
 // The helper channel's signals and the accounts' listeners, connected as the
 // start-up wiring connects them (messages, connected, connect failed, the
-// restored accounts through the queued aboutToRestore, both change listeners).
+// restored accounts through the queued aboutToRestore, the helper's version
+// through the dispatcher, both change listeners).
 void wireHelperChannel(bvUI::Application::Impl& app);
 
 // Keeps what a restore or a sign-out sets off in other parts of the client

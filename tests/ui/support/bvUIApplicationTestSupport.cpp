@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <boost/filesystem/operations.hpp>
 
+#include "application/commands/bvAPPRestartHelperCommand.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
@@ -104,6 +105,8 @@ void HelperDouble::onMessage(const std::string& body)
     } else if (auto saved = boost::dynamic_pointer_cast<bvAPP::SaveStateCommand>(command)) {
         m_lastSaved = saved->container();
         m_commands.push("save_state");
+    } else if (boost::dynamic_pointer_cast<bvAPP::RestartReplacedHelperCommand>(command)) {
+        m_commands.push("restart_replaced_helper");
     } else {
         m_commands.push("(other)");
     }

@@ -27,8 +27,8 @@ namespace bvUITest {
 // The helper's end of the channel: a message server on a Unix socket that
 // records every command it receives by name and sends the helper's
 // notifications to every client. Commands are recorded as "Start", "Stop",
-// "Cancel", "PerformUpdate", "restore_state", "save_state", or the command's
-// registered name for anything else.
+// "Cancel", "PerformUpdate", "restore_state", "save_state",
+// "restart_replaced_helper", or "(other)" for anything else.
 class HelperDouble
 {
 public:
