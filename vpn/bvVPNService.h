@@ -10,6 +10,7 @@
 #include "components/net/bvNETIPAddress.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNTunnelOwner.h"
+#include "vpn/bvVPNUpdateRefusal.h"
 #include "vpn/bvVPNUser.h"
 
 namespace bvAI {
@@ -55,6 +56,8 @@ public:
     // Starts the installer of a package staged in the staging folder once the
     // package checks out (UpdateInstaller); does not wait for it.
     void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
+    // The kind of the last refusal of performUpdate, told before sigUpdateError.
+    UpdateRefusal lastUpdateRefusal() const;
 
     bool isStarted() const;
     bool isStarting() const;

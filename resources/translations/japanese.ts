@@ -1752,6 +1752,14 @@ Wi-Fi セキュリティを有効にすると、安全ではないネットワ�
         <translation>アップデートに失敗しました。インストーラーのプロセスを開始できません。</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>アップデートに失敗しました。このバージョンはこのコンピューターで既にインストールまたは試行されているため、今後は表示されません。</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>アップデートに失敗しました。このアップデートには Brevanto の署名がないため、インストールされませんでした。今後は表示されません。</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>Wi-Fi セキュリティ</translation>
     </message>

@@ -44,6 +44,10 @@ void VPNConnectionController::performUpdate(const boost::filesystem::path& insta
     m_impl->performUpdate(installerPath, installerConfigPath, monitorPort);
 }
 bvGEO::Region VPNConnectionController::getConnectedRegion() { return m_impl->getConnectedRegion(); }
+bvVPN::UpdateRefusal VPNConnectionController::lastUpdateRefusal() const
+{
+    return m_impl->lastUpdateRefusal();
+}
 void VPNConnectionController::serviceLost() { m_impl->onServiceLost(); }
 
 const char* VPNConnectionController::Impl::stateName(int state)
@@ -232,6 +236,11 @@ void VPNConnectionController::Impl::performUpdate(const boost::filesystem::path&
     BV_LOG_DEBUG(getLogger(), "Current state is: " << stateName(state) << ".");
     updateRequested = true;
     serviceInterface.performUpdate(installerPath, installerConfigPath, monitorPort);
+}
+
+bvVPN::UpdateRefusal VPNConnectionController::Impl::lastUpdateRefusal() const
+{
+    return serviceInterface.updateRefusal();
 }
 
 bvGEO::Region VPNConnectionController::Impl::getConnectedRegion()

@@ -58,6 +58,7 @@ public:
     void performUpdate(const boost::filesystem::path& installerPath,
                        const boost::filesystem::path& installerConfigPath, int monitorPort);
     bvGEO::Region getConnectedRegion();
+    bvVPN::UpdateRefusal lastUpdateRefusal() const;
     void onServiceLost();
 
     // GUI-thread step after the discovery of `attempt` reported an interruption.
