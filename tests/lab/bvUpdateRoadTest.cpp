@@ -337,6 +337,7 @@ protected:
             },
             kMenuMs);
         if (!menu) return "(no menu)";
+        fs::create_directories(folder / "ocr");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // drawn
         const std::string text = bvFirstRun::readText(shot("menu-after-refusal"), *menu, folder / "ocr");
         desktop->key("Escape");
@@ -378,6 +379,7 @@ protected:
         const std::string box = window(old, kErrorTitle, std::nullopt, kInstallMs);
         ASSERT_NE("", box) << "no refusal shown\n" << why();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        fs::create_directories(folder / "ocr");
         const std::string said = bvFirstRun::readText(shot("refused-again"), *desktop->geometry(box), folder / "ocr");
         EXPECT_NE(std::string::npos, said.find("already installed or tried")) << said;
         EXPECT_TRUE(tunnelUp(kConnectMs)) << "the tunnel stays down\n" << why();
@@ -388,6 +390,7 @@ protected:
 
         // The refused update is no longer offered.
         const std::string menu = menuText(old);
+        EXPECT_NE(std::string::npos, menu.find("Quit")) << "the menu was not read: " << menu;
         EXPECT_EQ(std::string::npos, menu.find("Update")) << menu;
         EXPECT_TRUE(bvLabClient::isRunning(old));
     }

@@ -349,6 +349,8 @@ struct StoppedTunnelRow
     bool restarts;
 };
 
+void PrintTo(const StoppedTunnelRow& row, std::ostream* out) { *out << row.state; }
+
 class UpdateStopTest : public UpdateTest, public ::testing::WithParamInterface<StoppedTunnelRow>
 {
 };
