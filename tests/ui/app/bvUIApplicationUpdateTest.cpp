@@ -27,7 +27,7 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
-#include "components/update_framework/bvUPConfig.h"
+#include "tests/ui/update/bvUIUpdateTestOffer.h"
 #include "components/update_framework/bvUPDatafile.h"
 #include "updater/bvUPVPNUpdater.h"
 #include "updater/metafiles/bvUPVPNMetafileParser.h"
@@ -291,13 +291,7 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
     monitorTail = "exec sleep 60\n";
     bvUP::BaseUpdater& updater = app().updateController.updater();
     const fs::path refusedMark = updater.datafile().folder() / "Update.refused";
-    bvUP::Config offer;
-    offer.setUrl("https://dl.example/p.zip");
-    offer.setNewVersion("99.0.1");
-    offer.setHash(bvUP::SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
-    offer.setFileFormat(bvUP::ZIP);
-    offer.setTotalSize(std::uint64_t(10));
-    offer.setDownloadedSize(10);
+    const bvUP::Config offer = bvUITest::storedOffer("99.0.1", true);
 
     const std::vector<RefusalRow> rows{
         {"already tried", bvVPN::UpdateRefusal::AlreadyTried,

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "components/update_framework/bvUPConfig.h"
 #include "components/update_framework/bvUPDatafile.h"
 #include "tests/ui/support/bvUIWiredApplicationRig.h"
+#include "tests/ui/update/bvUIUpdateTestOffer.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace {
@@ -26,13 +26,7 @@ TEST(WiredApplicationUpdate, ADownloadedOfferIsInTheMenuRightAfterAStart)
 {
     bvUITest::WiredApplicationRig wired;
     bvUI::Application::Impl& app = wired.app();
-    bvUP::Config offer;
-    offer.setUrl("https://dl.example/p.zip");
-    offer.setNewVersion("99.0.1");
-    offer.setHash(bvUP::SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
-    offer.setFileFormat(bvUP::ZIP);
-    offer.setTotalSize(std::uint64_t(10));
-    offer.setDownloadedSize(10);
+    const bvUP::Config offer = bvUITest::storedOffer("99.0.1", true);
     ASSERT_TRUE(app.updateController.updater().datafile().writeConfig(offer));
     ASSERT_FALSE(menuOffersUpdate(app));
 

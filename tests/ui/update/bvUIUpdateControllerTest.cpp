@@ -18,6 +18,7 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/update/bvUIUpdateTestFace.h"
+#include "tests/ui/update/bvUIUpdateTestOffer.h"
 #include "ui/update/bvUIUpdateController.h"
 #include "updater/bvUPVPNUpdater.h"
 
@@ -30,17 +31,7 @@ namespace {
 
 const int kWaitMs = 20000;
 
-bvUP::Config storedOffer(bool complete)
-{
-    bvUP::Config config;
-    config.setUrl("https://dl.example/p.zip");
-    config.setNewVersion("3.9.666");
-    config.setHash(bvUP::SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
-    config.setFileFormat(bvUP::ZIP);
-    config.setTotalSize(std::uint64_t(10));
-    config.setDownloadedSize(complete ? 10 : 0);
-    return config;
-}
+bvUP::Config storedOffer(bool complete) { return bvUITest::storedOffer("3.9.666", complete); }
 
 // Answers the next modal box with `button` once it is up.
 void answerNextBox(QMessageBox::StandardButton button)
