@@ -50,11 +50,12 @@ const char* const kUpdateErrorText = "Update process Failed. Unable to start ins
 
 // The client that asked hears of the failure, and only it; without one (a
 // request performed in the helper itself) whoever listens to the service does.
-void reportFailure(Service& service, const boost::optional<Requester>& requester)
+void reportFailure(Service& service, const boost::optional<Requester>& requester,
+                   UpdateRefusal refusal = UpdateRefusal::CouldNotStart)
 {
     if (requester)
         requester->send(boost::make_shared<ConnectionStateNotificationCommand>(
-            ConnectionStateNotificationCommand::UpdateError));
+            ConnectionStateNotificationCommand::UpdateError, refusal));
     else
         service.sigUpdateError()(kUpdateErrorText);
 }
@@ -116,7 +117,7 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
                     service->sigUpdateError().connect([&failed](const std::string&) { failed = true; });
                 service->performUpdate(files.package, port);
             }
-            if (failed) reportFailure(*service, requester);
+            if (failed) reportFailure(*service, requester, service->lastUpdateRefusal());
         });
     if (!accepted) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: another update is being staged.");

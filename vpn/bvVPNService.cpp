@@ -570,7 +570,7 @@ void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, 
     else if (client.empty())
         BV_LOG_WARN(getLogger(), "No installed client is recorded; the installer is told none.");
     installer.setPrograms(client, error ? boost::filesystem::path() : self);
-    if (!installer.start(stagedPackage, monitorPort, reason)) {
+    if (!installer.start(stagedPackage, monitorPort, reason, lastUpdateRefusal)) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
         failUpdate();
         return;
@@ -693,6 +693,7 @@ Service::EventSignal& Service::sigReconnecting() { return m_impl->sigReconnectin
 Service::EventSignal& Service::sigStopped() { return m_impl->sigStopped; }
 Service::EventSignal& Service::sigUpdateStarted() { return m_impl->sigUpdateStarted; }
 Service::TextSignal& Service::sigUpdateError() { return m_impl->sigUpdateError; }
+UpdateRefusal Service::lastUpdateRefusal() const { return m_impl->lastUpdateRefusal; }
 Service::EventSignal& Service::sigTunnelDriverLoadError() { return m_impl->sigTunnelDriverLoadError; }
 Service::TextSignal& Service::sigFatalError() { return m_impl->sigFatalError; }
 Service::TextSignal& Service::sigInfoMessage() { return m_impl->sigInfoMessage; }

@@ -10,6 +10,7 @@
 #include "components/net/bvNETIPAddress.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNTunnelOwner.h"
+#include "vpn/bvVPNUpdateRefusal.h"
 #include "vpn/bvVPNUser.h"
 
 namespace bvAI {
@@ -63,6 +64,8 @@ public:
     // and returns once every thread the service started has ended, so that none
     // runs on (and logs) past its owner. For the end of the service's life.
     void shutdown();
+    // The kind of the last refusal of performUpdate, told before sigUpdateError.
+    UpdateRefusal lastUpdateRefusal() const;
 
     bool isStarted() const;
     bool isStarting() const;

@@ -68,6 +68,8 @@ public:
     TextSignal sigFatalError;
     TextSignal sigInfoMessage;
     EventSignal sigAuthFailed;
+    // Why the last update was refused; read on the thread that asked for it.
+    UpdateRefusal lastUpdateRefusal = UpdateRefusal::CouldNotStart;
 
 private:
     bool startManagementInterface(const User& user);

@@ -1,5 +1,7 @@
 #include "vpn/bvVPNServiceInterface.h"
 
+#include <atomic>
+
 #include <boost/make_shared.hpp>
 
 #include "components/core/bvAIAppInfo.h"
@@ -58,6 +60,7 @@ public:
     EventSignal sigUpdateStarted;
     EventSignal sigUpdateError;
     EventSignal sigConnectedByAnotherUser;
+    std::atomic<UpdateRefusal> updateRefusal{UpdateRefusal::CouldNotStart};
     bvIPC::MessageClient& client;
     bvIPC::CommandSerializer serializer;
 };
@@ -97,6 +100,8 @@ ServiceInterface::EventSignal& ServiceInterface::sigFatalError() { return m_impl
 ServiceInterface::EventSignal& ServiceInterface::sigAuthFailed() { return m_impl->sigAuthFailed; }
 ServiceInterface::EventSignal& ServiceInterface::sigUpdateStarted() { return m_impl->sigUpdateStarted; }
 ServiceInterface::EventSignal& ServiceInterface::sigUpdateError() { return m_impl->sigUpdateError; }
+UpdateRefusal ServiceInterface::updateRefusal() const { return m_impl->updateRefusal; }
+void ServiceInterface::setUpdateRefusal(UpdateRefusal refusal) { m_impl->updateRefusal = refusal; }
 ServiceInterface::EventSignal& ServiceInterface::sigConnectedByAnotherUser()
 {
     return m_impl->sigConnectedByAnotherUser;

@@ -7,6 +7,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include "components/net/bvNETIPAddress.h"
+#include "vpn/bvVPNUpdateRefusal.h"
 
 namespace bvIPC {
 class CommandSerializer;
@@ -49,6 +50,10 @@ public:
     EventSignal& sigAuthFailed();
     EventSignal& sigUpdateStarted();
     EventSignal& sigUpdateError();
+    // Why the helper refused the update its last sigUpdateError is about; set
+    // on the thread that raises the signal, before it is raised.
+    UpdateRefusal updateRefusal() const;
+    void setUpdateRefusal(UpdateRefusal refusal);
     // The helper refused this client's Start: another local user's tunnel is up.
     EventSignal& sigConnectedByAnotherUser();
 

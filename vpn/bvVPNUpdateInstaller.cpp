@@ -93,6 +93,14 @@ fs::path UpdateInstaller::installedClient(const fs::path& dataFolder, std::strin
 
 bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason) const
 {
+    UpdateRefusal refusal = UpdateRefusal::CouldNotStart;
+    return start(stagedPackage, monitorPort, reason, refusal);
+}
+
+bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason,
+                            UpdateRefusal& refusal) const
+{
+    refusal = UpdateRefusal::CouldNotStart;
     if (m_publicKeyFile.empty()) {
         reason = "no update key is configured";
         return false;
@@ -102,17 +110,22 @@ bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std:
     bvPKG::PackageVerifier verifier(*key);
     verifier.setRequiredFiles({kInstallerName});
     bvPKG::PackageVerifier::Verified verified;
-    if (!verifier.verifyFolder(stagedPackage.string(), verified, reason)) return false;
+    if (!verifier.verifyFolder(stagedPackage.string(), verified, reason)) {
+        refusal = UpdateRefusal::NotSigned;
+        return false;
+    }
 
     // A correctly signed older package would take the machine back to a
     // release with known faults; one started before must not run again.
     if (!bvPKG::isNewerVersion(verified.version, m_runningVersion)) {
         reason = "the package's version " + verified.version + " is not newer than " + m_runningVersion;
+        refusal = UpdateRefusal::AlreadyTried;
         return false;
     }
     const std::string recorded = recordedVersion(recordFile());
     if (!recorded.empty() && !bvPKG::isNewerVersion(verified.version, recorded)) {
         reason = "the package's version " + verified.version + " was started before (last " + recorded + ")";
+        refusal = UpdateRefusal::AlreadyTried;
         return false;
     }
     if (!writeRecord(recordFile(), verified.version)) {

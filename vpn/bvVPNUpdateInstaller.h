@@ -4,6 +4,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "vpn/bvVPNUpdateRefusal.h"
+
 namespace bvVPN {
 
 // Starts the installer of a package staged in the helper's root-only staging
@@ -33,6 +35,9 @@ public:
     // with the parameter file; the monitor's port is passed on when it is one
     // (1 to 65535). False with a reason for the log.
     bool start(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason) const;
+    // The same, also telling the refusal's kind for the client that asked.
+    bool start(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason,
+               UpdateRefusal& refusal) const;
 
     boost::filesystem::path recordFile() const { return m_stagingFolder / "installed-version"; }
     boost::filesystem::path parameterFile() const { return m_stagingFolder / "installer.config"; }

@@ -1770,6 +1770,14 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>فشلت عملية التحديث. تعذّر بدء عملية برنامج التثبيت.</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>فشلت عملية التحديث. سبق تثبيت هذا الإصدار أو تجربته على هذا الكمبيوتر، لذا لن يُعرض مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>فشلت عملية التحديث. التحديث غير موقّع من Brevanto، لذا لم يُثبَّت ولن يُعرض مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>أمان Wi-Fi</translation>
     </message>

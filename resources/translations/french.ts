@@ -1770,6 +1770,14 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <translation>La mise à jour a échoué. Impossible de démarrer le programme d'installation.</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>La mise à jour a échoué. Cette version a déjà été installée ou essayée sur cet ordinateur ; elle ne sera donc plus proposée.</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>La mise à jour a échoué. La mise à jour n'est pas signée par Brevanto ; elle n'a donc pas été installée et ne sera plus proposée.</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>Sécurité Wi-Fi</translation>
     </message>

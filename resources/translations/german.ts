@@ -1770,6 +1770,14 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Die Aktualisierung ist fehlgeschlagen. Das Installationsprogramm konnte nicht gestartet werden.</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Diese Version wurde auf diesem Computer bereits installiert oder versucht und wird daher nicht mehr angeboten.</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Die Aktualisierung ist nicht von Brevanto signiert. Sie wurde daher nicht installiert und wird nicht mehr angeboten.</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>WLAN-Sicherheit</translation>
     </message>

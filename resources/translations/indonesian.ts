@@ -1770,6 +1770,14 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>Proses pembaruan gagal. Tidak dapat memulai proses penginstal.</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>Proses pembaruan gagal. Versi ini sudah pernah dipasang atau dicoba di komputer ini, jadi tidak akan ditawarkan lagi.</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>Proses pembaruan gagal. Pembaruan ini tidak ditandatangani oleh Brevanto, jadi tidak dipasang dan tidak akan ditawarkan lagi.</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>Keamanan Wi-Fi</translation>
     </message>

@@ -1771,6 +1771,14 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
         <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。イ⁠ン⁠ス⁠ト⁠ー⁠ラ⁠ー⁠のプ⁠ロ⁠セ⁠ス⁠を開⁠始⁠で⁠き⁠ま⁠せ⁠ん。</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>アップデートに失敗しました。このバージョンはこのコンピューターで既にインストールまたは試行されているため、今後は表示されません。</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>アップデートに失敗しました。このアップデートには Brevanto の署名がないため、インストールされませんでした。今後は表示されません。</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ</translation>
     </message>

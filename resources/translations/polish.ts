@@ -1770,6 +1770,14 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Aktualizacja nie powiodła się. Nie udało się uruchomić procesu instalatora.</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>Aktualizacja nie powiodła się. Ta wersja została już zainstalowana lub wypróbowana na tym komputerze, więc nie będzie ponownie proponowana.</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>Aktualizacja nie powiodła się. Aktualizacja nie jest podpisana przez Brevanto, więc nie została zainstalowana i nie będzie ponownie proponowana.</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>Bezpieczeństwo Wi-Fi</translation>
     </message>

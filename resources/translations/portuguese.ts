@@ -1770,6 +1770,14 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <translation>Falha na atualização. Não foi possível iniciar o processo do instalador.</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>Falha na atualização. Esta versão já foi instalada ou tentada neste computador, por isso não será oferecida novamente.</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>Falha na atualização. A atualização não está assinada pela Brevanto, por isso não foi instalada e não será oferecida novamente.</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>Segurança Wi-Fi</translation>
     </message>

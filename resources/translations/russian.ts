@@ -1770,6 +1770,14 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Не удалось выполнить обновление. Не удалось запустить процесс установщика.</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>Не удалось выполнить обновление. Эта версия уже была установлена или опробована на этом компьютере, поэтому больше не будет предлагаться.</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>Не удалось выполнить обновление. Обновление не подписано Brevanto, поэтому оно не было установлено и больше не будет предлагаться.</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>Безопасность Wi-Fi</translation>
     </message>

@@ -1770,6 +1770,14 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <translation>La actualización ha fallado. No se pudo iniciar el proceso del instalador.</translation>
     </message>
     <message>
+        <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
+        <translation>La actualización ha fallado. Esta versión ya se instaló o se intentó instalar en este equipo, por lo que no se volverá a ofrecer.</translation>
+    </message>
+    <message>
+        <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
+        <translation>La actualización ha fallado. La actualización no está firmada por Brevanto, por lo que no se instaló y no se volverá a ofrecer.</translation>
+    </message>
+    <message>
         <source>Wi-Fi Security</source>
         <translation>Seguridad Wi-Fi</translation>
     </message>

@@ -5,8 +5,9 @@
 // user is offered the update, takes it from the status icon's menu, and the
 // client comes back as the new version, signed in and connected, on the new
 // helper, with its map before and after; a package signed with another key is
-// refused in front of the user and nothing of it runs. Each step leaves a
-// picture in build/screenshots/update-road-NN-<step>.png.
+// refused in front of the user and nothing of it runs; the same update taken a
+// second time is refused by the helper, and the user keeps their tunnel and is
+// told why. Each step leaves a picture in build/screenshots/update-road-NN-<step>.png.
 // Needs root, /dev/net/tun, namespaces, Xvfb, trayer, xdotool, ImageMagick and
 // tesseract.
 #include <fcntl.h>
@@ -376,6 +377,100 @@ protected:
 
     fs::path installedParameters() const { return folder / "state" / "update" / "installed-parameters"; }
 
+    // ---- The same update a second time, refused by the helper ----------------
+
+    // The lab's update monitors running as the user.
+    std::vector<pid_t> monitorsRunning()
+    {
+        std::vector<pid_t> found;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            struct stat st {};
+            if (::stat(entry.path().c_str(), &st) != 0 || st.st_uid != user->uid()) continue;
+            if (bvTest::readFile(entry.path() / "cmdline").find("BVUpdMonitor") != std::string::npos)
+                found.push_back(std::stoi(name));
+        }
+        return found;
+    }
+
+    // What OCR reads in the status icon's menu, opened and closed again.
+    std::string menuText(pid_t pid)
+    {
+        const std::optional<QRect> icon = desktop->trayIconOf(pid, kWindowMs);
+        if (!icon) return "(no status icon)";
+        const std::vector<std::string> before = desktop->windowsOf(pid);
+        desktop->click(icon->center(), 3);
+        std::optional<QRect> menu;
+        bvTest::waitUntil(
+            [&] {
+                for (const std::string& w : desktop->windowsOf(pid)) {
+                    const std::optional<QRect> at = desktop->geometry(w);
+                    if (std::find(before.begin(), before.end(), w) == before.end() && at && at->height() > 48)
+                        menu = at;
+                }
+                return menu.has_value();
+            },
+            kMenuMs);
+        if (!menu) return "(no menu)";
+        fs::create_directories(folder / "ocr");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // drawn
+        const std::string text = bvFirstRun::readText(shot("menu-after-refusal"), *menu, folder / "ocr");
+        desktop->key("Escape");
+        return text;
+    }
+
+    // The user had the update installed, so the helper started it once. The old
+    // client and helper are put back (as after an installer that failed) and
+    // the lab offers the same update again: the user takes it, the helper
+    // refuses it as started before, and the user is left as they were.
+    void takeTheSameUpdateAgain(pid_t updated, const std::string& offer)
+    {
+        ::kill(updated, SIGTERM);
+        ASSERT_TRUE(bvTest::waitUntil([&] { return !bvLabClient::isRunning(updated); }, kConnectMs));
+        ASSERT_TRUE(bvTest::waitUntil(
+            [&] { return bvLabClient::tunDeviceSet().size() <= tunsBefore.size(); }, kConnectMs));
+        for (const auto& [built, installed] :
+             {std::make_pair(fs::path(BV_BUILD_DIR) / "targets" / "client" / "BrevantoVPN", installedClient),
+              std::make_pair(fs::path(BV_BUILD_DIR) / "daemon" / "com.brevanto.TarrokService", installedHelper)}) {
+            const std::string command = "install -m 0755 -o root -g root " + built.string() + " " +
+                                        installed.string() + ".back && mv -f " + installed.string() + ".back " +
+                                        installed.string();
+            ASSERT_EQ(0, std::system(command.c_str())) << command;
+        }
+        bvTest::writeFile(folder / "state" / "update" / "offer.json", offer);
+
+        output = folder / "client-again.out";
+        client = std::make_unique<bvVPNRoad::Child>(bvLabClient::clientCommand(setup, installedClient.string()), output);
+        const pid_t old = client->pid();
+        ASSERT_TRUE(tunnelUp(kConnectMs)) << "the old client is not connected\n" << why();
+        ASSERT_TRUE(packageDownloaded(kOfferMs)) << "the update was not offered again\n" << why();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ASSERT_TRUE(chooseUpdateFromTheMenu(old)) << "no menu\n" << why();
+        ASSERT_NE("", window(old, kQuestionTitle, std::nullopt, kWindowMs)) << "no question\n" << why();
+        desktop->key("y");
+
+        // The box says why in the user's words, the tunnel the update stopped
+        // comes back, and nothing started for the attempt is left running.
+        const std::string box = window(old, kErrorTitle, std::nullopt, kInstallMs);
+        ASSERT_NE("", box) << "no refusal shown\n" << why();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        fs::create_directories(folder / "ocr");
+        const std::string said = bvFirstRun::readText(shot("refused-again"), *desktop->geometry(box), folder / "ocr");
+        EXPECT_NE(std::string::npos, said.find("already installed or tried")) << said;
+        EXPECT_TRUE(tunnelUp(kConnectMs)) << "the tunnel stays down\n" << why();
+        EXPECT_TRUE(bvTest::waitUntil([&] { return monitorsRunning().empty(); }, kWindowMs))
+            << "the update's monitor runs on";
+        desktop->key("Return");
+        EXPECT_TRUE(bvTest::waitUntil([&] { return window(old, kErrorTitle, std::nullopt, 0).empty(); }, kWindowMs));
+
+        // The refused update is no longer offered.
+        const std::string menu = menuText(old);
+        EXPECT_NE(std::string::npos, menu.find("Quit")) << "the menu was not read: " << menu;
+        EXPECT_EQ(std::string::npos, menu.find("Update")) << menu;
+        EXPECT_TRUE(bvLabClient::isRunning(old));
+    }
+
     QImage shot(const std::string& step)
     {
         char number[4];
@@ -406,6 +501,7 @@ TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
     const std::string offered = lab->statusValue("Update offered: ");
     ASSERT_NE(bvAPP::builtInHelperVersion(installedHelper), boost::optional<std::string>(offered));
     fs::remove(ranMarker());
+    const std::string offer = bvTest::readFile(folder / "state" / "update" / "offer.json");
 
     // Signed in through the window and connected.
     output = folder / "client.out";
@@ -465,6 +561,8 @@ TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
     EXPECT_GT(bvLabClient::tunDeviceSet().size(), tunsBefore.size()) << "the tunnel was stopped for it";
     EXPECT_EQ(clientBytes, bvTest::readFile(installedClient));
     fs::remove(ranMarker());
+
+    ASSERT_NO_FATAL_FAILURE(takeTheSameUpdateAgain(updated, offer));
 }
 
 }  // namespace

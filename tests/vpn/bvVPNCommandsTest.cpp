@@ -109,6 +109,18 @@ TEST(VPNCommands, NotificationsAndUpdateRequestReadBackTheirFields)
         ASSERT_TRUE(read) << type;
         EXPECT_EQ(type, read->type());
     }
+    // An update error says why; a kind this client does not know reads as "could not start".
+    using Refusal = bvVPN::UpdateRefusal;
+    for (const Refusal refusal : {Refusal::CouldNotStart, Refusal::AlreadyTried, Refusal::NotSigned}) {
+        const auto read = restoreAs<Notification>(save(Notification(Notification::UpdateError, refusal)));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(Notification::UpdateError, read->type());
+        EXPECT_EQ(refusal, read->refusal()) << static_cast<int>(refusal);
+    }
+    const auto unknown = restoreAs<Notification>(save(Notification(Notification::UpdateError, Refusal(3))));
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(Refusal::CouldNotStart, unknown->refusal());
+
     const Endpoint endpoint(IPv4Address::fromString("192.0.2.10"), 443, IPProtocol::UDP);
     const auto started = restoreAs<bvVPN::StartedNotificationCommand>(save(bvVPN::StartedNotificationCommand(endpoint)));
     ASSERT_TRUE(started);

@@ -53,8 +53,11 @@ protected:
         fs::remove_all(staging / "package");
         p.write(key, staging / "package");
         ::chmod((staging / "package" / "installer" / "BVUpdInstaller").c_str(), 0700);
-        return installer().start(staging / "package", port, reason);
+        return installer().start(staging / "package", port, reason, refusal);
     }
+
+    // The kind of the last refusal start() met.
+    bvVPN::UpdateRefusal refusal = bvVPN::UpdateRefusal::CouldNotStart;
 
     bvVPN::UpdateInstaller installer() const
     {
@@ -103,23 +106,26 @@ TEST_F(UpdateInstallerTest, RefusesAPackageThatIsNotNewerOrNotWhatWasSigned)
         std::string version;
         std::function<void()> afterStaging;
         const char* reason;
+        bvVPN::UpdateRefusal refusal;
     };
+    using Refusal = bvVPN::UpdateRefusal;
     const fs::path staged = staging / "package";
     const Row rows[] = {
-        {"the running version", "3.9.665", [] {}, "is not newer than 3.9.665"},
-        {"an older version", "3.9.600", [] {}, "is not newer than 3.9.665"},
+        {"the running version", "3.9.665", [] {}, "is not newer than 3.9.665", Refusal::AlreadyTried},
+        {"an older version", "3.9.600", [] {}, "is not newer than 3.9.665", Refusal::AlreadyTried},
         {"the installer changed after signing", "3.10.0",
          [&] { bvTest::writeFile(staged / "installer/BVUpdInstaller", "#!/bin/sh\nrm -rf /\n"); },
-         "installer/BVUpdInstaller is not the file the manifest lists"},
+         "installer/BVUpdInstaller is not the file the manifest lists", Refusal::NotSigned},
         {"a version changed after signing", "3.10.0",
          [&] {
              std::string signature = bvTest::readFile(staged / "Manifest.sig");
              signature.replace(0, signature.find('\n'), "version 4.0.0");
              bvTest::writeFile(staged / "Manifest.sig", signature);
          },
-         "the package's signature does not verify"},
+         "the package's signature does not verify", Refusal::NotSigned},
         {"a file put beside the listed ones", "3.10.0",
-         [&] { bvTest::writeFile(staged / "installer/extra.so", "x"); }, "installer/extra.so is not listed"},
+         [&] { bvTest::writeFile(staged / "installer/extra.so", "x"); }, "installer/extra.so is not listed",
+         Refusal::NotSigned},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -129,8 +135,9 @@ TEST_F(UpdateInstallerTest, RefusesAPackageThatIsNotNewerOrNotWhatWasSigned)
         p.write(key, staged);
         row.afterStaging();
         std::string reason;
-        EXPECT_FALSE(installer().start(staged, 0, reason));
+        EXPECT_FALSE(installer().start(staged, 0, reason, refusal));
         EXPECT_NE(std::string::npos, reason.find(row.reason)) << reason;
+        EXPECT_EQ(row.refusal, refusal) << reason;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(marker)) << "no installer ran";
@@ -149,8 +156,10 @@ TEST_F(UpdateInstallerTest, APackageStartedOnceIsNeverStartedAgain)
     ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 1; }, 10000));
     EXPECT_FALSE(start(package, reason)) << "the same package replayed";
     EXPECT_NE(std::string::npos, reason.find("was started before")) << reason;
+    EXPECT_EQ(bvVPN::UpdateRefusal::AlreadyTried, refusal);
     package.version = "3.9.700";
     EXPECT_FALSE(start(package, reason)) << "an older one, though newer than the helper";
+    EXPECT_EQ(bvVPN::UpdateRefusal::AlreadyTried, refusal);
     package.version = "3.10.1";
     EXPECT_TRUE(start(package, reason)) << reason;
     ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 2; }, 10000));
@@ -166,6 +175,7 @@ TEST_F(UpdateInstallerTest, APackageWhoseVersionCannotBeRecordedIsNotStarted)
     std::string reason;
     EXPECT_FALSE(start(package, reason));
     EXPECT_NE(std::string::npos, reason.find("cannot record the package's version")) << reason;
+    EXPECT_EQ(bvVPN::UpdateRefusal::CouldNotStart, refusal);
     EXPECT_FALSE(bvTest::waitUntil([&] { return fs::exists(marker); }, 1000)) << "the installer ran";
 }
 

@@ -21,6 +21,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/geo/api/bvGEORegion.h"
 #include "components/ipc/bvIPCMessageClient.h"
+#include "components/ipc/bvIPCProcess.h"
 #include "ui/notify/bvUIAppletController.h"
 #include "ui/app/bvUIApplication.h"
 #include "ui/usage/bvUIBTCheckerController.h"
@@ -130,6 +131,10 @@ public:
     int monitorPort = 0;
     // The monitor's listening socket from getAvailablePort() until the monitor has it.
     int monitorListener = -1;
+    // The monitor started for the update under way; ended when the update fails.
+    std::unique_ptr<bvIPC::Process> updateMonitor;
+    // The update stopped a tunnel that was up or on its way: a failure brings it back.
+    bool updateStoppedTunnel = false;
     bool signOutRequested = false;
     bool accountsRestored = false;
     bool useSelectedRegion = true;
@@ -257,8 +262,13 @@ public:
     bool isTorrentAllowed() const { return torrentAllowed; }
 
     // ---- Updates -------------------------------------------------------------
-    // Shows the update's failure in a critical box; the update is over.
+    // Ends the update: what it started is ended, the tunnel it stopped comes
+    // back, and the failure is shown in a critical box.
     void failUpdate(const QString& text);
+    // The same for an update that is never to be offered again.
+    void refuseUpdate(const QString& text);
+    void endUpdateMonitor();
+    void restoreTunnelAfterUpdate();
     int getAvailablePort();
     void closeMonitorListener();
 
@@ -421,6 +431,8 @@ public slots:
     void updateApplied();
     void updateStarted();
     void updateError();
+    // The helper would not start the installer; it says why.
+    void updateRefused();
     void applyUpdate();
 
     // Torrent clients and open Wi-Fi.

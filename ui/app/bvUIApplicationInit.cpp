@@ -147,7 +147,7 @@ void Application::Impl::connectServiceSignals()
     connect(&registerController, &RegisterController::aborted, qApp, &QCoreApplication::quit);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Impl::onAboutToQuit);
     connect(&vpnConnectionController, &VPNConnectionController::updateStarted, this, &Impl::updateStarted);
-    connect(&vpnConnectionController, &VPNConnectionController::updateError, this, &Impl::updateError);
+    connect(&vpnConnectionController, &VPNConnectionController::updateError, this, &Impl::updateRefused);
     connect(&vpnConnectionController, &VPNConnectionController::connected, this, &Impl::onVPNStarted);
     connect(&vpnConnectionController, &VPNConnectionController::disconnected, this, &Impl::onVPNStopped);
     connect(&vpnConnectionController, &VPNConnectionController::serviceUnresponsive, this,

@@ -66,7 +66,9 @@ int Application::Impl::getAvailablePort()
         boost::asio::io_service service;
         boost::asio::ip::tcp::acceptor acceptor(service);
         acceptor.open(boost::asio::ip::tcp::v4());
-        acceptor.bind(boost::asio::ip::tcp::endpoint(boost::asio::ip::tcp::v4(), 0));
+        // Loopback only: the installer reports from this computer, and nothing
+        // on the network has any business with the port.
+        acceptor.bind(boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
         acceptor.listen();
         const int port = acceptor.local_endpoint().port();
         monitorListener = ::fcntl(acceptor.native_handle(), F_DUPFD_CLOEXEC, 3);
@@ -96,6 +98,8 @@ void Application::Impl::updateApplied()
     BV_LOG_INFO(getLogger(), "available port for BVUpdMonitor: " << monitorPort);
 
     updateApplying = true;
+    updateStoppedTunnel = connectionStateMachine.isConnected() || connectionStateMachine.isConnecting() ||
+                          connectionStateMachine.isReconnecting();
     stopVPN();
 
     bvFS::Path configPath;
@@ -118,17 +122,18 @@ void Application::Impl::updateApplied()
     std::string reason;
     if (!updateController.updater().verifyUnpacked(reason)) {
         BV_LOG_ERROR(getLogger(), "The unpacked update is refused: " << reason);
-        failUpdate(tr("Update process failed. Unable to start update installer process."));
+        refuseUpdate(tr("Update process failed. The update is not signed by Brevanto, so it was not installed and "
+                        "will not be offered again."));
         return;
     }
     // The monitor listens on the port the installer reports its progress to;
     // it only shows progress, so a failure to start it is logged, no more.
     bvIPC::ArgumentList arguments;
     bvIPC::append(arguments, monitorPort);
-    bvIPC::Process monitor(folder / "BVUpdMonitor", arguments);
-    monitor.setCWD(folder);
-    monitor.setListeningSocket(monitorListener);
-    monitor.launch();
+    updateMonitor = std::make_unique<bvIPC::Process>(folder / "BVUpdMonitor", arguments);
+    updateMonitor->setCWD(folder);
+    updateMonitor->setListeningSocket(monitorListener);
+    updateMonitor->launch();
     closeMonitorListener();
 
     BV_LOG_DEBUG(getLogger(), "installerBinaryPath: " << installerPath);
@@ -139,6 +144,8 @@ void Application::Impl::updateApplied()
 void Application::Impl::updateStarted()
 {
     BV_LOG_DEBUG(getLogger(), "Update started notification recieved.");
+    // The monitor outlives the client: it starts the new one.
+    updateMonitor.reset();
     QCoreApplication::quit();
 }
 
@@ -148,12 +155,59 @@ void Application::Impl::updateError()
     failUpdate(tr("Update process failed. Unable to start update installer process."));
 }
 
+void Application::Impl::updateRefused()
+{
+    BV_LOG_DEBUG(getLogger(), "Update Error notification recieved.");
+    switch (vpnConnectionController.lastUpdateRefusal()) {
+    case bvVPN::UpdateRefusal::AlreadyTried:
+        refuseUpdate(tr("Update process failed. This version was already installed or tried on this computer, so "
+                        "it will not be offered again."));
+        break;
+    case bvVPN::UpdateRefusal::NotSigned:
+        refuseUpdate(tr("Update process failed. The update is not signed by Brevanto, so it was not installed and "
+                        "will not be offered again."));
+        break;
+    case bvVPN::UpdateRefusal::CouldNotStart:
+        failUpdate(tr("Update process failed. Unable to start update installer process."));
+        break;
+    }
+}
+
+void Application::Impl::refuseUpdate(const QString& text)
+{
+    updateController.forgetRefusedUpdate();
+    failUpdate(text);
+}
+
 void Application::Impl::failUpdate(const QString& text)
 {
     // No update is under way any more: the map refreshes again.
     updateApplying = false;
     closeMonitorListener();
+    endUpdateMonitor();
+    restoreTunnelAfterUpdate();
     showErrorBox(tr("Update error"), text);
+}
+
+void Application::Impl::endUpdateMonitor()
+{
+    if (!updateMonitor)
+        return;
+    if (updateMonitor->isRunning())
+        updateMonitor->terminate();
+    updateMonitor.reset();
+}
+
+void Application::Impl::restoreTunnelAfterUpdate()
+{
+    if (!updateStoppedTunnel)
+        return;
+    updateStoppedTunnel = false;
+    BV_LOG_INFO(getLogger(), "The update did not start: the tunnel it stopped comes back.");
+    if (connectionStateMachine.isDisconnected())
+        startVPN();
+    else
+        restartWhenDisconnected = true;
 }
 
 }  // namespace bvUI

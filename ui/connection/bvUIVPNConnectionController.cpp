@@ -44,6 +44,10 @@ void VPNConnectionController::performUpdate(const boost::filesystem::path& insta
     m_impl->performUpdate(installerPath, installerConfigPath, monitorPort);
 }
 bvGEO::Region VPNConnectionController::getConnectedRegion() { return m_impl->getConnectedRegion(); }
+bvVPN::UpdateRefusal VPNConnectionController::lastUpdateRefusal() const
+{
+    return m_impl->lastUpdateRefusal();
+}
 void VPNConnectionController::serviceLost() { m_impl->onServiceLost(); }
 
 const char* VPNConnectionController::Impl::stateName(int state)
@@ -274,6 +278,11 @@ void VPNConnectionController::Impl::onUpdateAnswerOverdue()
 {
     BV_LOG_ERROR(getLogger(), "The helper did not answer the update request in time; taking it as lost.");
     emit owner->serviceUnresponsive();
+}
+
+bvVPN::UpdateRefusal VPNConnectionController::Impl::lastUpdateRefusal() const
+{
+    return serviceInterface.updateRefusal();
 }
 
 bvGEO::Region VPNConnectionController::Impl::getConnectedRegion()

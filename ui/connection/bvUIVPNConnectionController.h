@@ -5,6 +5,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "components/geo/api/bvGEORegion.h"
+#include "vpn/bvVPNUpdateRefusal.h"
 
 namespace bvACC {
 class Device;
@@ -49,6 +50,8 @@ public:
     void serviceLost();
     // Empty while no discovered server matches the connected endpoint.
     bvGEO::Region getConnectedRegion();
+    // Why the helper refused the update its last updateError() reported.
+    bvVPN::UpdateRefusal lastUpdateRefusal() const;
 
     class Impl;
     // The private part, for the members only the client's own code reaches.

@@ -59,6 +59,7 @@ public:
     void performUpdate(const boost::filesystem::path& installerPath,
                        const boost::filesystem::path& installerConfigPath, int monitorPort);
     bvGEO::Region getConnectedRegion();
+    bvVPN::UpdateRefusal lastUpdateRefusal() const;
     void onServiceLost();
     // The last discovery that found no servers got a reply too large to read:
     // a fault of the service, not of the user's network.

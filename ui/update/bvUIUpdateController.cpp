@@ -13,6 +13,8 @@
 #include "account/bvACCVPNAccount.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/update_framework/bvUPConfig.h"
+#include "components/update_framework/bvUPDatafile.h"
+#include "components/update_framework/bvUPVersion.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/platform/bvUIMainThreadDispatcher.h"
 #include "ui/notify/bvUIInAppNotifyController.h"
@@ -20,6 +22,8 @@
 #include "ui/menu/bvUIMenuController.h"
 #include "ui/notify/bvUIPopupCards.h"
 #include "ui/widgets/bvUIBrandText.h"
+#include "ui/menu/bvUISystemIconViewController.h"
+#include "updater/bvUPVPNRefusedUpdate.h"
 #include "updater/bvUPVPNUpdater.h"
 
 namespace bvUI {
@@ -59,6 +63,14 @@ public:
     void showUpdateNotification();
     void showMustApplyUpdate();
     void showCard(const QString& title, const QString& text, bool clearFirst, int priority);
+    // Announces an offer an earlier run downloaded completely, unless refused.
+    void announceDownloadedOffer();
+    // Whether the known offer's version was refused for good before.
+    bool offerRefused();
+    void forgetRefusedUpdate();
+    // The menu entry, the status icon's mark, the settings icon and the banner's
+    // reason to come back are gone.
+    void withdrawOffer();
     MainMenu* mainWindow() const { return m_menuController ? m_menuController->m_mainMenu : nullptr; }
     void setUpdateAvailable(bool available)
     {
@@ -110,6 +122,8 @@ void UpdateController::Impl::startTimer()
 {
     if (m_timer->isActive())
         return;
+    if (m_firstCheck)
+        announceDownloadedOffer();
     const int minutes = m_firstCheck ? 1 : m_checkIntervalMinutes;
     qDebug().nospace() << "interval: " << minutes;
     m_timer->setInterval(minutes * kMillisecondsPerMinute);
@@ -124,8 +138,56 @@ void UpdateController::Impl::performUpdateCheck()
     m_updater.startUpdateCheck(bvAI::AppInfo::Default().version(), deviceId);
 }
 
+void UpdateController::Impl::announceDownloadedOffer()
+{
+    m_updater.config();  // reloads what an earlier run stored
+    if (!m_updater.isUpdateDownloaded() ||
+        bvUP::Version(m_updater.config().newVersion()) <= bvUP::Version(bvAI::AppInfo::Default().version()) ||
+        offerRefused())
+        return;
+    BV_LOG_INFO(getLogger(), "The update to version " << m_updater.config().newVersion() << " is downloaded already.");
+    emit m_owner->updateReady();
+}
+
+bool UpdateController::Impl::offerRefused()
+{
+    const std::string version = m_updater.config().newVersion();
+    return bvUP::VPN::RefusedUpdate(m_updater.datafile().folder()).isRefused(version);
+}
+
+void UpdateController::Impl::forgetRefusedUpdate()
+{
+    m_updater.config();
+    const std::string version = m_updater.config().newVersion();
+    BV_LOG_INFO(getLogger(), "The update to version " << version << " is refused; it is not offered again.");
+    if (!bvUP::VPN::RefusedUpdate(m_updater.datafile().folder()).refuse(version))
+        BV_LOG_ERROR(getLogger(), "Could not keep the refused update's version " << version << ".");
+    m_updater.cleanUp();
+    m_updater.resetAndSaveConfig();
+    withdrawOffer();
+}
+
+void UpdateController::Impl::withdrawOffer()
+{
+    setUpdateAvailable(false);
+    if (m_menuController)
+        m_menuController->hideUpdate();
+    if (m_systemIcon)
+        m_systemIcon->clearUpdateMessage();
+    if (QWidget* window = mainWindow()) {
+        if (auto* settings = window->findChild<QPushButton*>("settings"))
+            settings->setIcon(QIcon(":/settings.png"));
+    }
+}
+
 void UpdateController::Impl::onCheckResult(bool updateDownloaded, bool needsDownload, bool mandatory)
 {
+    if ((updateDownloaded || needsDownload) && offerRefused()) {
+        BV_LOG_INFO(getLogger(), "The update to version " << m_updater.config().newVersion()
+                                                           << " was refused before; it is not offered again.");
+        startTimer();
+        return;
+    }
     if (updateDownloaded) {
         emit m_owner->updateReady();
         if (mandatory)
@@ -259,6 +321,7 @@ bvUP::VPN::Updater& UpdateController::updater() { return m_impl->m_updater; }
 void UpdateController::showUpdateNotification() { m_impl->showUpdateNotification(); }
 void UpdateController::showMustApplyUpdate() { m_impl->showMustApplyUpdate(); }
 void UpdateController::applyUpdate() { m_impl->applyUpdate(); }
+void UpdateController::forgetRefusedUpdate() { m_impl->forgetRefusedUpdate(); }
 void UpdateController::performUpdateCheck() { m_impl->performUpdateCheck(); }
 
 }  // namespace bvUI

@@ -40,8 +40,12 @@ public:
                      InAppNotifyController* inAppNotify);
     ~UpdateController() override;
 
-    // Arms the check timer unless it is armed already.
+    // Arms the check timer unless it is armed already. The first time, an offer
+    // an earlier run downloaded completely is announced at once.
     void startTimer();
+    // The offer known now was refused for good (already tried, or not
+    // signed): it is forgotten with its package and never offered again.
+    void forgetRefusedUpdate();
     bool saveInstallerConfigFile(bvFS::Path& path, int port);
     bool isUpdateDownloaded() const;
     int checkInterval() const;

@@ -27,6 +27,8 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/update/bvUIUpdateTestOffer.h"
+#include "components/update_framework/bvUPDatafile.h"
 #include "updater/bvUPVPNUpdater.h"
 #include "updater/metafiles/bvUPVPNMetafileParser.h"
 
@@ -77,15 +79,30 @@ protected:
             "#!/bin/sh\n"
             "printf '%s\\n' \"$@\" > '" + (record / "arguments.part").string() + "'\n"
             "pwd -P > '" + (record / "folder").string() + "'\n"
-            "echo \"$LISTEN_FDS $LISTEN_PID $$ $(readlink /proc/$$/fd/3)\" > '" + (record / "socket").string() + "'\n"
+            "echo \"$LISTEN_FDS $LISTEN_PID $$ $(readlink /proc/$$/fd/3) ${LISTEN_FDNAMES-unset}\" > '" +
+            (record / "socket").string() + "'\n"
             "cat /proc/net/tcp > '" + (record / "tcp").string() + "'\n"
-            "mv '" + (record / "arguments.part").string() + "' '" + (record / "arguments").string() + "'\n";
+            "mv '" + (record / "arguments.part").string() + "' '" + (record / "arguments").string() + "'\n" +
+            monitorTail;
         package.files["Commands"] = "";
         package.write(key, updaterFolder() / "update");
         fs::permissions(installerFolder() / "BVUpdMonitor", fs::owner_all);
     }
 
     bool monitorRan() { return fs::exists(record / "arguments"); }
+
+    // The monitor's process id, from what it wrote; 0 before it ran.
+    pid_t monitorPid()
+    {
+        std::istringstream socket(bvTest::readFile(record / "socket"));
+        std::string fds, listenPid;
+        pid_t pid = 0;
+        socket >> fds >> listenPid >> pid;
+        return pid;
+    }
+
+    // What the monitor does once it has written its record.
+    std::string monitorTail;
 
     bvUITest::ApplicationRig rig;
     bvUITest::HelperDouble helper{rig.environment().helperSocket()};
@@ -140,6 +157,9 @@ TEST_F(UpdateTest, AppliedUpdateStartsTheMonitorAndHandsTheInstallerToTheHelper)
 {
     ASSERT_TRUE(rig.connectToHelper());
     unpackUpdate();
+    // Left in the client's environment by whatever started it: the monitor
+    // must not take it for the names of the one socket it is handed.
+    bvTest::ScopedEnvironment staleNames("LISTEN_FDNAMES", std::string("stale:names"));
 
     app().updateApplied();
 
@@ -159,24 +179,26 @@ TEST_F(UpdateTest, AppliedUpdateStartsTheMonitorAndHandsTheInstallerToTheHelper)
     // The monitor got the listening socket of that port as descriptor 3, announced
     // as socket activation announces it, and the client let go of its own copy.
     std::istringstream socket(bvTest::readFile(record / "socket"));
-    std::string fds, listenPid, pid, link;
-    socket >> fds >> listenPid >> pid >> link;
+    std::string fds, listenPid, pid, link, names;
+    socket >> fds >> listenPid >> pid >> link >> names;
     EXPECT_EQ("1", fds);
     EXPECT_EQ(pid, listenPid);
+    EXPECT_EQ("unset", names);
     ASSERT_EQ(0u, link.find("socket:[")) << link;
     const std::string inode = link.substr(8, link.size() - 9);
     char portHex[8];
     std::snprintf(portHex, sizeof portHex, "%04X", app().monitorPort);
-    bool listening = false;
+    std::string boundTo;
     std::istringstream table(bvTest::readFile(record / "tcp"));
     for (std::string line; std::getline(table, line);) {
         std::istringstream fields(line);
         std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, lineInode;
         fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> lineInode;
-        listening |= local.size() > 5 && local.substr(local.size() - 4) == portHex && state == "0A" &&
-                     lineInode == inode;
+        if (local.size() > 5 && local.substr(local.size() - 4) == portHex && state == "0A" && lineInode == inode)
+            boundTo = local;
     }
-    EXPECT_TRUE(listening) << bvTest::readFile(record / "tcp");
+    // Bound on 127.0.0.1 alone, as the kernel's table writes it.
+    EXPECT_EQ(std::string("0100007F:") + portHex, boundTo) << bvTest::readFile(record / "tcp");
     EXPECT_EQ(-1, app().monitorListener);
 }
 
@@ -216,7 +238,10 @@ TEST_F(UpdateTest, EachFailureIsToldAndEndsTheUpdate)
              fs::permissions(installerFolder() / "BVUpdMonitor", fs::owner_all);
          },
          [](bvUI::Application::Impl& app) { app.updateApplied(); },
-         [] { return std::string("Update process failed. Unable to start update installer process."); }},
+         [] {
+             return std::string("Update process failed. The update is not signed by Brevanto, so it was not "
+                                "installed and will not be offered again.");
+         }},
         {"helper cannot start the installer", [] {},
          [](bvUI::Application::Impl& app) {
              app.updateApplying = true;
@@ -242,6 +267,114 @@ TEST_F(UpdateTest, EachFailureIsToldAndEndsTheUpdate)
         EXPECT_EQ(0, std::count(commands.begin(), commands.end(), "PerformUpdate"));
     }
 }
+
+struct RefusalRow
+{
+    const char* what;
+    bvVPN::UpdateRefusal refusal;
+    const char* text;
+    bool offerForgotten;
+};
+
+// The helper refuses the installer: the box says why in the user's words, the
+// monitor started for the update is ended, the tunnel the update stopped comes
+// back, and an update refused for what it is is never offered again.
+TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
+{
+    bvUITest::TunnelRig tunnel(rig, helper);
+    ASSERT_TRUE(tunnel.connect());
+    rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
+                        app().connectionStateMachine.getDisconnectedState());
+    app().mainMenu.onboardingPending = false;
+    QObject::connect(&app().vpnConnectionController, &bvUI::VPNConnectionController::updateError, &app(),
+                     &bvUI::Application::Impl::updateRefused);
+    monitorTail = "exec sleep 60\n";
+    bvUP::BaseUpdater& updater = app().updateController.updater();
+    const fs::path refusedMark = updater.datafile().folder() / "Update.refused";
+    const bvUP::Config offer = bvUITest::storedOffer("99.0.1", true);
+
+    const std::vector<RefusalRow> rows{
+        {"already tried", bvVPN::UpdateRefusal::AlreadyTried,
+         "Update process failed. This version was already installed or tried on this computer, so it will not be "
+         "offered again.",
+         true},
+        {"not signed", bvVPN::UpdateRefusal::NotSigned,
+         "Update process failed. The update is not signed by Brevanto, so it was not installed and will not be "
+         "offered again.",
+         true},
+        {"could not start", bvVPN::UpdateRefusal::CouldNotStart,
+         "Update process failed. Unable to start update installer process.", false},
+    };
+    for (const RefusalRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(updaterFolder());
+        for (const char* name : {"arguments", "socket"})
+            fs::remove(record / name);
+        fs::remove(refusedMark);
+        ASSERT_TRUE(updater.datafile().writeConfig(offer));
+        unpackUpdate();
+        app().updateApplied();
+        ASSERT_EQ("PerformUpdate", helper.nextCommand(kWaitMs).value_or("nothing"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
+        const pid_t monitor = monitorPid();
+        ASSERT_GT(monitor, 0);
+        app().updateStoppedTunnel = true;  // as updateApplied leaves a tunnel that was up
+        ModalBoxAnswer answer(QMessageBox::Ok);
+
+        helper.sendUpdateRefusal(row.refusal);
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.seen(); }, kWaitMs));
+        EXPECT_EQ("Update error", answer.title().toStdString());
+        EXPECT_EQ(row.text, answer.text().toStdString());
+        EXPECT_NE(0, ::kill(monitor, 0)) << "the monitor " << monitor << " still runs";
+        EXPECT_FALSE(app().updateApplying);
+        EXPECT_EQ("Start", helper.nextCommand(kWaitMs).value_or("nothing"));
+        EXPECT_EQ(!row.offerForgotten, updater.isUpdateDownloaded());
+        EXPECT_EQ(row.offerForgotten ? "99.0.1\n" : "", bvTest::readFile(refusedMark));
+        ASSERT_TRUE(tunnel.reportDown());
+        helper.commandsWithin(0);
+    }
+}
+
+struct StoppedTunnelRow
+{
+    const char* state;
+    QState* (bvUI::ConnectionStateMachine::*enter)() const;
+    bool restarts;
+};
+
+void PrintTo(const StoppedTunnelRow& row, std::ostream* out) { *out << row.state; }
+
+class UpdateStopTest : public UpdateTest, public ::testing::WithParamInterface<StoppedTunnelRow>
+{
+};
+
+// Whether the tunnel comes back after a failure is decided when the update
+// stops it: here the configuration cannot be written, right after the stop.
+TEST_P(UpdateStopTest, AFailureBringsBackOnlyATunnelTheUpdateStopped)
+{
+    const StoppedTunnelRow& row = GetParam();
+    rig.startMachinesIn(app().loginStateMachine.getLoggedInState(), (app().connectionStateMachine.*row.enter)());
+    fs::create_directories(updaterFolder().parent_path());
+    bvTest::writeFile(updaterFolder(), "in the way");
+    ModalBoxAnswer answer(QMessageBox::Ok);
+
+    app().updateApplied();
+
+    EXPECT_TRUE(answer.seen());
+    EXPECT_EQ(row.restarts, app().restartWhenDisconnected) << row.state;
+    EXPECT_FALSE(app().updateStoppedTunnel);
+}
+
+using CSM = bvUI::ConnectionStateMachine;
+INSTANTIATE_TEST_SUITE_P(States, UpdateStopTest,
+                         ::testing::Values(StoppedTunnelRow{"connected", &CSM::getConnectedState, true},
+                                           StoppedTunnelRow{"connecting", &CSM::getConnectingState, true},
+                                           StoppedTunnelRow{"reconnecting", &CSM::getReconnectingState, true},
+                                           StoppedTunnelRow{"disconnected", &CSM::getDisconnectedState, false}),
+                         [](const ::testing::TestParamInfo<StoppedTunnelRow>& info) {
+                             return std::string(info.param.state);
+                         });
 
 struct ConfirmationRow
 {

@@ -169,6 +169,12 @@ void HelperDouble::sendState(int type)
         static_cast<bvVPN::ConnectionStateNotificationCommand::Type>(type))));
 }
 
+void HelperDouble::sendUpdateRefusal(bvVPN::UpdateRefusal refusal)
+{
+    sendBody(save(bvVPN::ConnectionStateNotificationCommand(bvVPN::ConnectionStateNotificationCommand::UpdateError,
+                                                            refusal)));
+}
+
 void HelperDouble::sendBody(const std::string& body)
 {
     m_io.call([&] { m_server->sendMessage(body); });

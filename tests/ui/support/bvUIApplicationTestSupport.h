@@ -51,6 +51,8 @@ public:
     void sendRestoredState(const bvACC::VPN::AccountsContainer& accounts);
     void sendConnected(const bvNET::Endpoint& endpoint);
     void sendState(int type);
+    // An update error that says why the update was refused.
+    void sendUpdateRefusal(bvVPN::UpdateRefusal refusal);
     void sendBody(const std::string& body);
     // Drops every client, as a helper that ended would.
     void stop();

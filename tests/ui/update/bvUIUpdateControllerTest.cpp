@@ -18,6 +18,7 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/update/bvUIUpdateTestFace.h"
+#include "tests/ui/update/bvUIUpdateTestOffer.h"
 #include "ui/update/bvUIUpdateController.h"
 #include "updater/bvUPVPNUpdater.h"
 
@@ -30,17 +31,7 @@ namespace {
 
 const int kWaitMs = 20000;
 
-bvUP::Config storedOffer(bool complete)
-{
-    bvUP::Config config;
-    config.setUrl("https://dl.example/p.zip");
-    config.setNewVersion("3.9.666");
-    config.setHash(bvUP::SHA1, "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
-    config.setFileFormat(bvUP::ZIP);
-    config.setTotalSize(std::uint64_t(10));
-    config.setDownloadedSize(complete ? 10 : 0);
-    return config;
-}
+bvUP::Config storedOffer(bool complete) { return bvUITest::storedOffer("3.9.666", complete); }
 
 // Answers the next modal box with `button` once it is up.
 void answerNextBox(QMessageBox::StandardButton button)
@@ -265,6 +256,88 @@ TEST_F(UpdateControllerTest, ADownloadAskedForIsAnnouncedWhenComplete)
     EXPECT_EQ(28800000, timer()->interval());
     EXPECT_EQ(0, mustApply->count());
     EXPECT_TRUE(controller->isUpdateDownloaded());
+}
+
+struct StartRow
+{
+    const char* what;
+    bool complete;
+    std::string version;  // empty: this client's own
+    std::string refused;  // the refused version kept before the start
+    bool announced;
+};
+
+// An offer an earlier run downloaded is announced as soon as the client has
+// started, not only after the first check a minute later; one refused for
+// good, one not newer than this client, and an incomplete one are not.
+TEST_F(UpdateControllerTest, ADownloadedOfferIsAnnouncedRightAfterAStart)
+{
+    const std::vector<StartRow> rows{
+        {"downloaded", true, "3.9.666", "", true},
+        {"another version refused", true, "3.9.666", "3.9.665", true},
+        {"refused before", true, "3.9.666", "3.9.666", false},
+        {"not newer than this client", true, "", "", false},
+        {"incomplete", false, "3.9.666", "", false},
+    };
+    const bvUP::Datafile records(bvUP::Datafile::FileKind, cache.path());
+    for (const StartRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        controller.reset(new bvUI::UpdateController(&face.account, &face.cards, &face.icon, &face.menu, &face.banner));
+        controller->updater().setDatafile(records);
+        QSignalSpy announced(controller.get(), &bvUI::UpdateController::updateReady);
+        bvUP::Config offer = storedOffer(row.complete);
+        offer.setNewVersion(row.version.empty() ? bvAI::AppInfo::Default().version() : row.version);
+        ASSERT_TRUE(records.writeConfig(offer));
+        fs::remove(cache / "Update.refused");
+        if (!row.refused.empty())
+            bvTest::writeFile(cache / "Update.refused", row.refused + "\n");
+
+        controller->startTimer();
+
+        EXPECT_EQ(row.announced ? 1 : 0, announced.count());
+        EXPECT_EQ(60000, timer()->interval()) << "the first check still comes a minute after the start";
+        timer()->stop();
+        controller->startTimer();
+        EXPECT_EQ(row.announced ? 1 : 0, announced.count()) << "only the first arming announces";
+    }
+}
+
+// An update refused for good goes with its package and its menu entry, and a
+// later check that offers it again neither downloads nor announces it.
+TEST_F(UpdateControllerTest, ARefusedUpdateIsForgottenAndNotOfferedAgain)
+{
+    const bvUP::Datafile records(bvUP::Datafile::FileKind, cache.path());
+    controller->updater().setDatafile(records);
+    ASSERT_TRUE(records.writeConfig(storedOffer(true)));
+    fs::create_directories(cache / "updater" / "update");
+    face.window.updateAvailable = true;
+    face.menu.showUpdate();
+
+    controller->forgetRefusedUpdate();
+
+    EXPECT_EQ("3.9.666\n", bvTest::readFile(cache / "Update.refused"));
+    bvUP::Config stored;
+    records.readConfig(stored);
+    EXPECT_FALSE(stored.isValid());
+    EXPECT_FALSE(fs::exists(cache / "updater"));
+    EXPECT_FALSE(face.window.updateAvailable);
+    EXPECT_FALSE(face.menuOffersUpdate());
+
+    // The next check stores the same offer again, still to be downloaded.
+    bvTest::LogCapture log;
+    ASSERT_TRUE(records.writeConfig(storedOffer(false)));
+    controller->startTimer();
+    timer()->stop();
+    checkReports(false, true, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer()->isActive(); }, kWaitMs));
+    EXPECT_EQ(28800000, timer()->interval());
+    EXPECT_FALSE(log.containsText("Downloading update file...")) << log.dump();
+    ASSERT_TRUE(records.writeConfig(storedOffer(true)));
+    timer()->stop();
+    checkReports(true, false, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer()->isActive(); }, kWaitMs));
+    QTest::qWait(50);
+    EXPECT_EQ(0, emitted());
 }
 
 }  // namespace

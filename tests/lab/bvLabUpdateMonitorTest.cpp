@@ -1,0 +1,175 @@
+// The lab's update monitor and installer on loopback: another local user who
+// reaches the monitor's port before the installer does gets nothing of theirs
+// run, and the installer, run as root, still has the new client started.
+// Needs root (the other user is taken with setpriv), bash, gzip and python3.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/asio/io_service.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+
+const int kWaitMs = 15000;
+
+// A loopback port nobody listens on now.
+int freeLoopbackPort()
+{
+    boost::asio::io_service service;
+    boost::asio::ip::tcp::acceptor acceptor(
+        service, boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    return acceptor.local_endpoint().port();
+}
+
+// Whether something listens on 127.0.0.1:`port`, read from the kernel's table
+// (a connection to find out would be one more peer for the monitor).
+bool listensOn(int port)
+{
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+    std::istringstream table(bvTest::readFile("/proc/net/tcp"));
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (local == wanted && state == "0A")
+            return true;
+    }
+    return false;
+}
+
+int run(const std::string& command) { return std::system(command.c_str()); }
+
+struct Row
+{
+    const char* what;
+    // Run by bash as the other user, with $PORT and $THEIRS set.
+    const char* theirWord;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.what; }
+
+class LabUpdateMonitor : public ::testing::TestWithParam<Row>
+{
+protected:
+    void SetUp() override
+    {
+        BV_REQUIRE_ROOT("the other local user is taken with setpriv");
+        BV_REQUIRE(run("command -v setpriv >/dev/null") == 0 ? "" : "setpriv is missing");
+        ::chmod(dir.path().c_str(), 0755);
+        // What a restart could start: the other user's program, and the new
+        // client the installer puts in place of the old one.
+        script(dir / "theirs", "touch " + (dir / "theirs-ran").string());
+        fs::create_directories(dir / "package");
+        fs::create_directories(dir / "bin");
+        script(dir / "package" / "BrevantoVPN", "touch " + (dir / "ours-ran").string());
+        script(dir / "package" / "com.brevanto.TarrokService", "exit 0");
+        script(dir / "bin" / "BrevantoVPN", "exit 1");
+        script(dir / "bin" / "com.brevanto.TarrokService", "exit 1");
+        // The lab's programs as its update package carries them.
+        std::string installer = bvTest::readFile(BV_SOURCE_DIR "/tools/lab/update/BVUpdInstaller");
+        installer.replace(installer.find("@RECORD@"), 8, (dir / "record").string());
+        bvTest::writeFile(dir / "BVUpdInstaller", installer);
+        ::chmod((dir / "BVUpdInstaller").c_str(), 0700);
+        port = freeLoopbackPort();
+    }
+
+    void TearDown() override
+    {
+        oldClientQuits();
+        if (!monitorPid.empty())
+            run("kill " + monitorPid + " 2>/dev/null");
+    }
+
+    void script(const fs::path& path, const std::string& body)
+    {
+        bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
+        ::chmod(path.c_str(), 0755);
+    }
+
+    // The monitor, started by a shell that plays the old client: it runs until
+    // oldClientQuits(), and the monitor starts the new client only after that.
+    void startMonitor()
+    {
+        const fs::path pidFile = dir / "monitor.pid";
+        ASSERT_EQ(0, run("/bin/sh -c '\"$0\" \"$1\" > \"$2\" 2>&1 & echo $! > \"$3\"; "
+                         "while [ ! -e \"$4\" ]; do sleep 0.1; done' " BV_SOURCE_DIR
+                         "/tools/lab/update/BVUpdMonitor " +
+                         std::to_string(port) + " " + (dir / "monitor.log").string() + " " + pidFile.string() +
+                         " " + (dir / "quit").string() + " &"));
+        ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(pidFile).empty(); }, kWaitMs));
+        monitorPid = bvTest::readFile(pidFile);
+        monitorPid.erase(monitorPid.find_last_not_of("\n") + 1);
+        ASSERT_TRUE(bvTest::waitUntil([&] { return listensOn(port); }, kWaitMs)) << bvTest::readFile(dir / "monitor.log");
+    }
+
+    void oldClientQuits() { bvTest::writeFile(dir / "quit", ""); }
+
+    // The installer as the helper runs it: root, with a parameter file naming
+    // the package, the installed programs and the monitor's port.
+    int runInstaller()
+    {
+        const std::string parameters = "kInstallParameterUpdatePackage|" + (dir / "package").string() +
+                                       "\nkInstallParameterRestartUIBinary|" + (dir / "bin" / "BrevantoVPN").string() +
+                                       "\nkInstallParameterServiceBinary|" +
+                                       (dir / "bin" / "com.brevanto.TarrokService").string() +
+                                       "\nkInstallParameterPortList|" + std::to_string(port) + ",\n";
+        bvTest::writeFile(dir / "parameters", parameters);
+        run("gzip -f " + (dir / "parameters").string());
+        return run((dir / "BVUpdInstaller").string() + " " + (dir / "parameters.gz").string() + " >" +
+                   (dir / "installer.log").string() + " 2>&1");
+    }
+
+    bvTest::TempDir dir{"bvlabmonitor"};
+    int port = 0;
+    std::string monitorPid;
+};
+
+TEST_P(LabUpdateMonitor, AnotherUsersWordRunsNothingAndTheInstallersRestartStillWorks)
+{
+    const Row& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startMonitor());
+
+    // Another local user reaches the port first.
+    const std::string theirs = "PORT=" + std::to_string(port) + " THEIRS=" + (dir / "theirs").string() +
+                               " setpriv --reuid=65534 --regid=65534 --clear-groups /bin/bash -c '" +
+                               row.theirWord + "'";
+    run(theirs + " 2>/dev/null");
+    ASSERT_TRUE(bvTest::waitUntil(
+        [&] { return bvTest::readFile(dir / "monitor.log").find("refused a connection") != std::string::npos; },
+        kWaitMs))
+        << bvTest::readFile(dir / "monitor.log");
+    EXPECT_TRUE(listensOn(port)) << "the monitor stopped listening";
+
+    oldClientQuits();
+    EXPECT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log") << bvTest::readFile(dir / "record");
+    EXPECT_TRUE(bvTest::waitUntil([&] { return fs::exists(dir / "ours-ran"); }, kWaitMs))
+        << bvTest::readFile(dir / "monitor.log");
+    EXPECT_FALSE(fs::exists(dir / "theirs-ran")) << bvTest::readFile(dir / "monitor.log");
+    monitorPid.clear();  // it became the new client, which has ended
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheirWays, LabUpdateMonitor,
+    ::testing::Values(
+        // Holds the connection open, as the installer does, so that it is live.
+        Row{"holds", "exec 3<>/dev/tcp/127.0.0.1/$PORT; printf \"restart %s\\n\" \"$THEIRS\" >&3; read -t 5 -u 3 _"},
+        // Closes at once: its end is then no one's, which the kernel lists as uid 0.
+        Row{"closes", "printf \"restart %s\\n\" \"$THEIRS\" > /dev/tcp/127.0.0.1/$PORT"}),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.what); });
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bvVPN {
+
+// Why the helper would not start an update's installer, in the few kinds a
+// client can put into words for its user. Travels as a number: a kind a
+// client does not know reads as CouldNotStart.
+enum class UpdateRefusal : std::int32_t
+{
+    CouldNotStart = 0,
+    // This version, or a newer one, was installed or started before.
+    AlreadyTried = 1,
+    // The package's signature or its manifest does not check out.
+    NotSigned = 2,
+};
+
+inline UpdateRefusal updateRefusalFromNumber(std::int32_t number)
+{
+    switch (number) {
+    case static_cast<std::int32_t>(UpdateRefusal::AlreadyTried): return UpdateRefusal::AlreadyTried;
+    case static_cast<std::int32_t>(UpdateRefusal::NotSigned): return UpdateRefusal::NotSigned;
+    default: return UpdateRefusal::CouldNotStart;
+    }
+}
+
+}  // namespace bvVPN
