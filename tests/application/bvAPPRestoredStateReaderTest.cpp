@@ -87,7 +87,9 @@ TEST(RestoredStateReaders, AnOlderReaderPassesOverTheFailureMark)
         SCOPED_TRACE(row.name);
         const std::string body = row.answer.bodyWithinFrame();
         ASSERT_FALSE(body.empty());
-        EXPECT_EQ(row.failed, body.find("\next\n") != std::string::npos) << "only a failure carries the mark\n" << body;
+        // Every answer now carries extensions (the failure mark, the helper's
+        // version) that an older reader must step over.
+        EXPECT_NE(std::string::npos, body.find("\next\n")) << body;
 
         boost::shared_ptr<OlderRestoredState> older;
         EXPECT_TRUE(readAsOlderClient(body, older)) << body;

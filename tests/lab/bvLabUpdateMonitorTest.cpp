@@ -74,9 +74,9 @@ protected:
         // What a restart could start: the other user's program, and the new
         // client the installer puts in place of the old one.
         script(dir / "theirs", "touch " + (dir / "theirs-ran").string());
-        fs::create_directories(dir / "package");
+        fs::create_directories(dir / "package" / "client" / "bin");
         fs::create_directories(dir / "bin");
-        script(dir / "package" / "BrevantoVPN", "touch " + (dir / "ours-ran").string());
+        script(dir / "package" / "client" / "bin" / "BrevantoVPN", "touch " + (dir / "ours-ran").string());
         script(dir / "package" / "com.brevanto.TarrokService", "exit 0");
         script(dir / "bin" / "BrevantoVPN", "exit 1");
         script(dir / "bin" / "com.brevanto.TarrokService", "exit 1");

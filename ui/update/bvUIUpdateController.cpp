@@ -86,6 +86,7 @@ public:
     InAppNotifyController* m_inAppNotify;
     MainThreadDispatcher m_dispatcher;
     bool m_firstCheck = true;
+    bool m_offerAnnounced = false;  // updateReady was emitted in this run
     int m_checkIntervalMinutes = 480;
     QTimer* m_timer;
     bvUP::VPN::Updater m_updater;
@@ -140,6 +141,9 @@ void UpdateController::Impl::performUpdateCheck()
 
 void UpdateController::Impl::announceDownloadedOffer()
 {
+    // An offer downloaded in this run was announced as it arrived.
+    if (m_offerAnnounced)
+        return;
     m_updater.config();  // reloads what an earlier run stored
     if (!m_updater.isUpdateDownloaded() ||
         bvUP::Version(m_updater.config().newVersion()) <= bvUP::Version(bvAI::AppInfo::Default().version()) ||
@@ -299,6 +303,7 @@ UpdateController::UpdateController(bvACC::VPN::Account* account, NotificationMan
     : m_impl(boost::make_shared<Impl>(this, account, notificationManager, systemIcon, menuController, inAppNotify))
 {
     m_impl->connectUpdater();
+    connect(this, &UpdateController::updateReady, this, [this] { m_impl->m_offerAnnounced = true; });
     // Queued: a ready update is announced, and a mandatory one insisted on,
     // once the handler that found it has returned.
     connect(this, &UpdateController::updateReady, this, &UpdateController::showUpdateNotification,
