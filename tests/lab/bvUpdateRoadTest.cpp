@@ -482,7 +482,10 @@ protected:
     std::string why() { return "--- the client's output:\n" + bvTest::readFile(output) + lab->diagnosis(); }
 
     bvLabClient::ClientTestTurn lock;
-    fs::path folder = fs::temp_directory_path() / "bv-update-road";
+    // Outside the build tree, whose resources would hide a missing install, and
+    // in a folder only root can change, like a real install: the helper names
+    // root's installer no client that a user could swap (a /tmp path it refuses).
+    fs::path folder = "/var/lib/bv-update-road";
     std::unique_ptr<bvLabClient::Lab> lab;
     fs::path installedClient;
     fs::path installedHelper;
