@@ -36,7 +36,12 @@ const int kScriptMs = 180000;
 std::string readProcFile(pid_t pid, const char* name)
 {
     std::ifstream file("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return "";  // the process ended while it was read (ESRCH): it is no longer there
+    }
     for (char& c : text)
         if (c == '\0') c = ' ';
     return text;

@@ -88,7 +88,12 @@ std::vector<std::string> processesMentioning(const std::string& text)
         const std::string pid = entry.path().filename().string();
         if (pid.find_first_not_of("0123456789") != std::string::npos || std::stoi(pid) == ::getpid()) continue;
         std::ifstream file((entry.path() / "cmdline").string(), std::ios::binary);
-        std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string cmdline;
+        try {
+            cmdline.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            continue;  // the process ended while it was read
+        }
         for (char& c : cmdline)
             if (c == '\0') c = ' ';
         if (cmdline.find(text) != std::string::npos) found.push_back(pid + ": " + cmdline);
