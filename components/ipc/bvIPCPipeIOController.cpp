@@ -120,8 +120,10 @@ public:
                 return;
             m_handles = handles;
         }
+        // Handles are only ever taken once valid: an earlier reader was given
+        // invalid ones and has returned at once, so joining it never waits.
         if (m_reader.joinable())
-            m_reader.detach();
+            m_reader.join();
         m_reader = boost::thread([this] { readMessages(); });
     }
 
