@@ -27,6 +27,8 @@ const std::string kCouldNotConnect =
     ":/bv-desktop-disconnected.ico|Could not connect|Please check your internet connection and try again.";
 // How often the client's look is read while it changes.
 const int kLookEveryMs = 50;
+// The banner's background pictures.
+const char* const kBlueBanner = BV_SOURCE_DIR "/resources/ui/blueNotification.png";
 const char* const kRedBanner = BV_SOURCE_DIR "/resources/ui/redNotification.png";
 
 class ClientMovesBetweenServers : public ClientRoadWithAShortReconnectLimit
@@ -104,13 +106,14 @@ protected:
         return window.empty() ? std::nullopt : desktop->geometry(window);
     }
 
-    // Whether the main window's banner shows the red picture, read off a capture kept as `step`.
-    bool bannerIsRed(const QRect& window, const std::string& step)
+    // Whether the main window's banner shows the background `picture`, read
+    // off a capture kept as `step`.
+    bool bannerShows(const QRect& window, const char* picture, const std::string& step)
     {
         const QImage screen = shot(*desktop, step);
         const QPoint at = window.topLeft() + bvFirstRun::kBanner.topLeft() + bvFirstRun::kBannerBackground;
-        const QColor red = QImage(kRedBanner).pixelColor(bvFirstRun::kBannerBackground);
-        return !screen.isNull() && bvFirstRun::looksLike(screen.pixelColor(at), red);
+        const QColor expected = QImage(picture).pixelColor(bvFirstRun::kBannerBackground);
+        return !screen.isNull() && bvFirstRun::looksLike(screen.pixelColor(at), expected);
     }
 };
 
@@ -129,6 +132,8 @@ TEST_F(ClientMovesBetweenServers, AServerAwayPastTheReconnectLimitMovesTheClient
     EXPECT_EQ(0u, lab->serverStatus(2).find(lab->serverAddress(2) + " up, devices connected: 0,"));
     ASSERT_EQ("ok show", client->ask("show main")) << why();
     EXPECT_EQ("connected|" + kConnected, look()) << why();
+    const std::optional<QRect> window = mainWindow();
+    ASSERT_TRUE(window.has_value()) << "the main window is not on screen\n" << why();
 
     // Server 1 dies. OpenVPN notices after the pushed ping-restart and tries
     // again; the helper gives up at its limit, and the client is sent to server 2.
@@ -138,6 +143,7 @@ TEST_F(ClientMovesBetweenServers, AServerAwayPastTheReconnectLimitMovesTheClient
     looksUntil(kReconnecting, kPingRestartMs + 15000, looks);
     ASSERT_EQ(kReconnecting, shown(looks.back())) << listed(looks) << why();
     EXPECT_EQ(IconPicture::Connecting, trayPicture("reconnecting")) << why();
+    EXPECT_TRUE(bannerShows(*window, kBlueBanner, "reconnecting-window")) << why();
     looksUntil(kConnected, kReconnectLimitMs + kConnectMs, looks);
     EXPECT_EQ((std::vector<std::string>{kConnected, kReconnecting, kRediscovered, kConnected}), steps(looks))
         << listed(looks) << why();
@@ -153,16 +159,17 @@ TEST_F(ClientMovesBetweenServers, AServerAwayPastTheReconnectLimitMovesTheClient
     const int endsWithinMs = kPingRestartMs + 2 * kReconnectLimitMs + 15000;
     const Clock::time_point killed = Clock::now();
     looks.clear();
-    looksUntil(kCouldNotConnect, endsWithinMs, looks);
+    looksUntil(kRediscovered, kPingRestartMs + kReconnectLimitMs + 15000, looks);
+    // The attempt on server 1 lasts up to the helper's limit: long enough to be captured.
+    EXPECT_EQ(IconPicture::Connecting, trayPicture("rediscovered")) << why();
+    looksUntil(kCouldNotConnect, endsWithinMs - millisecondsSince(killed), looks);
     EXPECT_EQ((std::vector<std::string>{kConnected, kReconnecting, kRediscovered, kCouldNotConnect}), steps(looks))
         << listed(looks) << why();
     ASSERT_EQ("disconnected|" + kCouldNotConnect, looks.back())
         << "not down " << millisecondsSince(killed) << " ms after server 2 died" << listed(looks) << why();
     EXPECT_NE("", client->loggedSince(mark, "Rediscovered servers were not connectable either.")) << why();
     EXPECT_EQ(IconPicture::Disconnected, trayPicture("could-not-connect")) << why();
-    const std::optional<QRect> window = mainWindow();
-    ASSERT_TRUE(window.has_value()) << "the main window is not on screen\n" << why();
-    EXPECT_TRUE(bannerIsRed(*window, "could-not-connect-window")) << why();
+    EXPECT_TRUE(bannerShows(*window, kRedBanner, "could-not-connect-window")) << why();
 
     // Nothing starts again behind the user's back.
     EXPECT_FALSE(bvTest::waitUntil([&] { return !lab->tunnelOpenVPNPids().empty(); }, 5000))
