@@ -2,10 +2,15 @@
 // the server under a live tunnel dies and stays away past the helper's reconnect
 // limit, and the client moves to the other server by itself; then both are gone,
 // and the client ends saying it could not connect, until the user connects again.
+// And a server whose UDP process alone dies: the tunnel comes back over TCP, and
+// the client hears so.
 // What the user sees is followed step by step: the client's state, icon and
 // banner read at one moment many times a second, the tray's picture and the
 // banner's colour captured from outside at each step that lasts.
+#include <signal.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -183,6 +188,42 @@ TEST_F(ClientMovesBetweenServers, AServerAwayPastTheReconnectLimitMovesTheClient
     ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     EXPECT_EQ("connected|" + kConnected, look()) << why();
     expectConnectedTo(2, mark);
+
+    ASSERT_EQ("ok quit", client->ask("quit")) << why();
+    EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
+    expectTunnelGone();
+}
+
+// A server whose UDP process alone dies, with the helper's own reconnect limit:
+// OpenVPN reconnects to the same server over TCP, the other listed remote, and
+// the helper says so: the client hears the remote the tunnel now goes to.
+class ClientOnAServerWhoseUdpDies : public ClientRoad
+{
+protected:
+    ClientOnAServerWhoseUdpDies() { labSettings["BV_LAB_KEEPALIVE"] = "2 " + std::to_string(kPingRestartMs / 1000); }
+};
+
+TEST_F(ClientOnAServerWhoseUdpDies, TheClientHearsTheRemoteOpenVPNReconnectedTo)
+{
+    client = startClient();
+    ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
+    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
+    const std::string server = lab->serverAddress(1);
+    EXPECT_NE("", client->loggedSince(0, "Connected to " + server + ":1194")) << why();
+
+    const std::size_t mark = client->reportCount();
+    const pid_t udp = std::atoi(bvTest::readFile(dir / "run" / "openvpn-udp.pid").c_str());
+    ASSERT_GT(udp, 0);
+    ::kill(udp, SIGKILL);
+    ASSERT_EQ("ok iconNotConnected", client->ask("wait iconNotConnected " + std::to_string(kPingRestartMs + 15000),
+                                                 kPingRestartMs + 15000))
+        << why();
+    ASSERT_EQ("ok connected", client->ask("wait connected 90000", 90000)) << why();
+    EXPECT_NE("", client->loggedSince(mark, "Connected to " + server + ":443")) << why();
+    EXPECT_EQ("", client->loggedSince(mark, "Connected to " + server + ":1194")) << why();
+    // The TCP server's own tunnel address is reached only through a tunnel to it.
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), std::string("198.19.") + kLabNames.octet + ".129"))
+        << why();
 
     ASSERT_EQ("ok quit", client->ask("quit")) << why();
     EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
