@@ -302,17 +302,17 @@ void ConnectToVPNServerTask::endOpenVPN(boost::unique_lock<boost::mutex>& lock, 
     m_finished = true;
 }
 
-bvNET::Endpoint ConnectToVPNServerTask::reachedRemote(const std::string& stateText) const
+boost::optional<bvNET::Endpoint> reachedRemote(const std::vector<bvNET::Endpoint>& remotes,
+                                               const std::string& stateText)
 {
-    // time,CONNECTED,SUCCESS,local address,remote address,remote port,...
     std::vector<std::string> fields;
     boost::algorithm::split(fields, stateText, [](char c) { return c == ','; });
     if (fields.size() >= 6) {
-        for (const bvNET::Endpoint& remote : m_remotes) {
+        for (const bvNET::Endpoint& remote : remotes) {
             if (remote.ip().toString() == fields[4] && std::to_string(remote.port()) == fields[5]) return remote;
         }
     }
-    return m_remotes.front();
+    return boost::none;
 }
 
 void ConnectToVPNServerTask::onOpenVPNStateChanged(State::Value state, const std::string& text)
@@ -322,7 +322,7 @@ void ConnectToVPNServerTask::onOpenVPNStateChanged(State::Value state, const std
     {
         boost::lock_guard<boost::mutex> lock(m_mutex);
         if (m_finished) return;  // cancelled or out of time: too late to connect
-        m_reached = reachedRemote(text);
+        m_reached = reachedRemote(m_remotes, text).value_or(m_remotes.front());
         m_connected = true;
         m_finished = true;
     }

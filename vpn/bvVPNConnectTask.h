@@ -27,6 +27,12 @@ namespace bvVPN {
 // until OpenVPN connected, ended, or the attempt was cancelled or ran out of time.
 // The management interface's handlers only set flags: OpenVPN is waited for on the
 // worker, never on the management thread.
+// The listed remote that OpenVPN's CONNECTED state text names
+// (time,CONNECTED,SUCCESS,local address,remote address,remote port,...); none
+// when it names none of them.
+boost::optional<bvNET::Endpoint> reachedRemote(const std::vector<bvNET::Endpoint>& remotes,
+                                               const std::string& stateText);
+
 class ConnectToVPNServerTask : public bvCOR::AsyncTask
 {
 public:
@@ -65,7 +71,6 @@ private:
     void waitForOutcome(boost::unique_lock<boost::mutex>& lock);
     // Stops OpenVPN (when it still runs), logs its status and ends the attempt.
     void endOpenVPN(boost::unique_lock<boost::mutex>& lock, bool failed);
-    bvNET::Endpoint reachedRemote(const std::string& stateText) const;
 
     void onOpenVPNStateChanged(bvOVPN::Model::State::Value state, const std::string& text);
     void onOpenVPNTerminated();

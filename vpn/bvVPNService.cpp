@@ -177,6 +177,7 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
     setLocalAppInfo(info);
     setStateAndOwner(Starting, owner);
     m_reconnectWatch = 0;
+    m_remotes = remotes;
     if (!startManagementInterface(user)) {
         setStateAndOwner(Stopped, TunnelOwner());
         setLocalAppInfo(nullptr);
@@ -358,8 +359,8 @@ void Service::Impl::onOpenVPNConnected(ConnectToVPNServerTask* from, const bvNET
     m_openVPNProcess = m_connectTask->takeProcess();
     m_connectTask.reset();
     m_management.setListenAfterDisconnect(false);
-    m_stateConnection.emplace(m_management.sigOpenVPNState().connect(
-        boost::bind(&Impl::onOpenVPNStateChanged, this, _1)));
+    m_stateConnection.emplace(m_management.sigOpenVPNStateText().connect(
+        boost::bind(&Impl::onOpenVPNStateChanged, this, _1, _2)));
     m_disconnectConnection.emplace(
         m_management.sigClientDisconnected().connect(boost::bind(&Impl::onOpenVPNTerminated, this)));
     m_connectedEndpoint = endpoint;
@@ -367,7 +368,7 @@ void Service::Impl::onOpenVPNConnected(ConnectToVPNServerTask* from, const bvNET
     sigConnected(*m_connectedEndpoint);
 }
 
-void Service::Impl::onOpenVPNStateChanged(bvOVPN::Model::State::Value state)
+void Service::Impl::onOpenVPNStateChanged(bvOVPN::Model::State::Value state, const std::string& text)
 {
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
     switch (state) {
@@ -375,6 +376,9 @@ void Service::Impl::onOpenVPNStateChanged(bvOVPN::Model::State::Value state)
         BV_LOG_INFO(getLogger(), "OpenVPN reported Connected");
         m_state = Started;
         m_reconnectWatch = 0;
+        // After a reconnect OpenVPN may have reached another of the listed servers.
+        if (m_connectedEndpoint)
+            m_connectedEndpoint = reachedRemote(m_remotes, text).value_or(*m_connectedEndpoint);
         if (m_connectedEndpoint) sigConnected(*m_connectedEndpoint);
         break;
     case bvOVPN::Model::State::ReconnectingRestart:

@@ -102,7 +102,8 @@ private:
     void onManagementInterfaceStopped();
     void onNoConnectableServers(ConnectToVPNServerTask* from);
     void onOpenVPNConnected(ConnectToVPNServerTask* from, const bvNET::Endpoint& endpoint);
-    void onOpenVPNStateChanged(bvOVPN::Model::State::Value state);
+    // `text`: the state's whole message, which for CONNECTED names the server reached.
+    void onOpenVPNStateChanged(bvOVPN::Model::State::Value state, const std::string& text);
     void onOpenVPNTerminated();
     // A tunnel that was up and now reconnects gets as long as a whole connection
     // attempt to come back; OpenVPN alone would retry a vanished server forever,
@@ -135,6 +136,9 @@ private:
     TunnelOwner m_owner;  // guarded by m_ownerMutex
     TunnelOwner m_lastOwner;  // guarded by m_ownerMutex
     boost::optional<bvNET::Endpoint> m_connectedEndpoint;
+    // Guarded by m_stateMutex: the servers of the last Start, one of which a
+    // reconnect may reach instead of the one first connected.
+    std::vector<bvNET::Endpoint> m_remotes;
     // Guarded by m_stateMutex: the reconnect being watched (0: none), and the
     // number the next watch gets.
     unsigned int m_reconnectWatch = 0;

@@ -113,6 +113,21 @@ std::optional<QRect> Desktop::trayIconOf(pid_t pid, int timeoutMs) const
     return icon;
 }
 
+std::string Desktop::windowSized(pid_t pid, const std::string& name, const QSize& size, int timeoutMs) const
+{
+    std::string window;
+    bvTest::waitUntil(
+        [&] {
+            for (const std::string& candidate : windowsNamed(pid, name)) {
+                const std::optional<QRect> at = geometry(candidate);
+                if (at && at->size() == size) window = candidate;
+            }
+            return !window.empty();
+        },
+        timeoutMs);
+    return window;
+}
+
 void Desktop::click(const QPoint& at, int button) const
 {
     xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});

@@ -37,6 +37,9 @@ public:
     // The status icon of process `pid` in the tray (its small window there),
     // once one is mapped within `timeoutMs`.
     std::optional<QRect> trayIconOf(pid_t pid, int timeoutMs) const;
+    // The mapped window of process `pid` named `name` with the size `size`, once
+    // one is within `timeoutMs`; "" when none is.
+    std::string windowSized(pid_t pid, const std::string& name, const QSize& size, int timeoutMs) const;
 
     void click(const QPoint& at, int button = 1) const;
     // Types text into whatever has the keyboard focus.

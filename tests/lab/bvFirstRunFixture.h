@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/lab/bvFirstRunDesktop.h"
+#include "tests/lab/bvFirstRunLayout.h"
 #include "tests/lab/bvLabClientSupport.h"
 #include "tests/support/bvTestFileTurn.h"
 #include "tests/support/bvTestRequire.h"
@@ -33,7 +34,6 @@ namespace fs = boost::filesystem;
 const bvLabClient::LabNames kLabNames{"bvlabf", "204"};
 const char* const kUserName = "bvfirstrun";
 const char* const kNextUserName = "bvfirstrun2";
-const char* const kTitle = "Brevanto VPN";
 const char* const kWrongPassword = "Your email and/or password are incorrect. Please try again.";
 
 const int kWindowMs = 10000;
@@ -41,9 +41,8 @@ const int kConnectMs = 20000;
 const int kStopMs = 10000;
 const int kMenuMs = 3000;
 
-// Where a person finds things in the main window (346 x 467, its pages 74 px
-// below its top), relative to its top-left corner.
-const QSize kMainWindowSize(346, 467);
+// Where a person finds things in the main window (see bvFirstRunLayout.h),
+// relative to its top-left corner.
 const QPoint kCreateAccountButton(21, 419);  // the left end: the text is drawn over the middle
 const QPoint kWelcomeSignInButtonEnd(190, 419);
 const QPoint kWelcomeSignInButton(257, 419);
@@ -51,7 +50,6 @@ const QPoint kEmailField(190, 179);
 const QPoint kPasswordField(190, 239);
 const QPoint kSignInPageButtonEnd(31, 408);
 const QRect kSignInStatusText(29, 325, 288, 51);
-const QPoint kConnectSwitch(294, 101);
 const QColor kGreenButton(0x6e, 0xc5, 0x72);
 const QColor kGreyButton(0x77, 0x77, 0x77);
 // The arrow on the window's top edge: blue, 11 px high, its tip at the top.
@@ -128,18 +126,7 @@ protected:
     // The main window once it is mapped, within `timeoutMs`; "" when none is.
     std::string mainWindow(int timeoutMs)
     {
-        std::string window;
-        bvTest::waitUntil(
-            [&] {
-                const std::vector<std::string> found = desktop->windowsNamed(client->pid(), kTitle);
-                for (const std::string& candidate : found) {
-                    const std::optional<QRect> at = desktop->geometry(candidate);
-                    if (at && at->size() == kMainWindowSize) window = candidate;
-                }
-                return !window.empty();
-            },
-            timeoutMs);
-        return window;
+        return desktop->windowSized(client->pid(), kTitle, kMainWindowSize, timeoutMs);
     }
 
     // The status icon in the tray: the client's small window there.

@@ -1,11 +1,14 @@
 // The lab's web API on loopback, answering the client's own calls: every call
 // the client makes must get a reply the client accepts, and accounts, devices and
 // sessions must behave as the service's do.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
@@ -59,19 +62,22 @@ const int kNoUpdate = 1900;
 class LabApiProcess
 {
 public:
-    explicit LabApiProcess(const bvTest::TempDir& dir)
+    // `servers`: its VPN servers, each "<address>[,<pid file>...]".
+    explicit LabApiProcess(const bvTest::TempDir& dir, const std::vector<std::string>& servers = {"198.18.200.2"})
     {
         const bvTest::CertificateAuthority::Issued certificate =
             bvAPITest::ClientEnvironment::authority().issueServerCertificate("lab-api");
         bvTest::writeFile(dir / "demo-password", std::string(kDemoPassword) + "\n");
-        m_process.reset(new bvTest::FixtureProcess({"/usr/bin/python3", BV_LAB_API, "--state", dir.path().string(),
-                                                    "--address", "127.0.0.1", "--port", "0", "--cert",
-                                                    certificate.certificateFile, "--key", certificate.keyFile,
-                                                    "--vpn-address", "198.18.200.2", "--demo-email", kDemoEmail,
-                                                    "--demo-password-file", (dir / "demo-password").string(),
-                                                    "--free-limit-mb", "500", "--free-account",
-                                                    std::string(kFreeEmail) + "=60", "--free-account",
-                                                    std::string(kNearLimitEmail) + "=460"}));
+        std::vector<std::string> command{"/usr/bin/python3", BV_LAB_API, "--state", dir.path().string(),
+                                         "--address", "127.0.0.1", "--port", "0", "--cert",
+                                         certificate.certificateFile, "--key", certificate.keyFile,
+                                         "--demo-email", kDemoEmail,
+                                         "--demo-password-file", (dir / "demo-password").string(),
+                                         "--free-limit-mb", "500", "--free-account",
+                                         std::string(kFreeEmail) + "=60", "--free-account",
+                                         std::string(kNearLimitEmail) + "=460"};
+        for (const std::string& server : servers) command.insert(command.end(), {"--vpn-server", server});
+        m_process.reset(new bvTest::FixtureProcess(command));
         m_host.reset(new bvAPITest::ScopedAPIHost("127.0.0.1:" + std::to_string(bvTest::readPortLine(*m_process))));
     }
 
@@ -268,6 +274,81 @@ TEST_F(LabApi, EveryCallTheClientMakesIsAnsweredAndAccountCallsNeedASession)
     EXPECT_EQ(bvAPI::kStatusSuccess, discovery.request().status()) << log.dump();
     EXPECT_TRUE(boost::filesystem::exists(userDropFolder() / "cipher.ovpn"));
     ASSERT_EQ(2u, discovery.servers().size()) << "UDP and TCP of the lab's server";
+}
+
+// A child that has ended: unreaped it is a zombie, reaped its pid names nothing.
+class EndedChild
+{
+public:
+    EndedChild() : m_pid(::fork())
+    {
+        if (m_pid == 0) ::_exit(0);
+    }
+    ~EndedChild() { reap(); }
+    void reap()
+    {
+        if (m_pid > 0 && !m_reaped) ::waitpid(m_pid, nullptr, 0);
+        m_reaped = true;
+    }
+    pid_t pid() const { return m_pid; }
+    bool zombie()
+    {
+        const std::string stat = bvTest::readFile("/proc/" + std::to_string(m_pid) + "/stat");
+        return !m_reaped && stat.find(") Z ") != std::string::npos;
+    }
+
+private:
+    pid_t m_pid;
+    bool m_reaped = false;
+};
+
+// Discovery sends a device to the first server whose OpenVPN processes all run
+// (a zombie or a missing pid file is a process that does not), and to the first
+// one when none does.
+TEST_F(LabApi, DiscoveryNamesTheFirstServerWhoseProcessesAllRun)
+{
+    EndedChild zombie;
+    ASSERT_TRUE(bvTest::waitUntil([&] { return zombie.zombie(); }, 5000));
+    EndedChild gone;
+    gone.reap();
+    const std::string running = std::to_string(::getpid());
+    const std::string dead = std::to_string(gone.pid());
+    const std::string unreaped = std::to_string(zombie.pid());
+    const std::string none = "";
+    api.reset();
+    const auto pidFile = [&](const char* name) { return (dir / name).string(); };
+    api.reset(new LabApiProcess(dir, {"198.18.200.2," + pidFile("1-udp.pid") + "," + pidFile("1-tcp.pid"),
+                                      "198.18.200.4," + pidFile("2-udp.pid") + "," + pidFile("2-tcp.pid")}));
+    const Device device = registerDevice(signIn());
+
+    struct Row
+    {
+        const char* servers;
+        std::string pids[4];  // server 1 UDP and TCP, server 2 UDP and TCP; "" no file
+        const char* named;
+    };
+    const Row rows[] = {
+        {"both run", {running, running, running, running}, "198.18.200.2"},
+        {"server 1's UDP ended", {dead, running, running, running}, "198.18.200.4"},
+        {"server 1's TCP a zombie", {running, unreaped, running, running}, "198.18.200.4"},
+        {"server 1 without pid files", {none, none, running, running}, "198.18.200.4"},
+        {"both down", {dead, dead, running, dead}, "198.18.200.2"},
+        {"server 1 back, server 2 down", {running, running, dead, dead}, "198.18.200.2"},
+    };
+    const char* const files[] = {"1-udp.pid", "1-tcp.pid", "2-udp.pid", "2-tcp.pid"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.servers);
+        for (int i = 0; i < 4; ++i) {
+            boost::filesystem::remove(dir / files[i]);
+            if (!row.pids[i].empty()) bvTest::writeFile(dir / files[i], row.pids[i] + "\n");
+        }
+        bvDISC::Request discovery{bvCOR::Sha1(device.id().toString())};
+        discovery(nullptr, nullptr);
+        ASSERT_EQ(bvAPI::kStatusSuccess, discovery.request().status()) << log.dump();
+        ASSERT_EQ(2u, discovery.servers().size()) << "UDP and TCP of one server";
+        for (const bvDISC::ServerPtr& server : discovery.servers())
+            EXPECT_EQ(row.named, server->endpoint().ip().toString());
+    }
 }
 
 TEST_F(LabApi, EachAccountHasItsPlanAndNewAccountsStartFree)

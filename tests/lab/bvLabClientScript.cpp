@@ -192,6 +192,7 @@ std::string Script::perform(const std::string& line)
     if (command == "shot") return screenshot(first, QString::fromStdString(second));
     if (command == "quit") return quit();
     if (command == "banner") return banner();
+    if (command == "look") return look();
     return "fail " + command + " unknown command";
 }
 
@@ -209,6 +210,14 @@ std::string Script::banner() const
     const auto* details = m_client.mainMenu.findChild<QLabel*>("notification_details_text");
     if (!header || !details) return "fail banner the banner's labels are missing";
     return "ok banner " + plain(header->text()) + "|" + plain(details->text());
+}
+
+std::string Script::look() const
+{
+    const std::string shown = banner();
+    if (shown.rfind("ok banner ", 0) != 0) return "fail look " + shown;
+    return "ok look " + connectionState() + "|" + m_client.systemIconViewController.currentIconPath().toStdString() +
+           "|" + shown.substr(std::string("ok banner ").size());
 }
 
 std::string Script::signIn(const QString& email, const QString& password)
@@ -331,10 +340,24 @@ void Script::answerMessageBox(QMessageBox* box)
         box->done(QMessageBox::Ok);
 }
 
+std::string Script::connectionState() const
+{
+    const bvUI::ConnectionStateMachine& connection = m_client.connectionStateMachine;
+    return connection.isDisconnected()    ? "disconnected"
+           : connection.isConnecting()    ? "connecting"
+           : connection.isReconnecting()  ? "reconnecting"
+           : connection.isConnected()     ? "connected"
+           : connection.isDisconnecting() ? "disconnecting"
+           : connection.isCancelling()    ? "cancelling"
+           : connection.isNoInternet()    ? "noInternet"
+           : connection.isHotspot()       ? "hotspot"
+           : connection.isWaiting()       ? "waiting"
+                                          : "none";
+}
+
 std::string Script::describe() const
 {
     const bvUI::LoginStateMachine& login = m_client.loginStateMachine;
-    const bvUI::ConnectionStateMachine& connection = m_client.connectionStateMachine;
     std::ostringstream text;
     text << "(sign-in: "
          << (login.isInitializing() ? "initializing"
@@ -346,17 +369,7 @@ std::string Script::describe() const
              : login.isHotspot()    ? "hotspot"
              : login.isWaiting()    ? "waiting"
                                     : "none")
-         << "; connection: "
-         << (connection.isDisconnected()  ? "disconnected"
-             : connection.isConnecting()  ? "connecting"
-             : connection.isReconnecting() ? "reconnecting"
-             : connection.isConnected()   ? "connected"
-             : connection.isDisconnecting() ? "disconnecting"
-             : connection.isCancelling()  ? "cancelling"
-             : connection.isNoInternet()  ? "noInternet"
-             : connection.isHotspot()     ? "hotspot"
-             : connection.isWaiting()     ? "waiting"
-                                          : "none");
+         << "; connection: " << connectionState();
     text << "; page: " << currentPage();
     if (auto* status = m_client.mainMenu.findChild<QLabel*>("login_status"))
         text << "; login_status: '" << plain(status->text()) << "'";

@@ -26,6 +26,8 @@ namespace bvLabClient {
 //   shot tray|main|status <file>   saves a picture of the icon, a window or the status window
 //   quit                           the menu's quit entry
 //   banner                         "ok banner <title>|<text>": what the main window's banner says
+//   look                           "ok look <connection state>|<icon>|<banner title>|<banner text>",
+//                                  all read at one moment
 // and, unasked: "box <title>|<text>" for each message box (then clicked OK),
 // "log <LEVEL> <logger> <message>" for every log line, "exit <status>" at the end.
 // A closed input quits the client.
@@ -55,6 +57,8 @@ private:
     std::string screenshot(const std::string& what, const QString& file);
     std::string quit();
     std::string banner() const;
+    std::string look() const;
+    std::string connectionState() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void answerMessageBox(QMessageBox* box);
     // The states a failed wait saw, for the test's failure text.

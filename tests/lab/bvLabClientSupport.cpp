@@ -144,9 +144,20 @@ std::string Lab::statusValue(const std::string& key) const
     return "";
 }
 
-std::string Lab::tunnelAddress() const
+std::string Lab::serverAddress(int server) const
 {
-    return "198.19." + m_names.octet + ".1";
+    return "198.18." + m_names.octet + (server == 1 ? ".2" : ".4");
+}
+
+std::string Lab::tunnelAddress(int server) const
+{
+    return "198.19." + m_names.octet + (server == 1 ? ".1" : ".65");
+}
+
+std::string Lab::serverStatus(int server) const
+{
+    run("status");
+    return statusValue("server " + std::to_string(server) + ": ");
 }
 
 fs::path Lab::helperSocket() const
@@ -185,7 +196,7 @@ std::vector<pid_t> Lab::tunnelOpenVPNPids() const
 std::string Lab::diagnosis() const
 {
     std::string text;
-    for (const char* log : {"api.log", "openvpn-udp.log", "install.log", "helper.log"})
+    for (const char* log : {"api.log", "openvpn-udp.log", "openvpn2-udp.log", "install.log", "helper.log"})
         text += std::string("--- lab ") + log + ":\n" + bvTest::readFile(m_folder / "state" / log);
     text += "--- the helper's own log:\n" + bvTest::readFile(helperCache() / (std::string(kHelperName) + ".log"));
     return text;

@@ -50,8 +50,13 @@ public:
     std::string statusValue(const std::string& key) const;
 
     const std::string& name() const { return m_names.name; }
-    // The UDP server's own address inside the tunnel.
-    std::string tunnelAddress() const;
+    // The address of the lab's VPN server `server` (1 or 2) on the lab's link.
+    std::string serverAddress(int server) const;
+    // The UDP server's own address inside the tunnel, of server 1 or 2.
+    std::string tunnelAddress(int server = 1) const;
+    // What the lab's status says now of server 1 or 2: "<address> up, devices
+    // connected: <n>, ..." or "<address> down".
+    std::string serverStatus(int server) const;
     boost::filesystem::path installRoot() const { return m_folder / "root"; }
     boost::filesystem::path helperSocket() const;
     // The installed helper's cache folder, where the client leaves the cipher settings.

@@ -53,6 +53,9 @@ const char* const kLabName = "bvlabt";
 const char* const kLabOctet = "201";
 const char* const kUdpTunnelAddress = "198.19.201.1";  // the servers' own tunnel addresses
 const char* const kTcpTunnelAddress = "198.19.201.129";
+const char* const kServer1Address = "198.18.201.2";
+const char* const kServer2Address = "198.18.201.4";
+const char* const kServer2UdpTunnelAddress = "198.19.201.65";
 const int kScriptMs = 180000;
 const int kConnectMs = 60000;
 
@@ -219,6 +222,40 @@ private:
     bvTest::ScopedEnvironment m_staging;
 };
 
+// A new device of the demo account, registered as the client registers one.
+bvACC::Device registerDemoDevice(const std::string& status, std::string* diagnosis)
+{
+    bvACC::SubscriberLoginRequest login{bvACC::Subscriber(bvACC::SubscriberID(statusValue(status, "e-mail:   ")),
+                                                          bvACC::SubscriberPassword(statusValue(status, "password: ")))};
+    login.perform();
+    EXPECT_EQ(bvAPI::kStatusSuccess, login.request().status()) << login.networkCode() << *diagnosis;
+    bvACC::DeviceRegistrationRequest registration(login.apiToken(), "lab test");
+    registration.perform();
+    EXPECT_EQ(bvAPI::kStatusSuccess, registration.request().status()) << *diagnosis;
+    return bvACC::Device(registration.deviceID(), registration.password());
+}
+
+// The Start the client sends for the device and the servers discovery named.
+bvVPN::StartCommand startCommandFor(const bvACC::Device& device, const bvDISC::Servers& servers)
+{
+    bvVPN::StartCommand start;
+    for (const bvDISC::ServerPtr& server : servers) start.addRemoteServer(server->endpoint());
+    // The client's VPN user name: the device's serial, not its identifier.
+    start.setCredentials(bvVPN::User(bvVPN::User::UserID(bvCOR::Sha1(device.id().toString()).str()),
+                                     bvVPN::User::Password(device.password().toString())));
+    return start;
+}
+
+// The addresses discovery names for the device, in its order.
+std::vector<std::string> discoveredAddresses(const bvACC::Device& device)
+{
+    bvDISC::Request discovery{bvCOR::Sha1(device.id().toString())};
+    discovery(nullptr, nullptr);
+    std::vector<std::string> addresses;
+    for (const bvDISC::ServerPtr& server : discovery.servers()) addresses.push_back(server->endpoint().ip().toString());
+    return addresses;
+}
+
 TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNothing)
 {
     start();
@@ -298,11 +335,7 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
 
     const std::vector<std::string> tunsListed = bvLabClient::tunDevices();
     const std::set<std::string> tunsBefore(tunsListed.begin(), tunsListed.end());
-    bvVPN::StartCommand startCommand;
-    for (const bvDISC::ServerPtr& server : discovery.servers()) startCommand.addRemoteServer(server->endpoint());
-    // The client's VPN user name: the device's serial, not its identifier.
-    startCommand.setCredentials(bvVPN::User(bvVPN::User::UserID(bvCOR::Sha1(device.id().toString()).str()),
-                                            bvVPN::User::Password(device.password().toString())));
+    const bvVPN::StartCommand startCommand = startCommandFor(device, discovery.servers());
     helper.send(startCommand);
     const auto started = receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs);
     ASSERT_TRUE(started) << diagnosis();
@@ -376,6 +409,75 @@ TEST_F(Lab, StartCleansUpWhatAKilledRunLeft)
     runLab("stop", environment, &status);
     EXPECT_EQ(0, status);
     expectNothingLeft();
+}
+
+// The lab's second server: discovery names the first server whose OpenVPN
+// processes all run, server-down and server-up take one away and back, and the
+// status says which are up and how many devices each carries.
+TEST_F(Lab, DiscoveryPassesOverAServerTakenDownUntilItIsBack)
+{
+    start();
+    int status = -1;
+    const std::string text = runLab("status", environment, &status);
+    ASSERT_EQ(0, status) << text << diagnosis();
+    EXPECT_EQ(std::string(kServer1Address) + " up, devices connected: 0, pushing DNS 198.19.201.1",
+              statusValue(text, "server 1: "))
+        << text;
+    EXPECT_EQ(std::string(kServer2Address) + " up, devices connected: 0, pushing DNS 198.19.201.65",
+              statusValue(text, "server 2: "))
+        << text;
+
+    ClientSide client(text, dir.path());
+    std::string why = diagnosis();
+    const bvACC::Device device = registerDemoDevice(text, &why);
+    bvDMNTest::Client helper(dir / "root" / "run" / "com.brevanto.TarrokService.socket");
+    helper.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
+
+    struct Row
+    {
+        const char* command;  // the lab command, "" for none
+        const char* server1;  // what the status then says of each server
+        const char* server2;
+        const char* discovered;
+    };
+    const Row rows[] = {
+        {"", "up", "up", kServer1Address},
+        {"server-down 1", "down", "up", kServer2Address},
+        {"server-down 2", "down", "down", kServer1Address},
+        {"server-up 2", "down", "up", kServer2Address},
+        {"server-up 1", "up", "up", kServer1Address},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        if (*row.command) {
+            const std::string output = runLab(row.command, environment, &status);
+            ASSERT_EQ(0, status) << output << diagnosis();
+        }
+        const std::string now = runLab("status", environment, &status);
+        EXPECT_EQ(0, status) << "the lab runs with its servers down\n" << now;
+        EXPECT_NE(std::string::npos, statusValue(now, "server 1: ").find(std::string(" ") + row.server1)) << now;
+        EXPECT_NE(std::string::npos, statusValue(now, "server 2: ").find(std::string(" ") + row.server2)) << now;
+        EXPECT_EQ(std::vector<std::string>(2, row.discovered), discoveredAddresses(device)) << diagnosis();
+    }
+
+    // With server 1 down, a tunnel to what discovery names reaches server 2,
+    // whose tunnel network is its own, and server 2 counts the device.
+    const std::string down = runLab("server-down 1", environment, &status);
+    ASSERT_EQ(0, status) << down;
+    bvDISC::Request discovery{bvCOR::Sha1(device.id().toString())};
+    discovery(nullptr, nullptr);
+    helper.send(startCommandFor(device, discovery.servers()));
+    const auto started = receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs);
+    ASSERT_TRUE(started) << diagnosis();
+    EXPECT_EQ(kServer2Address, started->endpoint().ip().toString());
+    EXPECT_EQ("", bvLabClient::echoThroughTunnel(kLabName, kServer2UdpTunnelAddress)) << diagnosis();
+    std::string counted;
+    EXPECT_TRUE(bvTest::waitUntil([&] {
+        counted = statusValue(runLab("status", environment), "server 2: ");
+        return counted.find("devices connected: 1,") != std::string::npos;
+    }, 10000)) << counted;
+    EXPECT_EQ(std::string(kServer1Address) + " down", statusValue(runLab("status", environment), "server 1: "));
 }
 
 // The helper ends when its last client leaves. As with systemd, the socket stays

@@ -76,6 +76,7 @@ protected:
 TEST_F(ServiceManagementTest, FollowsWhatOpenVPNReportsAfterTheConnection)
 {
     const std::string connected = "connected " + kSecond.toString();
+    const std::string connectedFirst = "connected " + kFirst.toString();
     struct Row
     {
         const char* name;
@@ -85,13 +86,23 @@ TEST_F(ServiceManagementTest, FollowsWhatOpenVPNReportsAfterTheConnection)
         const char* logLine;  // an INFO line of the service
     };
     const Row rows[] = {
-        {"a reconnecting restart keeps the endpoint",
+        {"a reconnect reports the listed server it reached",
          "send >STATE:1700000001,RECONNECTING,ping-restart,,,,,\n"
          "send >STATE:1700000002,CONNECTED,SUCCESS,198.19.0.6,198.18.0.1,1194,,\n" +
              kLeavesOnSigterm,
          [&](bvVPN::Service& service, ServiceEvents& events) {
-             ASSERT_TRUE(events.waitFor(connected, 20000, 2));
+             ASSERT_TRUE(events.waitFor(connectedFirst, 20000));
              EXPECT_TRUE(service.isStarted());
+             service.stop();
+         },
+         {connected, "reconnecting", connectedFirst, "disconnected", "stopped"},
+         "OpenVPN reported Reconnecting"},
+        {"a reconnect naming no listed server keeps the endpoint",
+         "send >STATE:1700000001,RECONNECTING,ping-restart,,,,,\n"
+         "send >STATE:1700000002,CONNECTED,SUCCESS,198.19.0.6,198.18.0.1,1195,,\n" +
+             kLeavesOnSigterm,
+         [&](bvVPN::Service& service, ServiceEvents& events) {
+             ASSERT_TRUE(events.waitFor(connected, 20000, 2));
              service.stop();
          },
          {connected, "reconnecting", connected, "disconnected", "stopped"},

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
 # The service side of Brevanto VPN on this machine, for trying the client and for
-# tests: a network namespace joined to the machine by a veth pair, holding real
-# OpenVPN servers (UDP and TCP) that check the devices the lab's web API
-# registered, and that web API itself over HTTPS with the lab's own authority;
+# tests: a network namespace joined to the machine by a veth pair, holding two
+# VPN servers, each of real OpenVPN servers (UDP and TCP) that check the devices
+# the lab's web API registered, and that web API itself over HTTPS with the lab's
+# own authority. Discovery sends a device to the first server whose OpenVPN
+# processes all run, and to the first one when none does, so that the client
+# still tries and its user meets the failure; server-down and server-up take one
+# server's OpenVPN processes away (killed, as a crash ends them) and back;
 # plus the helper, installed with the install tool and started by socket
 # activation where systemd does not run it. Nothing leaves loopback and the
 # namespace. It also offers an update: a newer client and helper in a package
 # signed with an update key of the lab's own (tools/lab/lab_update.py), whose
 # public half the helper is installed with and the client is pointed at.
-# Run as root:  lab.sh start | stop | status
+# Run as root:  lab.sh start | stop | status | unplug | plug | server-down N | server-up N
+#
+# Addresses: this machine 198.18.<n>.1; in the namespace server 1 at .2, the web
+# API at .3, server 2 at .4. Tunnel networks, each a /26 of 198.19.<n>.0/24 with
+# the server's own address first: server 1 UDP .0 (.1) and TCP .128 (.129),
+# server 2 UDP .64 (.65) and TCP .192 (.193).
 #
 # Settings (environment), for running more than one lab or one of a test's own:
 #   BV_LAB_NAME          namespace and link prefix (default bvlab)
 #   BV_LAB_OCTET         third octet of its addresses, 198.18.<n>.0/29 and the
 #                        tunnels' 198.19.<n>.0/24 (default 200)
+#   BV_LAB_KEEPALIVE     the servers' keepalive, "<ping> <ping-restart>" in seconds,
+#                        pushed to clients: how soon a client notices that its
+#                        server went silent (default "10 60")
 #   BV_LAB_STATE         private state folder: PKI, accounts, devices (default /var/lib/brevanto-lab)
 #   BV_LAB_RUN           run-time folder: process ids, the public CA (default /run/brevanto-lab)
 #   BV_LAB_INSTALL_ROOT  where the install tool puts the helper (default /)
@@ -33,6 +45,7 @@ INSTALL_ROOT=${BV_LAB_INSTALL_ROOT:-/}
 BUILD=${BV_LAB_BUILD:-$SOURCE/build}
 HELPER_MUTEX=${BV_LAB_HELPER_MUTEX:-}
 HELPER_ATTEMPT_LIMIT_MS=${BV_LAB_HELPER_ATTEMPT_LIMIT_MS:-}
+KEEPALIVE=${BV_LAB_KEEPALIVE:-10 60}
 
 IP=/usr/sbin/ip
 OPENVPN=/usr/sbin/openvpn
@@ -56,15 +69,14 @@ for folder in "$STATE" "$RUN" "$INSTALL_ROOT" "$BUILD"; do
 done
 [[ $HELPER_MUTEX =~ ^[A-Za-z0-9._-]*$ ]] || fail "BV_LAB_HELPER_MUTEX must be a plain name"
 [[ $HELPER_ATTEMPT_LIMIT_MS =~ ^[0-9]{0,7}$ ]] || fail "BV_LAB_HELPER_ATTEMPT_LIMIT_MS must be a number of ms"
+[[ $KEEPALIVE =~ ^[1-9][0-9]{0,3}\ [1-9][0-9]{0,3}$ ]] || fail "BV_LAB_KEEPALIVE must be two numbers of seconds"
 
 HOST_LINK=${NAME}0
 NS_LINK=${NAME}1
 HOST_ADDRESS=198.18.$OCTET.1
-VPN_ADDRESS=198.18.$OCTET.2
 API_ADDRESS=198.18.$OCTET.3
-UDP_TUNNEL=198.19.$OCTET.0      # 198.19.<n>.1 is the UDP server's tunnel address
-TCP_TUNNEL=198.19.$OCTET.128    # 198.19.<n>.129 the TCP server's
-PUSHED_DNS=198.19.$OCTET.1
+SERVERS=(1 2)
+PROTOCOLS=(udp tcp)
 HELPER_NAME=com.brevanto.TarrokService
 INSTALL_TOOL=$BUILD/targets/helper-install/brevanto-helper-install
 HELPER=$BUILD/daemon/$HELPER_NAME
@@ -88,11 +100,45 @@ running() {
 
 alive() { [ -f "$1" ] && running "$(cat "$1")"; }
 
+# The lab runs while its namespace, web API and helper do; a server may be down.
 is_running() {
-  [ -e "/run/netns/$NAME" ] || return 1
-  local pid
-  for pid in "$RUN"/openvpn-udp.pid "$RUN"/openvpn-tcp.pid "$RUN"/api.pid; do alive "$pid" || return 1; done
+  [ -e "/run/netns/$NAME" ] && alive "$RUN/api.pid" || return 1
   systemd_runs_helper || alive "$RUN/helper.pid"
+}
+
+# --- the VPN servers: server <i>'s addresses and files --------------------------
+
+server_address() { case $1 in 1) echo "198.18.$OCTET.2" ;; 2) echo "198.18.$OCTET.4" ;; esac; }
+
+tunnel_network() {  # tunnel_network SERVER PROTO: the /26 its clients get
+  local offset=$((($1 - 1) * 64))
+  [ "$2" = tcp ] && offset=$((offset + 128))
+  echo "198.19.$OCTET.$offset"
+}
+
+# The UDP server's own tunnel address: the DNS server it pushes (which answers nothing).
+pushed_dns() { echo "198.19.$OCTET.$((($1 - 1) * 64 + 1))"; }
+
+# Server 1's files keep the names they had when the lab had one server.
+server_file() {  # server_file SERVER PROTO: the name of its configuration, pid, log and status
+  if [ "$1" = 1 ]; then echo "openvpn-$2"; else echo "openvpn$1-$2"; fi
+}
+
+server_runs() {  # server_runs SERVER: all its OpenVPN processes run
+  local proto
+  for proto in "${PROTOCOLS[@]}"; do alive "$RUN/$(server_file "$1" "$proto").pid" || return 1; done
+}
+
+# The devices connected to a server, from its OpenVPN processes' status files.
+server_devices() {
+  local proto count=0 file
+  for proto in "${PROTOCOLS[@]}"; do
+    file=$RUN/$(server_file "$1" "$proto")
+    if alive "$file.pid" && [ -f "$file.status" ]; then
+      count=$((count + $(grep -c '^CLIENT_LIST,' "$file.status" || true)))
+    fi
+  done
+  echo "$count"
 }
 
 # --- state: PKI, demo account, server and helper files -----------------------------
@@ -145,18 +191,19 @@ hash=\$(printf '%s' "\$password" | sha256sum | cut -d' ' -f1)
 exec grep -Fxq -- "\$user \$hash" "$STATE/vpn-credentials"
 EOF
   chmod 0700 "$STATE/auth.sh"
-  local proto port network mode
-  for proto in udp tcp; do
-    port=1194 network=$UDP_TUNNEL mode=udp
-    [ $proto = tcp ] && port=443 network=$TCP_TUNNEL mode=tcp-server
-    cat > "$STATE/server-$proto.conf" <<EOF
+  local server proto port mode
+  for server in "${SERVERS[@]}"; do
+    for proto in "${PROTOCOLS[@]}"; do
+      port=1194 mode=udp
+      [ "$proto" = tcp ] && port=443 mode=tcp-server
+      cat > "$STATE/$(server_file "$server" "$proto").conf" <<EOF
 dev tun
 proto $mode
 port $port
-local $VPN_ADDRESS
+local $(server_address "$server")
 topology subnet
-server $network 255.255.255.128
-push "dhcp-option DNS $PUSHED_DNS"
+server $(tunnel_network "$server" "$proto") 255.255.255.192
+push "dhcp-option DNS $(pushed_dns "$server")"
 ca pki/ca.crt
 cert pki/vpn.crt
 key pki/vpn.key
@@ -170,9 +217,12 @@ username-as-common-name
 duplicate-cn
 script-security 2
 auth-user-pass-verify $STATE/auth.sh via-file
-keepalive 10 60
+keepalive $KEEPALIVE
+status $RUN/$(server_file "$server" "$proto").status 1
+status-version 2
 verb 3
 EOF
+    done
   done
 }
 
@@ -213,29 +263,53 @@ start_network() {
   "$IP" link add "$HOST_LINK" type veth peer name "$NS_LINK" netns "$NAME"
   "$IP" addr add "$HOST_ADDRESS/29" dev "$HOST_LINK"
   "$IP" link set "$HOST_LINK" up
-  "$IP" -n "$NAME" addr add "$VPN_ADDRESS/29" dev "$NS_LINK"
+  local server
+  for server in "${SERVERS[@]}"; do "$IP" -n "$NAME" addr add "$(server_address "$server")/29" dev "$NS_LINK"; done
   "$IP" -n "$NAME" addr add "$API_ADDRESS/29" dev "$NS_LINK"
   "$IP" -n "$NAME" link set lo up
   "$IP" -n "$NAME" link set "$NS_LINK" up
 }
 
-start_servers() {
-  local proto
-  for proto in udp tcp; do
-    : > "$STATE/openvpn-$proto.log"
-    "$IP" netns exec "$NAME" "$OPENVPN" --daemon "bvlab-$proto" --cd "$STATE" --config "server-$proto.conf" \
-      --writepid "$RUN/openvpn-$proto.pid" --log "$STATE/openvpn-$proto.log"
+start_server() {  # start_server SERVER: its OpenVPN processes, once they say they are up
+  local proto file
+  for proto in "${PROTOCOLS[@]}"; do
+    file=$(server_file "$1" "$proto")
+    : > "$STATE/$file.log"
+    rm -f "$RUN/$file.status"
+    "$IP" netns exec "$NAME" "$OPENVPN" --daemon "$NAME$1-$proto" --cd "$STATE" --config "$file.conf" \
+      --writepid "$RUN/$file.pid" --log "$STATE/$file.log"
   done
-  for proto in udp tcp; do
-    wait_for 20 grep -q "Initialization Sequence Completed" "$STATE/openvpn-$proto.log" \
-      || fail "the $proto OpenVPN server did not come up; see $STATE/openvpn-$proto.log"
+  for proto in "${PROTOCOLS[@]}"; do
+    file=$(server_file "$1" "$proto")
+    wait_for 20 grep -q "Initialization Sequence Completed" "$STATE/$file.log" \
+      || fail "server $1's $proto OpenVPN server did not come up; see $STATE/$file.log"
+  done
+}
+
+stop_server() {  # stop_server SERVER: killed, so that its clients are told nothing
+  local proto pid file
+  for proto in "${PROTOCOLS[@]}"; do
+    file=$RUN/$(server_file "$1" "$proto")
+    if alive "$file.pid"; then
+      pid=$(cat "$file.pid")
+      kill -KILL "$pid" 2>/dev/null || true
+      wait_for 5 eval "! running $pid" || fail "server $1's $proto OpenVPN server (pid $pid) did not end"
+    fi
+    rm -f "$file.pid" "$file.status"
   done
 }
 
 start_api() {
+  # Each server with the pid files that tell discovery whether it runs.
+  local servers=() server proto entry
+  for server in "${SERVERS[@]}"; do
+    entry=$(server_address "$server")
+    for proto in "${PROTOCOLS[@]}"; do entry+=",$RUN/$(server_file "$server" "$proto").pid"; done
+    servers+=(--vpn-server "$entry")
+  done
   setsid "$IP" netns exec "$NAME" "$PYTHON" "$SOURCE/tools/lab/lab_api.py" --state "$STATE" \
     --address "$API_ADDRESS" --port 443 --cert "$STATE/pki/api.crt" --key "$STATE/pki/api.key" \
-    --vpn-address "$VPN_ADDRESS" --demo-email "$DEMO_EMAIL" --demo-password-file "$STATE/demo-password" \
+    "${servers[@]}" --demo-email "$DEMO_EMAIL" --demo-password-file "$STATE/demo-password" \
     --free-limit-mb "$FREE_LIMIT_MB" --free-account "$FREE_EMAIL=$FREE_USED_MB" \
     --free-account "$NEAR_LIMIT_EMAIL=$NEAR_LIMIT_USED_MB" --probe-port 80 \
     </dev/null >"$STATE/api.log" 2>&1 &
@@ -335,7 +409,7 @@ stop() {
     end_processes $(ps -o pid= -s "$(cat "$RUN/helper.pid")" 2>/dev/null)
   fi
   local pid
-  for pid in "$RUN"/openvpn-udp.pid "$RUN"/openvpn-tcp.pid "$RUN"/api.pid; do
+  for pid in "$RUN"/openvpn*.pid "$RUN"/api.pid; do
     if alive "$pid"; then end_processes "$(cat "$pid")"; fi
   done
   if [ -e "/run/netns/$NAME" ]; then
@@ -372,7 +446,8 @@ start() {
   # A step that fails leaves nothing behind.
   trap 'echo "lab: start failed, cleaning up" >&2; stop >/dev/null 2>&1' EXIT
   start_network
-  start_servers
+  local server
+  for server in "${SERVERS[@]}"; do start_server "$server"; done
   start_api
   install_client
   install_helper
@@ -390,7 +465,7 @@ status() {
   cat <<EOF
 The lab is running.
   namespace:     $NAME ($HOST_LINK $HOST_ADDRESS on this machine, $NS_LINK in the namespace)
-  VPN servers:   $VPN_ADDRESS UDP 1194 and TCP 443, pushing DNS $PUSHED_DNS
+$(servers_status)
   web API:       https://$API_ADDRESS (and the reachability page on http://$API_ADDRESS)
   helper socket: $(socket_path)
   installed client: $(installed_client)
@@ -412,14 +487,38 @@ rewards, devices, plans and sharing pages:
 EOF
 }
 
+servers_status() {
+  echo "  VPN servers, UDP 1194 and TCP 443 each (discovery names the first one up):"
+  local server
+  for server in "${SERVERS[@]}"; do
+    if server_runs "$server"; then
+      echo "    server $server: $(server_address "$server") up, devices connected: $(server_devices "$server"), pushing DNS $(pushed_dns "$server")"
+    else
+      echo "    server $server: $(server_address "$server") down"
+    fi
+  done
+}
+
+server_command() {  # server_command down|up SERVER
+  is_running || fail "the lab is not running"
+  [[ $2 =~ ^[12]$ ]] || fail "name a server: 1 or 2"
+  if [ "$1" = down ]; then
+    stop_server "$2"
+  elif ! server_runs "$2"; then
+    stop_server "$2"  # the part of it that still runs
+    start_server "$2"
+  fi
+  servers_status
+}
+
 plug() {  # plug up|down
   is_running || fail "the lab is not running"
   "$IP" link set "$HOST_LINK" "$1"
 }
 
 case "${1:-}" in
-  start|stop|status|unplug|plug) [ "$(id -u)" -eq 0 ] || fail "run as root" ;;
-  *) echo "usage: $0 start|stop|status|unplug|plug" >&2; exit 2 ;;
+  start|stop|status|unplug|plug|server-down|server-up) [ "$(id -u)" -eq 0 ] || fail "run as root" ;;
+  *) echo "usage: $0 start|stop|status|unplug|plug|server-down N|server-up N" >&2; exit 2 ;;
 esac
 case "$1" in
   start) start ;;
@@ -427,4 +526,6 @@ case "$1" in
   status) status ;;
   unplug) plug down ;;
   plug) plug up ;;
+  server-down) server_command down "${2:-}" ;;
+  server-up) server_command up "${2:-}" ;;
 esac

@@ -18,6 +18,11 @@ calls answer with fixed plausible data. Everything lives in --state (0700).
 
 Prints "PORT <n>" once listening (--port 0: a free port).
 
+Discovery sends a device to one of the lab's VPN servers (--vpn-server, in
+order): the first whose OpenVPN processes all run, as their pid files say, or
+the first one when none does, so that the client still tries it and its user
+meets the failure. A server named without pid files counts as running.
+
 With --probe-port it also answers, over plain HTTP, the page the client fetches
 to tell an open internet from a captive hotspot, for machines whose clients have
 no internet and resolve that page's host to the lab.
@@ -387,13 +392,41 @@ class LabHandler(https_server.Handler):
         return {
             "current_time": now,
             "requester_geo": {"country_code": region_code(form.get("source_geo")), "state_code": ""},
-            "ips": [{"ip": options.vpn_address, "ports": [options.tcp_port], "udp_ports": [options.udp_port],
+            "ips": [{"ip": server_in_service(), "ports": [options.tcp_port], "udp_ports": [options.udp_port],
                      "geo": {"country_code": country, "state_code": ""}, "expiry_time": now + 86400}],
             # What the lab's servers run with; the helper accepts exactly these lines.
             "config": {"openvpn": {"cipher": "AES-256-GCM", "auth": "SHA256",
                                    "tls-cipher": "TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384",
                                    "tls-version-min": "1.2"}},
         }
+
+
+def process_runs(pid_file):
+    """Whether the pid file names a process that runs (a zombie does not)."""
+    try:
+        with open(pid_file) as f:
+            pid = int(f.read().split()[0])
+        with open("/proc/%d/stat" % pid) as f:
+            stat = f.read()
+    except (OSError, ValueError, IndexError):
+        return False
+    return stat[stat.rindex(")") + 2:][:1] not in ("", "Z")
+
+
+def server_in_service():
+    """The address of the first server whose processes all run, else the first's."""
+    for address, pid_files in options.vpn_servers:
+        if all(process_runs(pid_file) for pid_file in pid_files):
+            return address
+    return options.vpn_servers[0][0]
+
+
+def vpn_server(text):
+    """ADDRESS[,PID_FILE...]: a server and the pid files of its OpenVPN processes."""
+    address, *pid_files = text.split(",")
+    if not re.fullmatch(r"\d{1,3}(\.\d{1,3}){3}", address):
+        raise argparse.ArgumentTypeError("not an IPv4 address: %r" % address)
+    return address, pid_files
 
 
 # The page the client's reachability check fetches, and the body it expects.
@@ -423,7 +456,8 @@ def main():
     parser.add_argument("--port", type=int, default=443)
     parser.add_argument("--cert", required=True)
     parser.add_argument("--key", required=True)
-    parser.add_argument("--vpn-address", required=True)
+    parser.add_argument("--vpn-server", dest="vpn_servers", type=vpn_server, action="append", required=True,
+                        metavar="ADDRESS[,PID_FILE...]", help="a VPN server, in the order discovery prefers them")
     parser.add_argument("--udp-port", type=int, default=1194)
     parser.add_argument("--tcp-port", type=int, default=443)
     parser.add_argument("--demo-email", required=True)
