@@ -79,7 +79,7 @@ void Application::Impl::onDisconnectedEntered()
         case AttemptEnd::RefusedForAnotherUser:
             inAppNotifyController.showConnectedByAnotherUser();
             break;
-        case AttemptEnd::TunnelLost:
+        case AttemptEnd::CouldNotConnect:
             inAppNotifyController.showNoConnectableServersError();
             break;
         case AttemptEnd::ServiceFault:

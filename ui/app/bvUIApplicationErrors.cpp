@@ -208,8 +208,13 @@ void Application::Impl::showNoConnectableServersError()
         BV_LOG_DEBUG(getLogger(), "Couldn't find any connectable servers -- trying again.");
         stopVPN();
         startVPN();
+        // The client tries again itself and shows it as connecting: telling the
+        // user it could not connect, and to try again, would be untrue for now.
+        return;
     }
     inAppNotifyController.showNoConnectableServersError();
+    // Entering Disconnected next keeps this banner instead of a plain "Disconnected".
+    attemptEnd = AttemptEnd::CouldNotConnect;
     showErrorPopup(tr("Could not connect"), tr("Please check your internet connection and try again."));
 }
 
@@ -249,7 +254,7 @@ void Application::Impl::showTunnelLostError()
     BV_LOG_INFO(getLogger(), "The tunnel did not come back; it is down.");
     inAppNotifyController.showNoConnectableServersError();
     // Entering Disconnected next keeps this banner instead of a plain "Disconnected".
-    attemptEnd = AttemptEnd::TunnelLost;
+    attemptEnd = AttemptEnd::CouldNotConnect;
     showErrorPopup(tr("Could not connect"), tr("Please check your internet connection and try again."));
     showUnprotectedStatus();
 }
@@ -261,7 +266,7 @@ void Application::Impl::showHelperUnresponsiveError()
     BV_LOG_DEBUG(getLogger(), "==== showHelperUnresponsiveError ====");
     inAppNotifyController.showNoConnectableServersError();
     // Entering Disconnected next keeps this banner instead of a plain "Disconnected".
-    attemptEnd = AttemptEnd::TunnelLost;
+    attemptEnd = AttemptEnd::CouldNotConnect;
     showErrorPopup(tr("Could not connect"),
                    tr("An important system component required by Brevanto has stopped working. Please restart "
                       "Brevanto."));

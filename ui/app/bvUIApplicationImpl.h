@@ -27,6 +27,7 @@
 #include "ui/usage/bvUIBTCheckerController.h"
 #include "ui/usage/bvUIBandwidthController.h"
 #include "ui/connection/bvUIConnectionStateMachine.h"
+#include "ui/connection/bvUIHelperAnswerDeadline.h"
 #include "ui/usage/bvUIFeatureController.h"
 #include "ui/notify/bvUIInAppNotifyController.h"
 #include "ui/signin/bvUILoginController.h"
@@ -143,7 +144,7 @@ public:
     bool restartWhenDisconnected = false;
     // Why the last attempt ended, when the Disconnected state's banner must say
     // so rather than a plain "Disconnected".
-    enum class AttemptEnd { Plain, RefusedForAnotherUser, TunnelLost, ServiceFault };
+    enum class AttemptEnd { Plain, RefusedForAnotherUser, CouldNotConnect, ServiceFault };
     AttemptEnd attemptEnd = AttemptEnd::Plain;
     QTimer mapRefreshTimer;
     int mapRetryCount = 0;
@@ -185,6 +186,11 @@ public:
     bool helperAway = false;
     // The loss ended a tunnel the user wants: it is started once the helper answers.
     bool restartTunnelWhenHelperBack = false;
+    // The first helper's answer to the accounts asked for at the first connect:
+    // one that takes the connection and never answers is lost like any other.
+    HelperAnswerDeadline restoreAnswer{this, QStringLiteral("restoreAnswerLimit"),
+                                       [this] { onRestoreAnswerOverdue(); }};
+    void onRestoreAnswerOverdue();
     void startServiceConnection();
     void reconnectToService();
     // An attempt to reach the lost helper came to nothing: the next one, or the end.
@@ -433,6 +439,8 @@ public slots:
     void updateError();
     // The helper would not start the installer; it says why.
     void updateRefused();
+    // The helper let the update request go unanswered: no installer runs.
+    void updateUnanswered();
     void applyUpdate();
 
     // Torrent clients and open Wi-Fi.

@@ -152,6 +152,7 @@ void Application::Impl::connectServiceSignals()
     connect(&vpnConnectionController, &VPNConnectionController::disconnected, this, &Impl::onVPNStopped);
     connect(&vpnConnectionController, &VPNConnectionController::serviceUnresponsive, this,
             &Impl::onHelperUnresponsive);
+    connect(&vpnConnectionController, &VPNConnectionController::updateUnanswered, this, &Impl::updateUnanswered);
     connect(appletController.connectionStatusController(), &ConnectionStatusController::buttonClicked, this,
             &Impl::onConnectionStatusButtonClicked);
     connect(&updateController, &UpdateController::updateStarted, this, &Impl::updateApplied);

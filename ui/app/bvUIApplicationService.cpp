@@ -32,6 +32,9 @@ constexpr std::chrono::milliseconds kQuitFlushLimit{2000};
 // within a second as a rule: it is reached again at this pace, for half a minute.
 constexpr std::chrono::milliseconds kHelperReconnectInterval{1000};
 constexpr int kHelperReconnectAttempts = 30;
+// The helper reads the accounts from its own file: even one just started by
+// socket activation answers within seconds.
+constexpr int kRestoreAnswerLimitMs = 30000;
 
 // The helper only ever notifies the client. Anything else arriving here (a
 // Start, a save_state, ...) is not the client's to perform, whoever sent it.
@@ -86,6 +89,7 @@ void Application::Impl::runIoService()
 
 void Application::Impl::onMessageReceived(const std::string& message)
 {
+    restoreAnswer.met();
     if (reconnectingToService) {
         // Only an answer shows the helper works: a socket held by one that is
         // stuck still takes connections.
@@ -111,6 +115,7 @@ void Application::Impl::onConnectedToService()
 {
     if (!reconnectingToService) {
         BV_LOG_DEBUG(getLogger(), "Connected to service.");
+        restoreAnswer.expect(kRestoreAnswerLimitMs);
         restoreAccountsSettings();
         return;
     }
@@ -283,8 +288,17 @@ void Application::Impl::onHelperUnresponsive()
     onHelperLost();
 }
 
+// GUI thread: the first helper took the connection and let its time pass.
+void Application::Impl::onRestoreAnswerOverdue()
+{
+    BV_LOG_ERROR(getLogger(), "The helper took the connection but did not answer.");
+    onHelperLost();
+}
+
 void Application::Impl::onHelperLost()
 {
+    // The answer awaited from the lost helper is the next one's to give.
+    restoreAnswer.met();
     if (helperChannelClosing)
         return;  // the client is quitting anyway
     if (helperAway) {

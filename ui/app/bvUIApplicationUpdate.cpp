@@ -173,6 +173,14 @@ void Application::Impl::updateRefused()
     }
 }
 
+void Application::Impl::updateUnanswered()
+{
+    if (!updateApplying)
+        return;
+    BV_LOG_ERROR(getLogger(), "The helper did not answer the update request; the update did not start.");
+    failUpdate(tr("Update process failed. Unable to start update installer process."));
+}
+
 void Application::Impl::refuseUpdate(const QString& text)
 {
     updateController.forgetRefusedUpdate();

@@ -277,7 +277,14 @@ void VPNConnectionController::Impl::onTunnelAnswerOverdue()
 void VPNConnectionController::Impl::onUpdateAnswerOverdue()
 {
     BV_LOG_ERROR(getLogger(), "The helper did not answer the update request in time; taking it as lost.");
+    {
+        // As for a helper that went away: a late "update started" is not this
+        // client's any more.
+        boost::recursive_mutex::scoped_lock lock(stateMutex);
+        updateRequested = false;
+    }
     emit owner->serviceUnresponsive();
+    emit owner->updateUnanswered();
 }
 
 bvVPN::UpdateRefusal VPNConnectionController::Impl::lastUpdateRefusal() const

@@ -77,6 +77,9 @@ signals:
     // The helper did not answer a request in time: what waited for it is over
     // (the controller is stopped), and the helper is to be taken as lost.
     void serviceUnresponsive();
+    // The helper let the update request's time pass: no installer was started.
+    // Follows serviceUnresponsive.
+    void updateUnanswered();
 
 private:
     boost::shared_ptr<Impl> m_impl;

@@ -298,7 +298,11 @@ void VPNConnectionController::Impl::handleUnderlyingInterfaceChange()
     }
     BV_LOG_INFO(getLogger(), "Network interfaces changed, stopping VPN service");
     teardownInterfaceWatcher();
-    emit owner->restarting();
+    // Only an up tunnel is restarted. A start, or the helper's own reconnect,
+    // goes on unwatched: announcing a restart there would turn the screen's
+    // "Reconnecting..." into a "Connecting..." that nothing does.
+    if (state == Connected)
+        emit owner->restarting();
     restart();
 }
 

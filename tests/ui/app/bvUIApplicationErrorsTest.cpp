@@ -195,8 +195,9 @@ TEST(ApplicationErrors, NoServersBeforeAnyConnectionWithTheOptimizedRegionStarts
     EXPECT_EQ(0, screens.startsWithin(kErrorQuietMs));
 }
 
-// Attempts that end before the tunnel was ever up are restarted at once twice;
-// the third is only reported. Signing out gives the retries back.
+// Attempts that end before the tunnel was ever up are restarted at once twice,
+// without a word of failure while the client tries again; the third is only
+// reported. Signing out gives the retries back.
 TEST(ApplicationErrors, AttemptsEndingBeforeConnectingAreRetriedTwiceBetweenSignOuts)
 {
     ScreensRig screens;
@@ -206,13 +207,15 @@ TEST(ApplicationErrors, AttemptsEndingBeforeConnectingAreRetriedTwiceBetweenSign
 
     const auto attempt = [&](int number, bool expectRestart) {
         screens.dropCards();
+        app.inAppNotifyController.showConnecting();
         app.showNoConnectableServersError();
         const auto cards = screens.cards();
-        EXPECT_EQ(1u, cards.size()) << "attempt " << number;
+        EXPECT_EQ(expectRestart ? 0u : 1u, cards.size()) << "attempt " << number;
         if (!cards.empty()) {
             EXPECT_EQ("Could not connect", cards[0].title.toStdString()) << "attempt " << number;
         }
-        EXPECT_EQ("Could not connect", screens.bannerTitle().toStdString()) << "attempt " << number;
+        EXPECT_EQ(expectRestart ? "Connecting..." : "Could not connect", screens.bannerTitle().toStdString())
+            << "attempt " << number;
         const bool restarted = expectRestart ? screens.awaitStart() : screens.startsWithin(kErrorQuietMs) > 0;
         EXPECT_EQ(expectRestart, restarted) << "attempt " << number;
         // The tunnel ends again before it was up: the helper says so.

@@ -1,6 +1,7 @@
 // The helper lost under a live tunnel, wired as the program wires it: the
 // helper double on the client's own socket goes away for a while and listens
 // again, or takes the client's requests and answers none.
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
+#include "account/bvACCVPNAccountsContainer.h"
+#include "components/ipc/bvIPCProcess.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/support/bvUIApplicationChannelSupport.h"
 #include "tests/ui/support/bvUIWiredApplicationRig.h"
@@ -126,6 +130,117 @@ TEST(WiredApplication, AHelperThatNeverAnswersEndsConnectingAtItsLimit)
     wired.reportConnected();
     EXPECT_TRUE(wired.waitForConnectionState("connected"));
     EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+}
+
+struct SilentRow
+{
+    const char* name;
+    bool answersWhenReachedAgain;
+};
+
+std::ostream& operator<<(std::ostream& out, const SilentRow& row) { return out << row.name; }
+
+class FirstHelperSilent : public ::testing::TestWithParam<SilentRow>
+{
+};
+
+// The helper takes the client's first connection and never answers its request
+// for the accounts: at the answer's limit it is taken as lost and reached again,
+// like a helper that went away. One that answers then signs the user in as
+// usual; one that stays silent ends in the box, not in a wait without end.
+TEST_P(FirstHelperSilent, IsLostAtTheRestoreAnswersLimit)
+{
+    const SilentRow& row = GetParam();
+    WiredApplicationRig wired;
+    bvTest::LogCapture log;
+    bvUITest::ModalBoxes boxes;
+    ASSERT_TRUE(wired.comeOnline());  // its restore_state is taken and left unanswered
+    wired.pump(50);
+
+    QTimer* limit = wired.app().findChild<QTimer*>("restoreAnswerLimit");
+    ASSERT_TRUE(limit);
+    ASSERT_TRUE(limit->isActive()) << "the first answer is awaited without end";
+    EXPECT_EQ(30000, limit->interval());
+    const int sessions = wired.helper().clientsSeen();
+    limit->start(1);  // its time passes
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+        << "not reached again\n" << log.dump();
+    EXPECT_EQ("restore_state", wired.nextCommand()) << "the accounts are not asked for again";
+    if (!row.answersWhenReachedAgain) {
+        EXPECT_TRUE(bvUITest::runUntilQuit(45000)) << log.dump();
+        EXPECT_EQ(std::vector<std::string>{kStoppedBox}, boxes.seen());
+        return;
+    }
+    bvACC::VPN::AccountsContainer stored;
+    stored.setLatestLoggedIn(boost::make_shared<bvACC::VPN::Account>(
+        bvACC::APIToken(wired.api().addSession("session-silent-1")),
+        bvACC::Device(bvACC::DeviceID("device-silent-1"), bvACC::Password("device password")),
+        bvACC::SubscriberID("silent@example.com"), bvACC::RegionCountryCode("")));
+    wired.helper().sendRestoredState(stored);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wired.app().loginStateMachine.isLoggedIn(); }, 10000))
+        << log.dump();
+    EXPECT_FALSE(limit->isActive());
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(WiredApplication, FirstHelperSilent,
+                         ::testing::Values(SilentRow{"answers when reached again", true},
+                                           SilentRow{"stays silent", false}),
+                         [](const ::testing::TestParamInfo<SilentRow>& info) {
+                             return info.param.answersWhenReachedAgain ? std::string("Answers") : std::string("Silent");
+                         });
+
+// The helper takes the update request and answers nothing: at the request's
+// limit the update is over as if the helper could not start the installer (the
+// box says so, the monitor that showed the update's progress is ended, the
+// tunnel the update stopped comes back) and the helper is reached again. A late
+// "update started" then no longer ends a client whose tunnel is up.
+TEST(WiredApplication, AnUnansweredUpdateRequestEndsTheUpdateAtItsLimit)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+    bvUI::Application::Impl& app = wired.app();
+    bvTest::LogCapture log;
+    bvUITest::ModalBoxes boxes;
+    // Where an update stands once the helper has its request: the tunnel that
+    // was up stopped, and the monitor showing how the installation goes.
+    app.updateApplying = true;
+    app.updateStoppedTunnel = true;
+    app.updateMonitor = std::make_unique<bvIPC::Process>("/bin/sleep", bvIPC::ArgumentList{"60"});
+    app.updateMonitor->launch();
+    ASSERT_TRUE(app.updateMonitor->isRunning());
+    app.vpnConnectionController.performUpdate("/opt/installer", "/opt/installer.conf", 50123);
+    ASSERT_EQ("PerformUpdate", wired.nextCommand());
+    wired.pump(50);
+
+    QTimer* limit = app.vpnConnectionController.findChild<QTimer*>("updateAnswerLimit");
+    ASSERT_TRUE(limit);
+    ASSERT_TRUE(limit->isActive());
+    EXPECT_EQ(120000, limit->interval());
+    const int sessions = wired.helper().clientsSeen();
+    limit->start(1);  // its time passes
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen().empty(); }, 5000)) << "no word of it\n" << log.dump();
+    EXPECT_EQ("Update error | Update process failed. Unable to start update installer process.",
+              boxes.seen().front());
+    EXPECT_FALSE(app.updateApplying);
+    EXPECT_FALSE(app.updateMonitor) << "the update's progress is still shown";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+        << "not reached again\n" << log.dump();
+    std::ostringstream answer;
+    bvAPP::save(bvAPP::SavedStateNotification(true), answer);
+    wired.helper().sendBody(answer.str());
+    EXPECT_EQ("Start", wired.nextCommand()) << "the tunnel the update stopped\n" << log.dump();
+    wired.reportConnected();
+    ASSERT_TRUE(wired.waitForConnectionState("connected"));
+
+    wired.reportState(bvVPN::ConnectionStateNotificationCommand::UpdateStarted);
+    wired.pump(500);
+    EXPECT_FALSE(log.containsText("Update started notification recieved.")) << "taken for this client's";
+    EXPECT_EQ("connected", wired.connectionState());
+    EXPECT_EQ(1u, boxes.seen().size());
 }
 
 }  // namespace helperRecoveryTest

@@ -14,6 +14,7 @@
 #include "components/net/state/bvNETMainLoop.h"
 #include "tests/components/net/state/bvNETTestNamespace.h"
 #include "tests/components/net/state/bvNETTestRoot.h"
+#include "tests/ui/connection/bvUINamespaceEntry.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/connection/bvUIReachabilityTestSupport.h"
 #include "ui/platform/bvUIQtMainLoop.h"
@@ -97,33 +98,6 @@ TEST(QtMainLoop, AWatchRemovedFromACallbackIsNotCalledAgain)
     EXPECT_EQ(1, calls);
 }
 
-// The GUI thread inside a namespace of the test's own while it exists: the
-// monitor's watchers read the network state of the thread that asks.
-class ScopedNamespaceEntry
-{
-public:
-    explicit ScopedNamespaceEntry(const bvNETTest::NetNamespace& ns)
-        : m_original(::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC))
-    {
-        const int target = ::open(("/run/netns/" + ns.name()).c_str(), O_RDONLY | O_CLOEXEC);
-        m_entered = m_original >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
-        if (target >= 0)
-            ::close(target);
-    }
-    ~ScopedNamespaceEntry()
-    {
-        if (m_entered && ::setns(m_original, CLONE_NEWNET) != 0)
-            std::abort();  // the rest of the run would test the wrong network
-        if (m_original >= 0)
-            ::close(m_original);
-    }
-    bool entered() const { return m_entered; }
-
-private:
-    int m_original;
-    bool m_entered = false;
-};
-
 TEST(ReachabilityMonitorNamespace, FollowsTheDefaultRoute)
 {
     BV_SKIP_UNLESS_ROOT();
@@ -139,7 +113,7 @@ TEST(ReachabilityMonitorNamespace, FollowsTheDefaultRoute)
         return probe;
     };
     {
-        ScopedNamespaceEntry entry(ns);
+        bvUITest::ScopedNamespaceEntry entry(ns);
         ASSERT_TRUE(entry.entered());
         bvNET::MainLoop::setInstance(std::make_shared<bvUI::QtMainLoop>());
         bvUI::ReachabilityMonitor monitor(true, factory);

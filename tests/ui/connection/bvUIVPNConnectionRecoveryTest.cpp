@@ -144,6 +144,7 @@ struct LimitRow
     const char* timer;
     int limitMs;
     const char* stateAfter;
+    std::vector<std::string> signalsAfter;
 };
 
 // Every request that changes the tunnel, and the helper's own reconnect, has
@@ -152,12 +153,13 @@ struct LimitRow
 TEST_F(RecoveryTest, EveryAwaitedAnswerHasItsLimit)
 {
     const LimitRow rows[] = {
-        {"Start", "tunnelAnswerLimit", 120000, "Stopped"},
-        {"reconnect", "tunnelAnswerLimit", 120000, "Stopped"},
-        {"Stop", "tunnelAnswerLimit", 30000, "Stopped"},
-        {"Cancel", "tunnelAnswerLimit", 30000, "Stopped"},
-        {"restart", "tunnelAnswerLimit", 30000, "Stopped"},
-        {"PerformUpdate", "updateAnswerLimit", 120000, "Connected"},
+        {"Start", "tunnelAnswerLimit", 120000, "Stopped", {"serviceUnresponsive"}},
+        {"reconnect", "tunnelAnswerLimit", 120000, "Stopped", {"serviceUnresponsive"}},
+        {"Stop", "tunnelAnswerLimit", 30000, "Stopped", {"serviceUnresponsive"}},
+        {"Cancel", "tunnelAnswerLimit", 30000, "Stopped", {"serviceUnresponsive"}},
+        {"restart", "tunnelAnswerLimit", 30000, "Stopped", {"serviceUnresponsive"}},
+        // No installer was started: the update is over as well.
+        {"PerformUpdate", "updateAnswerLimit", 120000, "Connected", {"serviceUnresponsive", "updateUnanswered"}},
     };
     for (const LimitRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -194,8 +196,15 @@ TEST_F(RecoveryTest, EveryAwaitedAnswerHasItsLimit)
         ASSERT_TRUE(rig.waitForSignal("serviceUnresponsive", 1, 5000)) << rig.log().dump();
         rig.pumpEvents(50);
         EXPECT_EQ(row.stateAfter, rig.state());
-        EXPECT_EQ(std::vector<std::string>{"serviceUnresponsive"}, rig.emitted());
+        EXPECT_EQ(row.signalsAfter, rig.emitted());
         EXPECT_TRUE(rig.log().containsText("did not answer")) << rig.log().dump();
+        if (request == "PerformUpdate") {
+            // The helper's late word of an installer is not this client's any
+            // more: it does not end a client whose tunnel is up.
+            rig.notifyState(Notification::UpdateStarted);
+            rig.pumpEvents(300);
+            EXPECT_EQ(0, rig.signalCount("updateStarted")) << rig.log().dump();
+        }
 
         // A client that gave up waiting starts afresh; an answer in time disarms the limit.
         rig.controller().stop();

@@ -20,6 +20,7 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/ui/connection/bvUINamespaceEntry.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 #include "ui/platform/bvUIQtMainLoop.h"
@@ -157,31 +158,6 @@ TEST_F(ControllerRoad, CancelJustAfterTheStartOrDuringDiscoveryEndsOnce)
     EXPECT_FALSE(hasTunnel()) << net->clientLinks();
 }
 
-// Puts the calling thread into a network namespace, and back on destruction.
-class ThreadInNamespace
-{
-public:
-    explicit ThreadInNamespace(const std::string& ns) : m_home(::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC))
-    {
-        const int target = ::open(("/run/netns/" + ns).c_str(), O_RDONLY | O_CLOEXEC);
-        m_entered = m_home >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
-        if (target >= 0)
-            ::close(target);
-    }
-    ~ThreadInNamespace()
-    {
-        if (m_entered)
-            ::setns(m_home, CLONE_NEWNET);
-        if (m_home >= 0)
-            ::close(m_home);
-    }
-    bool entered() const { return m_entered; }
-
-private:
-    int m_home;
-    bool m_entered = false;
-};
-
 void ip(const std::vector<std::string>& args)
 {
     std::vector<std::string> argv{"/usr/sbin/ip"};
@@ -198,7 +174,7 @@ TEST_F(ControllerRoad, DefaultRouteMovingToAnotherLinkRestartsTheTunnel)
     rig->reachability().stopMonitoring();
     // The watcher lives on the GUI thread: that thread joins the client namespace
     // (the pool and the mock web API stay where they were made).
-    ThreadInNamespace inClient(ns);
+    bvUITest::ScopedNamespaceEntry inClient(ns);
     ASSERT_TRUE(inClient.entered());
     bvNET::MainLoop::setInstance(std::make_shared<bvUI::QtMainLoop>());
     struct ResetLoop

@@ -53,7 +53,8 @@ const std::vector<std::pair<ControllerSignal, const char*>> kSignals{
     {&bvUI::VPNConnectionController::connectedByAnotherUser, "connectedByAnotherUser"},
     {&bvUI::VPNConnectionController::updateStarted, "updateStarted"},
     {&bvUI::VPNConnectionController::updateError, "updateError"},
-    {&bvUI::VPNConnectionController::serviceUnresponsive, "serviceUnresponsive"}};
+    {&bvUI::VPNConnectionController::serviceUnresponsive, "serviceUnresponsive"},
+    {&bvUI::VPNConnectionController::updateUnanswered, "updateUnanswered"}};
 
 }  // namespace
 
