@@ -113,6 +113,25 @@ std::optional<QRect> Desktop::trayIconOf(pid_t pid, int timeoutMs) const
     return icon;
 }
 
+std::optional<QRect> Desktop::openMenuAt(pid_t pid, const QPoint& at, int timeoutMs) const
+{
+    const std::vector<std::string> before = windowsOf(pid);
+    click(at, 3);
+    std::optional<QRect> menu;
+    bvTest::waitUntil(
+        [&] {
+            for (const std::string& window : windowsOf(pid)) {
+                const std::optional<QRect> placed = geometry(window);
+                if (std::find(before.begin(), before.end(), window) == before.end() && placed &&
+                    placed->height() > 48)
+                    menu = placed;
+            }
+            return menu.has_value();
+        },
+        timeoutMs);
+    return menu;
+}
+
 void Desktop::click(const QPoint& at, int button) const
 {
     xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});

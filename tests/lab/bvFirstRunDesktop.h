@@ -37,6 +37,9 @@ public:
     // The status icon of process `pid` in the tray (its small window there),
     // once one is mapped within `timeoutMs`.
     std::optional<QRect> trayIconOf(pid_t pid, int timeoutMs) const;
+    // Right-clicks `at`; the menu process `pid` opened there (a new window of
+    // it taller than an icon) once one is mapped within `timeoutMs`.
+    std::optional<QRect> openMenuAt(pid_t pid, const QPoint& at, int timeoutMs) const;
 
     void click(const QPoint& at, int button = 1) const;
     // Types text into whatever has the keyboard focus.
