@@ -134,7 +134,11 @@ std::optional<QRect> Desktop::openMenuAt(pid_t pid, const QPoint& at, int timeou
 
 void Desktop::click(const QPoint& at, int button) const
 {
-    xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
+    // A synchronous move waits for the pointer to leave where it is: to where it
+    // already is, it would wait out the tool's time limit.
+    const std::string pointer = xdotool({"getmouselocation", "--shell"});
+    if (shellValue(pointer, "X") != at.x() || shellValue(pointer, "Y") != at.y())
+        xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
     xdotool({"click", std::to_string(button)});
 }
 

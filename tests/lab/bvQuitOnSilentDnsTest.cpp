@@ -1,7 +1,7 @@
 // The built client on a network whose name servers never answer, quit by a
-// person from its status icon's menu: it is gone within moments, although the
-// validated lookup of its web API's name (from the DNS root down, which takes
-// half a minute to give up here) is still under way. The client runs in a
+// person from its status icon's menu: it is gone within moments, although a
+// name lookup (which takes ten seconds to a minute to give up here) is still
+// under way. The client runs in a
 // network namespace of the test's own whose only way out is a link where every
 // packet dies unanswered; its connectivity page is served inside that namespace,
 // its helper is installed below a folder of the test's (the client reaches for
@@ -55,12 +55,14 @@ const char* const kResolver = "198.18.87.53";
 const char* const kIp = "/usr/sbin/ip";
 
 const int kStartMs = 20000;
-const int kLookupMs = 30000;
 const int kMenuMs = 3000;
-// The old client stayed half a minute and more after its goodbye, while its
-// lookup ran out; the rest of a quit takes well under two seconds.
+// The old client stayed after its goodbye until its lookup gave up (half a
+// minute and more for the validated one, some ten seconds for the system's);
+// the rest of a quit takes well under two seconds.
 const int kQuitBoundMs = 5000;
 const int kQuitWaitMs = 45000;
+// The system's lookup waits five seconds for its first answer.
+const int kQuitWhileWaitingMs = 3000;
 
 const char* const kProbePath = "/library/test/success.html";
 const char* const kProbeBody = "<HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML>";
@@ -214,10 +216,10 @@ public:
     QueryWatch(const QueryWatch&) = delete;
     QueryWatch& operator=(const QueryWatch&) = delete;
 
-    // The address of the first name server query sent elsewhere than to the
-    // system resolver's server within `timeoutMs` (a query of the validated
-    // lookup, which starts at the DNS root's servers); "" when none came.
-    std::string waitForValidatedLookup(int timeoutMs)
+    // The address of the first name server query within `timeoutMs` that goes
+    // to the system resolver's server (`toResolver`) or elsewhere (to the DNS
+    // root's servers, where the validated lookup starts); "" when none came.
+    std::string waitForQuery(bool toResolver, int timeoutMs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < deadline) {
@@ -230,7 +232,7 @@ public:
             const unsigned port = packet[header + 2] * 256u + packet[header + 3];
             char to[INET_ADDRSTRLEN] = {};
             ::inet_ntop(AF_INET, packet + 16, to, sizeof to);
-            if (port == 53 && std::string(to) != kResolver) return to;
+            if (port == 53 && (std::string(to) == kResolver) == toResolver) return to;
         }
         return "";
     }
@@ -268,13 +270,10 @@ protected:
                                     30000, &installed))
             << installed;
         page = std::make_unique<ProbePage>(kNamespace);
-        queries = std::make_unique<QueryWatch>();
         user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, group->gid);
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());
         ASSERT_NE("", display->display()) << display->log();
         desktop = std::make_unique<bvFirstRun::Desktop>(display->display());
-        home = dir / "home";
-        bvLabClient::makeUserFolders({nullptr, user.get(), display->display(), home});
         bvTest::writeFile(dir / "resolv.conf", std::string("nameserver ") + kResolver + "\n");
         ::chmod((dir / "resolv.conf").c_str(), 0644);
     }
@@ -288,17 +287,19 @@ protected:
         }
         display.reset();
         user.reset();
-        queries.reset();
         page.reset();
         group.reset();
         network.reset();
     }
 
-    // The built client as the user, inside the namespace, with a mount namespace
-    // of its own where the resolver's configuration is the test's and the
-    // system's cache folder is empty.
-    void startClient()
+    // The built client as the user, with a home of `name`, inside the namespace,
+    // with a mount namespace of its own where the resolver's configuration is
+    // the test's and the system's cache folder is empty.
+    void startClient(const std::string& name)
     {
+        home = dir / name;
+        output = dir / (name + ".out");
+        bvLabClient::makeUserFolders({nullptr, user.get(), display->display(), home});
         std::vector<std::string> argv{
             kIp, "netns", "exec", kNamespace, "/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
             "mount -t tmpfs -o mode=0755 tmpfs /var/cache && mount --bind \"$1\" /etc/resolv.conf && shift && "
@@ -323,52 +324,66 @@ protected:
         });
         argv.insert(argv.end(), asUser.begin(), asUser.end());
         argv.push_back(BV_CLIENT);
-        client = std::make_unique<bvVPNRoad::Child>(argv, dir / "client.out");
+        client = std::make_unique<bvVPNRoad::Child>(argv, output);
     }
 
     std::string why()
     {
-        return "--- the client's output:\n" + bvTest::readFile(dir / "client.out") + "--- its log:\n" + clientLog(home);
+        return "--- the client's output:\n" + bvTest::readFile(output) + "--- its log:\n" + clientLog(home);
     }
 
     bvTest::TempDir dir{"bvdnsquit"};
     std::unique_ptr<SilentNetwork> network;
     std::unique_ptr<TestGroup> group;
     std::unique_ptr<ProbePage> page;
-    std::unique_ptr<QueryWatch> queries;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;
     std::unique_ptr<bvLabClient::VirtualDisplay> display;
     std::unique_ptr<bvFirstRun::Desktop> desktop;
     fs::path home;
+    fs::path output;
     std::unique_ptr<bvVPNRoad::Child> client;
 };
 
-TEST_F(QuitOnSilentDns, TheClientEndsPromptlyWhileItsValidatedLookupWaits)
+// Quit from the status icon's menu while a lookup waits for an answer that
+// never comes: the validated lookup of the web API's name (under way at once),
+// and the system's lookup of a web request's host name (the update check's, a
+// minute after the start, once the validated lookup has given up).
+TEST_F(QuitOnSilentDns, TheClientEndsPromptlyWhileALookupWaits)
 {
-    startClient();
-    const pid_t pid = client->pid();
-    const std::optional<QRect> icon = desktop->trayIconOf(pid, kStartMs);
-    ASSERT_TRUE(icon) << "no status icon\n" << why();
+    struct Row
+    {
+        const char* name;
+        bool toResolver;  // the lookup's queries go to the system resolver's server
+        int startsWithinMs;
+    };
+    for (const Row& row : {Row{"validated", false, 30000}, Row{"system", true, 90000}}) {
+        SCOPED_TRACE(row.name);
+        QueryWatch queries;
+        startClient(row.name);
+        const pid_t pid = client->pid();
+        const std::optional<QRect> icon = desktop->trayIconOf(pid, kStartMs);
+        ASSERT_TRUE(icon) << "no status icon\n" << why();
+        const std::string server = queries.waitForQuery(row.toResolver, row.startsWithinMs);
+        ASSERT_NE("", server) << "no " << row.name << " lookup started\n" << why();
+        const auto sent = std::chrono::steady_clock::now();
 
-    // The page passed, so the client looks its web API's name up from the DNS
-    // root down: its queries leave and vanish.
-    const std::string root = queries->waitForValidatedLookup(kLookupMs);
-    ASSERT_NE("", root) << "no validated lookup started\n" << why();
-
-    // Quit from the menu (its entry's mnemonic) while the lookup waits.
-    ASSERT_TRUE(desktop->openMenuAt(pid, icon->center(), kMenuMs)) << "no menu\n" << why();
-    desktop->key("u");
-    const auto quit = std::chrono::steady_clock::now();
-    const bool ended = bvTest::waitUntil([&] { return !bvLabClient::isRunning(pid); }, kQuitWaitMs);
-    const auto tookMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - quit).count();
-    std::printf("the client %s %.1f s after the quit (its lookup had sent to %s)\n", ended ? "ended" : "still ran",
-                tookMs / 1000.0, root.c_str());
-    ASSERT_TRUE(ended) << "the client still runs " << kQuitWaitMs << " ms after the quit\n" << why();
-    EXPECT_EQ(0, client->finish(1000));
-    client.reset();
-    EXPECT_NE(std::string::npos, clientLog(home).find("Bye!")) << "the client did not quit as asked\n" << why();
-    EXPECT_LT(tookMs, kQuitBoundMs) << why();
+        // The quit entry's mnemonic, while the lookup's queries go unanswered.
+        ASSERT_TRUE(desktop->openMenuAt(pid, icon->center(), kMenuMs)) << "no menu\n" << why();
+        desktop->key("u");
+        const auto quit = std::chrono::steady_clock::now();
+        // Else the row would not show what it is about.
+        ASSERT_LT(quit - sent, std::chrono::milliseconds(kQuitWhileWaitingMs)) << "the quit came too late";
+        const bool ended = bvTest::waitUntil([&] { return !bvLabClient::isRunning(pid); }, kQuitWaitMs);
+        const auto tookMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - quit).count();
+        std::printf("%s lookup (sent to %s): the client %s %.1f s after the quit\n", row.name, server.c_str(),
+                    ended ? "ended" : "still ran", tookMs / 1000.0);
+        ASSERT_TRUE(ended) << "the client still runs " << kQuitWaitMs << " ms after the quit\n" << why();
+        EXPECT_EQ(0, client->finish(1000));
+        client.reset();
+        EXPECT_NE(std::string::npos, clientLog(home).find("Bye!")) << "the client did not quit as asked\n" << why();
+        EXPECT_LT(tookMs, kQuitBoundMs) << why();
+    }
 }
 
 }  // namespace
