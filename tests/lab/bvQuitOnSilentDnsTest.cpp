@@ -299,29 +299,22 @@ protected:
     {
         home = dir / name;
         output = dir / (name + ".out");
-        bvLabClient::makeUserFolders({nullptr, user.get(), display->display(), home});
+        const bvLabClient::ClientSetup setup{nullptr, user.get(), display->display(), home};
+        bvLabClient::makeUserFolders(setup);
         std::vector<std::string> argv{
             kIp, "netns", "exec", kNamespace, "/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
             "mount -t tmpfs -o mode=0755 tmpfs /var/cache && mount --bind \"$1\" /etc/resolv.conf && shift && "
             "exec \"$@\"",
             "sh", (dir / "resolv.conf").string()};
-        const std::vector<std::string> asUser = user->asUser({
-            {"HOME", home.string()},
-            {"USER", kUserName},
-            {"LOGNAME", kUserName},
-            {"DISPLAY", display->display()},
-            {"QT_QPA_PLATFORM", "xcb"},
-            {"BV_LANGUAGE", "english"},
-            {"XDG_CONFIG_HOME", (home / "config").string()},
-            {"XDG_CACHE_HOME", (home / "cache").string()},
-            {"XDG_DATA_HOME", (home / "data").string()},
-            {"XDG_RUNTIME_DIR", (home / "runtime").string()},
+        std::map<std::string, std::string> environment = bvLabClient::sessionEnvironment(setup);
+        environment.insert({
             {"BV_PROBE_HOST", "127.0.0.1:" + std::to_string(page->port())},
             // Nothing listens there: no helper on the machine is ever reached.
             {"BREVANTO_CLIENT_HELPER_SOCKET", (dir / "helper.sock").string()},
             {"BREVANTO_CLIENT_HELPER_GROUP", kGroupName},
             {"BREVANTO_CLIENT_INSTALL_ROOT", (dir / "root").string()},
         });
+        const std::vector<std::string> asUser = user->asUser(environment);
         argv.insert(argv.end(), asUser.begin(), asUser.end());
         argv.push_back(BV_CLIENT);
         client = std::make_unique<bvVPNRoad::Child>(argv, output);
