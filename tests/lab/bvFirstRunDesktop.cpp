@@ -128,9 +128,32 @@ std::string Desktop::windowSized(pid_t pid, const std::string& name, const QSize
     return window;
 }
 
+std::optional<QRect> Desktop::openMenuAt(pid_t pid, const QPoint& at, int timeoutMs) const
+{
+    const std::vector<std::string> before = windowsOf(pid);
+    click(at, 3);
+    std::optional<QRect> menu;
+    bvTest::waitUntil(
+        [&] {
+            for (const std::string& window : windowsOf(pid)) {
+                const std::optional<QRect> placed = geometry(window);
+                if (std::find(before.begin(), before.end(), window) == before.end() && placed &&
+                    placed->height() > 48)
+                    menu = placed;
+            }
+            return menu.has_value();
+        },
+        timeoutMs);
+    return menu;
+}
+
 void Desktop::click(const QPoint& at, int button) const
 {
-    xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
+    // A synchronous move waits for the pointer to leave where it is: to where it
+    // already is, it would wait out the tool's time limit.
+    const std::string pointer = xdotool({"getmouselocation", "--shell"});
+    if (shellValue(pointer, "X") != at.x() || shellValue(pointer, "Y") != at.y())
+        xdotool({"mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y())});
     xdotool({"click", std::to_string(button)});
 }
 

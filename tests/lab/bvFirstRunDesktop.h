@@ -40,6 +40,9 @@ public:
     // The mapped window of process `pid` named `name` with the size `size`, once
     // one is within `timeoutMs`; "" when none is.
     std::string windowSized(pid_t pid, const std::string& name, const QSize& size, int timeoutMs) const;
+    // Right-clicks `at`; the menu process `pid` opened there (a new window of
+    // it taller than an icon) once one is mapped within `timeoutMs`.
+    std::optional<QRect> openMenuAt(pid_t pid, const QPoint& at, int timeoutMs) const;
 
     void click(const QPoint& at, int button = 1) const;
     // Types text into whatever has the keyboard focus.

@@ -136,20 +136,7 @@ protected:
     bool openTrayMenu()
     {
         const std::optional<QRect> icon = trayIcon();
-        if (!icon) return false;
-        const std::vector<std::string> before = desktop->windowsOf(client->pid());
-        desktop->click(icon->center(), 3);
-        return bvTest::waitUntil(
-            [&] {
-                for (const std::string& window : desktop->windowsOf(client->pid())) {
-                    const std::optional<QRect> at = desktop->geometry(window);
-                    if (std::find(before.begin(), before.end(), window) == before.end() && at &&
-                        at->height() > 48)
-                        return true;
-                }
-                return false;
-            },
-            kMenuMs);
+        return icon && desktop->openMenuAt(client->pid(), icon->center(), kMenuMs);
     }
 
     QImage shot(const std::string& step)

@@ -300,6 +300,22 @@ fs::path loopbackResolver(const ClientSetup& setup)
 
 }  // namespace
 
+std::map<std::string, std::string> sessionEnvironment(const ClientSetup& setup)
+{
+    return {
+        {"HOME", setup.home.string()},
+        {"USER", setup.user->name()},
+        {"LOGNAME", setup.user->name()},
+        {"DISPLAY", setup.display},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"BV_LANGUAGE", "english"},
+        {"XDG_CONFIG_HOME", (setup.home / "config").string()},
+        {"XDG_CACHE_HOME", (setup.home / "cache").string()},
+        {"XDG_DATA_HOME", (setup.home / "data").string()},
+        {"XDG_RUNTIME_DIR", (setup.home / "runtime").string()},
+    };
+}
+
 // The client is told only what a user could set. What the test changes on the
 // machine, for the client alone, in a mount namespace of its own: the resolver
 // above, and, because the helper lives below a folder of the test rather than at
@@ -313,17 +329,8 @@ std::vector<std::string> clientCommand(const ClientSetup& setup, const std::stri
         "mount -t tmpfs -o mode=0755 tmpfs /var/cache && mkdir -p \"$2\" && mount --bind \"$1\" \"$2\" && "
         "mount --bind \"$3\" /etc/resolv.conf && shift 3 && exec \"$@\"",
         "sh", setup.lab->helperCache().string(), systemCache.string(), loopbackResolver(setup).string()};
-    const std::vector<std::string> asUser = setup.user->asUser({
-        {"HOME", setup.home.string()},
-        {"USER", setup.user->name()},
-        {"LOGNAME", setup.user->name()},
-        {"DISPLAY", setup.display},
-        {"QT_QPA_PLATFORM", "xcb"},
-        {"BV_LANGUAGE", "english"},
-        {"XDG_CONFIG_HOME", (setup.home / "config").string()},
-        {"XDG_CACHE_HOME", (setup.home / "cache").string()},
-        {"XDG_DATA_HOME", (setup.home / "data").string()},
-        {"XDG_RUNTIME_DIR", (setup.home / "runtime").string()},
+    std::map<std::string, std::string> environment = sessionEnvironment(setup);
+    environment.insert({
         {"BV_API_HOST", setup.lab->statusValue("BV_API_HOST=")},
         {"BV_API_CA", setup.lab->statusValue("BV_API_CA=")},
         {"BV_PROBE_HOST", setup.lab->statusValue("BV_PROBE_HOST=")},
@@ -331,6 +338,7 @@ std::vector<std::string> clientCommand(const ClientSetup& setup, const std::stri
         {"BREVANTO_CLIENT_HELPER_SOCKET", setup.lab->helperSocket().string()},
         {"BREVANTO_CLIENT_INSTALL_ROOT", setup.lab->installRoot().string()},
     });
+    const std::vector<std::string> asUser = setup.user->asUser(environment);
     argv.insert(argv.end(), asUser.begin(), asUser.end());
     argv.push_back(program);
     return argv;

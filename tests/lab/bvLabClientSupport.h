@@ -138,6 +138,9 @@ struct ClientSetup
 
 // The user's folders for the client, owned by the user.
 void makeUserFolders(const ClientSetup& setup);
+// What the user's desktop session gives the programs it starts: the home and
+// its XDG folders, the display, the language.
+std::map<std::string, std::string> sessionEnvironment(const ClientSetup& setup);
 
 // The command that runs `program` as the setup's user with the client's
 // settings (see the definition for what it changes on the machine for it alone).

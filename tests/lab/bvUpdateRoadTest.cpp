@@ -167,19 +167,7 @@ protected:
     {
         const std::optional<QRect> icon = statusIcon(pid);
         if (!icon) return false;
-        const std::vector<std::string> before = desktop->windowsOf(pid);
-        desktop->click(icon->center(), 3);
-        const bool opened = bvTest::waitUntil(
-            [&] {
-                for (const std::string& w : desktop->windowsOf(pid)) {
-                    const std::optional<QRect> at = desktop->geometry(w);
-                    if (std::find(before.begin(), before.end(), w) == before.end() && at && at->height() > 48)
-                        return true;
-                }
-                return false;
-            },
-            kMenuMs);
-        if (!opened) return false;
+        if (!desktop->openMenuAt(pid, icon->center(), kMenuMs)) return false;
         shot("menu");
         for (int i = 0; i < 4; ++i) desktop->key("Up");
         desktop->key("Return");
@@ -399,19 +387,7 @@ protected:
     {
         const std::optional<QRect> icon = desktop->trayIconOf(pid, kWindowMs);
         if (!icon) return "(no status icon)";
-        const std::vector<std::string> before = desktop->windowsOf(pid);
-        desktop->click(icon->center(), 3);
-        std::optional<QRect> menu;
-        bvTest::waitUntil(
-            [&] {
-                for (const std::string& w : desktop->windowsOf(pid)) {
-                    const std::optional<QRect> at = desktop->geometry(w);
-                    if (std::find(before.begin(), before.end(), w) == before.end() && at && at->height() > 48)
-                        menu = at;
-                }
-                return menu.has_value();
-            },
-            kMenuMs);
+        const std::optional<QRect> menu = desktop->openMenuAt(pid, icon->center(), kMenuMs);
         if (!menu) return "(no menu)";
         fs::create_directories(folder / "ocr");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // drawn

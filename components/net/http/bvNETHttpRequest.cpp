@@ -315,6 +315,10 @@ HttpResponsePtr HttpRequest::doRequest()
     curl_easy_setopt(handle, CURLOPT_SHARE, share.get());
     curl_easy_setopt(handle, CURLOPT_DNS_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // An interrupted request (a cancel, the client quitting) ends without
+    // waiting for its name lookup, which takes ten seconds and more where the
+    // name servers never answer: the lookup's thread is left to end by itself.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);

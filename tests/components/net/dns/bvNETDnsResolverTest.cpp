@@ -24,6 +24,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/net/dns/bvNETDnsResolver.h"
+#include "tests/components/net/dns/bvNETSilentNameServer.h"
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestEnvironment.h"
@@ -197,13 +198,7 @@ TEST(DnsResolverInterrupt, ALookupNobodyAnswersEndsWhenItsTaskIsInterrupted)
     BV_REQUIRE(reason.empty() ? reason : "DNS namespaces not available: " + reason);
     // The only root server takes every query and answers none.
     bvTest::NamespaceAddress silentAddress("198.18.53.9");
-    const int silent = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(silent, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(53);
-    ::inet_pton(AF_INET, silentAddress.address().c_str(), &where.sin_addr);
-    ASSERT_EQ(0, ::bind(silent, reinterpret_cast<const sockaddr*>(&where), sizeof where)) << std::strerror(errno);
+    bvNETTest::SilentNameServer silent(silentAddress.address());
     bvTest::TempDir dir("bvdnssilent");
     DnsResolverSettings settings;
     settings.rootHints = (dir.path() / "root.hints").string();
@@ -220,32 +215,13 @@ TEST(DnsResolverInterrupt, ALookupNobodyAnswersEndsWhenItsTaskIsInterrupted)
         auto task = boost::make_shared<LookupTask>("api.secure.example", settings);
         pool.submit(task);
         // The lookup is under way once its first query arrives.
-        pollfd query{silent, POLLIN, 0};
-        ASSERT_EQ(1, ::poll(&query, 1, 10000)) << "no query reached the silent server";
-        char drained[512];
-        while (::recv(silent, drained, sizeof drained, MSG_DONTWAIT) > 0) {
-        }
-
-        std::thread ending([&] {
-            if (row.wholePool)
-                pool.finish();
-            else
-                task->interrupt();
-        });
-        std::atomic<bool> ended{false};
-        std::thread waiter([&] {
-            task->join();
-            ended = true;
-        });
-        for (int waited = 0; !ended && waited < 5000; waited += 20)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_TRUE(ended) << "the lookup went on after its task was interrupted";
-        ending.join();
-        waiter.join();  // in the old way of things, once the lookup gave up by itself
+        ASSERT_TRUE(silent.waitForQuery(10000)) << "no query reached the silent server";
+        const long tookMs = bvNETTest::msToEnd(
+            *task, [&] { row.wholePool ? pool.finish() : task->interrupt(); }, 5000);
+        EXPECT_LT(tookMs, 5000) << "the lookup went on after its task was interrupted";
         EXPECT_EQ(-1, task->status());
         pool.finish();
     }
-    ::close(silent);
 }
 
 // The default anchor is the root key set that Debian's dns-root-data ships.
