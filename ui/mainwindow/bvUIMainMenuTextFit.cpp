@@ -9,6 +9,7 @@
 
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/mainwindow/bvUIMarkRoom.h"
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui_bvUIMainMenu.h"
 
@@ -56,6 +57,10 @@ void fitTranslatedTexts(Ui::bvUIMainMenu& form)
                           form.free_reward_update_email_info, form.free_reward_use_description,
                           form.no_internet_warning_details_one_3, form.no_internet_warning_details_one_4})
         makeRoomForMarks(label);
+    // Right to left the welcome page's descriptions need room for Arabic marks
+    // between their lines; the three are spaced alike.
+    for (QLabel* label : {form.encryption_description, form.region_description, form.data_description})
+        giveFormTextRoomForMarks(label);
 }
 
 void placeForLayoutDirection(QWidget* window, Ui::bvUIMainMenu& form)

@@ -1,7 +1,9 @@
 #include "ui/notify/bvUIActionGrowlWidget.h"
 
 #include <QPixmap>
+#include <QTextDocument>
 
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui_bvUIActionGrowlWidget.h"
 
 namespace bvUI {
@@ -26,7 +28,8 @@ void ActionGrowlWidget::setTitle(const QString& title)
 
 void ActionGrowlWidget::setText(const QString& text)
 {
-    m_ui->m_detailsLabel->setText(text);
+    // The card's small type leaves accents on capitals no room at the face's own spacing.
+    setTextWithRoomyLines(m_ui->m_detailsLabel, text, Qt::mightBeRichText(text) ? TextKind::Markup : TextKind::Plain);
 }
 
 void ActionGrowlWidget::setIcon(const QString& path)

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QTextDocument>
 
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui_bvUIGrowlWidget.h"
 
 namespace bvUI {
@@ -48,7 +50,8 @@ void GrowlWidget::setTitle(const QString& title)
 
 void GrowlWidget::setText(const QString& text)
 {
-    m_ui->m_detailsLabel->setText(text);
+    // The card's small type leaves accents on capitals no room at the face's own spacing.
+    setTextWithRoomyLines(m_ui->m_detailsLabel, text, Qt::mightBeRichText(text) ? TextKind::Markup : TextKind::Plain);
 }
 
 void GrowlWidget::setIcon(const QString& path)

@@ -2,14 +2,25 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/mainwindow/bvUIMarkRoom.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/widgets/bvUIBrandText.h"
+#include "ui/widgets/bvUILineSpacing.h"
 
 namespace bvUI {
+
+namespace {
+
+// Right to left, how far below the details' room its spaced lines begin: two of
+// them are taller than the room and begin at its top, where the Arabic marks of
+// the header above reach; two plain lines were centred a little lower.
+const int kSpacedDetailsTop = 4;
+
+}  // namespace
 
 const char* const InAppNotifyController::kSupportAddress = "support@brevanto.com";
 
@@ -42,8 +53,11 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
         strip->setStyleSheet(QLatin1String(kStyles[look]));
     // In the strip's new look, which polishes the header again.
     makeRoomForMarks(header);
-    if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text")))
-        detailsLabel->setText(keepBrandWhole(details));
+    if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text"))) {
+        setTextWithRoomForMarks(detailsLabel, keepBrandWhole(details),
+                                Qt::mightBeRichText(details) ? TextKind::Markup : TextKind::Plain);
+        detailsLabel->setContentsMargins(0, detailsLabel->isRightToLeft() ? kSpacedDetailsTop : 0, 0, 0);
+    }
     m_iconPath = QLatin1String(kIcons[look]);
     if (auto* icon = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_icon")))
         icon->setPixmap(QPixmap(m_iconPath));

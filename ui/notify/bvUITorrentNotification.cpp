@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ui/mainwindow/bvUIFontScale.h"
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
 #include "ui/menu/bvUISystemIconViewController.h"
@@ -118,8 +119,10 @@ void TorrentNotification::showOptimized(int width)
     const QString title = tr("Torrent Optimized Enabled");
     setWindowTitle(title);
     m_ui->label_title->setText(title);
-    m_ui->label_description->setText(
-        tr("Brevanto has detected torrent activity and switched to Torrent Optimized for your protection."));
+    setTextWithRoomForMarks(
+        m_ui->label_description,
+        tr("Brevanto has detected torrent activity and switched to Torrent Optimized for your protection."),
+        TextKind::Plain);
     fitTitle(m_ui->label_title, m_titleSheet, m_titleGeometry);
     m_closeTimer->setInterval(kCloseAfterMs);
     m_closeTimer->setSingleShot(true);
@@ -153,14 +156,18 @@ void TorrentNotification::showExposed(int width)
     QString title;
     if (m_loggedIn && m_vpnConnected) {
         title = tr("Brevanto is disconnected");
-        m_ui->label_description->setText(
+        setTextWithRoomForMarks(
+            m_ui->label_description,
             tr("Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay "
-               "protected while torrenting."));
+               "protected while torrenting."),
+            TextKind::Plain);
     } else {
         title = tr("Protect yourself while torrenting");
-        m_ui->label_description->setText(
+        setTextWithRoomForMarks(
+            m_ui->label_description,
             tr("Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected "
-               "while torrenting."));
+               "while torrenting."),
+            TextKind::Plain);
     }
     setWindowTitle(title);
     m_ui->label_title->setText(title);

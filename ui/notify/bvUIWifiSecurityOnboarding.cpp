@@ -2,6 +2,7 @@
 
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/widgets/bvUICloseShortcut.h"
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui_bvUIWifiSecurityOnboarding.h"
 
@@ -14,6 +15,7 @@ WifiSecurityOnboarding::WifiSecurityOnboarding(QWidget* parent)
     mirrorWithLayoutDirection(this);
     // The one-line caption under the logo: a longer translation gets a smaller font.
     applyFontScale(m_ui->label_4, fontScaleToFit(m_ui->label_4));
+    giveFormTextRoomForMarks(m_ui->label_3);
     setFixedSize(size());
     // A customised title bar whose only button is the close button.
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);

@@ -16,6 +16,7 @@
 #include "ui/notify/bvUINotificationManager.h"
 #include "ui/notify/bvUINotificationWidget.h"
 #include "ui/menu/bvUISystemIconViewController.h"
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
@@ -354,10 +355,9 @@ void LoginController::Impl::showMessage(const QString& title, const QString& tex
     if (!mainWindow)
         return;
     QLabel* status = mainWindow->ui->login_status;
-    status->setTextFormat(Qt::RichText);
     status->setTextInteractionFlags(Qt::TextBrowserInteraction);
     status->setOpenExternalLinks(true);
-    status->setText(text);
+    setTextWithRoomForMarks(status, text, TextKind::Markup);
     if (mainWindow->isVisible())
         return;
     // The text is markup already; "<qt>" keeps the card from guessing otherwise.

@@ -9,6 +9,7 @@
 #include <QRegExp>
 #include <QStackedWidget>
 
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/widgets/bvUIPageWidget.h"
 
@@ -73,8 +74,10 @@ void LoginDialog::onConnectClicked()
     const bool passwordLongEnough = passwordEdit->text().size() >= kShortestPassword;
 
     if (!emailValid && !passwordLongEnough) {
-        status->setText(emailEdit->text().isEmpty() ? tr("Please enter an email address.")
-                                                    : tr("Invalid email and password. Please try again."));
+        setTextWithRoomForMarks(status,
+                                emailEdit->text().isEmpty() ? tr("Please enter an email address.")
+                                                            : tr("Invalid email and password. Please try again."),
+                                TextKind::Plain);
         showPicture(emailImage, kEmailRed);
         emailEdit->clear();
         showPicture(passwordImage, kLockRed);
@@ -90,13 +93,15 @@ void LoginDialog::onConnectClicked()
             m_connectClicked(credentials);
             return;
         }
-        status->setText(passwordEdit->text().isEmpty() ? tr("Password is required.")
-                                                       : tr("This password is too short"));
+        setTextWithRoomForMarks(status,
+                                passwordEdit->text().isEmpty() ? tr("Password is required.")
+                                                               : tr("This password is too short"),
+                                TextKind::Plain);
         showPicture(passwordImage, kLockRed);
         passwordEdit->clear();
         return;
     }
-    status->setText(tr("Invalid email. Please try again."));
+    setTextWithRoomForMarks(status, tr("Invalid email. Please try again."), TextKind::Plain);
     showPicture(emailImage, kEmailRed);
     emailEdit->clear();
 }

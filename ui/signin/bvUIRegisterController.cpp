@@ -16,6 +16,7 @@
 #include "ui/signin/bvUIRegisterControllerImpl.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui/menu/bvUISystemIconViewController.h"
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUI {
@@ -189,8 +190,7 @@ void RegisterController::Impl::showError(const QString& text)
     if (!mainWindow->isVisible())
         postMessage(tr("Create account error"), text, true, kErrorPriority);
     // Plain text: whatever the service wrote is shown as its characters.
-    mainWindow->ui->register_status->setTextFormat(Qt::PlainText);
-    mainWindow->ui->register_status->setText(text);
+    setTextWithRoomForMarks(mainWindow->ui->register_status, text, TextKind::Plain);
 }
 
 void RegisterController::Impl::postMessage(const QString& title, const QString& text, bool clearFirst, int priority)

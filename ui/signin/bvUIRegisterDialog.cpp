@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStackedWidget>
 
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/signin/bvUILoginDialog.h"
 #include "ui/widgets/bvUIPageWidget.h"
@@ -88,11 +89,13 @@ void RegisterDialog::onRegisterClicked()
 
     if (!isEmailValid()) {
         if (passwordValid && passwordConfirmed)
-            status->setText(tr("Please enter a valid email."));
+            setTextWithRoomForMarks(status, tr("Please enter a valid email."), TextKind::Plain);
         else if (passwordValid)
-            status->setText(tr("Invalid email and password mismatch. Please try again."));
+            setTextWithRoomForMarks(status, tr("Invalid email and password mismatch. Please try again."),
+                                    TextKind::Plain);
         else
-            status->setText(tr("Invalid email and password length. Please try again."));
+            setTextWithRoomForMarks(status, tr("Invalid email and password length. Please try again."),
+                                    TextKind::Plain);
         showPicture(emailImage, kEmailRed);
         showPicture(password1Image, kLockRed);
         showPicture(password2Image, kLockRed);
@@ -103,11 +106,11 @@ void RegisterDialog::onRegisterClicked()
     }
     if (!passwordValid || !passwordConfirmed) {
         if (password1Edit->text().size() < kShortestPassword)
-            status->setText(tr("Password must be at least four characters."));
+            setTextWithRoomForMarks(status, tr("Password must be at least four characters."), TextKind::Plain);
         else if (!passwordValid)
-            status->setText(tr("Invalid password. Please try again."));
+            setTextWithRoomForMarks(status, tr("Invalid password. Please try again."), TextKind::Plain);
         else
-            status->setText(tr("Passwords do not match. Please try again."));
+            setTextWithRoomForMarks(status, tr("Passwords do not match. Please try again."), TextKind::Plain);
         showPicture(password1Image, kLockRed);
         showPicture(password2Image, kLockRed);
         password1Edit->clear();

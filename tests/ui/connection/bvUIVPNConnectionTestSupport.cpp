@@ -16,6 +16,7 @@
 #include "components/ipc/bvIPCResponder.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "ui/notify/bvUIGrowlWidget.h"
+#include "ui/widgets/bvUILineSpacing.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
@@ -235,8 +236,8 @@ std::vector<SeenCard> aliveCards()
             continue;
         const auto* title = card->findChild<QLabel*>("m_headerLabel");
         const auto* text = card->findChild<QLabel*>("m_detailsLabel");
-        SeenCard seen{title ? title->text() : QString(), text ? text->text() : QString(), card->window()->pos(),
-                      card->window()->width(),
+        SeenCard seen{title ? title->text() : QString(), text ? bvUI::givenText(text) : QString(),
+                      card->window()->pos(), card->window()->width(),
                       card->window()->isVisible()};
         if (seen.onScreen)
             cards.insert(cards.begin(), seen);

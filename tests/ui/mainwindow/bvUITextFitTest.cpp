@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "targets/screenshots/bvUIScreenshotLanguage.h"
@@ -83,6 +84,19 @@ QString shownText(QWidget* widget)
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->text();
     return QString();
+}
+
+// What a reader sees of the widget's text: markup laid out to its characters.
+QString shownCharacters(QWidget* widget)
+{
+    const QString text = shownText(widget);
+    const auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !(label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 using TextsByWidget = std::map<std::pair<QString, QString>, std::set<QString>>;
@@ -373,8 +387,9 @@ void findFaults(const QString& language, const QString& window, QWidget* top, Fa
         if (english) {
             const QString text = shownText(widget);
             const auto found = english->find({window, bvUITest::widgetPath(widget)});
-            if (found != english->end() && found->second.count(text) && holdsEnglishWords(text) &&
-                !kLoanwords.count({language, text}) && !isSampleText(window, text))
+            const QString characters = shownCharacters(widget);
+            if (found != english->end() && found->second.count(text) && holdsEnglishWords(characters) &&
+                !kLoanwords.count({language, characters}) && !isSampleText(window, characters))
                 report(faults, window, widget, "english", "shows the English text");
         }
     }

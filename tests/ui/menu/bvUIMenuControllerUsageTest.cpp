@@ -13,6 +13,7 @@
 #include "account/api/bvACCFeatureRequest.h"
 #include "tests/ui/menu/bvUIMenuTestFixture.h"
 #include "ui/notify/bvUIActionGrowlWidget.h"
+#include "ui/widgets/bvUILineSpacing.h"
 
 using bvUITest::MenuFixture;
 
@@ -39,7 +40,7 @@ QStringList visibleCards()
             if (card->isVisible())
                 cards << card->findChild<QLabel*>("m_headerLabel")->text() + " / " +
                              card->findChild<QPushButton*>("m_actionButton")->text() + " / " +
-                             card->findChild<QLabel*>("m_detailsLabel")->text();
+                             bvUI::givenText(card->findChild<QLabel*>("m_detailsLabel"));
     return cards;
 }
 

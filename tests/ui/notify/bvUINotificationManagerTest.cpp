@@ -11,6 +11,7 @@
 #include "ui/notify/bvUIGrowlWidget.h"
 #include "ui/notify/bvUINotificationManager.h"
 #include "ui/notify/bvUINotificationWidget.h"
+#include "ui/widgets/bvUILineSpacing.h"
 
 namespace {
 
@@ -247,11 +248,11 @@ TEST(NotificationWidget, CardTextsReachTheForms)
 {
     auto plain = bvUI::NotificationWidget::create(std::string("Gr\xc3\xbc\xc3\x9f"), std::string("dé"), 0);
     EXPECT_EQ(QString::fromUtf8("Grüß"), plain->growlWidget->findChild<QLabel*>("m_headerLabel")->text());
-    EXPECT_EQ(QString::fromUtf8("dé"), plain->growlWidget->findChild<QLabel*>("m_detailsLabel")->text());
+    EXPECT_EQ(QString::fromUtf8("dé"), bvUI::givenText(plain->growlWidget->findChild<QLabel*>("m_detailsLabel")));
 
     auto action = bvUI::NotificationWidget::createActionCard("Head", "Body", "Go", ":/honk.png");
     EXPECT_EQ("Head", action->actionGrowlWidget->findChild<QLabel*>("m_headerLabel")->text());
-    EXPECT_EQ("Body", action->actionGrowlWidget->findChild<QLabel*>("m_detailsLabel")->text());
+    EXPECT_EQ("Body", bvUI::givenText(action->actionGrowlWidget->findChild<QLabel*>("m_detailsLabel")));
     EXPECT_EQ("Go", action->actionGrowlWidget->findChild<QPushButton*>("m_actionButton")->text());
     EXPECT_EQ(nullptr, action->growlWidget);
 }
