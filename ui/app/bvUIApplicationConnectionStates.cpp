@@ -115,11 +115,13 @@ void Application::Impl::onConnectingEntered()
     BV_LOG_DEBUG(getLogger(), "==== onConnectingEntered ====");
     lockRegionControls();
     mainMenu.setRegionIcon(account.regionCountryCode().toString());
-    if (mainMenu.regionSwitching)
-        inAppNotifyController.showSwitchingRegions(QStringLiteral("<b>") + switchingRegionName() +
+    if (mainMenu.regionSwitching) {
+        // The region's name is the service's: shown as its characters, never as markup.
+        inAppNotifyController.showSwitchingRegions(QStringLiteral("<b>") + switchingRegionName().toHtmlEscaped() +
                                                    QStringLiteral("</b>"));
-    else
+    } else {
         inAppNotifyController.showConnecting();
+    }
     wifiSecurityController.hideUnsecureNetworkWarning();
     mainMenu.ui->regions->show();
     mainMenu.ui->region_arrow->show();

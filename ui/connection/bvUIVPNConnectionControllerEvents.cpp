@@ -77,8 +77,9 @@ void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoi
     emit owner->connected();
 
     const QString title = tr("Brevanto VPN connected");
+    // The card is rich text; the region's name may be the service's own text.
     const QString text = tr("You've connected to <b>%1</b> our secure VPN server.")
-                             .arg(regionDisplayName(region));
+                             .arg(regionDisplayName(region).toHtmlEscaped());
     // The window's marks belong to the GUI thread.
     dispatcher.post([this, title, text] {
         if (mainMenu() && !mainMenu()->vpnReconnecting)

@@ -22,7 +22,8 @@ using bvUITest::ScreensRig;
 
 const char* const kRegions = R"({"geos":[
     {"country_code":"NL","country":"Netherlands"},
-    {"country_code":"DE","country":"Germany"}]})";
+    {"country_code":"DE","country":"Germany"},
+    {"country_code":"XM","country":"<i>Markup</i> & Co"}]})";
 constexpr int kQuietMs = 1500;
 
 enum class Controls { Enabled, Disabled, Untouched };
@@ -183,6 +184,9 @@ TEST(ApplicationConnectionStates, ConnectingBannerNamesTheRegionSwitchedTo)
         {true, "NL", "Switching regions", "Please wait while we switch you to <b>Netherlands</b>."},
         {true, "", "Switching regions", "Please wait while we switch you to <b>Brevanto Optimized</b>."},
         {true, "QQ", "Switching regions", "Please wait while we switch you to <b>Brevanto Optimized</b>."},
+        // The name is the service's: shown as its characters, never read as markup.
+        {true, "XM", "Switching regions",
+         "Please wait while we switch you to <b>&lt;i&gt;Markup&lt;/i&gt; &amp; Co</b>."},
     };
     ScreensRig screens;
     auto& app = screens.app();

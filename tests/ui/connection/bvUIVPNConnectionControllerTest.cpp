@@ -704,6 +704,24 @@ TEST_F(ControllerTest, ConnectedCardOnlyWhenTheWindowIsHiddenAndNotReconnecting)
     }
 }
 
+// A region the service names with a code no country has is shown by that text,
+// as its characters: the card is rich text, and the service's text is no markup.
+TEST_F(ControllerTest, ConnectedCardShowsTheServicesRegionTextAsText)
+{
+    rig.api().setReply(ControllerRig::kDiscoverPath,
+                       MockWebApi::success(discoveryReply({kFirstServer}, "<i>x</i>&")));
+    start();
+    ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+    rig.pumpEvents(kQuietMs);
+    rig.notifyConnected(kFirstEndpoint);
+    ASSERT_TRUE(rig.waitForSignal("connected"));
+    rig.pumpEvents(kQuietMs);
+    const std::vector<bvUITest::SeenCard> cards = rig.cards();
+    ASSERT_EQ(1u, cards.size());
+    EXPECT_EQ("You've connected to <b>&lt;I&gt;X&lt;/I&gt;&amp;</b> our secure VPN server.",
+              cards[0].text.toStdString());
+}
+
 TEST_F(ControllerTest, ReconnectingMarksTheWindowSoTheNextConnectedShowsNoCard)
 {
     start();
