@@ -27,6 +27,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/core/thread/bvCORLogSession.h"
+#include "components/core/thread/bvCOROwnedThreads.h"
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "components/ipc/bvIPCMessageServer.h"
 #include "components/ipc/bvIPCResponder.h"
@@ -181,6 +182,8 @@ public:
     {
         service.shutdown();
         bvCOR::finish();
+        // A thread whose owner went on it (it could not join itself) is waited for too.
+        bvCOR::OwnedThreads::joinLeftBehind();
     }
 
     void start()

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "application/bvAPPServiceConnection.h"
+#include "components/core/thread/bvCOROwnedThreads.h"
 #include "daemon/bvDMNApplication.h"
 
 int main()
@@ -8,7 +9,11 @@ int main()
     // Root's files are root's alone unless made otherwise on purpose: the log,
     // with every user's VPN user name, and its rotated copies among them.
     ::umask(077);
-    bvDMN::Application application(bvAPP::privilegedHelperName());
-    application.start();
+    {
+        bvDMN::Application application(bvAPP::privilegedHelperName());
+        application.start();
+    }
+    // No thread the helper started runs on past main().
+    bvCOR::OwnedThreads::joinLeftBehind();
     return 0;
 }

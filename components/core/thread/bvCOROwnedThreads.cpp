@@ -4,12 +4,53 @@
 
 namespace bvCOR {
 
+namespace {
+
+// Threads whose owner went on one of them: that one cannot join itself, so it is
+// kept here, still joinable, until joinLeftBehind() waits for it.
+struct LeftBehind
+{
+    boost::mutex mutex;
+    std::list<boost::thread> threads;  // guarded by mutex
+};
+
+LeftBehind& leftBehind()
+{
+    static LeftBehind kept;
+    return kept;
+}
+
+}  // namespace
+
 OwnedThreads::~OwnedThreads()
 {
     joinAll();
-    // Only the calling thread can be left: it ends on its own, unowned.
+    // Only the calling thread can be left: handed on, never detached.
     boost::lock_guard<boost::mutex> lock(m_mutex);
-    for (Entry& entry : m_threads) entry.thread.detach();
+    LeftBehind& kept = leftBehind();
+    boost::lock_guard<boost::mutex> handing(kept.mutex);
+    for (Entry& entry : m_threads) kept.threads.push_back(std::move(entry.thread));
+}
+
+void OwnedThreads::joinLeftBehind()
+{
+    const boost::thread::id self = boost::this_thread::get_id();
+    for (;;) {
+        std::list<boost::thread> joining;
+        {
+            LeftBehind& kept = leftBehind();
+            boost::lock_guard<boost::mutex> lock(kept.mutex);
+            for (auto it = kept.threads.begin(); it != kept.threads.end();) {
+                auto next = std::next(it);
+                if (it->get_id() != self) joining.splice(joining.end(), kept.threads, it);
+                it = next;
+            }
+        }
+        if (joining.empty()) return;
+        for (boost::thread& thread : joining) {
+            if (thread.joinable()) thread.join();
+        }
+    }
 }
 
 void OwnedThreads::start(std::function<void()> work)

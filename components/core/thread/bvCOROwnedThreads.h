@@ -19,7 +19,8 @@ class OwnedThreads
 {
 public:
     OwnedThreads() = default;
-    // Joins every thread but the calling one.
+    // Joins every thread but the calling one; that one, when the owner goes on a
+    // thread of its own, is joined by joinLeftBehind().
     ~OwnedThreads();
     OwnedThreads(const OwnedThreads&) = delete;
     OwnedThreads& operator=(const OwnedThreads&) = delete;
@@ -35,6 +36,9 @@ public:
     void joinAll();
     // Threads started and not yet joined.
     std::size_t count() const;
+    // Waits for the threads whose owner went on one of them (the one a destructor
+    // could not join); the program's end calls it before logging goes.
+    static void joinLeftBehind();
 
 private:
     struct Entry

@@ -65,4 +65,33 @@ TEST(OwnedThreads, ThreadsThatEndedAreJoinedAtTheNextStart)
     EXPECT_LE(threads.count(), 1u);
 }
 
+// An owner that goes on one of its own threads joins the others; that one is not
+// detached but waited for by the program's end.
+TEST(OwnedThreads, AnOwnerGoneOnItsOwnThreadLeavesThatThreadToTheEndsJoin)
+{
+    auto owner = std::make_shared<bvCOR::OwnedThreads>();
+    std::atomic<bool> siblingEnded{false};
+    std::atomic<bool> lastEnded{false};
+    std::promise<void> go;
+    std::promise<bool> ownerGone;
+    owner->start([&siblingEnded] {
+        std::this_thread::sleep_for(100ms);
+        siblingEnded = true;
+    });
+    owner->start([self = owner, started = go.get_future().share(), &siblingEnded, &lastEnded, &ownerGone]() mutable {
+        started.wait();
+        self.reset();  // the owner's last reference: it goes here
+        ownerGone.set_value(siblingEnded.load());
+        std::this_thread::sleep_for(300ms);
+        lastEnded = true;
+    });
+    std::future<bool> gone = ownerGone.get_future();
+    owner.reset();
+    go.set_value();
+    ASSERT_EQ(std::future_status::ready, gone.wait_for(10s));
+    EXPECT_TRUE(gone.get()) << "the owner went before its other thread had ended";
+    bvCOR::OwnedThreads::joinLeftBehind();
+    EXPECT_TRUE(lastEnded) << "the thread the owner went on was not waited for";
+}
+
 }  // namespace
