@@ -4,6 +4,7 @@
 
 #include "components/filesystem/bvFSLockFile.h"
 #include "components/net/bvNETNCSI.h"
+#include "components/net/http/bvNETBrowserProxySettings.h"
 #include "ui/app/bvUIApplication.h"
 #include "ui/app/bvUIClientStart.h"
 #include "ui/app/bvUIMetaTypes.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Fetches the reachability probe gave up on still hold sockets; they end before exit.
 const int kAbandonedFetchesLimitMs = 2000;
+// A proxy query under way (a configuration file fetched or run) ends before exit.
+const std::chrono::milliseconds kProxyQueriesLimit(2000);
 
 }  // namespace
 
@@ -36,5 +39,6 @@ int main(int argc, char** argv)
         status = app.exec();
     }
     bvNET::NCSI::joinAbandonedFetches(kAbandonedFetchesLimitMs);
+    bvNET::endBrowserProxyQueries(kProxyQueriesLimit);
     return status;
 }

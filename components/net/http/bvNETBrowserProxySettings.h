@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace bvNET {
 // ("Error executing .pac file. ...", "Timeout occurred while executing .pac
 // file.") and gives an empty list.
 ProxyConfigPtr createBrowserProxyConfig();
+
+// Ends the thread that asks libproxy, at the program's end, once a query under way
+// is over, waiting up to `limit`. False when a query still runs past it (libproxy
+// fetches and runs an auto-configuration file without a time limit). Queries
+// asked afterwards get no answer. True at once when libproxy was never asked.
+bool endBrowserProxyQueries(std::chrono::milliseconds limit);
 
 // Turns the system's answer for one URL, proxy URLs in order, into a list:
 // "direct://" is a direct (null) entry; "http://" and "https://" entries with a

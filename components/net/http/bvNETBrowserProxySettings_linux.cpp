@@ -2,6 +2,7 @@
 
 #include <proxy.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -102,7 +103,33 @@ public:
     static SystemProxyFactory* instance()
     {
         static SystemProxyFactory* factory = create();
+        made() = factory;
         return factory;
+    }
+
+    // The factory if one was made, without making one.
+    static std::atomic<SystemProxyFactory*>& made()
+    {
+        static std::atomic<SystemProxyFactory*> factory{nullptr};
+        return factory;
+    }
+
+    // Ends the serving thread once the query it runs (if any) is over, waiting up
+    // to `limit`; later queries are answered TimedOut at once. False when a query
+    // still runs in libproxy past the limit: libproxy cannot be interrupted, and
+    // the thread, still joinable, is left to the process's end.
+    bool end(std::chrono::milliseconds limit)
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            m_changed.notify_all();
+            if (!m_changed.wait_for(lock, limit, [this] { return m_served; }))
+                return false;
+        }
+        if (m_server.joinable())
+            m_server.join();
+        return true;
     }
 
     // The entries for the URL. Failed: libproxy gave no answer (it could not
@@ -111,7 +138,7 @@ public:
     Answer proxiesFor(const std::string& url)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_overdue)
+        if (m_overdue || m_stopping)
             return Answer{Outcome::TimedOut, {}};
         const auto query = std::make_shared<Query>();
         query->url = url;
@@ -134,10 +161,7 @@ private:
         Answer answer;
     };
 
-    explicit SystemProxyFactory(pxProxyFactory* factory) : m_factory(factory)
-    {
-        std::thread([this] { serve(); }).detach();
-    }
+    explicit SystemProxyFactory(pxProxyFactory* factory) : m_factory(factory), m_server([this] { serve(); }) {}
 
     static SystemProxyFactory* create()
     {
@@ -149,7 +173,18 @@ private:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_changed.wait(lock, [this] { return !m_queue.empty(); });
+            m_changed.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
+            if (m_stopping) {
+                // Those still waiting hear at once that no answer comes.
+                for (const std::shared_ptr<Query>& waiting : m_queue) {
+                    waiting->answer = Answer{Outcome::TimedOut, {}};
+                    waiting->done = true;
+                }
+                m_queue.clear();
+                m_served = true;
+                m_changed.notify_all();
+                return;
+            }
             const std::shared_ptr<Query> query = m_queue.front();
             m_queue.pop_front();
             if (query->abandoned)
@@ -180,7 +215,11 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::shared_ptr<Query>> m_queue;
-    bool m_overdue = false;  // an abandoned query has not ended yet
+    bool m_overdue = false;   // an abandoned query has not ended yet
+    bool m_stopping = false;  // the program ends: no more queries
+    bool m_served = false;    // the serving thread has returned
+    // Last: it starts serving at once, with every member above in place.
+    std::thread m_server;
 };
 
 // Whether the system's settings name any proxy: an auto-configuration file, a
@@ -250,6 +289,12 @@ ProxyList proxyListFromSystemAnswer(const std::vector<std::string>& entries)
         }
     }
     return list;
+}
+
+bool endBrowserProxyQueries(std::chrono::milliseconds limit)
+{
+    SystemProxyFactory* factory = SystemProxyFactory::made();
+    return !factory || factory->end(limit);
 }
 
 ProxyConfigPtr createBrowserProxyConfig()

@@ -152,6 +152,7 @@ struct SystemAnswers
 {
     std::vector<std::string> lines;  // one per URL
     std::vector<std::string> log;    // "<level> <message>" of the network layer
+    bool queriesEnded = false;       // libproxy's thread was ended and joined at the end
 };
 
 // Runs the child with exactly the given environment.
@@ -165,8 +166,12 @@ SystemAnswers systemAnswers(const std::vector<std::string>& environment, const s
     SystemAnswers answers;
     for (size_t i = 0; i < urls.size(); ++i)
         answers.lines.push_back(child.readLine(30000));
-    for (std::string line = child.readLine(); line != "END"; line = child.readLine())
-        answers.log.push_back(line.substr(4));
+    for (std::string line = child.readLine(); line != "END"; line = child.readLine()) {
+        if (line.compare(0, 4, "LOG ") == 0)
+            answers.log.push_back(line.substr(4));
+        else
+            answers.queriesEnded = line == "QUERIES ENDED";
+    }
     return answers;
 }
 
@@ -198,8 +203,12 @@ TEST(BrowserProxyConfig, ReadsTheEnvironmentThroughLibproxy)
          {"DIRECT", "127.0.0.1:3128"}},
         {{"http_proxy=socks5://127.0.0.1:1080"}, {"http://example.test/"}, {""}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.expected, systemAnswers(c.environment, c.urls).lines) << c.environment.size();
+    for (const auto& c : cases) {
+        const SystemAnswers answers = systemAnswers(c.environment, c.urls);
+        EXPECT_EQ(c.expected, answers.lines) << c.environment.size();
+        // Nothing of libproxy's runs on past the program's end.
+        EXPECT_TRUE(answers.queriesEnded) << c.environment.size();
+    }
 }
 
 TEST(BrowserProxyConfig, EvaluatesAnAutoConfigurationFileFromLoopback)
@@ -221,6 +230,7 @@ TEST(BrowserProxyConfig, EvaluatesAnAutoConfigurationFileFromLoopback)
     EXPECT_EQ((std::vector<std::string>{"DIRECT 127.0.0.1:3128", "127.0.0.1:3130"}), answers.lines);
     EXPECT_TRUE(answers.log.empty()) << answers.log.front();
     EXPECT_FALSE(server.requests().empty());
+    EXPECT_TRUE(answers.queriesEnded);
 }
 
 // A script that cannot be evaluated, or never ends, is logged and gives nothing:
@@ -231,11 +241,13 @@ TEST(BrowserProxyConfig, AScriptThatFailsOrNeverEndsIsLoggedAndGivesNoProxy)
     {
         const char* script;
         const char* log;
+        bool queriesEnded;  // a script still running keeps libproxy's thread at the end
     };
     const Row rows[] = {
         {"function FindProxyForURL(url, host) { return \"PROXY 127.0.0.1:3128\"",
-         "WARN Error executing .pac file. libproxy could not evaluate the proxy configuration for this address."},
-        {"function FindProxyForURL(url, host) { while (true) {} }", "WARN Timeout occurred while executing .pac file."},
+         "WARN Error executing .pac file. libproxy could not evaluate the proxy configuration for this address.", true},
+        {"function FindProxyForURL(url, host) { while (true) {} }", "WARN Timeout occurred while executing .pac file.",
+         false},
     };
     for (const Row& row : rows) {
         bvTest::HttpsServer::Options plain;
@@ -249,5 +261,6 @@ TEST(BrowserProxyConfig, AScriptThatFailsOrNeverEndsIsLoggedAndGivesNoProxy)
         const SystemAnswers answers = systemAnswers({"http_proxy=pac+" + server.url("/proxy.pac")}, {"http://a.test/"});
         EXPECT_EQ(std::vector<std::string>{""}, answers.lines) << row.script;
         EXPECT_EQ(std::vector<std::string>{row.log}, answers.log) << row.script;
+        EXPECT_EQ(row.queriesEnded, answers.queriesEnded) << row.script;
     }
 }
