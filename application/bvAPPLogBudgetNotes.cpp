@@ -47,8 +47,9 @@ std::string LogBudgetNotes::fileNameOf(const std::string& session)
 int LogBudgetNotes::folder(bool create)
 {
     if (m_descriptor.valid()) return m_descriptor.get();
-    const bvFS::Descriptor parent(
-        ::open(m_folder.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    // No link is followed on the way: a folder above swapped for one cannot send
+    // root's notes, or its mkdir and chmod, elsewhere.
+    const bvFS::Descriptor parent = bvFS::openFolderPath(m_folder.parent_path());
     if (!parent.valid()) return -1;
     const std::string name = m_folder.filename().string();
     if (create) ::mkdirat(parent.get(), name.c_str(), 0700);

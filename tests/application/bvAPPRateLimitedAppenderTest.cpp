@@ -2,11 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
@@ -345,6 +347,48 @@ TEST(LogBudgetNotes, AreTheWritersAloneAndNeverFollowALink)
         EXPECT_EQ("", bvAPP::LogBudgetNotes::fileNameOf(session)) << session;
     EXPECT_EQ("uid-0", bvAPP::LogBudgetNotes::fileNameOf(bvCOR::LogSession::ofUser(0)));
     EXPECT_EQ("uid-4294967295", bvAPP::LogBudgetNotes::fileNameOf(bvCOR::LogSession::ofUser(4294967295u)));
+}
+
+// The notes' folder is reached one name at a time, following no link: a folder
+// above it that is a link, or is swapped for one while root writes, never sends
+// the notes (or the folder's mkdir and chmod) to where the link points.
+TEST(LogBudgetNotes, AFolderAboveSwappedForALinkIsNeverFollowed)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "the notes are root's";
+    namespace fs = boost::filesystem;
+    const bvAPP::LogBudgetNotes::Note note{std::chrono::steady_clock::time_point(std::chrono::seconds(1)), 1, 0};
+    const std::string user = bvCOR::LogSession::ofUser(61501);
+    bvTest::TempDir dir("bvapp-notes-swap");
+    const fs::path up = dir / "up";
+    const fs::path held = dir / "held";
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(elsewhere);
+
+    fs::create_directory_symlink(elsewhere, up);
+    EXPECT_FALSE(bvAPP::LogBudgetNotes(up / "LogBudgets").write(user, note)) << "a link above is not followed";
+    fs::remove(up);
+
+    fs::create_directory(up);
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!stop) {
+            ::rename(up.c_str(), held.c_str());
+            ::symlink(elsewhere.c_str(), up.c_str());
+            ::unlink(up.c_str());
+            ::rename(held.c_str(), up.c_str());
+            ++swaps;
+        }
+    });
+    int written = 0;
+    // A fresh folder each time: each write makes it, through whatever `up` is then.
+    for (int i = 0; i < 2000; ++i)
+        written += bvAPP::LogBudgetNotes(up / ("LogBudgets" + std::to_string(i))).write(user, note) ? 1 : 0;
+    stop = true;
+    swapper.join();
+    EXPECT_GT(swaps.load(), 0);
+    EXPECT_GT(written, 0) << "the real folder was used between the swaps";
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "root's notes went where a link pointed";
 }
 
 }  // namespace
