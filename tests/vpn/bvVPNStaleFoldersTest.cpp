@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
@@ -135,6 +137,48 @@ TEST_F(StaleFoldersTest, TheEndWaitsForTheEmptyingThenLeavesItToFinishOnItsOwn)
     next.sweep();
     EXPECT_TRUE(next.finish(milliseconds(20000)));
     EXPECT_FALSE(fs::exists(second));
+}
+
+// Inside root's folder, another user's open folder is theirs to change while
+// root empties it: a folder in it swapped for a link to root's files, again and
+// again, never has root empty what the link points at.
+TEST_F(StaleFoldersTest, ALinkSwappedInWhileRootEmptiesLeavesWhatItPointsAtAlone)
+{
+    std::atomic<int> swaps{0};
+    for (int round = 0; round < 5; ++round) {
+        const fs::path roots = aside("race" + std::to_string(round), 0, 0);
+        const fs::path theirs = roots / "theirs";
+        const fs::path deeper = theirs / "deeper";
+        const fs::path held = theirs / "held";
+        fs::create_directories(deeper);
+        for (int i = 0; i < 2000; ++i) bvTest::writeFile(deeper / std::to_string(i), "x");
+        giveTreeTo(theirs, kAnotherOwner);
+        ::chmod(theirs.c_str(), 0777);
+
+        std::atomic<bool> stop{false};
+        // About half the time a folder, half a link: root finds a folder to open
+        // and then, while it empties it, a link in its place.
+        std::thread swapper([&] {
+            while (!stop) {
+                if (::rename(deeper.c_str(), held.c_str()) != 0) continue;
+                ::symlink(victim.c_str(), deeper.c_str());
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                ::unlink(deeper.c_str());
+                ::rename(held.c_str(), deeper.c_str());
+                ++swaps;
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+        });
+        {
+            bvVPN::StaleFolders stale(drop);
+            stale.sweep();
+            stale.finish(milliseconds(20000));
+        }
+        stop = true;
+        swapper.join();
+        EXPECT_EQ(10, entriesBelow(victim)) << "round " << round;
+    }
+    EXPECT_GT(swaps.load(), 0);
 }
 
 }  // namespace
