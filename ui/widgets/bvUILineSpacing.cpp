@@ -1,6 +1,7 @@
 #include "ui/widgets/bvUILineSpacing.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QVariant>
 
 namespace bvUI {
@@ -35,6 +36,11 @@ bool showsRoomyMarkup(const QLabel* label)
 }
 
 }  // namespace
+
+TextKind guessedKind(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? TextKind::Markup : TextKind::Plain;
+}
 
 void setTextWithRoomyLines(QLabel* label, const QString& text, TextKind kind)
 {
