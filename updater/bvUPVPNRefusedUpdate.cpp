@@ -1,7 +1,8 @@
 #include "updater/bvUPVPNRefusedUpdate.h"
 
-#include <cstdio>
 #include <fstream>
+
+#include "components/filesystem/bvFSPrivateFile.h"
 
 namespace bvUP {
 namespace VPN {
@@ -25,17 +26,8 @@ bool RefusedUpdate::isRefused(const std::string& version) const
 
 bool RefusedUpdate::refuse(const std::string& version)
 {
-    if (m_file.empty())
-        return false;
-    const std::string temporary = m_file.native() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << version << "\n";
-        out.flush();
-        if (!out)
-            return false;
-    }
-    return std::rename(temporary.c_str(), m_file.c_str()) == 0;
+    // The user's alone, as the update record beside it.
+    return !m_file.empty() && bvFS::writeFileAtomically(m_file, version + "\n", 0600);
 }
 
 }  // namespace VPN

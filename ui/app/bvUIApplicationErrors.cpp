@@ -212,10 +212,15 @@ void Application::Impl::showNoConnectableServersError()
         // user it could not connect, and to try again, would be untrue for now.
         return;
     }
+    endAttemptCouldNotConnect(tr("Please check your internet connection and try again."));
+}
+
+void Application::Impl::endAttemptCouldNotConnect(const QString& text)
+{
     inAppNotifyController.showNoConnectableServersError();
     // Entering Disconnected next keeps this banner instead of a plain "Disconnected".
     attemptEnd = AttemptEnd::CouldNotConnect;
-    showErrorPopup(tr("Could not connect"), tr("Please check your internet connection and try again."));
+    showErrorPopup(tr("Could not connect"), text);
 }
 
 void Application::Impl::onWidgetShowClicked()
@@ -252,10 +257,7 @@ void Application::Impl::showTunnelLostError()
 {
     BV_LOG_DEBUG(getLogger(), "==== showTunnelLostError ====");
     BV_LOG_INFO(getLogger(), "The tunnel did not come back; it is down.");
-    inAppNotifyController.showNoConnectableServersError();
-    // Entering Disconnected next keeps this banner instead of a plain "Disconnected".
-    attemptEnd = AttemptEnd::CouldNotConnect;
-    showErrorPopup(tr("Could not connect"), tr("Please check your internet connection and try again."));
+    endAttemptCouldNotConnect(tr("Please check your internet connection and try again."));
     showUnprotectedStatus();
 }
 
@@ -264,12 +266,8 @@ void Application::Impl::showTunnelLostError()
 void Application::Impl::showHelperUnresponsiveError()
 {
     BV_LOG_DEBUG(getLogger(), "==== showHelperUnresponsiveError ====");
-    inAppNotifyController.showNoConnectableServersError();
-    // Entering Disconnected next keeps this banner instead of a plain "Disconnected".
-    attemptEnd = AttemptEnd::CouldNotConnect;
-    showErrorPopup(tr("Could not connect"),
-                   tr("An important system component required by Brevanto has stopped working. Please restart "
-                      "Brevanto."));
+    endAttemptCouldNotConnect(tr("An important system component required by Brevanto has stopped working. "
+                                 "Please restart Brevanto."));
     showUnprotectedStatus();
 }
 

@@ -246,6 +246,9 @@ public:
     // The name the switching banner gives the account's region.
     QString switchingRegionName();
     void showErrorPopup(const QString& title, const QString& text);
+    // The attempt ended without a tunnel: the "could not connect" banner, kept
+    // through the Disconnected state, and a popup saying `text`.
+    void endAttemptCouldNotConnect(const QString& text);
 
     // ---- Region list and map -------------------------------------------------
     // The location lookup's kinds, which are also the map's zoom levels.

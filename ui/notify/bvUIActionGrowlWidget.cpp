@@ -1,7 +1,6 @@
 #include "ui/notify/bvUIActionGrowlWidget.h"
 
 #include <QPixmap>
-#include <QTextDocument>
 
 #include "ui/widgets/bvUILineSpacing.h"
 #include "ui_bvUIActionGrowlWidget.h"
@@ -29,7 +28,7 @@ void ActionGrowlWidget::setTitle(const QString& title)
 void ActionGrowlWidget::setText(const QString& text)
 {
     // The card's small type leaves accents on capitals no room at the face's own spacing.
-    setTextWithRoomyLines(m_ui->m_detailsLabel, text, Qt::mightBeRichText(text) ? TextKind::Markup : TextKind::Plain);
+    setTextWithRoomyLines(m_ui->m_detailsLabel, text, guessedKind(text));
 }
 
 void ActionGrowlWidget::setIcon(const QString& path)

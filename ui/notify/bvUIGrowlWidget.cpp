@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
-#include <QTextDocument>
 
 #include "ui/widgets/bvUILineSpacing.h"
 #include "ui_bvUIGrowlWidget.h"
@@ -51,7 +50,7 @@ void GrowlWidget::setTitle(const QString& title)
 void GrowlWidget::setText(const QString& text)
 {
     // The card's small type leaves accents on capitals no room at the face's own spacing.
-    setTextWithRoomyLines(m_ui->m_detailsLabel, text, Qt::mightBeRichText(text) ? TextKind::Markup : TextKind::Plain);
+    setTextWithRoomyLines(m_ui->m_detailsLabel, text, guessedKind(text));
 }
 
 void GrowlWidget::setIcon(const QString& path)

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <QTextDocument>
 #include <QWidget>
 
 #include "ui/mainwindow/bvUIMainMenu.h"
@@ -54,8 +53,7 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
     // In the strip's new look, which polishes the header again.
     makeRoomForMarks(header);
     if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text"))) {
-        setTextWithRoomForMarks(detailsLabel, keepBrandWhole(details),
-                                Qt::mightBeRichText(details) ? TextKind::Markup : TextKind::Plain);
+        setTextWithRoomForMarks(detailsLabel, keepBrandWhole(details), guessedKind(details));
         detailsLabel->setContentsMargins(0, detailsLabel->isRightToLeft() ? kSpacedDetailsTop : 0, 0, 0);
     }
     m_iconPath = QLatin1String(kIcons[look]);

@@ -65,8 +65,8 @@ public:
     void showCard(const QString& title, const QString& text, bool clearFirst, int priority);
     // Announces an offer an earlier run downloaded completely, unless refused.
     void announceDownloadedOffer();
-    // Whether the known offer's version was refused for good before.
-    bool offerRefused();
+    // Whether `version` was refused for good before.
+    bool isRefused(const std::string& version);
     void forgetRefusedUpdate();
     // The menu entry, the status icon's mark, the settings icon and the banner's
     // reason to come back are gone.
@@ -144,24 +144,23 @@ void UpdateController::Impl::announceDownloadedOffer()
     // An offer downloaded in this run was announced as it arrived.
     if (m_offerAnnounced)
         return;
-    m_updater.config();  // reloads what an earlier run stored
-    if (!m_updater.isUpdateDownloaded() ||
-        bvUP::Version(m_updater.config().newVersion()) <= bvUP::Version(bvAI::AppInfo::Default().version()) ||
-        offerRefused())
+    // What an earlier run stored, read once.
+    const bvUP::Config offer = m_updater.config();
+    if (!offer.isDownloadComplete() ||
+        bvUP::Version(offer.newVersion()) <= bvUP::Version(bvAI::AppInfo::Default().version()) ||
+        isRefused(offer.newVersion()))
         return;
-    BV_LOG_INFO(getLogger(), "The update to version " << m_updater.config().newVersion() << " is downloaded already.");
+    BV_LOG_INFO(getLogger(), "The update to version " << offer.newVersion() << " is downloaded already.");
     emit m_owner->updateReady();
 }
 
-bool UpdateController::Impl::offerRefused()
+bool UpdateController::Impl::isRefused(const std::string& version)
 {
-    const std::string version = m_updater.config().newVersion();
     return bvUP::VPN::RefusedUpdate(m_updater.datafile().folder()).isRefused(version);
 }
 
 void UpdateController::Impl::forgetRefusedUpdate()
 {
-    m_updater.config();
     const std::string version = m_updater.config().newVersion();
     BV_LOG_INFO(getLogger(), "The update to version " << version << " is refused; it is not offered again.");
     if (!bvUP::VPN::RefusedUpdate(m_updater.datafile().folder()).refuse(version))
@@ -186,11 +185,14 @@ void UpdateController::Impl::withdrawOffer()
 
 void UpdateController::Impl::onCheckResult(bool updateDownloaded, bool needsDownload, bool mandatory)
 {
-    if ((updateDownloaded || needsDownload) && offerRefused()) {
-        BV_LOG_INFO(getLogger(), "The update to version " << m_updater.config().newVersion()
-                                                           << " was refused before; it is not offered again.");
-        startTimer();
-        return;
+    if (updateDownloaded || needsDownload) {
+        const std::string version = m_updater.config().newVersion();
+        if (isRefused(version)) {
+            BV_LOG_INFO(getLogger(), "The update to version " << version
+                                                               << " was refused before; it is not offered again.");
+            startTimer();
+            return;
+        }
     }
     if (updateDownloaded) {
         emit m_owner->updateReady();

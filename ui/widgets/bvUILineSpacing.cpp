@@ -1,6 +1,7 @@
 #include "ui/widgets/bvUILineSpacing.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QVariant>
 
 namespace bvUI {
@@ -27,7 +28,19 @@ QString roomyMarkup(const QString& text, TextKind kind, Qt::LayoutDirection dire
            text.toHtmlEscaped() + QStringLiteral("</div>");
 }
 
+// Whether the label still shows the markup setTextWithRoomyLines gave it.
+bool showsRoomyMarkup(const QLabel* label)
+{
+    const QVariant spaced = label->property(kRoomyMarkup);
+    return spaced.isValid() && spaced.toString() == label->text();
+}
+
 }  // namespace
+
+TextKind guessedKind(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? TextKind::Markup : TextKind::Plain;
+}
 
 void setTextWithRoomyLines(QLabel* label, const QString& text, TextKind kind)
 {
@@ -45,8 +58,7 @@ void setTextWithRoomyLines(QLabel* label, const QString& text, TextKind kind)
 
 QString givenText(const QLabel* label)
 {
-    const QVariant spaced = label->property(kRoomyMarkup);
-    if (spaced.isValid() && spaced.toString() == label->text())
+    if (showsRoomyMarkup(label))
         return label->property(kGivenText).toString();
     return label->text();
 }
@@ -64,8 +76,7 @@ void setTextWithRoomForMarks(QLabel* label, const QString& text, TextKind kind)
 
 void giveFormTextRoomForMarks(QLabel* label)
 {
-    const QVariant spaced = label->property(kRoomyMarkup);
-    if (spaced.isValid() && spaced.toString() == label->text())
+    if (showsRoomyMarkup(label))
         return;
     setTextWithRoomForMarks(label, label->text(), TextKind::Plain);
 }

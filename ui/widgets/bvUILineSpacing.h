@@ -15,6 +15,9 @@ const int kRoomyLineHeight = 120;
 
 enum class TextKind { Plain, Markup };
 
+// The kind a label left to guess (Qt::AutoText) takes `text` for.
+TextKind guessedKind(const QString& text);
+
 // Shows `text` on `label` with its lines kRoomyLineHeight apart, wrapped and
 // aligned as the label has it. Plain text shows as its characters (escaped, its
 // spaces and line breaks kept) in the label's layout direction; markup shows as
