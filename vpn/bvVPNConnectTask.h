@@ -22,17 +22,17 @@ class Options;
 
 namespace bvVPN {
 
-// One connection attempt on a worker of the pool: writes the configuration, starts
-// OpenVPN, tells the management interface which process may connect, and waits
-// until OpenVPN connected, ended, or the attempt was cancelled or ran out of time.
-// The management interface's handlers only set flags: OpenVPN is waited for on the
-// worker, never on the management thread.
 // The listed remote that OpenVPN's CONNECTED state text names
 // (time,CONNECTED,SUCCESS,local address,remote address,remote port,...); none
 // when it names none of them.
 boost::optional<bvNET::Endpoint> reachedRemote(const std::vector<bvNET::Endpoint>& remotes,
                                                const std::string& stateText);
 
+// One connection attempt on a worker of the pool: writes the configuration, starts
+// OpenVPN, tells the management interface which process may connect, and waits
+// until OpenVPN connected, ended, or the attempt was cancelled or ran out of time.
+// The management interface's handlers only set flags: OpenVPN is waited for on the
+// worker, never on the management thread.
 class ConnectToVPNServerTask : public bvCOR::AsyncTask
 {
 public:

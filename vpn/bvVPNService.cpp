@@ -376,10 +376,11 @@ void Service::Impl::onOpenVPNStateChanged(bvOVPN::Model::State::Value state, con
         BV_LOG_INFO(getLogger(), "OpenVPN reported Connected");
         m_state = Started;
         m_reconnectWatch = 0;
-        // After a reconnect OpenVPN may have reached another of the listed servers.
-        if (m_connectedEndpoint)
+        if (m_connectedEndpoint) {
+            // After a reconnect OpenVPN may have reached another of the listed servers.
             m_connectedEndpoint = reachedRemote(m_remotes, text).value_or(*m_connectedEndpoint);
-        if (m_connectedEndpoint) sigConnected(*m_connectedEndpoint);
+            sigConnected(*m_connectedEndpoint);
+        }
         break;
     case bvOVPN::Model::State::ReconnectingRestart:
         BV_LOG_INFO(getLogger(), "OpenVPN reported Reconnecting");

@@ -1,6 +1,7 @@
 #pragma once
 
-// The VPN service's private part, shared by the files that implement it.
+// The VPN service's private part, declared apart from bvVPNService.cpp, its
+// only implementation file, to keep that file short.
 
 #include <atomic>
 #include <string>

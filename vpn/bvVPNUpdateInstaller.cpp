@@ -91,12 +91,6 @@ fs::path UpdateInstaller::installedClient(const fs::path& dataFolder, std::strin
     return client;
 }
 
-bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason) const
-{
-    UpdateRefusal refusal = UpdateRefusal::CouldNotStart;
-    return start(stagedPackage, monitorPort, reason, refusal);
-}
-
 bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason,
                             UpdateRefusal& refusal) const
 {

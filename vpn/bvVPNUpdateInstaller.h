@@ -33,9 +33,8 @@ public:
 
     // Checks the staged package and starts "installer/BVUpdInstaller" from it
     // with the parameter file; the monitor's port is passed on when it is one
-    // (1 to 65535). False with a reason for the log.
-    bool start(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason) const;
-    // The same, also telling the refusal's kind for the client that asked.
+    // (1 to 65535). False with a reason for the log, and the refusal's kind for
+    // the client that asked.
     bool start(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason,
                UpdateRefusal& refusal) const;
 
