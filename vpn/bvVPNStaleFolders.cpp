@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,18 @@ bool namesIn(int folder, std::vector<std::string>& names)
     return true;
 }
 
+// Empties an open folder a user owns with that user's rights; true when emptied.
+using EmptyAsOwner = std::function<bool(int folder, uid_t uid, gid_t gid)>;
+
 // Root removes what is below the open folder, one entry at a time relative to
 // its folder's descriptor: a link is removed as itself, a folder opened without
-// following a link and left alone when it is on another file system. Counts
-// what could not be removed; stops early when `abandon` is set.
-void emptyAsRoot(int folder, dev_t device, int depth, const std::atomic<bool>& abandon, int& left)
+// following a link and left alone when it is on another file system. A folder a
+// user owns is emptied with that user's rights alone: they may still reach into
+// it (a descriptor kept from before it was set aside) and move in a tree of
+// others' files that root must not remove for them. Counts what could not be
+// removed; stops early when `abandon` is set.
+void emptyAsRoot(int folder, dev_t device, int depth, const std::atomic<bool>& abandon, const EmptyAsOwner& asOwner,
+                 int& left)
 {
     std::vector<std::string> names;
     if (depth > kMaxDepth || !namesIn(folder, names)) {
@@ -72,7 +80,14 @@ void emptyAsRoot(int folder, dev_t device, int depth, const std::atomic<bool>& a
             ++left;
             continue;
         }
-        emptyAsRoot(below.get(), device, depth + 1, abandon, left);
+        if (opened.st_uid != 0) {
+            if (!asOwner(below.get(), opened.st_uid, opened.st_gid)) {
+                ++left;
+                continue;
+            }
+        } else {
+            emptyAsRoot(below.get(), device, depth + 1, abandon, asOwner, left);
+        }
         if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) ++left;
     }
 }
@@ -157,7 +172,11 @@ void StaleFolders::emptyAside(int dropFolder, const std::string& name)
     if (st.st_uid == 0) {
         BV_LOG_INFO(getLogger(), "Emptying " << path.native() << ", left by an earlier layout, as root.");
         int left = 0;
-        emptyAsRoot(folder.get(), st.st_dev, 0, m_abandon, left);
+        const EmptyAsOwner asOwner = [this](int below, uid_t uid, gid_t gid) {
+            const pid_t child = startEmptyingAsUser(below, uid, gid);
+            return child > 0 && waitForChild(child) == Outcome::Emptied;
+        };
+        emptyAsRoot(folder.get(), st.st_dev, 0, m_abandon, asOwner, left);
         outcome = left == 0 ? Outcome::Emptied : m_abandon ? Outcome::Abandoned : Outcome::Failed;
     } else {
         BV_LOG_INFO(getLogger(), "Emptying " << path.native() << ", left by an earlier layout, with the rights of uid "

@@ -111,6 +111,34 @@ TEST_F(StaleFoldersTest, EachIsEmptiedByItsOwnerOrByRootAndWhatStaysIsLoggedAndT
     EXPECT_EQ(10, entriesBelow(victim));
 }
 
+// A user's folder inside root's is emptied with that user's rights: what they
+// moved into it of someone else's, which they could not remove, stays.
+TEST_F(StaleFoldersTest, AUsersFolderInsideRootsIsEmptiedOnlyAsFarAsThatUserCould)
+{
+    const fs::path roots = aside("moved-in", 0, 3);
+    const fs::path theirs = roots / "theirs";
+    fs::create_directories(theirs / "own");
+    bvTest::writeFile(theirs / "own" / "f", "x");
+    giveTreeTo(theirs, kAnotherOwner);
+    ::chmod(theirs.c_str(), 0777);
+    // Someone else's tree, moved in by the folder's owner.
+    fs::create_directories(theirs / "others");
+    bvTest::writeFile(theirs / "others" / "kept", "another user's\n");
+    giveTreeTo(theirs / "others", kOwner);
+    ::chmod((theirs / "others").c_str(), 0755);
+
+    bvTest::LogCapture log;
+    bvVPN::StaleFolders stale(drop);
+    stale.sweep();
+    EXPECT_TRUE(stale.finish(milliseconds(20000)));
+    EXPECT_EQ("another user's\n", bvTest::readFile(theirs / "others" / "kept"));
+    EXPECT_FALSE(fs::exists(theirs / "own")) << "what the user could remove is left";
+    EXPECT_FALSE(fs::exists(roots / "a")) << "root's own part is left";
+    EXPECT_EQ(1u, log.count("vpn", "WARN", "Could not empty and remove " + roots.native() +
+                                               "; it is tried again at the helper's next start."))
+        << log.dump();
+}
+
 TEST_F(StaleFoldersTest, TheEndWaitsForTheEmptyingThenLeavesItToFinishOnItsOwn)
 {
     const int kFiles = 20000;  // enough that emptying takes a while
