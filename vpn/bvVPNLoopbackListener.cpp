@@ -35,6 +35,7 @@ bool parseWords(const std::string& hex, std::uint32_t* words, std::size_t count)
     return true;
 }
 
+// 127.0.0.1, as an IPv4 address or mapped into IPv6: what the installer reaches.
 bool isLoopback(const std::string& address, bool six)
 {
     if (!six) {
@@ -48,7 +49,6 @@ bool isLoopback(const std::string& address, bool six)
     std::uint32_t words[4] = {};
     if (!parseWords(address, words, 4)) return false;
     ::memcpy(v6.s6_addr, words, sizeof words);
-    if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
     in_addr mapped {};
     ::memcpy(&mapped.s_addr, v6.s6_addr + 12, 4);
     return IN6_IS_ADDR_V4MAPPED(&v6) && mapped.s_addr == htonl(INADDR_LOOPBACK);

@@ -282,8 +282,8 @@ TEST_F(UpdateStagerTest, RefusesWhatTheCallerCouldNotUseAndNamesNoPath)
 }
 
 // Root's installer connects to 127.0.0.1 at the port it is told: only a port
-// the asking user's own program listens on at a loopback address is told, and
-// only when no one else listens on it anywhere.
+// the asking user's own program listens on at 127.0.0.1 is told, and only when
+// no one else listens on it anywhere.
 TEST(MonitorPort, IsTakenOnlyWhenTheAskingUsersOwnProgramListensOnLoopback)
 {
     BV_REQUIRE_ROOT("listens as other uids");
@@ -302,7 +302,8 @@ TEST(MonitorPort, IsTakenOnlyWhenTheAskingUsersOwnProgramListensOnLoopback)
     };
     const Row rows[] = {
         {"its own listener on 127.0.0.1", [&](auto& held) { return as(held, kUser, "127.0.0.1"); }, true},
-        {"its own listener on ::1", [&](auto& held) { return as(held, kUser, "::1"); }, true},
+        // 127.0.0.1 is left for anyone to take before the installer connects there.
+        {"its own listener on ::1 alone", [&](auto& held) { return as(held, kUser, "::1"); }, false},
         // Reachable from the network as well: no loopback port.
         {"its own listener on every address", [&](auto& held) { return as(held, kUser, "0.0.0.0"); }, false},
         {"another uid's listener on 127.0.0.1", [&](auto& held) { return as(held, kOther, "127.0.0.1"); }, false},
@@ -316,8 +317,10 @@ TEST(MonitorPort, IsTakenOnlyWhenTheAskingUsersOwnProgramListensOnLoopback)
         // The installer's connection to 127.0.0.1 would reach the other uid.
         {"its own ::1 listener beside another uid's on 127.0.0.1",
          [&](auto& held) { return as(held, kUser, "::1", as(held, kOther, "127.0.0.1")); }, false},
-        {"its own listener beside its own on every address",
-         [&](auto& held) { return as(held, kUser, "::1", as(held, kUser, "0.0.0.0")); }, true},
+        {"its own ::1 listener beside its own on every address",
+         [&](auto& held) { return as(held, kUser, "::1", as(held, kUser, "0.0.0.0")); }, false},
+        {"its own 127.0.0.1 listener beside its own on ::1",
+         [&](auto& held) { return as(held, kUser, "127.0.0.1", as(held, kUser, "::1")); }, true},
         {"port 0", [](auto&) { return 0; }, false},
         {"a number above the last port", [](auto&) { return 65536; }, false},
     };
