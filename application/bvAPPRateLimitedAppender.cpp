@@ -20,9 +20,26 @@ RateLimitedAppender::RateLimitedAppender(log4cxx::AppenderPtr next, Limits limit
 {
 }
 
+RateLimitedAppender::~RateLimitedAppender()
+{
+    noteWhatIsLeftOut();
+}
+
 void RateLimitedAppender::close()
 {
+    noteWhatIsLeftOut();
     if (m_next) m_next->close();
+}
+
+void RateLimitedAppender::noteWhatIsLeftOut()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_notes) return;
+    for (auto& [session, budget] : m_sessions) {
+        if (!budget.unnoted) continue;
+        m_notes->write(session, LogBudgetNotes::Note{budget.windowStart, budget.bytes, budget.leftOut});
+        budget.unnoted = false;
+    }
 }
 
 std::string RateLimitedAppender::shapeOf(const std::string& logger, const std::string& level,
@@ -114,7 +131,8 @@ bool RateLimitedAppender::withinSessionBudget(const std::string& session, std::s
         found = m_sessions.emplace(session, start).first;
     }
     Budget& budget = found->second;
-    if (now - budget.windowStart >= m_limits.window) {
+    const bool windowStarts = now - budget.windowStart >= m_limits.window;
+    if (windowStarts) {
         leftOut = budget.leftOut;
         budget = Budget{now, 0, 0};
     }
@@ -123,7 +141,15 @@ bool RateLimitedAppender::withinSessionBudget(const std::string& session, std::s
         budget.bytes += bytes;
     else
         ++budget.leftOut;
-    if (m_notes) m_notes->write(session, LogBudgetNotes::Note{budget.windowStart, budget.bytes, budget.leftOut});
+    // What was spent is noted at once: the next life must not spend it again. A
+    // line left out is only counted, and noted at the end: a flood of them must
+    // not cost a file written each.
+    if (within || windowStarts || budget.leftOut == 1) {
+        if (m_notes) m_notes->write(session, LogBudgetNotes::Note{budget.windowStart, budget.bytes, budget.leftOut});
+        budget.unnoted = false;
+    } else {
+        budget.unnoted = true;
+    }
     return within;
 }
 

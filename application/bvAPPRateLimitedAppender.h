@@ -46,6 +46,8 @@ public:
     RateLimitedAppender(log4cxx::AppenderPtr next, Limits limits, Clock clock,
                         std::shared_ptr<LogBudgetNotes> notes = nullptr);
 
+    ~RateLimitedAppender() override;
+    // Writes what the notes still lack, then closes the next appender.
     void close() override;
     bool requiresLayout() const override { return false; }
 
@@ -68,6 +70,7 @@ private:
         std::chrono::steady_clock::time_point windowStart;
         std::size_t bytes = 0;
         std::size_t leftOut = 0;
+        bool unnoted = false;  // lines left out since the note was last written
     };
 
     // The line's size as the next appender writes it.
@@ -77,6 +80,8 @@ private:
     // lines of the session left out in the window that just ended.
     bool withinSessionBudget(const std::string& session, std::size_t bytes,
                              std::chrono::steady_clock::time_point now, std::size_t& leftOut);
+    // Notes the lines left out that no note holds yet.
+    void noteWhatIsLeftOut();
 
     log4cxx::AppenderPtr m_next;
     Limits m_limits;

@@ -1,4 +1,5 @@
 // Repeated log lines are limited per shape and window; other lines pass.
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "application/bvAPPLogBudgetNotes.h"
 #include "application/bvAPPRateLimitedAppender.h"
 #include "components/core/thread/bvCORLogSession.h"
+#include "components/filesystem/bvFSDescriptor.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -253,6 +255,54 @@ TEST_F(RateLimitedAppenderTest, AUsersBudgetHoldsAcrossTheProgramsLives)
     EXPECT_TRUE(logFor(user, 5));
     ASSERT_EQ(2u, collector->lines.size());
     EXPECT_EQ("WARN Left out 2 lines logged for uid 7, which logged too much.", collector->lines[0]);
+}
+
+// Lines left out are counted, not written down one by one: a flood of them
+// costs no note each, and the count reaches the note when the appender ends.
+TEST_F(RateLimitedAppenderTest, LinesLeftOutAreNotedOnceAndTheirCountAtTheEnd)
+{
+    bvTest::TempDir dir("bvapp-budget-flood");
+    bvAPP::RateLimitedAppender::Limits limits;
+    limits.linesPerWindow = 1000;
+    limits.sessionBytesPerWindow = 100;
+    const std::string user = bvCOR::LogSession::ofUser(9);
+    boost::filesystem::create_directory(dir / "LogBudgets");
+    ::chmod((dir / "LogBudgets").c_str(), 0700);
+    // Each note written is a file renamed into the folder.
+    const bvFS::Descriptor watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    ASSERT_TRUE(watch.valid());
+    ASSERT_GE(::inotify_add_watch(watch.get(), (dir / "LogBudgets").c_str(), IN_MOVED_TO), 0);
+    const auto notesWritten = [&] {
+        int count = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch.get(), events, sizeof events)) > 0;) {
+            for (char* at = events; at < events + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += (event->mask & IN_MOVED_TO) ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    };
+    logger->removeAllAppenders();
+    {
+        auto appender = std::make_shared<bvAPP::RateLimitedAppender>(
+            collector, limits, [this] { return now; }, std::make_shared<bvAPP::LogBudgetNotes>(dir / "LogBudgets"));
+        logger->addAppender(appender);
+        const bvCOR::LogSession charged(user);
+        log("a" + std::string(99, '.'));
+        EXPECT_EQ(1, notesWritten()) << "what was spent is noted at once";
+        log("b" + std::string(9, '.'));
+        EXPECT_EQ(1, notesWritten()) << "the first line left out is noted";
+        for (int i = 0; i < 50; ++i) log(std::string(1, 'A' + i % 26) + std::to_string(i) + std::string(9, '.'));
+        EXPECT_EQ(0, notesWritten()) << "lines left out after it cost a note each";
+        logger->removeAllAppenders();
+    }
+    EXPECT_EQ(1, notesWritten()) << "the count at the end";
+    const boost::optional<bvAPP::LogBudgetNotes::Note> back = bvAPP::LogBudgetNotes(dir / "LogBudgets").read(user);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(51u, back->leftOut);
+    EXPECT_EQ(100u, back->bytes);
 }
 
 // The notes are root's own business: a folder of the writer's alone, a file of its
