@@ -57,6 +57,8 @@ void fitTranslatedTexts(Ui::bvUIMainMenu& form)
                           form.free_reward_update_email_info, form.free_reward_use_description,
                           form.no_internet_warning_details_one_3, form.no_internet_warning_details_one_4})
         makeRoomForMarks(label);
+    // Fitting restores the plan name's designed alignment; it still starts where the page's lines do.
+    alignToPageStart(form.menu_planname);
     // Right to left the welcome page's descriptions need room for Arabic marks
     // between their lines; the three are spaced alike.
     for (QLabel* label : {form.encryption_description, form.region_description, form.data_description})

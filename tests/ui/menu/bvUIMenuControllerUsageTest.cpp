@@ -194,14 +194,12 @@ TEST_F(MenuUsageTest, PlanNameSizesTheLabelByUtf8Bytes)
 }
 
 // The plan's name starts where the page's lines start: at the right of a
-// right-to-left window, though the service's name reads left to right.
+// right-to-left window, though the service's name reads left to right; also
+// once the window's texts are fitted again, as each change of the switch's look does.
 TEST_F(MenuUsageTest, APlanNameStartsWhereThePagesLinesStart)
 {
     auto* plan = window.findChild<QLabel*>("menu_planname");
-    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        const char* const name = direction == Qt::RightToLeft ? "right to left" : "left to right";
-        window.setLayoutDirection(direction);
-        controller.onUpdateBandwidthStatus(limited("Pelko VPN", 500, "mb", 0));
+    const auto expectStart = [plan](Qt::LayoutDirection direction, const std::string& name) {
         const QImage drawn = plan->grab().toImage();
         int left = drawn.width(), right = -1;
         for (int x = 0; x < drawn.width(); ++x) {
@@ -216,6 +214,14 @@ TEST_F(MenuUsageTest, APlanNameStartsWhereThePagesLinesStart)
         const int fromRight = drawn.width() - 1 - right;
         EXPECT_EQ(direction == Qt::RightToLeft, fromRight < left) << name << ": ink " << left << ".." << right
                                                                   << " in " << drawn.width();
+    };
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const std::string name = direction == Qt::RightToLeft ? "right to left" : "left to right";
+        window.setLayoutDirection(direction);
+        controller.onUpdateBandwidthStatus(limited("Pelko VPN", 500, "mb", 0));
+        expectStart(direction, name);
+        window.fitTranslatedTexts();
+        expectStart(direction, name + ", the texts fitted again");
     }
     window.setLayoutDirection(Qt::LeftToRight);
 }
