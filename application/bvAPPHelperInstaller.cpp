@@ -61,69 +61,80 @@ bool ensureGroup(const std::string& name, std::ostream& report, std::string& fai
     return true;
 }
 
-// Gives the folder to root with `mode` through its descriptor: a link put in its
-// place is not followed, and a swap after the check changes nothing else.
-bool giveToRoot(const fs::path& folder, mode_t mode, std::string& failure)
+// The part of `path` below the install root, for walking from the root's descriptor.
+fs::path belowRoot(const HelperLayout& layout, const fs::path& path)
 {
-    const bvFS::Descriptor opened = bvFS::openFolder(AT_FDCWD, folder.c_str());
-    if (!opened.valid()) {
-        failure = folder.string() + " is not a folder";
-        return false;
-    }
-    if (!bvFS::giveFolder(opened.get(), 0, 0, mode)) {
-        failure = errnoText("cannot give to root", folder);
-        return false;
-    }
-    return true;
+    return path.lexically_relative(layout.root());
 }
 
-// Creates what is missing of `folder` (0755). With `own`, the folder itself must
-// be a real folder and is given to root, writable by root only.
-bool makeFolder(const fs::path& folder, bool own, std::string& failure)
+// Opens, making it when missing, the folder `path` of the install root whose
+// descriptor is `root`: every folder on the way root's alone, no link followed.
+bvFS::Descriptor openCheckedFolder(const HelperLayout& layout, int root, const fs::path& path, std::string& failure)
 {
-    fs::path partial;
-    for (const fs::path& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0755) == 0) {
-            if (!giveToRoot(partial, 0755, failure)) return false;  // whatever the umask
-        } else if (errno != EEXIST) {
-            failure = errnoText("cannot create", partial);
-            return false;
-        }
+    std::string reason;
+    bvFS::Descriptor folder = bvFS::openRootOnlyFolderAt(root, layout.root().string(), belowRoot(layout, path), true,
+                                                         reason);
+    if (!folder.valid()) failure = "refused: " + reason;
+    return folder;
+}
+
+// A folder of the tool's own: made when missing, below folders root's alone;
+// one that is there must be a real folder of root's, and is given `mode`
+// through its descriptor, so that a mode loosened since is put right.
+bvFS::Descriptor openOwnFolder(const HelperLayout& layout, int root, const fs::path& path, mode_t mode,
+                               std::string& failure)
+{
+    const bvFS::Descriptor parent = openCheckedFolder(layout, root, path.parent_path(), failure);
+    if (!parent.valid()) return bvFS::Descriptor();
+    const std::string name = path.filename().native();
+    if (::mkdirat(parent.get(), name.c_str(), 0700) != 0 && errno != EEXIST) {
+        failure = errnoText("cannot create", path);
+        return bvFS::Descriptor();
     }
-    return !own || giveToRoot(folder, 0755, failure);
+    bvFS::Descriptor folder = bvFS::openFolder(parent.get(), name.c_str());
+    struct stat st {};
+    if (!folder.valid() || ::fstat(folder.get(), &st) != 0) {
+        failure = "refused: " + path.string() + " is a link or not a folder";
+        return bvFS::Descriptor();
+    }
+    if (st.st_uid != 0) {
+        failure = "refused: " + path.string() + " is not root's";
+        return bvFS::Descriptor();
+    }
+    if (!bvFS::giveFolder(folder.get(), 0, 0, mode)) {
+        failure = errnoText("cannot give to root", path);
+        return bvFS::Descriptor();
+    }
+    return folder;
+}
+
+bool writeInto(int folder, const fs::path& path, const std::string& contents, mode_t mode, std::string& failure)
+{
+    return bvFS::writeFileAtomicallyAt(folder, path.filename().native(), contents, mode, &failure, path.string());
 }
 
 // Copies through a fresh file renamed into place: a link or a loosely owned
 // file at the target is replaced, never written through.
-bool copyFile(const fs::path& from, const fs::path& to, std::string& failure)
+bool copyFile(const fs::path& from, int folder, const fs::path& to, std::string& failure)
 {
     std::string contents;
     if (!bvVPN::InstallData::readUntrustedFile(from, kMaxCopiedFile, contents, failure)) return false;
     struct stat st {};
     const bool executable = ::stat(from.c_str(), &st) == 0 && (st.st_mode & S_IXUSR) != 0;
-    if (!bvFS::writeFileAtomically(to, contents, executable ? 0755 : 0644)) {
-        failure = errnoText("cannot write", to);
-        return false;
-    }
-    return true;
+    return writeInto(folder, to, contents, executable ? 0755 : 0644, failure);
 }
 
 // The drop folder: root's: users only pass through it to the folder of their own the helper makes
 // in it, so no one can put anything where another user's files go.
-bool makeDropFolder(const fs::path& folder, std::string& failure)
+bool makeDropFolder(const HelperLayout& layout, int root, std::string& failure)
 {
-    if (!makeFolder(folder.parent_path(), true, failure)) return false;
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        failure = errnoText("cannot create", folder);
-        return false;
-    }
-    return giveToRoot(folder, 0711, failure);
+    return openOwnFolder(layout, root, layout.cacheFolder(), 0755, failure).valid() &&
+           openOwnFolder(layout, root, layout.dropFolder(), 0711, failure).valid();
 }
 
 // An update's installer, run as root, puts back and restarts the recorded
 // client: only a program no one but root can change or swap is recorded.
-bool recordClient(const HelperLayout& layout, const fs::path& clientProgram, std::ostream& report,
+bool recordClient(const HelperLayout& layout, int dataFolder, const fs::path& clientProgram, std::ostream& report,
                   std::string& failure)
 {
     std::string reason;
@@ -133,18 +144,7 @@ bool recordClient(const HelperLayout& layout, const fs::path& clientProgram, std
         return true;
     }
     const fs::path record = layout.dataFolder() / bvVPN::HelperSettings::installedClientFileName();
-    if (!bvFS::writeFileAtomically(record, clientProgram.native() + "\n", 0644)) {
-        failure = errnoText("cannot write", record);
-        return false;
-    }
-    return true;
-}
-
-bool writeUnit(const fs::path& path, const std::string& text, std::string& failure)
-{
-    if (bvFS::writeFileAtomically(path, text, 0644)) return true;
-    failure = errnoText("cannot write", path);
-    return false;
+    return writeInto(dataFolder, record, clientProgram.native() + "\n", 0644, failure);
 }
 
 bool tellSystemd(const HelperLayout& layout, std::ostream& report, std::string& failure)
@@ -170,6 +170,34 @@ bool tellSystemd(const HelperLayout& layout, std::ostream& report, std::string& 
 
 }  // namespace
 
+bool mayInstallFor(const char* pkexecUid, const HelperLayout& layout, const fs::path& helperProgram,
+                   const fs::path& helperData, std::string& failure)
+{
+    if (!pkexecUid || std::string(pkexecUid) == "0") return true;
+    const std::string refused = std::string("refused: run through pkexec for the user ") + pkexecUid + ", it installs ";
+    if (!layout.isSystemRoot() || layout.socketGroup() != kDefaultSocketGroup) {
+        failure = refused + "only below / for the group " + kDefaultSocketGroup;
+        return false;
+    }
+    std::string reason;
+    if (!bvFS::isRootOnlyFile(helperProgram, reason)) {
+        failure = refused + "only a helper program that is root's alone: " + reason;
+        return false;
+    }
+    std::vector<std::string> data = HelperLayout::requiredDataFiles();
+    for (const std::string& name : HelperLayout::optionalDataFiles()) {
+        struct stat st {};
+        if (::lstat((helperData / name).c_str(), &st) == 0 || errno != ENOENT) data.push_back(name);
+    }
+    for (const std::string& name : data) {
+        if (!bvFS::isRootOnlyFile(helperData / name, reason)) {
+            failure = refused + "only install data that are root's alone: " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, const fs::path& helperData,
                    const fs::path& clientProgram, std::ostream& report, std::string& failure)
 {
@@ -192,25 +220,37 @@ bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, co
         }
     }
 
-    if (!ensureGroup(layout.socketGroup(), report, failure)) return false;
-    if (!makeFolder(layout.helperFolder(), true, failure) || !makeFolder(layout.dataFolder(), true, failure) ||
-        !makeFolder(layout.unitFolder(), false, failure))
+    // Everything below is written through descriptors opened from this one:
+    // no link along the way is followed, and no folder of anyone else's is used.
+    std::string reason;
+    const bvFS::Descriptor root = bvFS::openRootOnlyFolder(layout.root(), true, reason);
+    if (!root.valid()) {
+        failure = "refused the install root " + layout.root().string() + ": " + reason;
         return false;
+    }
+    const bvFS::Descriptor helperFolder = openOwnFolder(layout, root.get(), layout.helperFolder(), 0755, failure);
+    if (!helperFolder.valid()) return false;
+    const bvFS::Descriptor dataFolder = openOwnFolder(layout, root.get(), layout.dataFolder(), 0755, failure);
+    if (!dataFolder.valid()) return false;
+    const bvFS::Descriptor unitFolder = openCheckedFolder(layout, root.get(), layout.unitFolder(), failure);
+    if (!unitFolder.valid()) return false;
+    if (!ensureGroup(layout.socketGroup(), report, failure)) return false;
 
-    if (!copyFile(helperProgram, layout.helperBinary(), failure)) return false;
+    if (!copyFile(helperProgram, helperFolder.get(), layout.helperBinary(), failure)) return false;
     std::vector<std::string> data = HelperLayout::requiredDataFiles();
     for (const std::string& name : HelperLayout::optionalDataFiles()) {
         if (fs::exists(helperData / name)) data.push_back(name);
     }
     for (const std::string& name : data) {
-        if (!copyFile(helperData / name, layout.dataFolder() / name, failure)) return false;
+        if (!copyFile(helperData / name, dataFolder.get(), layout.dataFolder() / name, failure)) return false;
     }
 
-    if (!clientProgram.empty() && !recordClient(layout, clientProgram, report, failure)) return false;
-    if (!makeDropFolder(layout.dropFolder(), failure)) return false;
+    if (!clientProgram.empty() && !recordClient(layout, dataFolder.get(), clientProgram, report, failure))
+        return false;
+    if (!makeDropFolder(layout, root.get(), failure)) return false;
 
-    if (!writeUnit(layout.serviceUnit(), layout.serviceUnitText(), failure) ||
-        !writeUnit(layout.socketUnit(), layout.socketUnitText(), failure))
+    if (!writeInto(unitFolder.get(), layout.serviceUnit(), layout.serviceUnitText(), 0644, failure) ||
+        !writeInto(unitFolder.get(), layout.socketUnit(), layout.socketUnitText(), 0644, failure))
         return false;
     report << "Installed the helper " << *version << " as " << layout.helperBinary().string() << "." << std::endl;
     return tellSystemd(layout, report, failure);

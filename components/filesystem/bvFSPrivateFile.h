@@ -16,4 +16,10 @@ namespace bvFS {
 bool writeFileAtomically(const boost::filesystem::path& path, const std::string& contents, mode_t mode,
                          std::string* error = nullptr);
 
+// The same for the file `name` of the open folder `folder`, never walking a path:
+// for root writing into a folder it opened without following links. `shown`
+// names the file in `error` (the name when empty).
+bool writeFileAtomicallyAt(int folder, const std::string& name, const std::string& contents, mode_t mode,
+                           std::string* error = nullptr, const std::string& shown = std::string());
+
 }  // namespace bvFS

@@ -29,17 +29,84 @@ std::vector<std::string> plainNames(const std::string& path)
     return names;
 }
 
-bool onlyRootChanges(const struct stat& st, const std::string& shown, std::string& reason)
+// With `sharedIfSticky`, a folder with the sticky bit (the system's temporary
+// folder) may be writable by others: no one but root renames or removes what
+// root has in it, and what follows in the walk must be root's.
+bool onlyRootChanges(const struct stat& st, const std::string& shown, std::string& reason,
+                     bool sharedIfSticky = false)
 {
     if (st.st_uid != 0) {
         reason = shown + " is not root's";
         return false;
     }
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    const bool sticky = sharedIfSticky && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX) != 0;
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && !sticky) {
         reason = shown + " is writable by group or others";
         return false;
     }
     return true;
+}
+
+std::string joined(const std::string& shown, const std::string& name)
+{
+    return shown == "/" ? "/" + name : shown + "/" + name;
+}
+
+// Opens the folder `name` of `folder` without following a link, making it
+// first (root's, 0755) when `create` says so and it is missing.
+Descriptor openOrMakeFolder(int folder, const std::string& name, const std::string& shown, bool create,
+                            std::string& reason)
+{
+    bool made = false;
+    if (create) {
+        made = ::mkdirat(folder, name.c_str(), 0700) == 0;
+        if (!made && errno != EEXIST) {
+            reason = "cannot create " + shown + ": " + ::strerror(errno);
+            return Descriptor();
+        }
+    }
+    Descriptor part(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    if (!part.valid()) {
+        const int failure = errno;
+        struct stat st {};
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+            reason = shown + " is a link";
+        else if (failure == ENOTDIR)
+            reason = shown + " is not a folder";
+        else
+            reason = "cannot open " + shown + ": " + ::strerror(failure);
+        return Descriptor();
+    }
+    // Made 0700 and opened before it is given its owner and mode: what is
+    // opened is what was made, whatever the umask and the parent's group.
+    if (made && (::fchown(part.get(), 0, 0) != 0 || ::fchmod(part.get(), 0755) != 0)) {
+        reason = "cannot give " + shown + " to root: " + ::strerror(errno);
+        return Descriptor();
+    }
+    return part;
+}
+
+Descriptor walkRootOnlyFolders(Descriptor folder, std::string shown, const std::vector<std::string>& names,
+                               bool create, std::string& reason)
+{
+    struct stat st {};
+    if (::fstat(folder.get(), &st) != 0) {
+        reason = "cannot look at " + shown + ": " + ::strerror(errno);
+        return Descriptor();
+    }
+    if (!onlyRootChanges(st, shown, reason, true)) return Descriptor();
+    for (const std::string& name : names) {
+        shown = joined(shown, name);
+        Descriptor part = openOrMakeFolder(folder.get(), name, shown, create, reason);
+        if (!part.valid()) return Descriptor();
+        if (::fstat(part.get(), &st) != 0) {
+            reason = "cannot look at " + shown + ": " + ::strerror(errno);
+            return Descriptor();
+        }
+        if (!onlyRootChanges(st, shown, reason, true)) return Descriptor();
+        folder = std::move(part);
+    }
+    return folder;
 }
 
 }  // namespace
@@ -80,6 +147,37 @@ bool isRootOnlyFile(const boost::filesystem::path& path, std::string& reason)
         folder = std::move(part);
     }
     return true;
+}
+
+Descriptor openRootOnlyFolder(const boost::filesystem::path& path, bool create, std::string& reason)
+{
+    const std::vector<std::string> names = plainNames(path.native());
+    if (names.empty() && (path.empty() || path.native().find_first_not_of('/') != std::string::npos)) {
+        reason = path.native() + " is not a plain absolute path";
+        return Descriptor();
+    }
+    Descriptor root(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (!root.valid()) {
+        reason = std::string("cannot open /: ") + ::strerror(errno);
+        return Descriptor();
+    }
+    return walkRootOnlyFolders(std::move(root), "/", names, create, reason);
+}
+
+Descriptor openRootOnlyFolderAt(int base, const std::string& shownBase, const boost::filesystem::path& relative,
+                                bool create, std::string& reason)
+{
+    const std::vector<std::string> names = plainNames("/" + relative.native());
+    if (relative.empty() || relative.is_absolute() || names.empty()) {
+        reason = relative.native() + " is not a plain relative path";
+        return Descriptor();
+    }
+    Descriptor start(::openat(base, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (!start.valid()) {
+        reason = "cannot open " + shownBase + ": " + ::strerror(errno);
+        return Descriptor();
+    }
+    return walkRootOnlyFolders(std::move(start), shownBase, names, create, reason);
 }
 
 }  // namespace bvFS

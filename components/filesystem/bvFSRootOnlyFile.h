@@ -4,6 +4,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "components/filesystem/bvFSDescriptor.h"
+
 namespace bvFS {
 
 // Whether `path` is a regular file that only root can change or replace: the
@@ -12,5 +14,18 @@ namespace bvFS {
 // descriptors, each part opened below the one before without following a link,
 // so what is checked is what the path reaches. False with the reason.
 bool isRootOnlyFile(const boost::filesystem::path& path, std::string& reason);
+
+// Opens the folder at the absolute `path` for root to write in, walked the same
+// way: the folder and every folder above it real folders, root's and writable by
+// neither group nor others, except that one with the sticky bit (the system's
+// temporary folder) may be writable by others, since no one else can rename or
+// remove what root has in it. With `create`, what is missing is made, root's with
+// mode 0755. Invalid, with the reason, otherwise.
+Descriptor openRootOnlyFolder(const boost::filesystem::path& path, bool create, std::string& reason);
+
+// The same for `relative` below the open folder `base`, which the caller has found
+// root's alone; `shownBase` names it in the reason.
+Descriptor openRootOnlyFolderAt(int base, const std::string& shownBase, const boost::filesystem::path& relative,
+                                bool create, std::string& reason);
 
 }  // namespace bvFS

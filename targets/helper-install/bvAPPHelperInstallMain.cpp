@@ -1,8 +1,10 @@
 // Installs the helper as root: brevanto-helper-install --helper PROGRAM --data FOLDER
 // [--client PROGRAM] [--root FOLDER] [--group NAME]. The client runs it through pkexec; an
-// administrator may run it by hand.
+// administrator may run it by hand. Run through pkexec for a user other than root it
+// installs only the system's helper: root "/" and group "brevanto".
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <stdexcept>
@@ -23,8 +25,11 @@ const char* const kUsage =
     "  --data    the folder holding its install data (client.ovpn, client.up, client.down)\n"
     "  --client  the client program it is installed for, which an update puts back and restarts;\n"
     "            recorded only when it and every folder above it are root's and writable by no one else\n"
-    "  --root    the folder everything is installed below (default /)\n"
-    "  --group   the group whose members may use the helper's socket (default brevanto)\n";
+    "  --root    the folder everything is installed below (default /); it and every folder\n"
+    "            above it must be root's and writable by no one else\n"
+    "  --group   the group whose members may use the helper's socket (default brevanto)\n"
+    "Run through pkexec for a user other than root, only the defaults of --root and --group\n"
+    "are taken, and only a helper and data that are root's alone.\n";
 
 // The library's own log lines (the commands it runs) go to standard error.
 void logToStandardError()
@@ -62,7 +67,9 @@ int main(int argc, char** argv)
     try {
         const bvAPP::HelperLayout layout(options["--root"], options["--group"]);
         std::string failure;
-        if (bvAPP::installHelper(layout, options["--helper"], options["--data"], options["--client"], std::cout,
+        // pkexec names the user it runs the tool for: such a user gets the system's helper only.
+        if (bvAPP::mayInstallFor(std::getenv("PKEXEC_UID"), layout, options["--helper"], options["--data"], failure) &&
+            bvAPP::installHelper(layout, options["--helper"], options["--data"], options["--client"], std::cout,
                                  failure)) return 0;
         std::cerr << "brevanto-helper-install: " << failure << std::endl;
     } catch (const std::invalid_argument& error) {

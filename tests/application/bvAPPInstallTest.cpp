@@ -31,6 +31,7 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/ipc/bvIPCProcess.h"
+#include "tests/application/bvAPPInstallToolRun.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -42,53 +43,13 @@
 namespace {
 
 namespace fs = boost::filesystem;
+using bvAPPTest::groupExists;
+using bvAPPTest::Outcome;
+using bvAPPTest::runCaptured;
+using bvAPPTest::TestGroup;
 
 const char* const kInstalled = "Privileged helper tool installed successfully.";
 const char* const kCouldNotInstall = "Privileged helper tool could not be installed.";
-
-struct Outcome
-{
-    int status = -1;  // -1: did not end in time and was killed
-    std::string output;
-};
-
-// Runs a program with its output in a file of `dir`, for at most `timeoutMs`.
-Outcome runCaptured(const std::vector<std::string>& command, const fs::path& dir, int timeoutMs = 30000)
-{
-    const fs::path outputFile = dir / "command.out";
-    std::vector<std::string> arguments = command;
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out >= 0) {
-            ::dup2(out, 1);
-            ::dup2(out, 2);
-        }
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    Outcome outcome;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid) {
-            outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    outcome.output = bvTest::readFile(outputFile);
-    return outcome;
-}
 
 // A uid of no account on the test machine, a member of the helper's group.
 const uid_t kMember = 61551;
@@ -100,30 +61,6 @@ fs::path recordedOrNot(const std::string& report, const fs::path& client)
     const std::string said = "The client " + client.string() + " is not recorded for updates: ";
     return report.find(said) != std::string::npos ? client : fs::path();
 }
-
-bool groupExists(const std::string& name)
-{
-    return ::getgrnam(name.c_str()) != nullptr;
-}
-
-// A socket group of this test alone, removed again when the test ends.
-class TestGroup
-{
-public:
-    TestGroup() : m_name("bvtest" + std::to_string(::getpid()) + "_" + std::to_string(s_next++)) {}
-    ~TestGroup()
-    {
-        if (!groupExists(m_name)) return;
-        bvIPC::Process groupdel("/usr/sbin/groupdel", {m_name});
-        groupdel.run();
-    }
-    const std::string& name() const { return m_name; }
-
-private:
-    static std::atomic<int> s_next;
-    std::string m_name;
-};
-std::atomic<int> TestGroup::s_next{0};
 
 // Runs the tool as the test's own user, whoever that is.
 bool runDirectly(const fs::path& tool, const std::vector<std::string>& arguments, std::string& failure)

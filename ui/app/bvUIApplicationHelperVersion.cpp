@@ -2,6 +2,8 @@
 // running one of that version too. After an update the helper that answers can
 // still be the old one: started again (by a client connecting) before the
 // update's installer had replaced its file.
+#include <unistd.h>
+
 #include "application/bvAPPHelperVersion.h"
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPInstallPrivilegedHelper.h"
@@ -11,6 +13,10 @@
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/app/bvUIClientInfo.h"
 #include "ui/platform/bvUILogging.h"
+
+#ifndef BV_INSTALLED_INSTALL_TOOL
+#error "BV_INSTALLED_INSTALL_TOOL names where the client's install step puts the install tool"
+#endif
 
 namespace bvUI {
 
@@ -27,7 +33,17 @@ bool Application::Impl::installHelperWhenNeeded()
     bvAPP::PrivilegedHelperSettings helperSettings = bvAPP::PrivilegedHelperSettings::defaults();
     helperSettings.root = appInfo.pathForKey(kHelperInstallRoot);
     helperSettings.socketGroup = helperSocketGroup();
-    return bvAPP::installPrivilegedHelper(helperSettings, bvAPP::rootInstallToolRunner());
+    helperSettings.installTool =
+        installToolToRun(::geteuid() == 0, BV_INSTALLED_INSTALL_TOOL, helperSettings.installTool);
+    std::string refusal;
+    if (mayAskRootToInstall(helperSettings.root, helperSettings.socketGroup, refusal))
+        return bvAPP::installPrivilegedHelper(helperSettings, bvAPP::rootInstallToolRunner());
+    // Where the environment points, a helper root installed is still used; none is asked for.
+    return bvAPP::installPrivilegedHelper(
+        helperSettings, [refusal](const boost::filesystem::path&, const std::vector<std::string>&, std::string& failure) {
+            failure = refusal;
+            return false;
+        });
 }
 
 void Application::Impl::onHelperVersion(const std::string& version)

@@ -11,6 +11,7 @@
 #include "application/bvAPPHelperLayout.h"
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPServiceConnection.h"
+#include "components/filesystem/bvFSRootOnlyFile.h"
 
 namespace bvUI {
 
@@ -76,6 +77,22 @@ std::string helperSocketGroup()
 {
     const char* value = std::getenv("BREVANTO_CLIENT_HELPER_GROUP");
     return value && *value ? std::string(value) : std::string(bvAPP::kDefaultSocketGroup);
+}
+
+bool mayAskRootToInstall(const boost::filesystem::path& root, const std::string& group, std::string& reason)
+{
+    if (::geteuid() == 0 || (root == "/" && group == bvAPP::kDefaultSocketGroup)) return true;
+    reason = "a client that is not root asks root to install the helper below / for the group " +
+             std::string(bvAPP::kDefaultSocketGroup) + " only, not below " + root.string() + " for the group " +
+             group + " (BREVANTO_CLIENT_INSTALL_ROOT and BREVANTO_CLIENT_HELPER_GROUP serve a client run as root)";
+    return false;
+}
+
+boost::filesystem::path installToolToRun(bool asRoot, const boost::filesystem::path& installed,
+                                         const boost::filesystem::path& built)
+{
+    std::string ignored;
+    return !asRoot && bvFS::isRootOnlyFile(installed, ignored) ? installed : built;
 }
 
 }  // namespace bvUI

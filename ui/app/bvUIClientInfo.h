@@ -28,7 +28,9 @@ inline constexpr const char* kHelperInstallRoot = "kHelperInstallRoot";
 //   BREVANTO_CLIENT_BUNDLE_DIR      the folder that holds the program's folder
 //   BREVANTO_CLIENT_HELPER_UID      whom the helper's socket must belong to (0)
 //   BREVANTO_CLIENT_HELPER_GROUP    the group an installation opens the socket to
-// Only absolute paths are taken; anything else keeps the default.
+// Only absolute paths are taken; anything else keeps the default. A client that
+// is not root looks for the helper where the last two say, but never asks root to
+// install it anywhere but below "/" for the group "brevanto" (see mayAskRootToInstall).
 
 // The lock folder without BREVANTO_CLIENT_LOCK_DIR: as described at kClientLockPath.
 boost::filesystem::path defaultLockFolder(const bvAI::AppInfo& info);
@@ -44,5 +46,20 @@ uid_t expectedHelperUid();
 // The group whose members may use the helper's socket once the client installed
 // it ("brevanto").
 std::string helperSocketGroup();
+
+// Whether this client may ask root to install the helper below `root` for the
+// socket group `group`. A client run as root (the lab, tests) may name any; one
+// that is not may ask for the system's helper only: a root or group its user's
+// environment names would become root's files, units and socket group. False
+// with the reason.
+bool mayAskRootToInstall(const boost::filesystem::path& root, const std::string& group, std::string& reason);
+
+// The install tool a client that is not root has pkexec run: the installed one
+// (`installed`, the path the project's polkit action names, so that pkexec asks for
+// that action's right and shows its message) when only root can change or swap
+// it, else `built`, the one of the client's build tree. A client run as root runs
+// `built` itself.
+boost::filesystem::path installToolToRun(bool asRoot, const boost::filesystem::path& installed,
+                                         const boost::filesystem::path& built);
 
 }  // namespace bvUI

@@ -1,0 +1,186 @@
+// What the client asks root for: the built client, run as a member with an install
+// root and socket group in its environment, asks for nothing there (those would
+// become root's files and the helper's socket group); and the right pkexec asks an
+// administrator for.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "tests/application/bvAPPInstallToolRun.h"
+#include "ui/app/bvUIClientInfo.h"
+#include "tests/support/bvTestClientPaths.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvAPPTest::Outcome;
+
+// A uid and gid of no account on the test machine.
+const uid_t kMember = 61554;
+
+std::string clientLog(const fs::path& cacheFolder)
+{
+    boost::system::error_code error;
+    for (fs::recursive_directory_iterator it(cacheFolder, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename() == "Brevanto VPN.log") return bvTest::readFile(it->path());
+    }
+    return "";
+}
+
+// The client as the member, with nothing of the test's environment but `settings`.
+pid_t startClientAs(uid_t uid, const std::vector<std::string>& settings, const fs::path& output)
+{
+    std::vector<std::string> arguments{"/usr/bin/setpriv", "--reuid", std::to_string(uid), "--regid",
+                                       std::to_string(uid), "--clear-groups", "/usr/bin/env", "-i"};
+    arguments.insert(arguments.end(), settings.begin(), settings.end());
+    arguments.push_back(BV_TEST_CLIENT);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out >= 0) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+TEST(ClientInstallRequest, AMembersClientHandsRootNeitherTheInstallRootNorTheGroupOfItsEnvironment)
+{
+    BV_REQUIRE_ROOT("runs the built client as another uid");
+    BV_REQUIRE(::access("/usr/bin/setpriv", X_OK) == 0 ? "" : "needs /usr/bin/setpriv");
+    bvTest::TempDir base("bvapp-clientrequest");
+    ::chmod(base.path().c_str(), 0711);
+    const fs::path home = base / "home";
+    for (const char* folder : {"", "cache", "config", "data", "lock", "root"}) {
+        fs::create_directories(home / folder);
+        ::chown((home / folder).c_str(), kMember, kMember);
+        ::chmod((home / folder).c_str(), 0700);
+    }
+    const std::vector<std::string> settings{
+        "PATH=/usr/bin:/bin",
+        "HOME=" + home.string(),
+        "QT_QPA_PLATFORM=offscreen",
+        "XDG_CACHE_HOME=" + (home / "cache").string(),
+        "XDG_CONFIG_HOME=" + (home / "config").string(),
+        "XDG_DATA_HOME=" + (home / "data").string(),
+        "BREVANTO_CLIENT_LOCK_DIR=" + (home / "lock").string(),
+        // Nothing listens there: no helper on the machine is reached.
+        "BREVANTO_CLIENT_HELPER_SOCKET=" + (home / "helper.sock").string(),
+        "BREVANTO_CLIENT_INSTALL_ROOT=" + (home / "root").string(),
+        "BREVANTO_CLIENT_HELPER_GROUP=users",
+    };
+
+    const pid_t client = startClientAs(kMember, settings, base / "client.out");
+    ASSERT_GT(client, 0);
+    // Once it has given up on the helper it shows its box, which nobody closes here.
+    const bool gaveUp = bvTest::waitUntil(
+        [&] {
+            return clientLog(home / "cache").find("Privileged helper tool could not be installed.") !=
+                   std::string::npos;
+        },
+        30000);
+    ::kill(client, SIGKILL);
+    ::waitpid(client, nullptr, 0);
+    const std::string log = clientLog(home / "cache");
+
+    ASSERT_TRUE(gaveUp) << log << bvTest::readFile(base / "client.out");
+    EXPECT_NE(std::string::npos,
+              log.find("Failed to install privileged helper: a client that is not root asks root to install the "
+                       "helper below / for the group brevanto only, not below " +
+                       (home / "root").string() + " for the group users"))
+        << log;
+    EXPECT_EQ(std::string::npos, log.find("pkexec")) << log;
+    EXPECT_EQ(std::string::npos, log.find("--root")) << log;
+    EXPECT_EQ(std::string::npos, log.find("--group")) << log;
+    EXPECT_TRUE(fs::is_empty(home / "root"));
+}
+
+// pkexec asks for the project's right only for the tool at the path its action
+// names: a member's client runs that one when only root can change it.
+TEST(ClientInstallRequest, AMembersClientRunsTheInstalledToolWhenOnlyRootCanChangeIt)
+{
+    BV_REQUIRE_ROOT("makes files of root's and of another uid");
+    const bvTest::RootOnlyDir dir("bvapp-tools");
+    const auto tool = [&](const std::string& folder, uid_t owner, mode_t mode) {
+        fs::create_directories(dir / folder);
+        ::chown((dir / folder).c_str(), owner, owner);
+        const fs::path file = dir / folder / "brevanto-helper-install";
+        bvTest::writeFile(file, "#!/bin/sh\n");
+        ::chmod(file.c_str(), mode);
+        return file;
+    };
+    const fs::path built = "/build/targets/helper-install/brevanto-helper-install";
+    struct Row
+    {
+        const char* name;
+        bool asRoot;
+        fs::path installed;
+        fs::path expected;
+    };
+    const fs::path proper = tool("libexec", 0, 0755);
+    const Row rows[] = {
+        {"a member, the installed tool root's alone", false, proper, proper},
+        {"a member, no installed tool", false, dir / "missing" / "brevanto-helper-install", built},
+        {"a member, the installed tool writable by its group", false, tool("group", 0, 0775), built},
+        {"a member, the installed tool in a member's folder", false, tool("home", kMember, 0755), built},
+        {"root", true, proper, built},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.expected, bvUI::installToolToRun(row.asRoot, row.installed, built)) << row.name;
+}
+
+// What pkexec asks for: the client's install step leaves the project's polkit
+// action where polkit reads actions, naming the install tool it installs, and
+// granting it to nobody without an administrator's password.
+TEST(ClientInstallRequest, TheInstallStepLeavesAnActionNamingTheInstalledToolForAdministratorsOnly)
+{
+    BV_REQUIRE(::access("/usr/bin/xmllint", X_OK) == 0 ? "" : "needs /usr/bin/xmllint (libxml2-utils)");
+    bvTest::TempDir destination("bvapp-clientinstall");
+    bvTest::TempDir scratch("bvapp-clientinstall-out");
+    const Outcome installed = bvAPPTest::runCaptured(
+        {BV_CMAKE_COMMAND, "--install", BV_BUILD_DIR, "--component", "client"}, scratch.path(),
+        {{"DESTDIR", destination.path().string()}}, 120000);
+    ASSERT_EQ(0, installed.status) << installed.output;
+
+    const fs::path action = destination.path() / BV_INSTALL_PREFIX / "share/polkit-1/actions" /
+                            "com.brevanto.vpn.install-helper.policy";
+    ASSERT_TRUE(fs::is_regular_file(action)) << installed.output;
+    const Outcome wellFormed = bvAPPTest::runCaptured({"/usr/bin/xmllint", "--noout", action.string()}, scratch.path());
+    EXPECT_EQ(0, wellFormed.status) << wellFormed.output;
+    const auto value = [&](const std::string& path) {
+        const std::string query = "string(/policyconfig/action[@id='com.brevanto.vpn.install-helper']/" + path + ")";
+        std::string said =
+            bvAPPTest::runCaptured({"/usr/bin/xmllint", "--xpath", query, action.string()}, scratch.path()).output;
+        if (!said.empty() && said.back() == '\n') said.pop_back();  // xmllint ends what it prints with a line break
+        return said;
+    };
+    const std::string tool = value("annotate[@key='org.freedesktop.policykit.exec.path']");
+    ASSERT_EQ(0u, tool.rfind(std::string(BV_INSTALL_PREFIX) + "/", 0)) << tool;
+    // The tool at that path below the install's root is the install tool: it answers with its usage.
+    const Outcome usage = bvAPPTest::runCaptured({(destination.path() / tool).string()}, scratch.path());
+    EXPECT_EQ(2, usage.status) << usage.output;
+    EXPECT_EQ(0u, usage.output.rfind("usage: brevanto-helper-install --helper PROGRAM", 0)) << usage.output;
+    for (const char* answer : {"allow_any", "allow_inactive", "allow_active"})
+        EXPECT_EQ("auth_admin", value(std::string("defaults/") + answer)) << answer;
+    EXPECT_NE(std::string::npos, value("message").find("install its helper")) << value("message");
+}
+
+}  // namespace
