@@ -181,7 +181,7 @@ protected:
     std::string diagnosis() const
     {
         std::string text;
-        for (const char* log : {"api.log", "openvpn-udp.log", "openvpn-tcp.log", "install.log", "helper.log"})
+        for (const char* log : {"api.log", "openvpn-udp.log", "openvpn-tcp.log", "openvpn2-udp.log", "install.log", "helper.log"})
             text += std::string("--- ") + log + ":\n" + bvTest::readFile(dir / "state" / log);
         text += "--- helper's own log:\n" +
                 bvTest::readFile(dir / "root/var/cache/com.brevanto.bv0212/com.brevanto.TarrokService.log");
@@ -481,7 +481,8 @@ TEST_F(Lab, DiscoveryPassesOverAServerTakenDownUntilItIsBack)
     EXPECT_EQ(std::string(kServer1Address) + " down", statusValue(runLab("status", environment), "server 1: "));
 
     // A tunnel over UDP that stops tells its server so: the device is gone from
-    // it at once, not after the server's keepalive of a minute and more.
+    // it within seconds (the server waits 5 s after the notice), not after the
+    // two minutes of its keepalive.
     helper.send(bvVPN::StopCommand());
     bool stopped = false;
     for (int i = 0; i < 10 && !stopped; ++i) {
@@ -492,7 +493,7 @@ TEST_F(Lab, DiscoveryPassesOverAServerTakenDownUntilItIsBack)
     EXPECT_TRUE(bvTest::waitUntil([&] {
         counted = statusValue(runLab("status", environment), "server 2: ");
         return counted.find("devices connected: 0,") != std::string::npos;
-    }, 10000)) << counted;
+    }, 30000)) << counted << diagnosis();
 }
 
 // A process of the test's that took over the number in one of the lab's pid
