@@ -243,8 +243,7 @@ std::string acceptedLine(const std::vector<std::string>& w, std::string& left)
     if (name == "cipher") accepted = w.size() == 2 && isStrongCipher(w[1]);
     if (name == "auth") accepted = w.size() == 2 && isStrongDigest(w[1]);
     if (name == "tls-version-min" && w.size() == 2 && isOldTLSVersion(w[1])) {
-        // The server is still usable over TLS 1.2, which every OpenVPN 2.4 and
-        // later speaks; a version its own line allows is no reason to refuse it.
+        // A server that allows 1.0 allows 1.2 as well: raised, it stays usable.
         BV_LOG_WARN(getLogger(), "Raising tls-version-min " << w[1] << " to 1.2.");
         return name + " 1.2";
     }
