@@ -38,7 +38,7 @@ std::string preferencesStore()
     return bvACC::StoreSettings().passPhrase;
 }
 
-void initLogging(const boost::filesystem::path& logFile)
+void initLogging(const boost::filesystem::path& logFile, LifeLines lifeLines)
 {
     log4cxx::helpers::Properties properties;
     properties.setProperty(LOG4CXX_STR("log4j.rootLogger"), LOG4CXX_STR("DEBUG, logfile"));
@@ -58,12 +58,22 @@ void initLogging(const boost::filesystem::path& logFile)
         root->removeAppender(file);
         // Each user's share is kept beside the log: the helper starts anew for
         // every client that comes after the last one left.
+        // The helper lives for a client's connection: what it logs before it
+        // knows whose (the banner) waits to be charged to that client's user.
+        RateLimitedAppender::Limits limits;
+        if (lifeLines == LifeLines::HeldForClaim) limits.heldBeforeClaim = 16 * 1024;
         auto limited = std::make_shared<RateLimitedAppender>(
-            file, RateLimitedAppender::Limits(), &std::chrono::steady_clock::now,
+            file, limits, &std::chrono::steady_clock::now,
             std::make_shared<LogBudgetNotes>(logFile.parent_path() / "LogBudgets"));
         limited->setName(LOG4CXX_STR("logfile"));
         root->addAppender(limited);
     }
+}
+
+void chargeLifeTo(const std::string& session)
+{
+    const log4cxx::AppenderPtr appender = log4cxx::Logger::getRootLogger()->getAppender(LOG4CXX_STR("logfile"));
+    if (const auto limited = std::dynamic_pointer_cast<RateLimitedAppender>(appender)) limited->claimLife(session);
 }
 
 void initLoggingFromConfigFile(const boost::filesystem::path& configFile)

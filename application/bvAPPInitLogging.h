@@ -32,9 +32,21 @@ std::string clientAPIKey();
 // helper and the store never disagree about it.
 std::string preferencesStore();
 
-// The built-in set-up: everything from DEBUG into a rolling file of 1 MB with
-// one backup.
-void initLogging(const boost::filesystem::path& logFile);
+// What becomes of the lines a program logs for no client session.
+enum class LifeLines
+{
+    WrittenAtOnce,  // charged to no one
+    HeldForClaim,   // held until chargeLifeTo names whose they are
+};
+
+// The built-in set-up: everything from DEBUG into a rolling file of 5 MB with
+// four backups.
+void initLogging(const boost::filesystem::path& logFile, LifeLines lifeLines = LifeLines::WrittenAtOnce);
+// The program lives for the connection of `session`'s user: its own lines
+// (the start banner, the ending ones) are charged to that user's log budget,
+// those held since the start too. The first call holds; no-op without the
+// built-in set-up.
+void chargeLifeTo(const std::string& session);
 // A log4cxx properties file the user put in place instead.
 void initLoggingFromConfigFile(const boost::filesystem::path& configFile);
 

@@ -16,19 +16,54 @@ RateLimitedAppender::RateLimitedAppender(log4cxx::AppenderPtr next)
 
 RateLimitedAppender::RateLimitedAppender(log4cxx::AppenderPtr next, Limits limits, Clock clock,
                                          std::shared_ptr<LogBudgetNotes> notes)
-    : m_next(std::move(next)), m_limits(limits), m_clock(std::move(clock)), m_notes(std::move(notes))
+    : m_next(std::move(next)),
+      m_limits(limits),
+      m_clock(std::move(clock)),
+      m_notes(std::move(notes)),
+      m_holding(limits.heldBeforeClaim != 0)
 {
 }
 
 RateLimitedAppender::~RateLimitedAppender()
 {
+    writeHeld();
     noteWhatIsLeftOut();
 }
 
 void RateLimitedAppender::close()
 {
+    writeHeld();
     noteWhatIsLeftOut();
     if (m_next) m_next->close();
+}
+
+void RateLimitedAppender::claimLife(const std::string& session)
+{
+    std::vector<log4cxx::spi::LoggingEventPtr> held;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (session.empty() || !m_lifeSession.empty()) return;
+        m_lifeSession = session;
+        m_holding = false;
+        held.swap(m_held);
+        m_heldBytes = 0;
+    }
+    log4cxx::helpers::Pool pool;
+    for (const log4cxx::spi::LoggingEventPtr& event : held) pass(event, session, pool);
+}
+
+void RateLimitedAppender::writeHeld()
+{
+    if (!m_next) return;
+    std::vector<log4cxx::spi::LoggingEventPtr> held;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holding = false;
+        held.swap(m_held);
+        m_heldBytes = 0;
+    }
+    log4cxx::helpers::Pool pool;
+    for (const log4cxx::spi::LoggingEventPtr& event : held) pass(event, "", pool);
 }
 
 void RateLimitedAppender::noteWhatIsLeftOut()
@@ -59,16 +94,45 @@ std::string RateLimitedAppender::shapeOf(const std::string& logger, const std::s
 void RateLimitedAppender::append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool& pool)
 {
     if (!m_next) return;
+    log4cxx::LogString session;
+    if (!event->getMDC(kSessionKey, session)) session.clear();
+    if (session.empty()) {
+        bool ownLines = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_lifeSession.empty()) {
+                session = m_lifeSession;
+            } else if (m_holding) {
+                const std::size_t bytes = writtenSize(event, pool);
+                if (m_heldBytes + bytes <= m_limits.heldBeforeClaim) {
+                    event->getMDCCopy();  // written later, maybe from another thread
+                    m_held.push_back(event);
+                    m_heldBytes += bytes;
+                    return;
+                }
+                ownLines = true;
+            }
+        }
+        // No claim came in time: the program logs on its own.
+        if (ownLines) writeHeld();
+    }
+    pass(event, session, pool);
+}
+
+void RateLimitedAppender::pass(const log4cxx::spi::LoggingEventPtr& event, const std::string& session,
+                               log4cxx::helpers::Pool& pool)
+{
     std::size_t leftOut = 0;
     std::size_t sessionLeftOut = 0;
-    log4cxx::LogString session;
-    const bool forSession = event->getMDC(kSessionKey, session) && !session.empty();
+    const bool forSession = !session.empty();
     const std::size_t bytes = forSession ? writtenSize(event, pool) : 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto now = m_clock();
-        const std::string key = shapeOf(event->getLoggerName(), event->getLevel()->toString(),
-                                        event->getRenderedMessage());
+        // Each session has its own allowance of a line: one user repeating it
+        // leaves another's identical line alone.
+        const std::string key = session + '\n' + shapeOf(event->getLoggerName(), event->getLevel()->toString(),
+                                                          event->getRenderedMessage());
         auto found = m_shapes.find(key);
         if (found == m_shapes.end()) {
             forgetOldShapes(now);

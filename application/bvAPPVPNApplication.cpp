@@ -24,12 +24,13 @@ bool isPresent(const fs::path& path)
 
 Application::Application(bvAI::AppInfo& info, const fs::path& logFolder, const ClientIdentity& identity)
 {
-    init(info, logFolder, identity);
+    init(info, logFolder, identity, LifeLines::HeldForClaim);
 }
 
 Application::~Application() = default;
 
-void Application::init(bvAI::AppInfo& info, const fs::path& logFolder, const ClientIdentity& identity)
+void Application::init(bvAI::AppInfo& info, const fs::path& logFolder, const ClientIdentity& identity,
+                       LifeLines lifeLines)
 {
     bvAI::AppInfo::setDefault(info);
     identity.applyTo(info);
@@ -44,7 +45,7 @@ void Application::init(bvAI::AppInfo& info, const fs::path& logFolder, const Cli
     else if (isPresent(supportConfig))
         initLoggingFromConfigFile(supportConfig);
     else
-        initLogging(logFolder / (info.name() + ".log"));
+        initLogging(logFolder / (info.name() + ".log"), lifeLines);
 
     createCrashHandler(logFolder / "CrashLogs");
 

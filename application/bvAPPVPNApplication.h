@@ -7,6 +7,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include "application/bvAPPClientIdentity.h"
+#include "application/bvAPPInitLogging.h"
 
 namespace bvAI {
 class AppInfo;
@@ -38,7 +39,8 @@ public:
     // its web-API requests. Defined on its own, so that the helper, which makes
     // no requests, neither links nor loads libcurl and what it pulls in.
     explicit Application(bvAI::AppInfo& info, const ClientIdentity& identity = ClientIdentity());
-    // The helper: logs into the folder given.
+    // The helper: logs into the folder given; the lines it logs for no client
+    // wait for the client whose connection it lives for (bvAPP::chargeLifeTo).
     Application(bvAI::AppInfo& info, const boost::filesystem::path& logFolder,
                 const ClientIdentity& identity = ClientIdentity());
     ~Application();
@@ -59,7 +61,8 @@ public:
     HelperVersionSignal& sigHelperVersion() { return m_sigHelperVersion; }
 
 private:
-    void init(bvAI::AppInfo& info, const boost::filesystem::path& logFolder, const ClientIdentity& identity);
+    void init(bvAI::AppInfo& info, const boost::filesystem::path& logFolder, const ClientIdentity& identity,
+              LifeLines lifeLines);
 
     StateSavedSignal m_sigStateSaved;
     StateRestoredSignal m_sigStateRestored;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -322,10 +323,16 @@ private:
     void onClientConnected(bvIPC::MessageServer::ClientID id)
     {
         const bvIPC::PeerCredentials caller = server->peerCredentials(id);
-        const bvCOR::LogSession session(logSessionOf(caller, id));
+        const std::string logSession = logSessionOf(caller, id);
+        // This life of the helper is for the member whose connection started it:
+        // its banner and ending lines are theirs to pay for, or leaving and
+        // coming back would grow the log at no cost to them.
+        if (caller.known()) bvAPP::chargeLifeTo(logSession);
+        const bvCOR::LogSession session(logSession);
         BV_LOG_INFO(getLogger(), "Client connected.");
         ++clientCount;
         clients.insert(id);
+        logSessions[id] = logSession;
         // The user's own drop folder is there before their client writes to it.
         std::string reason;
         if (caller.known() &&
@@ -335,6 +342,9 @@ private:
 
     void onClientDisconnected(bvIPC::MessageServer::ClientID id)
     {
+        const auto logged = logSessions.find(id);
+        const bvCOR::LogSession session(logged != logSessions.end() ? logged->second : std::string());
+        if (logged != logSessions.end()) logSessions.erase(logged);
         BV_LOG_INFO(getLogger(), "Client disconnected.");
         --clientCount;
         clients.erase(id);
@@ -462,6 +472,7 @@ private:
     bvAPP::ReplacedHelperRestart restart;
     unsigned long long clientCount = 0;
     std::set<bvIPC::MessageServer::ClientID> clients;  // I/O thread only
+    std::map<bvIPC::MessageServer::ClientID, std::string> logSessions;  // whom each client's lines are charged to
 };
 
 Application::Application(const std::string& name) : m_impl(boost::make_shared<Impl>(name))

@@ -152,7 +152,9 @@ std::string Options::Impl::addedText() const
             if (connectTimeout != -1) out << "connect-timeout " << connectTimeout << "\n";
             if (connectRetryMax != -1) out << "connect-retry-max " << connectRetryMax << "\n";
         } else if (remote.protocol() == bvNET::IPProtocol::UDP) {
-            out << "proto udp\n";
+            // UDP has no close: without the notice the server keeps a departed
+            // client's session, and its tunnel address, until its keepalive ends.
+            out << "proto udp\n" << "explicit-exit-notify\n";
         }
         out << "</connection>\n";
     }

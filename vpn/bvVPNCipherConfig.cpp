@@ -1,12 +1,19 @@
 #include "vpn/bvVPNCipherConfig.h"
 
+#include <openssl/ssl.h>
+
 #include <initializer_list>
 #include <sstream>
 #include <vector>
 
+#include "vpn/bvVPNLogging.h"
+
 namespace bvVPN {
 
 namespace {
+
+// The longest line OpenVPN reads from its configuration, without its line end.
+const std::size_t kMaxOptionLineBytes = 254;
 
 bool onlyCharacters(const std::string& word, const char* allowedPunctuation)
 {
@@ -124,21 +131,107 @@ bool isStrongTLSSuite(const std::string& name)
         else if (!isOneOf(part, {"rsa", "ecdsa", "dss", "with", "128", "256", "gcm", "cbc", "ccm", "poly1305"}))
             return false;
     }
-    return cipher && isOneOf(parts.back(), {"sha", "sha256", "sha384", "poly1305"});
+    // CCM carries its own 128-bit tag; CCM8's 64-bit one is too short.
+    return cipher && isOneOf(parts.back(), {"sha", "sha256", "sha384", "poly1305", "ccm"});
 }
 
-// A colon-separated suite list without empty entries; the strong suites are
-// kept in their order, the others collected in `left`.
-bool filterTLSSuiteList(const std::string& list, std::string& kept, std::string& left)
+// One suite by name, as opposed to a group name (ALL, HIGH, ECDHE+AESGCM) or a
+// modifier (!EXP, -SHA1, +RSA): OpenSSL's keywords hold no dash.
+bool isSuiteName(const std::string& item)
 {
-    kept.clear();
-    left.clear();
-    for (const std::string& suite : split(list, ':')) {
-        if (suite.empty()) return false;
-        std::string& into = isStrongTLSSuite(suite) ? kept : left;
-        into += (into.empty() ? "" : ":") + suite;
+    return item.find('-') != std::string::npos && item[0] != '!' && item[0] != '-' && item[0] != '+';
+}
+
+// The TLS 1.2 and older suites OpenSSL makes of `list`, in its order; none when
+// it takes nothing from it. OpenVPN hands its list to the same library.
+std::vector<std::string> suitesOf(const std::string& list)
+{
+    std::vector<std::string> suites;
+    SSL_CTX* context = SSL_CTX_new(TLS_method());
+    if (!context) return suites;
+    if (SSL_CTX_set_cipher_list(context, list.c_str()) == 1) {
+        STACK_OF(SSL_CIPHER)* ciphers = SSL_CTX_get_ciphers(context);
+        for (int i = 0; i < sk_SSL_CIPHER_num(ciphers); ++i) {
+            const std::string name = SSL_CIPHER_get_name(sk_SSL_CIPHER_value(ciphers, i));
+            // TLS 1.3's suites ("TLS_AES_256_GCM_SHA384") are not this list's.
+            if (name.compare(0, 4, "TLS_") != 0) suites.push_back(name);
+        }
     }
-    return true;
+    SSL_CTX_free(context);
+    return suites;
+}
+
+// Classes of suites that are broken whatever a group name takes in: no
+// authentication or no encryption, no forward secrecy, pre-shared keys and SRP,
+// 64-bit CCM tags; the 64-bit block ciphers, RC4 and MD5 where a TLS library
+// still has them.
+const char* const kBrokenClasses[] = {"!aNULL", "!eNULL", "!kRSA", "!PSK", "!SRP", "!AESCCM8",
+                                      "!3DES",  "!DES",   "!RC4",  "!IDEA", "!SEED", "!MD5"};
+
+bool anyBroken(const std::vector<std::string>& suites)
+{
+    for (const std::string& suite : suites)
+        if (!isStrongTLSSuite(suite)) return true;
+    return false;
+}
+
+// What a list with group names or modifiers needs after it, as OpenSSL reads
+// it: the classes of broken suites it would take in, then any single suite
+// still broken by name, each as an exclusion. False when nothing strong is left.
+bool brokenExcluded(const std::string& list, std::string& exclusions)
+{
+    exclusions.clear();
+    std::vector<std::string> suites = suitesOf(list);
+    for (const char* broken : kBrokenClasses) {
+        if (!anyBroken(suites)) break;
+        const std::vector<std::string> fewer = suitesOf(list + exclusions + ":" + broken);
+        if (fewer.size() == suites.size()) continue;  // none of this class there: no need to say it
+        exclusions += std::string(":") + broken;
+        suites = fewer;
+    }
+    for (const std::string& suite : suites)
+        if (!isStrongTLSSuite(suite)) exclusions += ":!" + suite;
+    for (const std::string& suite : suitesOf(list + exclusions))
+        if (isStrongTLSSuite(suite)) return true;
+    return false;
+}
+
+// A colon-separated suite list, empty items passed over. Suites named are kept
+// when strong and the others collected in `left`; group names and modifiers
+// stay, with the broken suites they would take in excluded at the end. What
+// is kept keeps its order. Empty when nothing strong is left.
+std::string filterTLSSuiteList(const std::string& list, std::string& left)
+{
+    std::string kept;
+    std::string grouped;  // what OpenSSL reads itself; OpenVPN's own spellings it does not
+    bool groups = false;
+    bool named = false;  // a strong suite in OpenVPN's spelling is kept
+    for (const std::string& item : split(list, ':')) {
+        if (item.empty()) continue;
+        std::string unused;
+        const bool group = item[0] != '!' && item[0] != '-' && item[0] != '+' && !isSuiteName(item);
+        // A broken suite by name, or a group of nothing but broken ones (aNULL).
+        if ((isSuiteName(item) && !isStrongTLSSuite(item)) || (group && !brokenExcluded(item, unused))) {
+            left += (left.empty() ? "" : ":") + item;
+            continue;
+        }
+        kept += (kept.empty() ? "" : ":") + item;
+        if (!isSuiteName(item)) groups = true;
+        if (lowerCase(item).compare(0, 4, "tls-") == 0)
+            named = true;
+        else
+            grouped += (grouped.empty() ? "" : ":") + item;
+    }
+    if (!groups) return kept;
+    std::string exclusions;
+    const bool strong = brokenExcluded(grouped, exclusions);
+    return strong || named ? kept + exclusions : "";
+}
+
+// "1.0" and "1.1", which OpenVPN takes but which are broken.
+bool isOldTLSVersion(const std::string& word)
+{
+    return word == "1.0" || word == "1.1";
 }
 
 // The line as it is merged, or "" when it is refused. Suites left out of a
@@ -149,13 +242,19 @@ std::string acceptedLine(const std::vector<std::string>& w, std::string& left)
     bool accepted = false;
     if (name == "cipher") accepted = w.size() == 2 && isStrongCipher(w[1]);
     if (name == "auth") accepted = w.size() == 2 && isStrongDigest(w[1]);
+    if (name == "tls-version-min" && w.size() == 2 && isOldTLSVersion(w[1])) {
+        // A server that allows 1.0 allows 1.2 as well: raised, it stays usable.
+        BV_LOG_WARN(getLogger(), "Raising tls-version-min " << w[1] << " to 1.2.");
+        return name + " 1.2";
+    }
     if (name == "tls-version-min") accepted = w.size() == 2 && isModernTLSVersion(w[1]);
     if (name == "tls-auth") accepted = w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1");
     if (name == "tls-cipher") {
-        std::string kept;
+        if (w.size() != 2 || !isCipherSettingWord(w[1])) return "";
         std::string weak;
-        if (w.size() != 2 || !isCipherSettingWord(w[1]) || !filterTLSSuiteList(w[1], kept, weak) || kept.empty())
-            return "";
+        const std::string kept = filterTLSSuiteList(w[1], weak);
+        // OpenVPN refuses the whole file over a line longer than it reads.
+        if (kept.empty() || name.size() + 1 + kept.size() > kMaxOptionLineBytes) return "";
         if (!weak.empty()) left += (left.empty() ? "" : ":") + weak;
         return name + " " + kept;
     }
@@ -169,7 +268,7 @@ std::string acceptedLine(const std::vector<std::string>& w, std::string& left)
 
 bool isCipherSettingWord(const std::string& word)
 {
-    return onlyCharacters(word, ":._+-");
+    return onlyCharacters(word, ":._+-!");
 }
 
 bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine, std::string* left)

@@ -246,7 +246,7 @@ private:
             }
             if (!CipherFile::isSafeValue(value)) {
                 BV_LOG_WARN(getLogger(), "DiscoveryRequest: Refusing the value of " << key
-                                             << ": not one word of [A-Za-z0-9:._+-]");
+                                             << ": not one word of [A-Za-z0-9:._+!-]");
                 return bvAPI::kStatusInvalidResponse;
             }
             lines.push_back(std::string(key) + " " + value);

@@ -30,7 +30,7 @@ public:
 
     explicit Impl(boost::asio::io_context& ioContext) : m_ioContext(ioContext) {}
 
-    ~Impl() { disconnect(); }
+    ~Impl() { releaseSessions(); }
 
     ConnectFailedSignal sigConnectFailed;
     StateSignal sigConnected;
@@ -39,7 +39,7 @@ public:
 
     void connectLocal(const std::string& path)
     {
-        if (hasSession())
+        if (hasSession() || m_closing)
             return;
         // Checked before a session is kept, so a bad path leaves the client idle.
         if (path.size() > kMaxSocketPathLength)
@@ -87,19 +87,20 @@ public:
 
     void connectTCP(unsigned short port)
     {
-        if (hasSession())
+        if (hasSession() || m_closing)
             return;
         m_tcpSession = boost::make_shared<TCPSession>(m_ioContext);
         const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address_v4("127.0.0.1"), port);
         connect(m_tcpSession, endpoint, m_tcpSession);
     }
 
+    // Once closing, the drain ends the session: a disconnect then (a reconnect
+    // timer firing during the quit) would drop what the drain still delivers.
     void disconnect()
     {
-        m_closing = false;
-        m_open = false;
-        release(m_tcpSession);
-        release(m_localSession);
+        if (m_closing)
+            return;
+        releaseSessions();
     }
 
     // Callable from any thread: the session belongs to the I/O thread, so the
@@ -115,6 +116,13 @@ public:
     }
 
 private:
+    void releaseSessions()
+    {
+        m_open = false;
+        release(m_tcpSession);
+        release(m_localSession);
+    }
+
     void drainOnIOThread(std::chrono::milliseconds limit, const std::function<void()>& drained)
     {
         // Quiet from here on: a close or a late connect completion signals nothing.

@@ -51,7 +51,9 @@ public:
     // Gives what is queued up to `limit` to reach the peer, then closes the
     // connection quietly (no sigDisconnected, no more messages) and calls
     // `drained` on the I/O thread, at once when there is no open session.
-    // Callable from any thread; the ended session stays held until disconnect().
+    // Callable from any thread. The close is final: later connects and
+    // disconnects are ignored, so a retry that fires meanwhile neither cuts the
+    // drain short nor opens a new session.
     void closeAfterDrain(std::chrono::milliseconds limit, std::function<void()> drained);
 
     ConnectFailedSignal& sigConnectFailed();

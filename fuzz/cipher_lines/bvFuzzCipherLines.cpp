@@ -62,7 +62,7 @@ void checkAccepted(const std::string& text, const std::string& merged)
         require(line.find("  ") == std::string::npos && line.back() != ' ');
         for (const char c : line) {
             const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                              std::string(":._+- ").find(c) != std::string::npos;
+                              std::string(":._+-! ").find(c) != std::string::npos;
             require(word);
         }
     }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -303,6 +304,136 @@ TEST_F(RateLimitedAppenderTest, LinesLeftOutAreNotedOnceAndTheirCountAtTheEnd)
     ASSERT_TRUE(back);
     EXPECT_EQ(51u, back->leftOut);
     EXPECT_EQ(100u, back->bytes);
+}
+
+// The helper lives for one member's connection. What it logs for no session,
+// its banner before it knows whose life it is and its ending lines after the
+// member left, is charged to that member: held until the claim, then counted
+// against their budget like their own lines, in this life and the next.
+TEST_F(RateLimitedAppenderTest, TheLinesOfALifeAreChargedToTheMemberWhoseConnectionBeganIt)
+{
+    bvTest::TempDir dir("bvapp-life");
+    bvAPP::RateLimitedAppender::Limits limits;
+    limits.sessionBytesPerWindow = 100;
+    limits.heldBeforeClaim = 1000;
+    std::shared_ptr<bvAPP::RateLimitedAppender> life;
+    const auto newLife = [&] {
+        logger->removeAllAppenders();
+        life = std::make_shared<bvAPP::RateLimitedAppender>(
+            collector, limits, [this] { return now; }, std::make_shared<bvAPP::LogBudgetNotes>(dir / "LogBudgets"));
+        logger->addAppender(life);
+    };
+    char shape = 'a';
+    const auto line = [&](std::size_t bytes) {
+        std::string text(bytes, '.');
+        text[0] = shape++;  // each line a shape of its own
+        return text;
+    };
+    const auto written = [&](const std::string& text) {
+        return std::count(collector->lines.begin(), collector->lines.end(), "INFO " + text) == 1;
+    };
+    const std::string alice = bvCOR::LogSession::ofUser(7);
+
+    newLife();
+    const std::string banner = line(60);
+    log(banner);
+    EXPECT_TRUE(collector->lines.empty()) << "held until it is known whose life it is";
+    life->claimLife(alice);
+    EXPECT_TRUE(written(banner)) << "written once claimed";
+    const std::string over = line(41);
+    log(over);
+    EXPECT_FALSE(written(over)) << "the banner's 60 bytes were alice's: one byte over";
+    const std::string ending = line(40);
+    log(ending);
+    EXPECT_TRUE(written(ending)) << "her budget to the byte";
+    life->claimLife(bvCOR::LogSession::ofUser(8));
+    const std::string later = line(1);
+    log(later);
+    EXPECT_FALSE(written(later)) << "the first claim holds";
+    {
+        const bvCOR::LogSession bob(bvCOR::LogSession::ofUser(8));
+        const std::string own = line(100);
+        log(own);
+        EXPECT_TRUE(written(own)) << "another member's lines are their own";
+    }
+
+    // She leaves and comes back within the minute: the next life's banner is
+    // hers too, and her budget is spent.
+    newLife();
+    now += std::chrono::seconds(1);
+    const std::string again = line(10);
+    log(again);
+    life->claimLife(alice);
+    EXPECT_FALSE(written(again));
+    newLife();
+    const std::string bobs = line(10);
+    log(bobs);
+    life->claimLife(bvCOR::LogSession::ofUser(8));
+    EXPECT_FALSE(written(bobs)) << "bob's budget too was spent above";
+    newLife();
+    const std::string carols = line(10);
+    log(carols);
+    life->claimLife(bvCOR::LogSession::ofUser(9));
+    EXPECT_TRUE(written(carols)) << "a life of another member's";
+}
+
+// What is held waits for a claim only so far: past the limit, and at the end
+// of a life nobody claimed, the program's lines are its own and written, in
+// the order they were logged.
+TEST_F(RateLimitedAppenderTest, LinesHeldForAClaimThatDoesNotComeAreWritten)
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<std::size_t> lines;  // bytes of each line, logged for no session
+        const char* writtenBeforeTheEnd;  // per line: 1 written before the appender closes
+    };
+    const Row rows[] = {
+        {"within the limit, to the byte", {20, 30}, "00"},
+        {"one byte past it", {20, 30, 1}, "111"},
+        {"held no more after that", {51, 5}, "11"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        collector->lines.clear();
+        bvAPP::RateLimitedAppender::Limits limits;
+        limits.heldBeforeClaim = 50;
+        logger->removeAllAppenders();
+        const auto life = std::make_shared<bvAPP::RateLimitedAppender>(collector, limits, [this] { return now; });
+        logger->addAppender(life);
+        std::vector<std::string> texts;
+        char shape = 'a';
+        for (const std::size_t bytes : row.lines) {
+            texts.emplace_back(bytes, '.');
+            texts.back()[0] = shape++;
+            log(texts.back());
+        }
+        std::string written;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            written += i < collector->lines.size() && collector->lines[i] == "INFO " + texts[i] ? '1' : '0';
+        EXPECT_EQ(row.writtenBeforeTheEnd, written);
+        life->close();
+        ASSERT_EQ(texts.size(), collector->lines.size()) << "all of them once the life ends";
+        for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ("INFO " + texts[i], collector->lines[i]);
+    }
+}
+
+// The repeat limit is kept per member: one member's repeats leave another's
+// identical line, and the helper's own, their full allowance.
+TEST_F(RateLimitedAppenderTest, OneMembersRepeatsLeaveAnothersIdenticalLineAlone)
+{
+    {
+        const bvCOR::LogSession alice(bvCOR::LogSession::ofUser(7));
+        for (int i = 0; i < 25; ++i) log("Restart asked.");
+    }
+    EXPECT_EQ(3u, collector->lines.size());
+    {
+        const bvCOR::LogSession bob(bvCOR::LogSession::ofUser(8));
+        for (int i = 0; i < 4; ++i) log("Restart asked.");
+    }
+    EXPECT_EQ(6u, collector->lines.size()) << "bob's three";
+    log("Restart asked.");
+    EXPECT_EQ(7u, collector->lines.size()) << "the helper's own";
 }
 
 // The notes are root's own business: a folder of the writer's alone, a file of its

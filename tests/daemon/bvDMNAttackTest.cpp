@@ -485,6 +485,68 @@ TEST_F(HelperUnderAttack, AMemberLeavingBetweenBurstsStaysWithinOneLogBudget)
     EXPECT_LE(refused, kBudget);
 }
 
+// A member who only connects and leaves, over and over: each time the helper
+// starts, logs its banner, serves them and ends. Those lines are the member's
+// to pay for: once their budget is spent, their coming and going adds nothing
+// to the log, while another member's life is still logged.
+TEST_F(HelperUnderAttack, AMemberComingAndGoingPaysForTheHelpersLives)
+{
+    const int kRefusedStarts = 400;  // about 190 bytes each: more than the budget
+    const int kLives = 30;           // each over 800 bytes of banner and ending lines
+    const bvVPN::StartCommand start = prepareRefusedStarts();
+    const auto began = std::chrono::steady_clock::now();
+    {
+        HelperProcess helper(tree, options);
+        {
+            Client client = connect(alice);
+            client.send(bvAPP::RestoreStateCommand());
+            ASSERT_EQ("restored 0", stateAnswer(client)) << helper.log();
+            for (int i = 0; i < kRefusedStarts; ++i) {
+                writeRefusedCipherLine(i);
+                client.send(start);
+                boost::shared_ptr<Notification> answer;
+                do answer = receiveAs<Notification>(client);
+                while (answer && answer->type() != Notification::Stopped);
+                ASSERT_TRUE(answer) << "start " << i << "\n" << helper.log();
+            }
+        }
+        ASSERT_EQ(0, helper.waitExit(kExitWaitMs));
+    }
+    const std::uintmax_t spent = logBytes(tree);
+    for (int life = 0; life < kLives; ++life) {
+        HelperProcess helper(tree, options);
+        {
+            Client client = connect(alice);
+            client.send(bvAPP::RestoreStateCommand());
+            ASSERT_EQ("restored 0", stateAnswer(client)) << helper.log();
+        }
+        ASSERT_EQ(0, helper.waitExit(kExitWaitMs)) << "life " << life;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(60))
+        << "one budget window: her budget was spent in it";
+    EXPECT_EQ(spent, logBytes(tree)) << bvTest::readFile(tree.logFile()).substr(spent > 4000 ? spent - 4000 : 0);
+
+    const auto banners = [&] {
+        const std::string log = bvTest::readFile(tree.logFile());
+        std::size_t count = 0;
+        for (std::size_t at = log.find("Starting 3.9.665"); at != std::string::npos;
+             at = log.find("Starting 3.9.665", at + 1))
+            ++count;
+        return count;
+    };
+    const std::size_t before = banners();
+    {
+        HelperProcess helper(tree, options);
+        {
+            Client client = connect(bob);
+            client.send(bvAPP::RestoreStateCommand());
+            ASSERT_EQ("restored 0", stateAnswer(client)) << helper.log();
+        }
+        ASSERT_EQ(0, helper.waitExit(kExitWaitMs));
+    }
+    EXPECT_EQ(before + 1, banners()) << "bob's life is logged, banner and all";
+}
+
 // Updates as a member asks for them: packages signed with a key made here, in
 // folders of the member's own.
 class UpdateUnderAttack : public HelperUnderAttack

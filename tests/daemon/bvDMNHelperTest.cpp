@@ -310,14 +310,19 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
         std::string cipherFile;
         bool merged;
         std::string logLine;
+        std::string given;  // the merged tls-cipher, auth and tls-version-min lines; "" for strongLines
+        bool givenBegins = false;  // `given` is only how they begin
     };
     const Row rows[] = {
-        {"strong and broken suites", std::string("tls-cipher ") + strongSuites + ":" + brokenSuites + ":ALL\nauth SHA1\n",
-         true, std::string("Leaving out weak TLS cipher suites: '") + brokenSuites + ":ALL'"},
+        {"strong and broken suites",
+         std::string("tls-cipher ") + strongSuites + ":" + brokenSuites + ":EXP-RC2-CBC-MD5\nauth SHA1\n", true,
+         std::string("Leaving out weak TLS cipher suites: '") + brokenSuites + ":EXP-RC2-CBC-MD5'"},
         {"strong suites only", strongLines, true, ""},
         {"Blowfish", "cipher BF-CBC\n", false, "Refusing cipher configuration line: 'cipher BF-CBC'"},
         {"MD5", "auth MD5\n", false, "Refusing cipher configuration line: 'auth MD5'"},
-        {"every suite", "tls-cipher ALL\n", false, "Refusing cipher configuration line: 'tls-cipher ALL'"},
+        {"every suite, the broken ones excluded", "tls-cipher ALL\n", true, "", "tls-cipher ALL:!", true},
+        {"TLS 1.0 allowed", strongLines + "tls-version-min 1.0\n", true, "Raising tls-version-min 1.0 to 1.2.",
+         strongLines + "tls-version-min 1.2\n"},
         {"broken suites only", std::string("tls-cipher ") + brokenSuites + "\n", false,
          std::string("Refusing cipher configuration line: 'tls-cipher ") + std::string(brokenSuites).substr(0, 69)},
     };
@@ -343,11 +348,14 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
         }
         if (!row.merged) continue;
         EXPECT_EQ(std::string::npos, log.find("Refusing cipher")) << log;
-        EXPECT_EQ(row.logLine.empty(), log.find("Leaving out") == std::string::npos) << log;
+        EXPECT_EQ(row.logLine.rfind("Leaving out", 0) != 0, log.find("Leaving out") == std::string::npos) << log;
         std::string given;
         for (const std::string& line : lines(bvTest::readFile(copy)))
-            if (line.rfind("tls-cipher ", 0) == 0 || line.rfind("auth ", 0) == 0) given += line + "\n";
-        EXPECT_EQ(strongLines, given) << bvTest::readFile(copy);
+            if (line.rfind("tls-cipher ", 0) == 0 || line.rfind("auth ", 0) == 0 ||
+                line.rfind("tls-version-min ", 0) == 0)
+                given += line + "\n";
+        const std::string expected = row.given.empty() ? strongLines : row.given;
+        EXPECT_EQ(expected, row.givenBegins ? given.substr(0, expected.size()) : given) << bvTest::readFile(copy);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <curl/curl.h>
@@ -180,7 +181,7 @@ protected:
     std::string diagnosis() const
     {
         std::string text;
-        for (const char* log : {"api.log", "openvpn-udp.log", "openvpn-tcp.log", "install.log", "helper.log"})
+        for (const char* log : {"api.log", "openvpn-udp.log", "openvpn-tcp.log", "openvpn2-udp.log", "install.log", "helper.log"})
             text += std::string("--- ") + log + ":\n" + bvTest::readFile(dir / "state" / log);
         text += "--- helper's own log:\n" +
                 bvTest::readFile(dir / "root/var/cache/com.brevanto.bv0212/com.brevanto.TarrokService.log");
@@ -478,6 +479,89 @@ TEST_F(Lab, DiscoveryPassesOverAServerTakenDownUntilItIsBack)
         return counted.find("devices connected: 1,") != std::string::npos;
     }, 10000)) << counted;
     EXPECT_EQ(std::string(kServer1Address) + " down", statusValue(runLab("status", environment), "server 1: "));
+
+    // A tunnel over UDP that stops tells its server so: the device is gone from
+    // it within seconds (the server waits 5 s after the notice), not after the
+    // two minutes of its keepalive.
+    helper.send(bvVPN::StopCommand());
+    bool stopped = false;
+    for (int i = 0; i < 10 && !stopped; ++i) {
+        const auto state = receiveAs<bvVPN::ConnectionStateNotificationCommand>(helper, kConnectMs);
+        ASSERT_TRUE(state) << diagnosis();
+        stopped = state->type() == bvVPN::ConnectionStateNotificationCommand::Stopped;
+    }
+    EXPECT_TRUE(bvTest::waitUntil([&] {
+        counted = statusValue(runLab("status", environment), "server 2: ");
+        return counted.find("devices connected: 0,") != std::string::npos;
+    }, 30000)) << counted << diagnosis();
+}
+
+// A process of the test's that took over the number in one of the lab's pid
+// files: a sleep, leading a session of its own when asked, as the helper's
+// supervisor does.
+class Stranger
+{
+public:
+    explicit Stranger(bool ownSession) : m_pid(::fork())
+    {
+        if (m_pid == 0) {
+            if (ownSession) ::setsid();
+            ::execl("/bin/sleep", "sleep", "300", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~Stranger()
+    {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    Stranger(const Stranger&) = delete;
+    Stranger& operator=(const Stranger&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    bool runs() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t m_pid;
+};
+
+// Ends the lab's process named in `pidFile` as a crash would, and waits until it is gone.
+void crash(const fs::path& pidFile, bool wholeSession)
+{
+    const pid_t pid = std::stoi(bvTest::readFile(pidFile));
+    ::kill(wholeSession ? -pid : pid, SIGKILL);
+    bvTest::waitUntil([pid] { return ::kill(pid, 0) != 0; }, 10000);
+}
+
+// A pid file outlives its process, and its number may by then be another
+// process's: server-down and stop end only what the lab started, however its
+// files name another.
+TEST_F(Lab, ServerDownAndStopLeaveAProcessThatTookOverAPidFilesNumber)
+{
+    start();
+    const fs::path run = dir / "run";
+    crash(run / "openvpn2-udp.pid", false);
+    Stranger server(false);
+    bvTest::writeFile(run / "openvpn2-udp.pid", std::to_string(server.pid()) + "\n");
+    int status = -1;
+    const std::string down = runLab("server-down 2", environment, &status);
+    EXPECT_EQ(0, status) << down;
+    EXPECT_TRUE(server.runs()) << "server-down killed a process not of the lab's";
+    EXPECT_EQ(std::string(kServer2Address) + " down", statusValue(runLab("status", environment), "server 2: "));
+
+    crash(run / "api.pid", false);
+    crash(run / "helper.pid", true);
+    Stranger api(false);
+    Stranger supervisor(true);
+    bvTest::writeFile(run / "api.pid", std::to_string(api.pid()) + "\n");
+    bvTest::writeFile(run / "helper.pid", std::to_string(supervisor.pid()) + "\n");
+    const std::string stopped = runLab("stop", environment, &status);
+    EXPECT_EQ(0, status) << stopped;
+    EXPECT_TRUE(server.runs());
+    EXPECT_TRUE(api.runs()) << "stop killed what the web API's pid file named";
+    EXPECT_TRUE(supervisor.runs()) << "stop killed the session the helper's pid file named";
+    expectNothingLeft();
 }
 
 // The helper ends when its last client leaves. As with systemd, the socket stays

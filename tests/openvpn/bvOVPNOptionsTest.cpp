@@ -48,6 +48,7 @@ const char* const kScriptAndBlocks =
     "remote 192.0.2.10\n"
     "port 443\n"
     "proto udp\n"
+    "explicit-exit-notify\n"
     "</connection>\n"
     "\n<connection>\n"
     "remote 198.51.100.7\n"
@@ -121,7 +122,7 @@ TEST(OptionsTest, AManagementSocketIsNamedInTheConfigurationOnly)
               "script-security 2\n"
               "up \"client.up\"\n"
               "management \"/var/cache/x/conn\\\"ection/management\" unix\n"
-              "\n<connection>\nremote 192.0.2.10\nport 443\nproto udp\n</connection>\n");
+              "\n<connection>\nremote 192.0.2.10\nport 443\nproto udp\nexplicit-exit-notify\n</connection>\n");
 }
 
 TEST(OptionsTest, HasUDPRemoteLooksAtEveryRemote)
@@ -196,7 +197,7 @@ TEST(OptionsTest, RemotesAndScriptsShapeTheAddedText)
               "\nca ca.crt\n"
               "script-security 2\n"
               "up \"/opt/a &\"b&\" && c.up\"\n"
-              "\n<connection>\nremote 192.0.2.10\nport 443\nproto udp\n</connection>\n");
+              "\n<connection>\nremote 192.0.2.10\nport 443\nproto udp\nexplicit-exit-notify\n</connection>\n");
 
     o.clearRemotes();
     o.setTLSExit(true);

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 
 #include "tests/support/bvTestRequire.h"
 
@@ -39,8 +41,11 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         {"cipher none\n", false, "cipher none"},
         {"cipher NONE\n", false, "cipher NONE"},
         {"auth none\n", false, "auth none"},
-        {"tls-version-min 1.1\n", false, "tls-version-min 1.1"},
-        {"tls-version-min 1.0\n", false, "tls-version-min 1.0"},
+        // Versions OpenVPN takes but that are broken are raised to 1.2.
+        {"tls-version-min 1.1\n", true, "tls-version-min 1.2\n"},
+        {"tls-version-min 1.0\ncipher AES-256-GCM\n", true, "tls-version-min 1.2\ncipher AES-256-GCM\n"},
+        {"tls-version-min 0.9\n", false, "tls-version-min 0.9"},
+        {"tls-version-min 1.0 or-highest\n", false, "tls-version-min 1.0 or-highest"},
         {"tls-version-min 1\n", false, "tls-version-min 1"},
         {"tls-version-min 1.2.\n", false, "tls-version-min 1.2."},
         {"tls-version-min 1.3\ncipher CHACHA20-POLY1305\n", true, "tls-version-min 1.3\ncipher CHACHA20-POLY1305\n"},
@@ -65,24 +70,23 @@ TEST(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         {"cipher DES3\n", false, "cipher DES3"},
         {"cipher CAST5-CBC\n", false, "cipher CAST5-CBC"},
         {"auth SHA\n", false, "auth SHA"},
-        {"tls-cipher ALL\n", false, "tls-cipher ALL"},
-        {"tls-cipher DEFAULT\n", false, "tls-cipher DEFAULT"},
-        {"tls-cipher ECDHE+AESGCM\n", false, "tls-cipher ECDHE+AESGCM"},
         {"tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384"},
         {"tls-cipher ECDHE-PSK-CHACHA20-POLY1305\n", false, "tls-cipher ECDHE-PSK-CHACHA20-POLY1305"},
-        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384::TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n", false,
-         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384::TLS-DHE-RSA-WITH-AES-256-GCM-SHA384"},
-        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:\n", false,
-         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:"},
-        {"tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n", false,
-         "tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384"},
+        // Empty list items are passed over.
+        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384::TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n", true,
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n"},
+        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:\n", true,
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"},
+        {"tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n", true,
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"},
+        {"tls-cipher :\n", false, "tls-cipher :"},
+        {"tls-cipher ECDHE-ECDSA-AES256-CCM:DHE-RSA-AES128-CCM\n", true,
+         "tls-cipher ECDHE-ECDSA-AES256-CCM:DHE-RSA-AES128-CCM\n"},
         // A list keeps its strong suites, in order, and loses the rest.
         {"tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:aNULL\n", true,
          "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\n"},
         {"tls-cipher DES-CBC3-SHA:DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA:ECDHE-RSA-AES128-SHA\n", true,
          "tls-cipher DHE-RSA-AES256-GCM-SHA384:ECDHE-RSA-AES128-SHA\n"},
-        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:HIGH\n", true,
-         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"},
         // What the service's servers send.
         {"cipher AES-256-GCM\nauth SHA256\ntls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"
          "tls-version-min 1.2\n",
@@ -176,18 +180,11 @@ const AlgorithmRow kAlgorithms[] = {
     {"tls-cipher", "SRP-RSA-AES-256-CBC-SHA", false},
     {"tls-cipher", "AES256-GCM-SHA384", false},
     {"tls-cipher", "DHE-RSA-AES256-GCM-SHA384-EXTRA", false},
-    // Group names and other keyword forms.
-    {"tls-cipher", "ALL", false},
-    {"tls-cipher", "DEFAULT", false},
-    {"tls-cipher", "COMPLEMENTOFALL", false},
-    {"tls-cipher", "HIGH", false},
-    {"tls-cipher", "MEDIUM", false},
-    {"tls-cipher", "eNULL", false},
-    {"tls-cipher", "aNULL", false},
-    {"tls-cipher", "kEECDH", false},
-    {"tls-cipher", "ECDHE", false},
-    {"tls-cipher", "AESGCM", false},
-    {"tls-cipher", "ECDHE+AESGCM", false},
+    {"tls-cipher", "ECDHE-ECDSA-AES256-CCM", true},
+    {"tls-cipher", "DHE-RSA-AES128-CCM", true},
+    {"tls-cipher", "ECDHE-ECDSA-AES128-CCM8", false},
+    {"tls-cipher", "AES256-CCM", false},
+    // Shaped like a suite's name but none.
     {"tls-cipher", "ECDHE-RSA", false},
     {"tls-cipher", "ECDHE-RSA-AES256", false},
 };
@@ -221,17 +218,140 @@ TEST(CipherConfigTest, TheSuitesLeftOutAreToldInTheirOrder)
     std::string merged;
     std::string bad;
     std::string left = "stale";
-    ASSERT_TRUE(bvVPN::sanitizeCipherConfig("tls-cipher ALL:TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:RC4-SHA\n"
-                                            "auth SHA1\ntls-cipher ECDHE-RSA-AES256-SHA:DES-CBC3-SHA\n",
-                                            merged, bad, &left));
+    ASSERT_TRUE(bvVPN::sanitizeCipherConfig(
+        "tls-cipher EXP-RC2-CBC-MD5:TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:RC4-SHA\n"
+        "auth SHA1\ntls-cipher ECDHE-RSA-AES256-SHA:DES-CBC3-SHA\n",
+        merged, bad, &left));
     EXPECT_EQ("tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\nauth SHA1\ntls-cipher ECDHE-RSA-AES256-SHA\n",
               merged);
-    EXPECT_EQ("ALL:RC4-SHA:DES-CBC3-SHA", left);
+    EXPECT_EQ("EXP-RC2-CBC-MD5:RC4-SHA:DES-CBC3-SHA", left);
     ASSERT_TRUE(bvVPN::sanitizeCipherConfig("tls-cipher ECDHE-RSA-AES256-SHA\n", merged, bad, &left));
     EXPECT_EQ("", left);
     // A refused file tells the refused line, not a list.
     EXPECT_FALSE(bvVPN::sanitizeCipherConfig("tls-cipher RC4-SHA:DES-CBC3-SHA\n", merged, bad, &left));
     EXPECT_EQ("tls-cipher RC4-SHA:DES-CBC3-SHA", bad);
+}
+
+// The TLS 1.2 suites OpenSSL, which OpenVPN hands the list to, makes of a list
+// (OpenVPN's own spellings aside).
+std::vector<std::string> suitesOpenSSLTakes(const std::string& list)
+{
+    std::vector<std::string> suites;
+    SSL_CTX* context = SSL_CTX_new(TLS_method());
+    if (context && SSL_CTX_set_cipher_list(context, list.c_str()) == 1) {
+        STACK_OF(SSL_CIPHER)* ciphers = SSL_CTX_get_ciphers(context);
+        for (int i = 0; i < sk_SSL_CIPHER_num(ciphers); ++i) {
+            const std::string name = SSL_CIPHER_get_name(sk_SSL_CIPHER_value(ciphers, i));
+            if (name.compare(0, 4, "TLS_") != 0) suites.push_back(name);
+        }
+    }
+    SSL_CTX_free(context);
+    return suites;
+}
+
+bool namedStrong(const std::string& suite)
+{
+    for (const AlgorithmRow& row : kAlgorithms)
+        if (row.algorithm == suite) return row.strong;
+    return false;
+}
+
+struct GroupRow
+{
+    const char* list;
+    bool accepted;
+    const char* keptAhead;  // what the kept line begins with, before what is excluded
+};
+
+// Lists servers send with group names, wildcards and exclusions.
+const GroupRow kGroupLists[] = {
+    {"DEFAULT:!EXP:!LOW:!MEDIUM:!kDH:!kECDH:!DSS:!PSK:!SRP:!kRSA", true,
+     "DEFAULT:!EXP:!LOW:!MEDIUM:!kDH:!kECDH:!DSS:!PSK:!SRP:!kRSA"},
+    {"DEFAULT", true, "DEFAULT"},
+    {"ALL", true, "ALL"},
+    {"HIGH:!aNULL:!MD5", true, "HIGH:!aNULL:!MD5"},
+    {"ECDHE+AESGCM", true, "ECDHE+AESGCM"},
+    {"EECDH+AESGCM:EDH+AESGCM:", true, "EECDH+AESGCM:EDH+AESGCM"},
+    {"AESCCM", true, "AESCCM"},
+    {"kEECDH:!SHA1", true, "kEECDH:!SHA1"},
+    {"TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:HIGH", true, "TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:HIGH"},
+    {"RC4-SHA:ECDHE+AESGCM:AES128-SHA", true, "ECDHE+AESGCM"},
+    // Nothing strong is left of these.
+    {"eNULL", false, ""},
+    {"aNULL", false, ""},
+    {"COMPLEMENTOFALL", false, ""},
+    {"MEDIUM", false, ""},
+    {"kRSA", false, ""},
+    {"ALL:!ECDHE:!DHE", false, ""},
+    {"ECDHE-RSA-AES128-SHA:!SHA1", false, ""},
+};
+
+// A list with group names keeps them, and what the TLS library makes of the
+// kept line holds only strong suites and at least one; a list of which
+// nothing strong is left is refused.
+TEST(CipherConfigTest, AListWithGroupNamesKeepsThemWithTheBrokenSuitesExcluded)
+{
+    for (const GroupRow& row : kGroupLists) {
+        SCOPED_TRACE(row.list);
+        const std::string line = std::string("tls-cipher ") + row.list;
+        std::string merged;
+        std::string bad;
+        EXPECT_EQ(row.accepted, bvVPN::sanitizeCipherConfig(line + "\n", merged, bad));
+        if (!row.accepted) {
+            EXPECT_EQ(line, bad);
+            continue;
+        }
+        const std::string kept = std::string("tls-cipher ") + row.keptAhead;
+        ASSERT_EQ(kept, merged.substr(0, kept.size())) << merged;
+        const std::string rest = merged.substr(kept.size());
+        EXPECT_TRUE(rest == "\n" || (rest[0] == ':' && rest[1] == '!')) << "only exclusions follow: " << merged;
+        EXPECT_LE(merged.size(), 255u) << "OpenVPN reads no longer line";
+        std::string list = merged.substr(std::string("tls-cipher ").size());
+        list.pop_back();
+        const std::vector<std::string> suites = suitesOpenSSLTakes(list);
+        EXPECT_FALSE(suites.empty()) << merged;
+        for (const std::string& suite : suites) {
+            std::string again;
+            EXPECT_TRUE(bvVPN::sanitizeCipherConfig("tls-cipher " + suite + "\n", again, bad) ||
+                        namedStrong(suite))
+                << suite << " is taken from " << merged;
+        }
+    }
+}
+
+// A list that would grow past the longest line OpenVPN reads is refused rather
+// than written for OpenVPN to refuse the whole file.
+TEST(CipherConfigTest, AListLongerThanOpenVPNReadsIsRefused)
+{
+    const auto join = [](const std::vector<std::string>& suites) {
+        std::string list;
+        for (const std::string& suite : suites) list += (list.empty() ? "" : ":") + suite;
+        return list;
+    };
+    const std::string gcm = "ECDHE-RSA-AES256-GCM-SHA384";  // 27 bytes
+    const std::string sha = "ECDHE-RSA-AES128-SHA256";      // 23
+    std::vector<std::string> longest(7, gcm);
+    longest.insert(longest.end(), 2, sha);
+    std::vector<std::string> oneMore = longest;
+    oneMore[0] = "ECDHE-RSA-CAMELLIA128-SHA256";  // 28
+    struct Row
+    {
+        const char* name;
+        std::string list;
+        bool accepted;
+    };
+    const Row rows[] = {
+        {"a line of 254 bytes", join(longest), true},
+        {"one of 255", join(oneMore), false},
+        {"empty items passed over do not count", join(longest) + "::", true},
+        {"its exclusions make it too long", join(std::vector<std::string>(8, gcm)) + ":ALL", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string merged;
+        std::string bad;
+        EXPECT_EQ(row.accepted, bvVPN::sanitizeCipherConfig("tls-cipher " + row.list + "\n", merged, bad));
+    }
 }
 
 std::string openVPNSays(const std::string& arguments)
@@ -263,10 +383,25 @@ TEST(CipherConfigTest, TheInstalledOpenVPNTakesEveryStrongAlgorithm)
         } else {
             const std::string shown = openVPNSays("--tls-cipher " + name + " --show-tls");
             // At least one TLS 1.2 suite is listed for it.
+            // listed by OpenVPN's name for it, or by OpenSSL's where it knows none.
             const std::size_t older = shown.find("(--tls-cipher):");
-            EXPECT_NE(std::string::npos, shown.find("\nTLS-", older)) << name << "\n" << shown;
+            EXPECT_TRUE(shown.find("\nTLS-", older) != std::string::npos ||
+                        shown.find("\n" + name + " (No IANA name", older) != std::string::npos)
+                << name << "\n" << shown;
             EXPECT_EQ(std::string::npos, shown.find("Failed to set")) << name << "\n" << shown;
         }
+    }
+    // And what is kept of a list with group names, exclusions added.
+    for (const GroupRow& row : kGroupLists) {
+        std::string merged;
+        std::string bad;
+        if (!bvVPN::sanitizeCipherConfig(std::string("tls-cipher ") + row.list + "\n", merged, bad)) continue;
+        const std::string list = merged.substr(std::string("tls-cipher ").size(), merged.size() - 12);
+        const std::string shown = openVPNSays("--tls-cipher '" + list + "' --show-tls");
+        const std::size_t older = shown.find("(--tls-cipher):\n\n");
+        ASSERT_NE(std::string::npos, older) << list << "\n" << shown;
+        EXPECT_NE('\n', shown[older + 17]) << "no suite listed for " << list << "\n" << shown;
+        EXPECT_EQ(std::string::npos, shown.find("Failed to set")) << list << "\n" << shown;
     }
 }
 

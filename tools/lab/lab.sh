@@ -98,7 +98,27 @@ running() {
   state=$(sed -E 's/^.*\) (.).*$/\1/' "/proc/$1/stat" 2>/dev/null) && [ -n "$state" ] && [ "$state" != Z ]
 }
 
-alive() { [ -f "$1" ] && running "$(cat "$1")"; }
+# A pid file outlives its process, and its number may by then be another
+# process's. What the lab started it knows by its command line: a server by the
+# pid file it writes, the web API and the helper's supervisor by their programs.
+lab_command() {  # lab_command PIDFILE: what the command line of its process holds
+  case $(basename "$1") in
+    openvpn*.pid) echo "--writepid $1" ;;
+    api.pid) echo "$SOURCE/tools/lab/lab_api.py --state $STATE " ;;
+    helper.pid) echo "$SOURCE/tools/lab/lab_helper_supervisor.py " ;;
+  esac
+}
+
+# The pid in PIDFILE, when that process runs and is the lab's own.
+lab_pid() {  # lab_pid PIDFILE
+  local pid command
+  pid=$(cat "$1" 2>/dev/null) && [[ $pid =~ ^[0-9]+$ ]] && running "$pid" || return 1
+  command=$(lab_command "$1")
+  [ -n "$command" ] && [[ "$(tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null) " == *"$command"* ]] || return 1
+  echo "$pid"
+}
+
+alive() { lab_pid "$1" >/dev/null; }
 
 # The lab runs while its namespace, web API and helper do; a server may be down.
 is_running() {
@@ -290,8 +310,7 @@ stop_server() {  # stop_server SERVER: killed, so that its clients are told noth
   local proto pid file
   for proto in "${PROTOCOLS[@]}"; do
     file=$RUN/$(server_file "$1" "$proto")
-    if alive "$file.pid"; then
-      pid=$(cat "$file.pid")
+    if pid=$(lab_pid "$file.pid"); then
       kill -KILL "$pid" 2>/dev/null || true
       wait_for 5 eval "! running $pid" || fail "server $1's $proto OpenVPN server (pid $pid) did not end"
     fi
@@ -402,15 +421,19 @@ end_processes() {  # end_processes PID...: TERM, then KILL what is left after 5 
 stop() {
   mkdir -p "$RUN"
   touch "$RUN/stopping"
-  if [ -f "$RUN/helper.pid" ]; then
+  local pid file
+  if pid=$(cat "$RUN/helper.pid" 2>/dev/null) && [[ $pid =~ ^[0-9]+$ ]]; then
     # The helper and its OpenVPN share the supervisor's session: found by it even
-    # when the supervisor itself was killed.
-    # shellcheck disable=SC2046
-    end_processes $(ps -o pid= -s "$(cat "$RUN/helper.pid")" 2>/dev/null)
+    # when the supervisor itself was killed, since a session's number is not
+    # given to another process while the session lasts. A process of another
+    # program with that number means the session is gone.
+    if ! running "$pid" || alive "$RUN/helper.pid"; then
+      # shellcheck disable=SC2046
+      end_processes $(ps -o pid= -s "$pid" 2>/dev/null)
+    fi
   fi
-  local pid
-  for pid in "$RUN"/openvpn*.pid "$RUN"/api.pid; do
-    if alive "$pid"; then end_processes "$(cat "$pid")"; fi
+  for file in "$RUN"/openvpn*.pid "$RUN"/api.pid; do
+    if pid=$(lab_pid "$file"); then end_processes "$pid"; fi
   done
   if [ -e "/run/netns/$NAME" ]; then
     # shellcheck disable=SC2046

@@ -289,6 +289,31 @@ TEST_F(MessageClientTest, CloseAfterDrainWithoutASessionIsDoneAtOnce)
     EXPECT_TRUE(m_clientEvents.waitFor("drained", 1, 1000)) << m_clientEvents.dump();
 }
 
+// The quit's drain is final: a reconnect timer that fires meanwhile (disconnect,
+// then connect, as the client's reconnect does) neither cuts the drain short,
+// dropping what the quit still had to deliver, nor opens a new session.
+TEST_F(MessageClientTest, ADisconnectAndConnectDuringTheDrainChangeNothing)
+{
+    startLocal();
+    connect(m_path);
+    ASSERT_TRUE(m_events.waitFor("connected 1")) << m_events.dump();
+    ASSERT_TRUE(m_clientEvents.waitFor("connected")) << m_clientEvents.dump();
+    // More than the kernel takes at once: the queue is still full at the disconnect.
+    const std::string padding(8000, 'x');
+    m_io.call([&] {
+        for (int i = 0; i < 60; ++i)
+            m_client->sendMessage("part " + std::to_string(i) + padding);
+        m_client->closeAfterDrain(std::chrono::seconds(30), [this] { m_clientEvents.add("drained"); });
+        m_client->disconnect();
+        m_client->connectLocal(m_path);
+    });
+    EXPECT_TRUE(m_events.waitFor("message 1 part 59" + padding)) << "the last part was dropped";
+    EXPECT_TRUE(m_clientEvents.waitFor("drained", 1, 10000)) << "the drain outlived its peer's reading";
+    EXPECT_TRUE(m_events.waitFor("disconnected 1")) << m_events.dump();
+    EXPECT_FALSE(m_events.waitFor("connected 2", 1, 500)) << "a session opened during the quit";
+    EXPECT_EQ(1u, m_clientEvents.count("connected"));
+}
+
 // A peer that reads nothing cannot hold the client's close beyond the limit.
 TEST_F(MessageClientTest, CloseAfterDrainGivesUpOnAPeerThatDoesNotRead)
 {
