@@ -107,7 +107,7 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
             }
             const int port = monitorPortOf(asked, uid);
             if (!requester) {
-                service->performUpdate(files.package, port);
+                service->performUpdate(files.package, port, uid);
                 return;
             }
             // The service reports a failed start on this thread, before it returns.
@@ -115,7 +115,7 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
             {
                 const boost::signals2::scoped_connection watch =
                     service->sigUpdateError().connect([&failed](const std::string&) { failed = true; });
-                service->performUpdate(files.package, port);
+                service->performUpdate(files.package, port, uid);
             }
             if (failed) reportFailure(*service, requester, service->lastUpdateRefusal());
         });

@@ -559,7 +559,7 @@ void Service::Impl::shutdown()
     if (task) task->join();
 }
 
-void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort)
+void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort, uid_t monitorOwner)
 {
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
     BV_LOG_DEBUG(getLogger(), "VPNService: Requesting Perform Update...");
@@ -575,7 +575,7 @@ void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, 
     else if (client.empty())
         BV_LOG_WARN(getLogger(), "No installed client is recorded; the installer is told none.");
     installer.setPrograms(client, error ? boost::filesystem::path() : self);
-    if (!installer.start(stagedPackage, monitorPort, reason, lastUpdateRefusal)) {
+    if (!installer.start(stagedPackage, monitorPort, reason, lastUpdateRefusal, monitorOwner)) {
         BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
         failUpdate();
         return;
@@ -667,9 +667,9 @@ void Service::cancelAsync()
     m_impl->cancelAsync();
 }
 
-void Service::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort)
+void Service::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort, uid_t monitorOwner)
 {
-    m_impl->performUpdate(stagedPackage, monitorPort);
+    m_impl->performUpdate(stagedPackage, monitorPort, monitorOwner);
 }
 
 bool Service::isStarted() const

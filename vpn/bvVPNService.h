@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -59,7 +61,8 @@ public:
     void cancelAsync();
     // Starts the installer of a package staged in the staging folder once the
     // package checks out (UpdateInstaller); does not wait for it.
-    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
+    // The installer tells the monitor's port only to a listener of `monitorOwner`.
+    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort, uid_t monitorOwner = 0);
     // Ends a tunnel still up or being made, without waiting for its notifications,
     // and returns once every thread the service started has ended, so that none
     // runs on (and logs) past its owner. For the end of the service's life.

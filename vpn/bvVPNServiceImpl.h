@@ -42,7 +42,7 @@ public:
     void stopAsync();
     void cancel();
     void cancelAsync();
-    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort);
+    void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort, uid_t monitorOwner);
 
     bool isStarting() const { return m_state == Starting; }
     bool isStarted() const { return m_state == Started; }

@@ -92,7 +92,7 @@ fs::path UpdateInstaller::installedClient(const fs::path& dataFolder, std::strin
 }
 
 bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason,
-                            UpdateRefusal& refusal) const
+                            UpdateRefusal& refusal, uid_t monitorOwner) const
 {
     refusal = UpdateRefusal::CouldNotStart;
     if (m_publicKeyFile.empty()) {
@@ -126,7 +126,7 @@ bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std:
         reason = "cannot record the package's version";
         return false;
     }
-    if (!writeParameters(stagedPackage, verified.version, monitorPort, reason)) return false;
+    if (!writeParameters(stagedPackage, verified.version, monitorPort, monitorOwner, reason)) return false;
 
     const fs::path installer = stagedPackage / kInstallerName;
     bvIPC::Process process(installer, bvIPC::ArgumentList{parameterFile().native()});
@@ -143,7 +143,7 @@ bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std:
 }
 
 bool UpdateInstaller::writeParameters(const fs::path& package, const std::string& newVersion, int monitorPort,
-                                      std::string& reason) const
+                                      uid_t monitorOwner, std::string& reason) const
 {
     std::vector<std::pair<std::string, std::string>> records{
         {"kInstallParameterOldVersion", m_runningVersion},
@@ -152,8 +152,12 @@ bool UpdateInstaller::writeParameters(const fs::path& package, const std::string
         {"kInstallParameterRestartUIBinary", m_clientProgram.string()},
         {"kInstallParameterServiceBinary", m_helperProgram.string()},
     };
-    if (monitorPort > 0 && monitorPort <= 65535)
+    if (monitorPort > 0 && monitorPort <= 65535) {
         records.emplace_back("kInstallParameterPortList", std::to_string(monitorPort) + ",");
+        // The port was the asker's when it was named, but may be anyone's by the
+        // time root's installer connects: it checks the listener is still theirs.
+        records.emplace_back("kInstallParameterPortOwner", std::to_string(monitorOwner));
+    }
 
     std::string text;
     for (const auto& record : records) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include <boost/filesystem/path.hpp>
@@ -33,17 +35,18 @@ public:
 
     // Checks the staged package and starts "installer/BVUpdInstaller" from it
     // with the parameter file; the monitor's port is passed on when it is one
-    // (1 to 65535). False with a reason for the log, and the refusal's kind for
-    // the client that asked.
+    // (1 to 65535), with the uid whose program alone the installer may tell on
+    // it (the user who asked). False with a reason for the log, and the
+    // refusal's kind for the client that asked.
     bool start(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason,
-               UpdateRefusal& refusal) const;
+               UpdateRefusal& refusal, uid_t monitorOwner = 0) const;
 
     boost::filesystem::path recordFile() const { return m_stagingFolder / "installed-version"; }
     boost::filesystem::path parameterFile() const { return m_stagingFolder / "installer.config"; }
 
 private:
     bool writeParameters(const boost::filesystem::path& package, const std::string& newVersion, int monitorPort,
-                         std::string& reason) const;
+                         uid_t monitorOwner, std::string& reason) const;
 
     boost::filesystem::path m_publicKeyFile;
     boost::filesystem::path m_stagingFolder;

@@ -35,7 +35,9 @@ using ClientID = MessageServer::ClientID;
 constexpr std::chrono::milliseconds kAcceptRetryDelay(100);
 
 // Hands out client ids and enforces the optional client limit, shared by the
-// TCP and the Unix-socket listener.
+// TCP and the Unix-socket listener. An id is never handed out twice in the
+// server's life: an answer addressed to a client that has gone must not reach
+// whoever connects next.
 class SessionIDAllocator
 {
 public:
@@ -55,17 +57,7 @@ public:
         boost::recursive_mutex::scoped_lock lock(m_mutex);
         if (!availableLocked())
             return 0;
-        ClientID id = 1;
-        if (!m_inUse.empty()) {
-            const ClientID largest = *m_inUse.begin();
-            if (largest < 0xFFFFFFFFu) {
-                id = largest + 1;
-            } else {
-                id = lowestGapBelowLargest();
-                if (id == 0)
-                    return 0;
-            }
-        }
+        const ClientID id = ++m_lastIssued;
         m_inUse.insert(id);
         if (!availableLocked())
             m_sigSessionAvailabilityChanged(false);
@@ -112,23 +104,11 @@ public:
 private:
     bool availableLocked() const { return m_limit == 0 || m_inUse.size() < m_limit; }
 
-    // Once the largest id is 0xFFFFFFFF: the id just above the highest gap
-    // below it, walking down from the top; 0 when there is none.
-    ClientID lowestGapBelowLargest() const
-    {
-        if (m_inUse.size() >= 0xFFFFFFFEu)
-            return 0;
-        auto upper = m_inUse.begin();
-        for (auto lower = std::next(upper); lower != m_inUse.end(); ++upper, ++lower) {
-            if (*lower + 1 < *upper)
-                return *lower + 1;
-        }
-        return 0;
-    }
-
     AvailabilitySignal m_sigSessionAvailabilityChanged;
     std::uint32_t m_limit = 0;
-    std::set<ClientID, std::greater<ClientID>> m_inUse;
+    // 64 bits: counting up one a connection, it never comes round again.
+    ClientID m_lastIssued = 0;
+    std::set<ClientID> m_inUse;
     mutable boost::recursive_mutex m_mutex;
 };
 

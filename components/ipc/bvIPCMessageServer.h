@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,7 +16,8 @@ namespace bvIPC {
 
 // The listening end of the framed-message channel. Listens on a loopback TCP
 // port, a Unix-socket path or an already listening Unix socket handed over at
-// start; gives every client an id (from 1) and runs one session per client.
+// start; gives every client an id (from 1, counting up, never handed out twice
+// in the server's life) and runs one session per client.
 //
 // Unix-socket peers are checked before a byte is read: root, or a process whose
 // group or supplementary groups hold the authorised group, is served; anyone
@@ -26,7 +28,7 @@ namespace bvIPC {
 class MessageServer
 {
 public:
-    using ClientID = unsigned int;
+    using ClientID = std::uint64_t;
     using ClientSignal = boost::signals2::signal<void(ClientID clientID)>;
     using MessageSignal = boost::signals2::signal<void(ClientID clientID, const std::string& body)>;
 

@@ -765,6 +765,10 @@ TEST_F(UpdateUnderAttack, TheInstallerIsToldOnlyTheMembersOwnLoopbackPortAndARoo
                                      std::string::npos)
             << text;
         EXPECT_EQ(!ports[i].told, text.find("kInstallParameterPortList") == std::string::npos) << text;
+        // The installer tells the port only while the member's program listens on it.
+        EXPECT_EQ(ports[i].told, text.find("kInstallParameterPortOwner|" + std::to_string(alice.uid) + "\n") !=
+                                     std::string::npos)
+            << text;
         EXPECT_EQ(!paths[i].rootOnly, log.find("The installer is told no client: the recorded client " +
                                                paths[i].program.native()) != std::string::npos)
             << log;

@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
+#include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStartCommand.h"
@@ -213,6 +215,68 @@ TEST_F(HelperForLocalUsers, AFailedUpdateIsToldOnlyToTheMemberWhoAskedForIt)
     // Anything meant for the other member was queued before this answer.
     b.send(bvAPP::RestoreStateCommand());
     EXPECT_EQ("restored", next(b)) << helper.log();
+}
+
+// How many times the helper's log holds `text`.
+std::size_t occurrences(const std::string& log, const std::string& text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+}
+
+// A member asks for a genuine but older package and leaves at once. The helper
+// refuses it once it has copied and checked the package, by when another
+// member's next connection may have come; that connection hears nothing of it,
+// try after try, nor does the one after it, while a connection of theirs keeps
+// the helper up.
+TEST_F(HelperForLocalUsers, AnUpdateAnswerNeverReachesAConnectionThatCameAfterTheAskerLeft)
+{
+    bvPKGTest::TestKey key;
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    bvTest::writeFile(data / "update-key.pem", key.publicPem());
+    options.dataFolder = data;
+    const fs::path home = dir / "alice";
+    bvPKGTest::SignedPackage older;
+    older.version = "3.9.600";
+    older.files["installer/BVUpdInstaller"] = "#!/bin/sh\nexit 0\n";
+    older.files["Commands"] = "restart|ui\n";
+    // Large enough that checking the copy takes a while: the answer comes late.
+    older.files["payload"] = std::string(32 << 20, 'p');
+    older.write(key, home / "package");
+    for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
+        ::lchown(it->path().c_str(), alice.uid, alice.gid);
+    ::lchown(home.c_str(), alice.uid, alice.gid);
+    bvVPN::PerformUpdateCommand update;
+    update.setInstallerBinaryPath(home / "package" / "installer" / "BVUpdInstaller");
+    update.setInstallerConfigFilePath(home / "update.config");
+
+    HelperProcess helper(tree, options);
+    Client stays = connect(bob);
+    restore(stays);
+    // The helper logs one line of a kind at most 20 times a minute, and the
+    // refusal's line tells when each answer has gone.
+    const int kTries = 18;
+    const std::string refused = "is not newer than";
+    for (int i = 1; i <= kTries; ++i) {
+        SCOPED_TRACE("try " + std::to_string(i));
+        {
+            Client asker = connect(alice);
+            asker.send(update);
+        }
+        Client later = connect(bob);
+        Client another = connect(bob);
+        ASSERT_TRUE(bvTest::waitUntil([&] { return occurrences(helper.log(), refused) >= std::size_t(i); }, 20000))
+            << helper.log();
+        // Anything sent to these connections before was queued ahead of this answer.
+        for (Client* client : {&later, &another}) {
+            client->send(bvAPP::RestoreStateCommand());
+            ASSERT_EQ("restored", next(*client)) << helper.log();
+        }
+    }
+    stays.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored", next(stays)) << helper.log();
 }
 
 TEST_F(HelperForLocalUsers, CredentialsLongerThanOpenVPNTakesAreRefusedAtOnceToTheCallerAlone)

@@ -1,7 +1,10 @@
 // The lab's update monitor and installer on loopback: another local user who
 // reaches the monitor's port before the installer does gets nothing of theirs
-// run, and the installer, run as root, still has the new client started.
-// Needs root (the other user is taken with setpriv), bash, gzip and python3.
+// run, one who holds thousands of connections to it does not keep the
+// installer out, one who holds the port instead of the asking user's monitor
+// hears nothing, and the installer, run as root, still has the new client
+// started. Needs root (the other users are taken with setpriv), bash, gzip and
+// python3.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,7 +66,7 @@ struct Row
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.what; }
 
-class LabUpdateMonitor : public ::testing::TestWithParam<Row>
+class LabUpdate : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -93,6 +96,10 @@ protected:
         oldClientQuits();
         if (!monitorPid.empty())
             run("kill " + monitorPid + " 2>/dev/null");
+        // Only while the process is still the one started here.
+        for (const std::string& pid : others)
+            if (bvTest::readFile("/proc/" + pid + "/cmdline").find(dir.path().string()) != std::string::npos)
+                run("kill " + pid + " 2>/dev/null");
     }
 
     void script(const fs::path& path, const std::string& body)
@@ -103,14 +110,21 @@ protected:
 
     // The monitor, started by a shell that plays the old client: it runs until
     // oldClientQuits(), and the monitor starts the new client only after that.
+    // As the client does, it hands the monitor the port's listening socket,
+    // with the system's largest backlog.
     void startMonitor()
     {
         const fs::path pidFile = dir / "monitor.pid";
-        ASSERT_EQ(0, run("/bin/sh -c '\"$0\" \"$1\" > \"$2\" 2>&1 & echo $! > \"$3\"; "
+        const std::string withSocket =
+            "import os, socket, sys; s = socket.socket(); s.bind((\"127.0.0.1\", int(sys.argv[2]))); "
+            "s.listen(socket.SOMAXCONN); os.dup2(s.fileno(), 3); os.environ[\"LISTEN_FDS\"] = \"1\"; "
+            "os.environ[\"LISTEN_PID\"] = str(os.getpid()); os.execv(sys.argv[1], sys.argv[1:])";
+        bvTest::writeFile(dir / "with-socket.py", withSocket);
+        ASSERT_EQ(0, run("/bin/sh -c '/usr/bin/python3 \"$5\" \"$0\" \"$1\" > \"$2\" 2>&1 & echo $! > \"$3\"; "
                          "while [ ! -e \"$4\" ]; do sleep 0.1; done' " BV_SOURCE_DIR
                          "/tools/lab/update/BVUpdMonitor " +
                          std::to_string(port) + " " + (dir / "monitor.log").string() + " " + pidFile.string() +
-                         " " + (dir / "quit").string() + " &"));
+                         " " + (dir / "quit").string() + " " + (dir / "with-socket.py").string() + " &"));
         ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(pidFile).empty(); }, kWaitMs));
         monitorPid = bvTest::readFile(pidFile);
         monitorPid.erase(monitorPid.find_last_not_of("\n") + 1);
@@ -120,23 +134,44 @@ protected:
     void oldClientQuits() { bvTest::writeFile(dir / "quit", ""); }
 
     // The installer as the helper runs it: root, with a parameter file naming
-    // the package, the installed programs and the monitor's port.
-    int runInstaller()
+    // the package, the installed programs, the monitor's port and the uid of
+    // the user who asked (the monitor runs as root here).
+    int runInstaller(const std::string& portOwner = "0")
     {
         const std::string parameters = "kInstallParameterUpdatePackage|" + (dir / "package").string() +
                                        "\nkInstallParameterRestartUIBinary|" + (dir / "bin" / "BrevantoVPN").string() +
                                        "\nkInstallParameterServiceBinary|" +
                                        (dir / "bin" / "com.brevanto.TarrokService").string() +
-                                       "\nkInstallParameterPortList|" + std::to_string(port) + ",\n";
+                                       "\nkInstallParameterPortList|" + std::to_string(port) +
+                                       ",\nkInstallParameterPortOwner|" + portOwner + "\n";
         bvTest::writeFile(dir / "parameters", parameters);
         run("gzip -f " + (dir / "parameters").string());
         return run((dir / "BVUpdInstaller").string() + " " + (dir / "parameters.gz").string() + " >" +
                    (dir / "installer.log").string() + " 2>&1");
     }
 
+    // Runs `program` (Python) as uid `uid`, in the background, with $PORT set;
+    // its output goes to `output` in the test's folder. Ended with the test.
+    void runAs(int uid, const std::string& program, const std::string& output)
+    {
+        bvTest::writeFile(dir / (output + ".py"), program);
+        const fs::path pidFile = dir / (output + ".pid");
+        ASSERT_EQ(0, run("PORT=" + std::to_string(port) + " setpriv --reuid=" + std::to_string(uid) +
+                         " --regid=" + std::to_string(uid) + " --clear-groups /usr/bin/python3 " +
+                         (dir / (output + ".py")).string() + " > " + (dir / output).string() + " 2>&1 & echo $! > " +
+                         pidFile.string()));
+        const std::string pid = bvTest::readFile(pidFile);
+        others.push_back(pid.substr(0, pid.find('\n')));
+    }
+
     bvTest::TempDir dir{"bvlabmonitor"};
     int port = 0;
     std::string monitorPid;
+    std::vector<std::string> others;  // processes of the other users
+};
+
+class LabUpdateMonitor : public LabUpdate, public ::testing::WithParamInterface<Row>
+{
 };
 
 TEST_P(LabUpdateMonitor, AnotherUsersWordRunsNothingAndTheInstallersRestartStillWorks)
@@ -171,5 +206,74 @@ INSTANTIATE_TEST_SUITE_P(
         // Closes at once: its end is then no one's, which the kernel lists as uid 0.
         Row{"closes", "printf \"restart %s\\n\" \"$THEIRS\" > /dev/tcp/127.0.0.1/$PORT"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.what); });
+
+// A user holding thousands of connections to the monitor, each refused as it
+// comes, does not keep root's installer waiting behind them.
+TEST_F(LabUpdate, ThousandsOfIdleConnectionsDoNotKeepTheInstallerOut)
+{
+    const int kHeld = 3000;
+    ASSERT_NO_FATAL_FAILURE(startMonitor());
+    ASSERT_NO_FATAL_FAILURE(runAs(65534,
+                                  "import os, resource, socket, sys, time\n"
+                                  "resource.setrlimit(resource.RLIMIT_NOFILE, (" + std::to_string(kHeld + 100) +
+                                      ",) * 2)\n"
+                                  "held = [socket.create_connection(('127.0.0.1', int(os.environ['PORT'])))"
+                                  " for _ in range(" + std::to_string(kHeld) + ")]\n"
+                                  "print('held', len(held), flush=True)\n"
+                                  "time.sleep(300)\n",
+                                  "holder"));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(dir / "holder").find("held") == 0; }, kWaitMs))
+        << bvTest::readFile(dir / "holder");
+
+    oldClientQuits();
+    EXPECT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log") << bvTest::readFile(dir / "record");
+    EXPECT_TRUE(bvTest::waitUntil([&] { return fs::exists(dir / "ours-ran"); }, kWaitMs))
+        << bvTest::readFile(dir / "record");
+    monitorPid.clear();
+}
+
+struct ListenerRow
+{
+    const char* what;
+    const char* portOwner;  // the uid the helper names as the one who asked
+    bool told;
+};
+
+// The user who asked let the monitor's port go once the installer ran, and
+// another user (uid 65534) took it: root's installer tells the program on it
+// only when that program is the asker's.
+TEST_F(LabUpdate, TheInstallerTellsOnlyAListenerOfTheUserWhoAsked)
+{
+    const std::vector<ListenerRow> rows{
+        {"the asker's own listener", "65534", true},
+        {"another user's listener on the asker's port", "65533", false},
+    };
+    for (const ListenerRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        port = freeLoopbackPort();
+        fs::remove(dir / "heard");
+        ASSERT_NO_FATAL_FAILURE(runAs(65534,
+                                      "import os, socket\n"
+                                      "s = socket.socket()\n"
+                                      "s.bind(('127.0.0.1', int(os.environ['PORT'])))\n"
+                                      "s.listen()\n"
+                                      "s.settimeout(60)\n"
+                                      "c, _ = s.accept()\n"
+                                      "c.settimeout(20)\n"
+                                      "line = c.makefile().readline()\n"
+                                      "print('heard', repr(line), flush=True)\n"
+                                      "c.sendall(b'ok\\n')\n",
+                                      "heard"));
+        ASSERT_TRUE(bvTest::waitUntil([&] { return listensOn(port); }, kWaitMs)) << bvTest::readFile(dir / "heard");
+
+        EXPECT_EQ(0, runInstaller(row.portOwner)) << bvTest::readFile(dir / "installer.log");
+
+        ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(dir / "heard").empty(); }, kWaitMs));
+        EXPECT_EQ(row.told ? "heard 'restart " + (dir / "bin" / "BrevantoVPN").string() + "\\n'\n" : "heard ''\n",
+                  bvTest::readFile(dir / "heard"));
+        EXPECT_EQ(!row.told, bvTest::readFile(dir / "record").find("the monitor is told nothing") != std::string::npos)
+            << bvTest::readFile(dir / "record");
+    }
+}
 
 }  // namespace

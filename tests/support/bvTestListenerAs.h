@@ -20,7 +20,8 @@ class ListenerAs
 {
 public:
     // Listens as uid:gid (no other groups) on `address` ("127.0.0.1", "::1",
-    // "0.0.0.0", "::") at `port` (0: one the system picks), until the object goes.
+    // "::ffff:127.0.0.1", "0.0.0.0", "::") at `port` (0: one the system picks),
+    // until the object goes.
     ListenerAs(uid_t uid, gid_t gid, const std::string& address, int port = 0)
     {
         sockaddr_storage where {};
@@ -50,7 +51,8 @@ public:
                                  ::syscall(SYS_setresgid, gid, gid, gid) == 0 &&
                                  ::syscall(SYS_setresuid, uid, uid, uid) == 0;
             const int listener = ::socket(where.ss_family, SOCK_STREAM, 0);
-            const int only = 1;
+            // A mapped IPv4 address needs the socket to take IPv4 as well.
+            const int only = IN6_IS_ADDR_V4MAPPED(&v6->sin6_addr) ? 0 : 1;
             if (where.ss_family == AF_INET6) ::setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
             if (dropped && listener >= 0 &&
                 ::bind(listener, reinterpret_cast<sockaddr*>(&where), size) == 0 && ::listen(listener, 4) == 0 &&

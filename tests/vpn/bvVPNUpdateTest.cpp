@@ -48,12 +48,12 @@ protected:
     }
 
     // Stages `p` as the stager would and asks the installer to start it.
-    bool start(const bvPKGTest::SignedPackage& p, std::string& reason, int port = 0)
+    bool start(const bvPKGTest::SignedPackage& p, std::string& reason, int port = 0, uid_t portOwner = 0)
     {
         fs::remove_all(staging / "package");
         p.write(key, staging / "package");
         ::chmod((staging / "package" / "installer" / "BVUpdInstaller").c_str(), 0700);
-        return installer().start(staging / "package", port, reason, refusal);
+        return installer().start(staging / "package", port, reason, refusal, portOwner);
     }
 
     // The kind of the last refusal start() met.
@@ -80,7 +80,7 @@ TEST_F(UpdateInstallerTest, StartsANewerSignedPackageWithParametersTheHelperWrot
 {
     package.version = "3.10.0";
     std::string reason;
-    ASSERT_TRUE(start(package, reason, 50123)) << reason;
+    ASSERT_TRUE(start(package, reason, 50123, 61501)) << reason;
     ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
     const fs::path parameters = staging / "installer.config";
     EXPECT_EQ((staging / "package" / "installer").string() + "|" + parameters.string() + "\n",
@@ -91,7 +91,8 @@ TEST_F(UpdateInstallerTest, StartsANewerSignedPackageWithParametersTheHelperWrot
               "kInstallParameterUpdatePackage|" + (staging / "package").string() + "\n"
               "kInstallParameterRestartUIBinary|" + kClient.string() + "\n"
               "kInstallParameterServiceBinary|" + kHelper.string() + "\n"
-              "kInstallParameterPortList|50123,\n",
+              "kInstallParameterPortList|50123,\n"
+              "kInstallParameterPortOwner|61501\n",
               bvPKGTest::gunzip(parameters));
     struct stat st {};
     ASSERT_EQ(0, ::stat(parameters.c_str(), &st));
@@ -302,6 +303,10 @@ TEST(MonitorPort, IsTakenOnlyWhenTheAskingUsersOwnProgramListensOnLoopback)
     };
     const Row rows[] = {
         {"its own listener on 127.0.0.1", [&](auto& held) { return as(held, kUser, "127.0.0.1"); }, true},
+        // An IPv6 socket takes the installer's IPv4 connection at the mapped address.
+        {"its own listener on ::ffff:127.0.0.1", [&](auto& held) { return as(held, kUser, "::ffff:127.0.0.1"); }, true},
+        {"another uid's listener on ::ffff:127.0.0.1",
+         [&](auto& held) { return as(held, kOther, "::ffff:127.0.0.1"); }, false},
         // 127.0.0.1 is left for anyone to take before the installer connects there.
         {"its own listener on ::1 alone", [&](auto& held) { return as(held, kUser, "::1"); }, false},
         // Reachable from the network as well: no loopback port.

@@ -43,6 +43,7 @@
 #include "ui/platform/bvUISettings.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 #include "ui/notify/bvUITorrentNotification.h"
+#include "ui/update/bvUIRunningProgram.h"
 #include "ui/update/bvUIUpdateController.h"
 #include "ui/connection/bvUIVPNConnectionController.h"
 #include "ui/signin/bvUIWelcomeController.h"
@@ -136,6 +137,8 @@ public:
     std::unique_ptr<bvIPC::Process> updateMonitor;
     // The update stopped a tunnel that was up or on its way: a failure brings it back.
     bool updateStoppedTunnel = false;
+    // What another user's update must have replaced for this client to end for it.
+    RunningProgram runningProgram;
     bool signOutRequested = false;
     bool accountsRestored = false;
     bool useSelectedRegion = true;

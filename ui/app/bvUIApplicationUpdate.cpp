@@ -144,6 +144,13 @@ void Application::Impl::updateApplied()
 void Application::Impl::updateStarted()
 {
     BV_LOG_DEBUG(getLogger(), "Update started notification recieved.");
+    // The helper tells every client that an installer runs; only the one that
+    // asked, or one whose own program the update has replaced already, ends.
+    if (!updateApplying && !runningProgram.replaced()) {
+        BV_LOG_INFO(getLogger(), "An update this client did not ask for has started; "
+                                     << runningProgram.file().string() << " is unchanged, so the client stays.");
+        return;
+    }
     // The monitor outlives the client: it starts the new one.
     updateMonitor.reset();
     QCoreApplication::quit();
@@ -158,6 +165,11 @@ void Application::Impl::updateError()
 void Application::Impl::updateRefused()
 {
     BV_LOG_DEBUG(getLogger(), "Update Error notification recieved.");
+    // A refusal of someone else's request says nothing about this client's offer.
+    if (!updateApplying) {
+        BV_LOG_INFO(getLogger(), "An update refusal came while this client asked for no update; it is ignored.");
+        return;
+    }
     switch (vpnConnectionController.lastUpdateRefusal()) {
     case bvVPN::UpdateRefusal::AlreadyTried:
         refuseUpdate(tr("Update process failed. This version was already installed or tried on this computer, so "

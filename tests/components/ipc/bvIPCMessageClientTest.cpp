@@ -129,7 +129,7 @@ TEST_F(MessageClientTest, HeldBodiesReachTheNextSessionInOrder)
         m_client->disconnect();
         m_client->connectLocal(m_path);
     });
-    EXPECT_TRUE(m_events.waitFor("message 1 while the peer is away")) << m_events.dump();
+    EXPECT_TRUE(m_events.waitFor("message 2 while the peer is away")) << m_events.dump();
 }
 
 TEST_F(MessageClientTest, ServerCloseDisconnectsOnceAndNeedsDisconnectBeforeReconnecting)

@@ -28,19 +28,29 @@ namespace {
 
 using MessageServerTest = bvIPCTest::ServerFixture;
 
-TEST_F(MessageServerTest, IdsGrowWhileClientsStayAndStartAgainAtOneWhenAllLeft)
+// An answer addressed to a client that has gone must reach nobody else: the
+// id of one that left, the largest in use or the last of all, is never given
+// again.
+TEST_F(MessageServerTest, IdsAreNeverHandedOutTwice)
 {
     startLocal();
     RawSocket first = RawSocket::connectLocal(m_path);
     ASSERT_TRUE(m_events.waitFor("connected 1"));
     RawSocket second = RawSocket::connectLocal(m_path);
     ASSERT_TRUE(m_events.waitFor("connected 2"));
-    first.close();
     second.close();
-    ASSERT_TRUE(m_events.waitFor("disconnected 1"));
     ASSERT_TRUE(m_events.waitFor("disconnected 2"));
     RawSocket third = RawSocket::connectLocal(m_path);
-    ASSERT_TRUE(m_events.waitFor("connected 1", 2)) << m_events.dump();
+    ASSERT_TRUE(m_events.waitFor("connected 3")) << m_events.dump();
+    first.close();
+    third.close();
+    ASSERT_TRUE(m_events.waitFor("disconnected 1"));
+    ASSERT_TRUE(m_events.waitFor("disconnected 3"));
+    RawSocket fourth = RawSocket::connectLocal(m_path);
+    ASSERT_TRUE(m_events.waitFor("connected 4")) << m_events.dump();
+    EXPECT_EQ(1u, m_events.count("connected 1"));
+    EXPECT_EQ(1u, m_events.count("connected 2"));
+    EXPECT_EQ(1u, m_io.call([this] { return m_server->numClients(); }));
 }
 
 TEST_F(MessageServerTest, IdAfterLargestInUseWhenALowerOneLeft)
@@ -76,8 +86,8 @@ TEST_F(MessageServerTest, LimitHoldsBackNewClientsUntilOneLeaves)
     first.close();
     ASSERT_TRUE(m_events.waitFor("disconnected 1"));
     EXPECT_TRUE(log.waitFor("ipc", "INFO", "Detected sessions available again, accepting connections."));
-    ASSERT_TRUE(m_events.waitFor("connected 1", 2)) << m_events.dump();
-    EXPECT_TRUE(m_events.waitFor("message 1 queued")) << m_events.dump();
+    ASSERT_TRUE(m_events.waitFor("connected 2")) << m_events.dump();
+    EXPECT_TRUE(m_events.waitFor("message 2 queued")) << m_events.dump();
 }
 
 TEST_F(MessageServerTest, LoweringTheLimitCancelsThePendingAcceptAndKeepsClients)

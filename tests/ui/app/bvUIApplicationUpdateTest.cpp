@@ -442,13 +442,78 @@ TEST_F(UpdateTest, BannerButtonAppliesOnlyAnAnnouncedUpdate)
     }
 }
 
-TEST_F(UpdateTest, StartedInstallerEndsTheClient)
+// The helper refuses another user's update request: this client, which asked
+// for none, shows no box and keeps its own offer; it may still take it.
+TEST_F(UpdateTest, ARefusalThisClientDidNotAskForLeavesItsOfferAlone)
 {
+    bvUITest::TunnelRig tunnel(rig, helper);
+    ASSERT_TRUE(tunnel.connect());
+    rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
+                        app().connectionStateMachine.getDisconnectedState());
+    QObject::connect(&app().vpnConnectionController, &bvUI::VPNConnectionController::updateError, &app(),
+                     &bvUI::Application::Impl::updateRefused);
+    bvUP::BaseUpdater& updater = app().updateController.updater();
+    const fs::path refusedMark = updater.datafile().folder() / "Update.refused";
+    ASSERT_TRUE(updater.datafile().writeConfig(bvUITest::storedOffer("99.0.1", true)));
+    for (const bvVPN::UpdateRefusal refusal :
+         {bvVPN::UpdateRefusal::AlreadyTried, bvVPN::UpdateRefusal::NotSigned, bvVPN::UpdateRefusal::CouldNotStart}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        log.clear();
+        ModalBoxAnswer answer(QMessageBox::Ok);
+
+        helper.sendUpdateRefusal(refusal);
+
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return answer.seen() || log.containsText("asked for no update; it is ignored."); }, kWaitMs));
+        rig.pump(kQuietMs);
+        EXPECT_FALSE(answer.seen()) << answer.text().toStdString();
+        EXPECT_FALSE(fs::exists(refusedMark)) << bvTest::readFile(refusedMark);
+        EXPECT_TRUE(updater.isUpdateDownloaded());
+    }
+}
+
+struct StartedRow
+{
+    const char* what;
+    bool asked;
+    bool programReplaced;
+    bool quits;
+};
+
+void PrintTo(const StartedRow& row, std::ostream* out) { *out << row.what; }
+
+// One process for each row: a client that quit stays quitting.
+class UpdateStartedTest : public UpdateTest, public ::testing::WithParamInterface<StartedRow>
+{
+};
+
+// "Update started" reaches every client: the one that asked ends for the
+// installer, another ends only when the update has replaced its own program.
+TEST_P(UpdateStartedTest, EndsTheClientThatAskedOrWhoseProgramItReplaced)
+{
+    const StartedRow& row = GetParam();
+    const fs::path program = record / "BrevantoVPN";
+    bvTest::writeFile(program, "old");
+    app().runningProgram = bvUI::RunningProgram(program);
+    if (row.programReplaced) {
+        bvTest::writeFile(record / "BrevantoVPN.update", "new");
+        fs::rename(record / "BrevantoVPN.update", program);
+    }
+    app().updateApplying = row.asked;
     QEventLoop loop;
     QTimer::singleShot(0, &app(), [this] { app().updateStarted(); });
-    QTimer::singleShot(kWaitMs, &loop, [&loop] { loop.exit(1); });
-    EXPECT_EQ(0, loop.exec());
+    QTimer::singleShot(row.quits ? kWaitMs : kQuietMs, &loop, [&loop] { loop.exit(1); });
+
+    EXPECT_EQ(row.quits ? 0 : 1, loop.exec());
     EXPECT_TRUE(log.contains("ui", "DEBUG", "Update started notification recieved."));
 }
+
+INSTANTIATE_TEST_SUITE_P(Clients, UpdateStartedTest,
+                         ::testing::Values(StartedRow{"Asked", true, false, true},
+                                           StartedRow{"NotAskedProgramUnchanged", false, false, false},
+                                           StartedRow{"NotAskedProgramReplaced", false, true, true}),
+                         [](const ::testing::TestParamInfo<StartedRow>& info) {
+                             return std::string(info.param.what);
+                         });
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -299,6 +302,37 @@ TEST_F(UpdateControllerTest, ADownloadedOfferIsAnnouncedRightAfterAStart)
         timer()->stop();
         controller->startTimer();
         EXPECT_EQ(row.announced ? 1 : 0, announced.count()) << "only the first arming announces";
+    }
+}
+
+struct AnnouncedRow
+{
+    const char* what;
+    std::function<void(bvUP::VPN::Updater&)> announce;
+};
+
+// An offer this run announced already, as a check or a download found it, is
+// not announced again when that announcement arms the timer for the first time.
+TEST_F(UpdateControllerTest, AnOfferAnnouncedBeforeTheFirstArmingIsAnnouncedOnce)
+{
+    const std::vector<AnnouncedRow> rows{
+        {"a check finds it downloaded", [](bvUP::VPN::Updater& updater) { updater.sigUpdateCheckResult()(true, false, false); }},
+        {"its download completes", [](bvUP::VPN::Updater& updater) { updater.sigDownloadFinished()(); }},
+    };
+    const bvUP::Datafile records(bvUP::Datafile::FileKind, cache.path());
+    for (const AnnouncedRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        controller.reset(new bvUI::UpdateController(&face.account, &face.cards, &face.icon, &face.menu, &face.banner));
+        controller->updater().setDatafile(records);
+        QSignalSpy announced(controller.get(), &bvUI::UpdateController::updateReady);
+        ASSERT_TRUE(records.writeConfig(storedOffer(true)));
+
+        row.announce(controller->updater());
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return timer()->isActive(); }, kWaitMs));
+        EXPECT_EQ(60000, timer()->interval()) << "the announcement armed the timer for the first time";
+        QTest::qWait(50);
+        EXPECT_EQ(1, announced.count());
     }
 }
 
