@@ -152,7 +152,7 @@ TEST_F(ServiceEndTest, ACancelledAttemptsOpenVPNIsReapedBeforeStoppedAndNeverRun
 // ends in its own "stopped".
 TEST_F(ServiceEndTest, AStartWhileTheAttemptIsBeingCancelledIsRefused)
 {
-    standIn("openvpn-waits", "exec sleep 30");
+    standIn("openvpn-waits", "while :; do sleep 1; done");
     settings.stopLimitMs = 5000;
     bvVPNTest::HeldAttempt attempt(settings, templateFile());
     ASSERT_TRUE(attempt.start()) << attempt.log.dump();
@@ -173,7 +173,7 @@ TEST_F(ServiceEndTest, AStartWhileTheAttemptIsBeingCancelledIsRefused)
 // command a client sends: the attempt ends in "stopped" and OpenVPN is gone.
 TEST_F(ServiceEndTest, AStopWhileConnectingCancelsTheAttempt)
 {
-    standIn("openvpn-waits", "exec sleep 30");
+    standIn("openvpn-waits", "while :; do sleep 1; done");
     struct Row
     {
         const char* name;
