@@ -376,7 +376,8 @@ private:
                                                     << ": ending the tunnel and the helper.");
         endTunnel();
         BV_LOG_INFO(getLogger(), "Terminating daemon.");
-        stop();
+        // Behind the notifications the tunnel's end queued: the clients hear them.
+        boost::asio::post(io, [this] { stop(); });
     }
 
     // A running tunnel is stopped, one being made cancelled.

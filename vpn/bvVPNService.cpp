@@ -301,9 +301,11 @@ void Service::Impl::onManagementInterfaceStopped()
     {
         boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
         setStateAndOwner(Stopped, TunnelOwner());
+        // Raised before a stop or cancel waiting for it goes on: a helper that ends
+        // once its stop has returned has handed "stopped" to its clients first.
+        sigStopped();
         m_stateCondition.notify_all();
     }
-    sigStopped();
     setLocalAppInfo(nullptr);
 }
 

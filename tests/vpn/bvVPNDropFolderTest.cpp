@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 #include <string>
@@ -169,7 +170,9 @@ int readWithAMountThatNeverAnswers(const fs::path& file, const fs::path& mountAt
             ::_exit(90);
         const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
         if (fuse < 0) ::_exit(91);
-        const std::string options = "fd=" + std::to_string(fuse) + ",rootmode=" + std::to_string(rootMode) +
+        char mode[16];
+        std::snprintf(mode, sizeof mode, "%o", static_cast<unsigned>(rootMode));  // octal, as mount takes it
+        const std::string options = "fd=" + std::to_string(fuse) + ",rootmode=" + mode +
                                     ",user_id=" + std::to_string(kUser) + ",group_id=" +
                                     std::to_string(kUserGroup) + ",allow_other";
         if (::mount("bvtest", mountAt.c_str(), "fuse.bvtest", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
