@@ -204,9 +204,11 @@ TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreS
         ASSERT_TRUE(state) << diagnosis();
         EXPECT_EQ(Notification::Stopped, state->type()) << diagnosis();
     }
-    EXPECT_TRUE(helper->waitForLog("milliseconds; sending SIGTERM.", 0)) << diagnosis();
-    EXPECT_TRUE(bvTest::waitUntil([&] { return bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty(); }))
+    // The attempt ended it (SIGTERM, then SIGKILL past the stop limit) before
+    // "stopped" was told.
+    EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL), 0))
         << diagnosis();
+    EXPECT_TRUE(bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty()) << diagnosis();
     first.close();
     second.close();
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
