@@ -349,13 +349,14 @@ void Service::Impl::waitForTheLastAttempt()
                                                                                          << " milliseconds.");
 }
 
-bool Service::Impl::waitUntilOver(const boost::shared_ptr<ConnectToVPNServerTask>& attempt, unsigned int& waited)
+bool Service::Impl::waitUntilOver(const boost::shared_ptr<ConnectToVPNServerTask>& attempt, unsigned int& waited,
+                                  bool evenIfGivenUp)
 {
     waited = 0;
     {
-        // One given up on is waited for no more: a shutdown after a cancel ends at once.
+        // A cancel does not wait again for what the stop before it gave up on.
         boost::lock_guard<boost::mutex> lock(m_stuckMutex);
-        if (attempt == m_stuckAttempt) return attempt->isOver();
+        if (attempt == m_stuckAttempt && !evenIfGivenUp) return attempt->isOver();
     }
     const unsigned int limit = m_settings.stopLimitMs;
     waited = limit;
@@ -602,13 +603,13 @@ bool Service::Impl::shutdown()
         task = m_lastAttempt.lock();
     }
     m_threads.joinAll();
+    // Given one more limit even when the stop gave up on it: it may just be late.
     unsigned int waited = 0;
-    if (!task || waitUntilOver(task, waited)) return true;
+    if (!task || waitUntilOver(task, waited, true)) return true;
     // Stuck where nothing reaches it (a file that never answers): the worker
     // running it cannot be joined.
     BV_LOG_ERROR(getLogger(), "VPNService: The connection attempt did not end within "
-                                  << (waited != 0 ? waited : m_settings.stopLimitMs)
-                                  << " milliseconds; the service ends without it.");
+                                  << waited << " milliseconds; the service ends without it.");
     return false;
 }
 

@@ -99,9 +99,11 @@ private:
     // and a next attempt may use the same files, only once it is over (bounded).
     void waitForTheLastAttempt();
     // Waits for the attempt: the stop limit, and two more while its OpenVPN is
-    // being ended; one that did not end then is not waited for again. False when
-    // it is not over; `waited` says how long it was given now.
-    bool waitUntilOver(const boost::shared_ptr<ConnectToVPNServerTask>& attempt, unsigned int& waited);
+    // being ended; one that did not end then is waited for again only when
+    // `evenIfGivenUp`. False when it is not over; `waited` says how long it was
+    // given now.
+    bool waitUntilOver(const boost::shared_ptr<ConnectToVPNServerTask>& attempt, unsigned int& waited,
+                       bool evenIfGivenUp = false);
 
     void onManagementInterfaceStarted(unsigned short port);
     void onManagementInterfaceReadyForCommands();

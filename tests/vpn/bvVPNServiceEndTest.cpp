@@ -112,12 +112,13 @@ TEST_F(ServiceEndTest, ACancelledAttemptsOpenVPNIsReapedBeforeStoppedAndNeverRun
     std::mutex mutex;
     std::vector<std::size_t> runningAtStopped;
     bvVPN::Service service(settings);
-    Events events(service);
+    // Ahead of the events the test waits for: looked at before the test goes on.
     service.sigStopped().connect([&] {
         const std::size_t count = running("openvpn-slow");
         std::lock_guard<std::mutex> lock(mutex);
         runningAtStopped.push_back(count);
     });
+    Events events(service);
     std::atomic<bool> sampling{true};
     std::atomic<std::size_t> most{0};
     std::thread sampler([&] {
@@ -207,12 +208,13 @@ TEST_F(ServiceEndTest, AStopWhileConnectingCancelsTheAttempt)
 
 // A service destroyed while its attempt is held in its preparation waits until
 // the attempt is over: on return the attempt has ended, started nothing and
-// logged its end.
+// logged its end. Held past the stop limit, so that the end of the management
+// session, which waits that long, is not what waited for it.
 TEST_F(ServiceEndTest, DestroyingAServiceWaitsUntilItsHeldAttemptIsOver)
 {
     const fs::path marker = dir / "launched";
     standIn("openvpn-stub", "touch " + marker.native() + "; exec sleep 30");
-    settings.stopLimitMs = 5000;
+    settings.stopLimitMs = 1000;
     bvTest::LogCapture log;
     HeldTemplate held(templateFile());
     ASSERT_TRUE(held.made());
@@ -220,7 +222,7 @@ TEST_F(ServiceEndTest, DestroyingAServiceWaitsUntilItsHeldAttemptIsOver)
     start(*service);
     ASSERT_TRUE(held.waitUntilOpened()) << log.dump();
     std::thread release([&] {
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(1500ms);
         held.release();
     });
     service.reset();
