@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -13,6 +14,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
@@ -181,7 +183,13 @@ public:
     // statics would otherwise be torn down after main(), as logging is).
     ~Impl()
     {
-        service.shutdown();
+        if (!service.shutdown()) {
+            // A connection attempt stuck in the kernel (a file system that never
+            // answers) can be neither ended nor joined, and the worker pool would
+            // wait for it at exit: the helper ends here, and that thread with it.
+            BV_LOG_ERROR(getLogger(), "Terminating daemon without the connection attempt that did not end.");
+            std::_Exit(0);
+        }
         bvCOR::finish();
         // A thread whose owner went on it (it could not join itself) is waited for too.
         bvCOR::OwnedThreads::joinLeftBehind();
@@ -239,6 +247,15 @@ private:
         server->setSilentClientLimit(kSilentClientLimit);
         server->setDrainLimit(kDrainLimit);
         if (!bvAPP::listenWithService(*server)) server.reset();
+        // The system's stop (systemctl stop, shutdown) ends the helper as its last
+        // client's leaving does. Caught from here to the helper's end.
+        if (server) {
+            stopSignals.add(SIGTERM);
+            stopSignals.add(SIGINT);
+            stopSignals.async_wait([this](const boost::system::error_code& error, int number) {
+                if (!error) onStopSignal(number);
+            });
+        }
 
         io.run();
         BV_LOG_INFO(getLogger(), "io_service run completed.");
@@ -363,6 +380,16 @@ private:
         });
     }
 
+    void onStopSignal(int number)
+    {
+        BV_LOG_INFO(getLogger(), "Asked to stop by " << (number == SIGTERM ? "SIGTERM" : "SIGINT")
+                                                    << ": ending the tunnel and the helper.");
+        endTunnel();
+        BV_LOG_INFO(getLogger(), "Terminating daemon.");
+        // Behind the notifications the tunnel's end queued: the clients hear them.
+        boost::asio::post(io, [this] { stop(); });
+    }
+
     // A running tunnel is stopped, one being made cancelled.
     void endTunnel()
     {
@@ -462,6 +489,7 @@ private:
     bvAPP::VPN::Application frame;
     boost::shared_ptr<boost::thread> thread;
     boost::asio::io_context io;
+    boost::asio::signal_set stopSignals{io};
     std::unique_ptr<bvIPC::MessageServer> server;
     int runState = Stopped;
     boost::mutex mutex;

@@ -240,6 +240,10 @@ void ConnectToVPNServerTask::run()
         m_finished = true;
     }
     waitForOutcome(lock);
+    // Cancelled with OpenVPN running: the attempt is over only once that OpenVPN
+    // has left (its down script run) or been killed, and reaped, so that it never
+    // runs beside the next attempt's.
+    if (!m_connected && m_process) endOpenVPN(lock, true);
 
     const bool failed = m_failed;
     const bool connected = m_connected;
@@ -251,6 +255,10 @@ void ConnectToVPNServerTask::run()
         sigNoConnectableServers();
     } else if (connected) {
         sigConnected(reached);
+        // Not taken over (the attempt was cancelled as OpenVPN connected): ended
+        // here as well.
+        lock.lock();
+        if (m_process) endOpenVPN(lock, true);
     } else {
         sigNoConnectableServers();
     }

@@ -114,6 +114,16 @@ private:
     bool m_switched = false;
 };
 
+// Whether something is mounted right at `path`, asked without reaching the
+// mounted file system: a file system that never answers holds up no one here.
+bool isMountPoint(const boost::filesystem::path& path)
+{
+    struct statx found {};
+    return ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE, &found) == 0 &&
+           (found.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+           (found.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
 }  // namespace
 
 boost::filesystem::path forUser(const boost::filesystem::path& dropFolder, uid_t uid)
@@ -160,6 +170,16 @@ bool readAsUser(const boost::filesystem::path& file, uid_t uid, gid_t gid, std::
     if (!identity.switched()) {
         reason = "cannot take the rights of uid " + std::to_string(uid);
         return false;
+    }
+    // A member's own mount (FUSE, where the system lets users mount for others) on
+    // their folder or on the file would answer root's reads as it likes, or never:
+    // the attempt would hang in its preparation. Neither is entered.
+    for (const boost::filesystem::path& place : {file.parent_path(), file}) {
+        if (isMountPoint(place)) {
+            found = true;
+            reason = place.native() + " is a mount point";
+            return false;
+        }
     }
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) return true;

@@ -71,6 +71,7 @@ boost::optional<bvAI::AppInfo> currentAppInfo()
 }
 
 const char* const kUpdateErrorText = "Update process Failed. Unable to start installer binary.";
+const char* const kAttemptNotOver = "VPNService: The previous connection attempt has not ended yet.";
 
 using bvFS::quotedPath;
 
@@ -143,6 +144,12 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
                           const boost::shared_ptr<bvAI::AppInfo>& info, const TunnelOwner& owner)
 {
     boost::unique_lock<boost::recursive_mutex> lock(m_stateMutex);
+    // The tunnel or attempt before this one is still being ended: refused, as a
+    // Start while that attempt still runs is once the service is stopped.
+    if (isCancelling() || isStopping()) {
+        refuseStart(kAttemptNotOver);
+        return;
+    }
     if (!isStopped()) return;
     {
         // Even a refusal below is news for this user alone.
@@ -156,7 +163,7 @@ void Service::Impl::start(const User& user, const std::vector<bvNET::Endpoint>& 
     // Never two attempts at once: they would write, and remove, the same files.
     if (const boost::shared_ptr<ConnectToVPNServerTask> previous = m_lastAttempt.lock()) {
         if (!previous->isOver()) {
-            refuseStart("VPNService: The previous connection attempt has not ended yet.");
+            refuseStart(kAttemptNotOver);
             return;
         }
     }
@@ -294,9 +301,11 @@ void Service::Impl::onManagementInterfaceStopped()
     {
         boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
         setStateAndOwner(Stopped, TunnelOwner());
+        // Raised before a stop or cancel waiting for it goes on: a helper that ends
+        // once its stop has returned has handed "stopped" to its clients first.
+        sigStopped();
         m_stateCondition.notify_all();
     }
-    sigStopped();
     setLocalAppInfo(nullptr);
 }
 
@@ -334,9 +343,35 @@ void Service::Impl::waitForTheLastAttempt()
         attempt = m_lastAttempt.lock();
     }
     // Without the state lock: the attempt takes it to report its end.
-    if (attempt && !attempt->waitUntilOver(m_settings.stopLimitMs))
-        BV_LOG_WARN(getLogger(), "VPNService: The connection attempt did not end within " << m_settings.stopLimitMs
+    unsigned int waited = 0;
+    if (attempt && !waitUntilOver(attempt, waited) && waited != 0)
+        BV_LOG_WARN(getLogger(), "VPNService: The connection attempt did not end within " << waited
                                                                                          << " milliseconds.");
+}
+
+bool Service::Impl::waitUntilOver(const boost::shared_ptr<ConnectToVPNServerTask>& attempt, unsigned int& waited,
+                                  bool evenIfGivenUp)
+{
+    waited = 0;
+    {
+        // A cancel does not wait again for what the stop before it gave up on.
+        boost::lock_guard<boost::mutex> lock(m_stuckMutex);
+        if (attempt == m_stuckAttempt && !evenIfGivenUp) return attempt->isOver();
+    }
+    const unsigned int limit = m_settings.stopLimitMs;
+    waited = limit;
+    bool over = attempt->waitUntilOver(limit);
+    // Its OpenVPN is being ended (SIGTERM, then SIGKILL, a stop limit each): the
+    // attempt is waited for until that OpenVPN has been reaped.
+    if (!over && attempt->openVPN()) {
+        waited += 2 * limit;
+        over = attempt->waitUntilOver(2 * limit);
+    }
+    if (!over) {
+        boost::lock_guard<boost::mutex> lock(m_stuckMutex);
+        m_stuckAttempt = attempt;
+    }
+    return over;
 }
 
 void Service::Impl::onNoConnectableServers(ConnectToVPNServerTask* from)
@@ -490,6 +525,14 @@ void Service::Impl::stop(unsigned int milliseconds)
 void Service::Impl::stopAsync()
 {
     boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+    // A Stop that comes before OpenVPN reported the connection (traffic may
+    // already cross the tunnel) ends the attempt: dropped, it would leave the
+    // tunnel up and its caller waiting for a "stopped" that never comes.
+    if (isStarting()) {
+        BV_LOG_INFO(getLogger(), "VPNService: A Stop while connecting is taken as a Cancel.");
+        cancelAsync();
+        return;
+    }
     if (!isStarted()) return;
     m_state = Stopping;
     requestStop();
@@ -512,12 +555,15 @@ void Service::Impl::cancel()
     waitUntilStopped(lock, 0);
     m_connectTask.reset();
     lock.unlock();
-    // The attempt may still be writing its files: it has ended, and started
-    // nothing more, before the caller (a helper about to exit) goes on.
-    if (task) task->join();
-    // An OpenVPN that never reached the management connection is still ours to end.
-    if (const boost::shared_ptr<OpenVPNChild> openVPN = task ? task->openVPN() : nullptr) {
-        if (!openVPN->reapWithin(0)) openVPN->stop(static_cast<int>(m_settings.stopLimitMs));
+    // The attempt may still be writing its files: it has ended, its OpenVPN
+    // reaped, before the caller (a helper about to exit) goes on; one stuck past
+    // the limit is left to the service's end.
+    unsigned int waited = 0;
+    if (task && !waitUntilOver(task, waited)) {
+        if (waited != 0)
+            BV_LOG_WARN(getLogger(), "VPNService: The connection attempt did not end within " << waited
+                                                                                             << " milliseconds.");
+        return;
     }
     BV_LOG_INFO(getLogger(), "VPNService: VPN Connection Cancelled properly");
 }
@@ -538,12 +584,13 @@ void Service::Impl::beginCancel()
 {
     m_state = Cancelling;
     const boost::shared_ptr<ConnectToVPNServerTask> task = m_connectTask;
+    // The attempt ends its own OpenVPN; one taken over already is watched here.
     if (task) task->cancel();
     m_management.stop();
-    watchStop(task ? task->openVPN() : m_openVPNProcess);
+    watchStop(m_openVPNProcess);
 }
 
-void Service::Impl::shutdown()
+bool Service::Impl::shutdown()
 {
     m_sleepers.interruptAll();
     m_sleepers.joinAll();
@@ -553,10 +600,17 @@ void Service::Impl::shutdown()
         // A tunnel still up or on its way (the helper ends for an update) is ended
         // here, or its management thread would run on.
         cancelAsync();
-        task = m_connectTask;
+        task = m_lastAttempt.lock();
     }
     m_threads.joinAll();
-    if (task) task->join();
+    // Given one more limit even when the stop gave up on it: it may just be late.
+    unsigned int waited = 0;
+    if (!task || waitUntilOver(task, waited, true)) return true;
+    // Stuck where nothing reaches it (a file that never answers): the worker
+    // running it cannot be joined.
+    BV_LOG_ERROR(getLogger(), "VPNService: The connection attempt did not end within "
+                                  << waited << " milliseconds; the service ends without it.");
+    return false;
 }
 
 void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort, uid_t monitorOwner)
@@ -625,9 +679,9 @@ Service::~Service()
     m_impl->shutdown();
 }
 
-void Service::shutdown()
+bool Service::shutdown()
 {
-    m_impl->shutdown();
+    return m_impl->shutdown();
 }
 
 void Service::start(const User& user, const std::vector<bvNET::Endpoint>& remotes,

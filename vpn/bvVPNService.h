@@ -52,6 +52,7 @@ public:
     // non-zero time, at most that many milliseconds.
     void stop();
     void stop(unsigned int milliseconds);
+    // The same without waiting; while connecting, it cancels the attempt.
     void stopAsync();
     // Cancels a connection attempt, or stops a started connection, and waits until
     // stopped.
@@ -65,8 +66,11 @@ public:
     void performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort, uid_t monitorOwner = 0);
     // Ends a tunnel still up or being made, without waiting for its notifications,
     // and returns once every thread the service started has ended, so that none
-    // runs on (and logs) past its owner. For the end of the service's life.
-    void shutdown();
+    // runs on (and logs) past its owner. For the end of the service's life. A
+    // connection attempt is given a bounded time (the stop limit, three while its
+    // OpenVPN is being ended): false when it is stuck past it, and the
+    // worker running it cannot be joined.
+    bool shutdown();
     // The kind of the last refusal of performUpdate, told before sigUpdateError.
     UpdateRefusal lastUpdateRefusal() const;
 

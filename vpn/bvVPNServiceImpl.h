@@ -51,8 +51,9 @@ public:
     bool isCancelling() const { return m_state == Cancelling; }
     TunnelOwner owner() const;
     TunnelOwner lastOwner() const;
-    // Ends what still runs and waits for every thread the service started.
-    void shutdown();
+    // Ends what still runs and waits for every thread the service started; false
+    // when the connection attempt did not end within its limit.
+    bool shutdown();
 
     bool loadDriver();
     bool unloadDriver();
@@ -97,6 +98,12 @@ private:
     // A cancelled attempt may still be writing its files: the service is stopped,
     // and a next attempt may use the same files, only once it is over (bounded).
     void waitForTheLastAttempt();
+    // Waits for the attempt: the stop limit, and two more while its OpenVPN is
+    // being ended; one that did not end then is waited for again only when
+    // `evenIfGivenUp`. False when it is not over; `waited` says how long it was
+    // given now.
+    bool waitUntilOver(const boost::shared_ptr<ConnectToVPNServerTask>& attempt, unsigned int& waited,
+                       bool evenIfGivenUp = false);
 
     void onManagementInterfaceStarted(unsigned short port);
     void onManagementInterfaceReadyForCommands();
@@ -129,6 +136,9 @@ private:
     boost::shared_ptr<ConnectToVPNServerTask> m_connectTask;
     // Guarded by m_stateMutex: the last attempt submitted, until it is destroyed.
     boost::weak_ptr<ConnectToVPNServerTask> m_lastAttempt;
+    // The attempt last given up on, still held so that its worker's task stays.
+    boost::mutex m_stuckMutex;
+    boost::shared_ptr<ConnectToVPNServerTask> m_stuckAttempt;  // guarded by m_stuckMutex
     boost::shared_ptr<OpenVPNChild> m_openVPNProcess;
     boost::optional<boost::signals2::scoped_connection> m_stateConnection;
     boost::optional<boost::signals2::scoped_connection> m_disconnectConnection;

@@ -2,6 +2,7 @@
 // folders in a temporary tree, driven over its socket, judged by its log file,
 // its answers and its exit status.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -356,6 +357,70 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
                 given += line + "\n";
         const std::string expected = row.given.empty() ? strongLines : row.given;
         EXPECT_EQ(expected, row.givenBegins ? given.substr(0, expected.size()) : given) << bvTest::readFile(copy);
+    }
+}
+
+// A connection attempt stuck in its preparation for good (its template a pipe
+// no one writes, as a file system that never answers would hold it) keeps the
+// helper from ending no longer than its limit, whether its last client leaves
+// or the system stops it with SIGTERM: it ends with status 0 and says why.
+TEST(Helper, EndsWithinItsLimitWhileAnAttemptIsStuckInItsPreparation)
+{
+    BV_REQUIRE_ROOT("the helper runs only a root-owned OpenVPN");
+    struct Row
+    {
+        const char* name;
+        bool sigterm;
+    };
+    const Row rows[] = {{"the last client leaves", false}, {"SIGTERM", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::TempDir dir("bvdmn-stuck");
+        const HelperTree tree(dir.path());
+        const fs::path data = dir / "data";
+        fs::create_directories(data);
+        const auto program = [](const fs::path& path, const std::string& body) {
+            bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
+            ::chmod(path.c_str(), 0755);
+        };
+        program(data / "client.up", "exit 0");
+        program(data / "client.down", "exit 0");
+        ASSERT_EQ(0, ::mkfifo((data / "client.ovpn").c_str(), 0600));
+        HelperProcess::Options options;
+        options.dataFolder = data;
+        options.openVPN = dir / "openvpn-stub";
+        program(options.openVPN, "exec sleep 30");
+        HelperProcess helper(tree, options);
+        Client client(tree.socket);
+        client.send(bvAPP::RestoreStateCommand());
+        ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << helper.log();
+        bvVPN::StartCommand start;
+        start.addRemoteServer(
+            bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.0.1"), 1194, bvNET::IPProtocol::UDP));
+        start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
+        client.send(start);
+        ASSERT_TRUE(helper.waitForLog("Attempting to connect to")) << helper.log();
+
+        if (row.sigterm)
+            ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+        else
+            client.close();
+        // Its stop limit (10 s) for the attempt, and no more.
+        const int status = helper.waitExit(30000);
+        if (status == -1) {
+            // Let a helper that waits for it without a limit go, then fail.
+            const int writer = ::open((data / "client.ovpn").c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_EQ(0, status) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_NE(std::string::npos,
+                  log.find("ERROR daemon - Terminating daemon without the connection attempt that did not end."))
+            << log;
+        EXPECT_EQ(row.sigterm,
+                  log.find("INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper.") !=
+                      std::string::npos)
+            << log;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <sstream>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
@@ -203,12 +204,65 @@ TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreS
         ASSERT_TRUE(state) << diagnosis();
         EXPECT_EQ(Notification::Stopped, state->type()) << diagnosis();
     }
-    EXPECT_TRUE(helper->waitForLog("milliseconds; sending SIGTERM.", 0)) << diagnosis();
-    EXPECT_TRUE(bvTest::waitUntil([&] { return bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty(); }))
+    // The attempt ended it (SIGTERM, then SIGKILL past the stop limit) before
+    // "stopped" was told.
+    EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL), 0))
         << diagnosis();
+    EXPECT_TRUE(bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty()) << diagnosis();
     first.close();
     second.close();
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
+}
+
+// The processes named `name` in network namespace `ns`.
+std::vector<pid_t> processesIn(const std::string& ns, const std::string& name)
+{
+    std::string pids;
+    bvVPNRoad::run({"/usr/sbin/ip", "netns", "pids", ns}, 10000, &pids);
+    std::vector<pid_t> found;
+    std::istringstream in(pids);
+    for (pid_t pid; in >> pid;)
+        if (bvTest::readFile("/proc/" + std::to_string(pid) + "/comm") == name + "\n") found.push_back(pid);
+    return found;
+}
+
+// The system's stop (systemctl stop, a shutdown: SIGTERM to the helper alone)
+// with the tunnel up and a client still connected: the helper ends as when its
+// last client leaves. The tunnel is stopped, OpenVPN gone, the resolver and the
+// routes given back, the log says why, and the exit status is 0.
+TEST_F(HelperRoad, SIGTERMEndsTheTunnelAndTheHelperAsTheLastClientLeavingDoes)
+{
+    const std::string resolver = bvTest::readFile(dir / "resolv.conf");
+    Client client(tree.socket);
+    client.send(startTo(kServer));
+    ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(client)) << diagnosis();
+    ASSERT_NE(resolver, bvTest::readFile(dir / "resolv.conf")) << "the tunnel's DNS was not applied";
+    ASSERT_EQ(1u, processesIn(net->clientNs(), "openvpn").size());
+    ASSERT_NE(std::string::npos, net->clientLinks().find("tun")) << net->clientLinks();
+
+    ASSERT_EQ(0, ::kill(helper->pid(), SIGTERM));
+    // What the client hears, then the helper's end.
+    std::vector<std::int32_t> types;
+    while (types.size() < 5 && (types.empty() || types.back() != Notification::Stopped)) {
+        const auto state = boost::dynamic_pointer_cast<Notification>(client.receive(kConnectMs));
+        if (!state) break;
+        types.push_back(state->type());
+    }
+    EXPECT_EQ((std::vector<std::int32_t>{Notification::Disconnected, Notification::Stopped}), types) << diagnosis();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
+
+    EXPECT_TRUE(processesIn(net->clientNs(), "openvpn").empty());
+    EXPECT_EQ(std::string::npos, net->clientLinks().find("tun")) << net->clientLinks();
+    std::string routes;
+    bvVPNRoad::run({"/usr/sbin/ip", "-n", net->clientNs(), "route", "show", "table", "all"}, 10000, &routes);
+    EXPECT_EQ(std::string::npos, routes.find("tun")) << routes;
+    EXPECT_EQ(resolver, bvTest::readFile(dir / "resolv.conf"));
+    const std::string log = helper->log();
+    const size_t asked = log.find("INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper.");
+    ASSERT_NE(std::string::npos, asked) << log;
+    EXPECT_LT(asked, log.find("INFO daemon - VPN Service still running.  Terminating..."));
+    EXPECT_LT(asked, log.find("INFO daemon - Finished terminating VPN service."));
+    EXPECT_NE(std::string::npos, log.find("daemon - Application::Impl::run fully complete.", asked)) << log;
 }
 
 TEST_F(HelperRoad, TheLastClientLeavingWhileConnectingCancelsTheAttempt)

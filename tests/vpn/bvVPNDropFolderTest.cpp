@@ -3,13 +3,18 @@
 // or that is not theirs, stays unread.
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -149,6 +154,81 @@ TEST(DropFolder, TheUsersFileIsReadWithTheirRightsAndNothingElseIsRead)
         // The thread has root's file-system rights again.
         EXPECT_EQ(0, ::setfsuid(static_cast<uid_t>(-1)));
         EXPECT_EQ(0, ::setfsgid(static_cast<gid_t>(-1)));
+    }
+}
+
+// What a read of the user's file comes to in a process of its own, with a
+// file system of theirs mounted at `mountAt` that never answers (a FUSE mount
+// whose server reads nothing), in a mount namespace no one else sees: 0 refused
+// as a mount point, 1 read, 2 refused otherwise, -1 hung (killed after 5 s),
+// 90 and up no FUSE here.
+int readWithAMountThatNeverAnswers(const fs::path& file, const fs::path& mountAt, mode_t rootMode)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(90);
+        const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+        if (fuse < 0) ::_exit(91);
+        char mode[16];
+        std::snprintf(mode, sizeof mode, "%o", static_cast<unsigned>(rootMode));  // octal, as mount takes it
+        const std::string options = "fd=" + std::to_string(fuse) + ",rootmode=" + mode +
+                                    ",user_id=" + std::to_string(kUser) + ",group_id=" +
+                                    std::to_string(kUserGroup) + ",allow_other";
+        if (::mount("bvtest", mountAt.c_str(), "fuse.bvtest", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+            ::_exit(92);
+        std::string contents;
+        std::string reason;
+        bool found = false;
+        if (bvVPN::DropFolder::readAsUser(file, kUser, kUserGroup, 4096, contents, found, reason)) ::_exit(1);
+        ::_exit(found && reason.find("is a mount point") != std::string::npos ? 0 : 2);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            // Killable even inside its request; its end aborts the mount.
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A member may mount a file system of their own on their folder or on the file
+// (FUSE, where the system lets users mount for others); one that never answers
+// would hold the connection attempt in its preparation for good. The mount is
+// seen without asking it, and refused.
+TEST(DropFolder, AMountOfTheUsersOnTheirFolderOrFileIsRefusedWithoutAskingIt)
+{
+    BV_REQUIRE_ROOT("mounts a file system and reads as another uid");
+    bvTest::TempDir dir("bvvpn-drop-mount");
+    ::chmod(dir.path().c_str(), 0755);
+    const fs::path drop = dir / "client";
+    bvVPN::StaleFolders stale(drop);
+    std::string reason;
+    ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason)) << reason;
+    const fs::path folder = bvVPN::DropFolder::forUser(drop, kUser);
+    const fs::path file = folder / "cipher.ovpn";
+    writeOwned(file, kUser, 0600);
+    struct Row
+    {
+        const char* name;
+        fs::path mountAt;
+        mode_t rootMode;
+    };
+    const Row rows[] = {
+        {"on their folder", folder, S_IFDIR},
+        {"on the file", file, S_IFREG},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int outcome = readWithAMountThatNeverAnswers(file, row.mountAt, row.rootMode);
+        if (outcome >= 90) GTEST_SKIP() << "cannot mount FUSE here (" << outcome << ")";
+        EXPECT_NE(-1, outcome) << "the read hung on the user's mount";
+        EXPECT_EQ(0, outcome);
     }
 }
 

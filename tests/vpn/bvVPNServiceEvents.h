@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "vpn/bvVPNService.h"
@@ -55,5 +58,20 @@ private:
     std::condition_variable m_changed;
     std::vector<std::string> m_events;
 };
+
+// Destroys the service on a thread of its own and waits for that at most
+// `timeoutMs`: true once it is gone. A service still going by then is left to end
+// on its own, with `alsoKept` (what its signals reach), so that the test fails by
+// its own wait and names what hung instead of running out the test's time.
+inline bool goneWithin(std::unique_ptr<bvVPN::Service> service, std::shared_ptr<void> alsoKept, int timeoutMs)
+{
+    auto gone = std::make_shared<std::promise<void>>();
+    std::future<void> done = gone->get_future();
+    std::thread([service = std::move(service), alsoKept = std::move(alsoKept), gone]() mutable {
+        service.reset();
+        gone->set_value();
+    }).detach();
+    return done.wait_for(std::chrono::milliseconds(timeoutMs)) == std::future_status::ready;
+}
 
 }  // namespace bvVPNTest

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <functional>
+#include <memory>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
@@ -135,15 +138,18 @@ TEST_F(ServiceManagementTest, FollowsWhatOpenVPNReportsAfterTheConnection)
         bvTest::writeFile(companion(".transcript"), kConnected + row.afterGo);
         bvTest::LogCapture log;
         {
-            bvVPN::Service service(settings);
-            ServiceEvents events(service);
-            service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
-            ASSERT_TRUE(events.waitFor(connected)) << log.dump();
+            auto service = std::make_unique<bvVPN::Service>(settings);
+            auto events = std::make_shared<ServiceEvents>(*service);
+            service->start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+            ASSERT_TRUE(events->waitFor(connected)) << log.dump();
             bvTest::writeFile(dir / "bin" / "go", "");
-            row.act(service, events);
-            ASSERT_TRUE(events.waitFor("stopped")) << log.dump();
-            EXPECT_EQ(events.all(), row.events) << log.dump();
-            EXPECT_FALSE(service.isStarted() || service.isStarting());
+            row.act(*service, *events);
+            ASSERT_TRUE(events->waitFor("stopped")) << log.dump();
+            EXPECT_EQ(events->all(), row.events) << log.dump();
+            EXPECT_FALSE(service->isStarted() || service->isStarting());
+            // A reconnect's watch sleeps for the whole attempt limit (90 s) unless woken.
+            ASSERT_TRUE(bvVPNTest::goneWithin(std::move(service), events, 10000))
+                << "the service did not end within 10 s: its reconnect watch was not woken";
         }
         EXPECT_TRUE(log.contains("vpn", "INFO", row.logLine)) << log.dump();
         EXPECT_TRUE(log.contains("vpn", "INFO", "OpenVPN disconnected with status 0")) << log.dump();
@@ -173,6 +179,41 @@ TEST_F(ServiceManagementTest, AReconnectThatDoesNotComeBackInTimeEndsOpenVPN)
         << log.dump();
     EXPECT_NE(bvTest::readFile(companion(".received")).find("\nsignal SIGTERM\n"), std::string::npos)
         << bvTest::readFile(companion(".received"));
+}
+
+std::size_t threadsOfThisProcess()
+{
+    std::size_t count = 0;
+    if (DIR* tasks = ::opendir("/proc/self/task")) {
+        while (const dirent* entry = ::readdir(tasks))
+            if (entry->d_name[0] != '.') ++count;
+        ::closedir(tasks);
+    }
+    return count;
+}
+
+// No thread the service started runs on once it is gone: destroyed in the middle
+// of a stop whose OpenVPN ignores it, the service waits for its management thread
+// and for the watch that ends OpenVPN, neither of which may be left to itself.
+TEST_F(ServiceManagementTest, NoThreadTheServiceStartedOutlivesIt)
+{
+    settings.stopLimitMs = 1000;
+    bvTest::writeFile(companion(".transcript"), kConnected + "ignore-term\ntouch ignoring\nhold\n");
+    bvTest::LogCapture log;
+    const std::size_t before = threadsOfThisProcess();
+    std::unique_ptr<ServiceEvents> events;  // outlives the service, which reports as it goes
+    {
+        bvVPN::Service service(settings);
+        events = std::make_unique<ServiceEvents>(service);
+        service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        ASSERT_TRUE(events->waitFor("connected " + kSecond.toString())) << log.dump();
+        bvTest::writeFile(dir / "bin" / "go", "");
+        ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(dir / "bin" / "ignoring"); })) << log.dump();
+        service.stopAsync();
+    }
+    EXPECT_EQ(before, threadsOfThisProcess()) << "threads of the service still ran after it went";
+    EXPECT_TRUE(log.contains("vpn", "INFO", "OpenVPN disconnected with status " + std::to_string(128 + SIGKILL)))
+        << log.dump();
 }
 
 TEST_F(ServiceManagementTest, AStopPastItsLimitWarnsAndTheServiceStopsLater)
