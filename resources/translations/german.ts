@@ -868,6 +868,14 @@ TEXT</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
     </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Eine Systemkomponente von Brevanto reagiert nicht mehr. Sobald sie reagiert, verbinden wir Sie neu.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Eine Systemkomponente von Brevanto reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Eine Systemkomponente von Brevanto reagiert nicht mehr. Sobald sie reagiert, verbinden wir Sie neu.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Eine Systemkomponente von Brevanto reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
     </message>
 </context>
 <context>

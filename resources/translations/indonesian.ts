@@ -868,6 +868,14 @@ TEKS</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
     </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Komponen sistem Brevanto tidak merespons lagi. Kami akan menyambungkan Anda begitu ia merespons.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Komponen sistem Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Komponen sistem Brevanto tidak merespons lagi. Kami akan menyambungkan Anda begitu ia merespons.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Komponen sistem Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
     </message>
 </context>
 <context>

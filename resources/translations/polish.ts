@@ -868,6 +868,14 @@ TEKST</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
     </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Składnik systemu Brevanto przestał odpowiadać. Połączymy Cię ponownie, gdy tylko odpowie.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Składnik systemu Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Składnik systemu Brevanto przestał odpowiadać. Połączymy Cię ponownie, gdy tylko odpowie.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Składnik systemu Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
     </message>
 </context>
 <context>

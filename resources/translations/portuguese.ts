@@ -868,6 +868,14 @@ TEXTO</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
     </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Um componente do sistema do Brevanto parou de responder. Reconectaremos você assim que ele responder.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Um componente do sistema do Brevanto não está respondendo. Conecte-se novamente para tentar de novo.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Um componente do sistema do Brevanto parou de responder. Reconectaremos você assim que ele responder.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Um componente do sistema do Brevanto não está respondendo. Conecte-se novamente para tentar de novo.</translation>
     </message>
 </context>
 <context>

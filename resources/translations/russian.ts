@@ -868,6 +868,14 @@ FOO</source>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
     </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Системный компонент Brevanto перестал отвечать. Мы переподключим вас, как только он ответит.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Системный компонент Brevanto не отвечает. Подключитесь снова, чтобы повторить попытку.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Системный компонент Brevanto перестал отвечать. Мы переподключим вас, как только он ответит.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Системный компонент Brevanto не отвечает. Подключитесь снова, чтобы повторить попытку.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,14 @@ TEXTO</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
     </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Un componente del sistema de Brevanto dejó de responder. Te reconectaremos en cuanto responda.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Un componente del sistema de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
+        <translation>Un componente del sistema de Brevanto dejó de responder. Te reconectaremos en cuanto responda.</translation>
+    </message>
+    <message>
+        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
+        <translation>Un componente del sistema de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
     </message>
 </context>
 <context>
