@@ -869,12 +869,12 @@ FOO</source>
         <translation>‏Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>توقّف أحد مكوّنات نظام Brevanto عن الاستجابة. سنعيد توصيلك فور استجابته.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>توقّف أحد مكوّنات Brevanto عن الاستجابة. سنعيد توصيلك فور عودته.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>أحد مكوّنات نظام Brevanto لا يستجيب. يُرجى الاتصال مجددًا للمحاولة مرة أخرى.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>أحد مكوّنات Brevanto لا يستجيب. يُرجى الاتصال مجددًا للمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1918,12 +1918,12 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>‏Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>توقّف أحد مكوّنات نظام Brevanto عن الاستجابة. سنعيد توصيلك فور استجابته.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>توقّف أحد مكوّنات Brevanto عن الاستجابة. سنعيد توصيلك فور عودته.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>أحد مكوّنات نظام Brevanto لا يستجيب. يُرجى الاتصال مجددًا للمحاولة مرة أخرى.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>أحد مكوّنات Brevanto لا يستجيب. يُرجى الاتصال مجددًا للمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

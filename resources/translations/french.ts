@@ -869,12 +869,12 @@ TEXTE</translation>
         <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Un composant système de Brevanto ne répond plus. Nous vous reconnecterons dès qu'il répondra.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Un composant de Brevanto ne répond plus. Nous vous reconnecterons dès son retour.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Un composant système de Brevanto ne répond pas. Veuillez vous reconnecter pour réessayer.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Un composant de Brevanto ne répond pas. Veuillez vous reconnecter pour réessayer.</translation>
     </message>
 </context>
 <context>
@@ -1918,12 +1918,12 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Un composant système de Brevanto ne répond plus. Nous vous reconnecterons dès qu'il répondra.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Un composant de Brevanto ne répond plus. Nous vous reconnecterons dès son retour.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Un composant système de Brevanto ne répond pas. Veuillez vous reconnecter pour réessayer.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Un composant de Brevanto ne répond pas. Veuillez vous reconnecter pour réessayer.</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,12 @@ TEXT</translation>
         <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Eine Systemkomponente von Brevanto reagiert nicht mehr. Sobald sie reagiert, verbinden wir Sie neu.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Eine Brevanto-Komponente reagiert nicht. Sobald sie zurück ist, verbinden wir Sie neu.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Eine Systemkomponente von Brevanto reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Eine Brevanto-Komponente reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
     </message>
 </context>
 <context>
@@ -1918,12 +1918,12 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Eine Systemkomponente von Brevanto reagiert nicht mehr. Sobald sie reagiert, verbinden wir Sie neu.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Eine Brevanto-Komponente reagiert nicht. Sobald sie zurück ist, verbinden wir Sie neu.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Eine Systemkomponente von Brevanto reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Eine Brevanto-Komponente reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,12 @@ TEKS</translation>
         <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Komponen sistem Brevanto tidak merespons lagi. Kami akan menyambungkan Anda begitu ia merespons.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Komponen Brevanto berhenti merespons. Kami akan menyambungkan ulang setelah pulih.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Komponen sistem Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Komponen Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
     </message>
 </context>
 <context>
@@ -1918,12 +1918,12 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Komponen sistem Brevanto tidak merespons lagi. Kami akan menyambungkan Anda begitu ia merespons.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Komponen Brevanto berhenti merespons. Kami akan menyambungkan ulang setelah pulih.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Komponen sistem Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Komponen Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,12 @@ FOO</source>
         <translation>Brevanto ⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す。</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Brevanto ⁠のシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠く⁠な⁠り⁠ま⁠し⁠た。応⁠答⁠が戻⁠り⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す。</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠く⁠な⁠り⁠ま⁠し⁠た。復⁠旧⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す。</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Brevanto ⁠のシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。も⁠う一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。も⁠う一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>
@@ -1919,12 +1919,12 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
         <translation>Brevanto ⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す。</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Brevanto ⁠のシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠く⁠な⁠り⁠ま⁠し⁠た。応⁠答⁠が戻⁠り⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す。</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠く⁠な⁠り⁠ま⁠し⁠た。復⁠旧⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す。</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Brevanto ⁠のシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。も⁠う一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。も⁠う一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,12 @@ TEKST</translation>
         <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Składnik systemu Brevanto przestał odpowiadać. Połączymy Cię ponownie, gdy tylko odpowie.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Składnik Brevanto przestał odpowiadać. Połączymy Cię ponownie, gdy wróci.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Składnik systemu Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Składnik Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
     </message>
 </context>
 <context>
@@ -1918,12 +1918,12 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Składnik systemu Brevanto przestał odpowiadać. Połączymy Cię ponownie, gdy tylko odpowie.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Składnik Brevanto przestał odpowiadać. Połączymy Cię ponownie, gdy wróci.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Składnik systemu Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Składnik Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,12 @@ TEXTO</translation>
         <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Um componente do sistema do Brevanto parou de responder. Reconectaremos você assim que ele responder.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Um componente do Brevanto parou. Reconectaremos você quando ele voltar.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Um componente do sistema do Brevanto não está respondendo. Conecte-se novamente para tentar de novo.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Um componente do Brevanto não responde. Conecte-se de novo para tentar.</translation>
     </message>
 </context>
 <context>
@@ -1918,12 +1918,12 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Um componente do sistema do Brevanto parou de responder. Reconectaremos você assim que ele responder.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Um componente do Brevanto parou. Reconectaremos você quando ele voltar.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Um componente do sistema do Brevanto não está respondendo. Conecte-se novamente para tentar de novo.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Um componente do Brevanto não responde. Conecte-se de novo para tentar.</translation>
     </message>
 </context>
 <context>

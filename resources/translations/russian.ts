@@ -869,12 +869,12 @@ FOO</source>
         <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Системный компонент Brevanto перестал отвечать. Мы переподключим вас, как только он ответит.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Компонент Brevanto перестал отвечать. Мы переподключим вас, когда он вернётся.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Системный компонент Brevanto не отвечает. Подключитесь снова, чтобы повторить попытку.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Компонент Brevanto не отвечает. Попробуйте подключиться снова.</translation>
     </message>
 </context>
 <context>
@@ -1918,12 +1918,12 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Системный компонент Brevanto перестал отвечать. Мы переподключим вас, как только он ответит.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Компонент Brevanto перестал отвечать. Мы переподключим вас, когда он вернётся.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Системный компонент Brevanto не отвечает. Подключитесь снова, чтобы повторить попытку.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Компонент Brevanto не отвечает. Попробуйте подключиться снова.</translation>
     </message>
 </context>
 <context>

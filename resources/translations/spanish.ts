@@ -869,12 +869,12 @@ TEXTO</translation>
         <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Un componente del sistema de Brevanto dejó de responder. Te reconectaremos en cuanto responda.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Un componente de Brevanto dejó de responder. Te reconectaremos cuando vuelva.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Un componente del sistema de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Un componente de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1918,12 +1918,12 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
     </message>
     <message>
-        <source>A Brevanto system component stopped responding. We'll reconnect you once it responds.</source>
-        <translation>Un componente del sistema de Brevanto dejó de responder. Te reconectaremos en cuanto responda.</translation>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Un componente de Brevanto dejó de responder. Te reconectaremos cuando vuelva.</translation>
     </message>
     <message>
-        <source>A Brevanto system component is not responding. Please connect again to retry.</source>
-        <translation>Un componente del sistema de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Un componente de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -285,8 +285,8 @@ void Application::Impl::endAttemptHelperFailed()
     inAppNotifyController.showHelperNotResponding(comesBack);
     attemptEnd = comesBack ? AttemptEnd::HelperRestarting : AttemptEnd::HelperNotResponding;
     const QString text =
-        comesBack ? tr("A Brevanto system component stopped responding. We'll reconnect you once it responds.")
-                  : tr("A Brevanto system component is not responding. Please connect again to retry.");
+        comesBack ? tr("A Brevanto component stopped responding. We'll reconnect you once it's back.")
+                  : tr("A Brevanto component is not responding. Please connect again to retry.");
     showErrorPopup(tr("Could not connect"), text);
     showUnprotectedStatus();
 }

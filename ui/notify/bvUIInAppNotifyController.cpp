@@ -137,8 +137,8 @@ void InAppNotifyController::showConnectedByAnotherUser()
 void InAppNotifyController::showHelperNotResponding(bool reconnecting)
 {
     write(tr("Could not connect"),
-          reconnecting ? tr("A Brevanto system component stopped responding. We'll reconnect you once it responds.")
-                       : tr("A Brevanto system component is not responding. Please connect again to retry."),
+          reconnecting ? tr("A Brevanto component stopped responding. We'll reconnect you once it's back.")
+                       : tr("A Brevanto component is not responding. Please connect again to retry."),
           Red);
 }
 

@@ -291,7 +291,7 @@ TEST(WiredApplication, AHelperLostDuringTheRediscoveredStartGetsTheTunnelBack)
     EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
 }
 
-const char* const kReconnectsText = "reconnect you once it responds.";
+const char* const kReconnectsText = "reconnect you once it's back.";
 const char* const kLeftToUserText = "Please connect again to retry.";
 
 QString bannerDetails(WiredApplicationRig& wired)

@@ -99,10 +99,10 @@ TEST(InAppNotifyController, EachFunctionWritesItsBanner)
         // The helper failed the attempt: neither the user's internet nor a restart
         // of the client is asked for.
         {"showHelperNotResponding reconnecting", [](Banner& b) { b.showHelperNotResponding(true); },
-         "Could not connect", "A Brevanto system component stopped responding. We'll reconnect you once it responds.",
+         "Could not connect", "A Brevanto component stopped responding. We'll reconnect you once it's back.",
          kRed, ":/alertSmall.png"},
         {"showHelperNotResponding", [](Banner& b) { b.showHelperNotResponding(false); }, "Could not connect",
-         "A Brevanto system component is not responding. Please connect again to retry.", kRed, ":/alertSmall.png"},
+         "A Brevanto component is not responding. Please connect again to retry.", kRed, ":/alertSmall.png"},
         {"showRegionSwitchingDisabled", &Banner::showRegionSwitchingDisabled, "Region switching disabled",
          "Please close your Torrent client and try again.", kRed, ":/alertSmall.png"},
         {"showUpdateAvailable", &Banner::showUpdateAvailable, "New update available!",
