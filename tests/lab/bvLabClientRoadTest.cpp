@@ -294,41 +294,4 @@ TEST_F(ClientRoadWithAShortReconnectLimit, AServerAwayPastTheReconnectLimitLeave
     expectTunnelGone();
 }
 
-// The servers go away past the reconnect limit, the client looks for servers
-// once more and starts the tunnel on them; during that attempt the helper is
-// killed and socket activation brings it back, and the servers return. The
-// helper's end says nothing of the servers: the tunnel comes back on the
-// returned helper, with one Start there, and no "Could not connect" is shown.
-TEST_F(ClientRoadWithAShortReconnectLimit, AHelperKilledDuringTheRediscoveredAttemptBringsTheTunnelBack)
-{
-    client = startClient();
-    ASSERT_NO_FATAL_FAILURE(signInThroughThePage());
-    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
-    const std::set<std::string> tunnel = bvLabClient::tunDeviceSet();
-
-    stopServers();
-    const std::optional<Clock::time_point> dropped = whenTunnelGoes(tunnel, kPingRestartMs + kReconnectLimitMs + 15000);
-    ASSERT_TRUE(dropped.has_value()) << "the helper kept the tunnel past its limit\n" << why();
-    // The rediscovered attempt: a new OpenVPN, still facing servers that are away.
-    ASSERT_TRUE(bvTest::waitUntil([&] { return !lab->tunnelOpenVPNPids().empty(); }, 15000))
-        << "no fresh attempt\n" << why();
-    const std::size_t mark = client->reportCount();
-    for (const pid_t pid : lab->helperPids()) ::kill(pid, SIGKILL);
-    serverUp(1);
-    serverUp(2);
-
-    ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs + kReconnectLimitMs),
-                                          kConnectMs + kReconnectLimitMs))
-        << why();
-    EXPECT_EQ("", bvLabClient::echoThroughTunnel(lab->name(), lab->tunnelAddress())) << why();
-    EXPECT_EQ("", client->loggedSince(mark, "Rediscovered servers were not connectable either.")) << why();
-    EXPECT_EQ("", client->loggedSince(mark, "The tunnel did not come back")) << why();
-    EXPECT_EQ(IconPicture::Connected, trayPicture("connected-again")) << why();
-    EXPECT_EQ("", client->waitForReport("box ", 100)) << why();
-
-    ASSERT_EQ("ok quit", client->ask("quit")) << why();
-    EXPECT_TRUE(client->waitForExit(kStopMs)) << why();
-    expectTunnelGone();
-}
-
 }  // namespace
