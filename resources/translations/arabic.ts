@@ -868,6 +868,14 @@ FOO</source>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>‏Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>توقّف أحد مكوّنات Brevanto عن الاستجابة. سنعيد توصيلك فور عودته.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>أحد مكوّنات Brevanto لا يستجيب. يُرجى الاتصال مجددًا للمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>‏Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>توقّف أحد مكوّنات Brevanto عن الاستجابة. سنعيد توصيلك فور عودته.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>أحد مكوّنات Brevanto لا يستجيب. يُرجى الاتصال مجددًا للمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,14 @@ TEXTE</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Un composant de Brevanto ne répond plus. Nous vous reconnecterons dès son retour.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Un composant de Brevanto ne répond pas. Veuillez vous reconnecter pour réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Un composant de Brevanto ne répond plus. Nous vous reconnecterons dès son retour.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Un composant de Brevanto ne répond pas. Veuillez vous reconnecter pour réessayer.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,14 @@ TEXT</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Eine Brevanto-Komponente reagiert nicht. Sobald sie zurück ist, verbinden wir Sie neu.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Eine Brevanto-Komponente reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Eine Brevanto-Komponente reagiert nicht. Sobald sie zurück ist, verbinden wir Sie neu.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Eine Brevanto-Komponente reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,14 @@ TEKS</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Komponen Brevanto berhenti merespons. Kami akan menyambungkan ulang setelah pulih.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Komponen Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Komponen Brevanto berhenti merespons. Kami akan menyambungkan ulang setelah pulih.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Komponen Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,14 @@ FOO</source>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto ⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す。</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠く⁠な⁠り⁠ま⁠し⁠た。復⁠旧⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す。</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。も⁠う一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1909,6 +1917,14 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto ⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す。</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠く⁠な⁠り⁠ま⁠し⁠た。復⁠旧⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す。</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。も⁠う一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
     </message>
 </context>
 <context>

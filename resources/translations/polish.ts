@@ -868,6 +868,14 @@ TEKST</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Składnik Brevanto przestał odpowiadać. Połączymy Cię ponownie, gdy wróci.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Składnik Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto jest połączony przez innego użytkownika tego komputera.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Składnik Brevanto przestał odpowiadać. Połączymy Cię ponownie, gdy wróci.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Składnik Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,14 @@ TEXTO</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Um componente do Brevanto parou. Reconectaremos você quando ele voltar.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Um componente do Brevanto não responde. Conecte-se de novo para tentar.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Um componente do Brevanto parou. Reconectaremos você quando ele voltar.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Um componente do Brevanto não responde. Conecte-se de novo para tentar.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,14 @@ FOO</source>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Компонент Brevanto перестал отвечать. Мы переподключим вас, когда он вернётся.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Компонент Brevanto не отвечает. Попробуйте подключиться снова.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Компонент Brevanto перестал отвечать. Мы переподключим вас, когда он вернётся.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Компонент Brevanto не отвечает. Попробуйте подключиться снова.</translation>
     </message>
 </context>
 <context>

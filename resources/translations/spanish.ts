@@ -868,6 +868,14 @@ TEXTO</translation>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
     </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Un componente de Brevanto dejó de responder. Te reconectaremos cuando vuelva.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Un componente de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>
@@ -1908,6 +1916,14 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
         <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
+        <translation>Un componente de Brevanto dejó de responder. Te reconectaremos cuando vuelva.</translation>
+    </message>
+    <message>
+        <source>A Brevanto component is not responding. Please connect again to retry.</source>
+        <translation>Un componente de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,8 @@ std::vector<ScreenshotWindow> popupScreenshotWindows()
         {"httpproxy", &InAppNotifyController::showHTTPProxyError},
         {"fatal", &InAppNotifyController::showFatalError},
         {"noconnectableservers", &InAppNotifyController::showNoConnectableServersError},
+        {"helperrestarting", [](InAppNotifyController& b) { b.showHelperNotResponding(true); }},
+        {"helpernotresponding", [](InAppNotifyController& b) { b.showHelperNotResponding(false); }},
         {"regionswitchingdisabled", &InAppNotifyController::showRegionSwitchingDisabled},
         {"updateavailable", &InAppNotifyController::showUpdateAvailable},
     };

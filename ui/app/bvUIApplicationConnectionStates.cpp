@@ -85,6 +85,10 @@ void Application::Impl::onDisconnectedEntered()
         case AttemptEnd::ServiceFault:
             inAppNotifyController.showFatalError();
             break;
+        case AttemptEnd::HelperRestarting:
+        case AttemptEnd::HelperNotResponding:
+            inAppNotifyController.showHelperNotResponding(attemptEnd == AttemptEnd::HelperRestarting);
+            break;
         case AttemptEnd::Plain:
             inAppNotifyController.showDisconnected();
             break;
@@ -154,6 +158,8 @@ void Application::Impl::onReconnectingExited()
 void Application::Impl::onConnectedEntered()
 {
     BV_LOG_DEBUG(getLogger(), "==== onConnectedEntered ====");
+    // The helper works again: a later fault of it gets its fresh Starts anew.
+    helperFaultStarts = 0;
     inAppNotifyController.showConnected();
     setConnectControlsEnabled(true);
     updateMap(3);

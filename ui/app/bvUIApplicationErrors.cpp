@@ -266,8 +266,28 @@ void Application::Impl::showTunnelLostError()
 void Application::Impl::showHelperUnresponsiveError()
 {
     BV_LOG_DEBUG(getLogger(), "==== showHelperUnresponsiveError ====");
-    endAttemptCouldNotConnect(tr("An important system component required by Brevanto has stopped working. "
-                                 "Please restart Brevanto."));
+    endAttemptHelperFailed();
+}
+
+// The helper went away with the tunnel once too often to be given it again.
+void Application::Impl::showTunnelLostWithHelperError()
+{
+    BV_LOG_DEBUG(getLogger(), "==== showTunnelLostWithHelperError ====");
+    endAttemptHelperFailed();
+}
+
+// Neither the user's network nor the servers failed, and the client brings the
+// tunnel back by itself while it still gives the helper Starts: the text says
+// which, and never asks for a restart the client makes itself.
+void Application::Impl::endAttemptHelperFailed()
+{
+    const bool comesBack = tunnelComesBackAfterHelperFault();
+    inAppNotifyController.showHelperNotResponding(comesBack);
+    attemptEnd = comesBack ? AttemptEnd::HelperRestarting : AttemptEnd::HelperNotResponding;
+    const QString text =
+        comesBack ? tr("A Brevanto component stopped responding. We'll reconnect you once it's back.")
+                  : tr("A Brevanto component is not responding. Please connect again to retry.");
+    showErrorPopup(tr("Could not connect"), text);
     showUnprotectedStatus();
 }
 

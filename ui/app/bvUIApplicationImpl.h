@@ -147,7 +147,14 @@ public:
     bool restartWhenDisconnected = false;
     // Why the last attempt ended, when the Disconnected state's banner must say
     // so rather than a plain "Disconnected".
-    enum class AttemptEnd { Plain, RefusedForAnotherUser, CouldNotConnect, ServiceFault };
+    enum class AttemptEnd {
+        Plain,
+        RefusedForAnotherUser,
+        CouldNotConnect,
+        ServiceFault,
+        HelperRestarting,     // the helper failed; the tunnel comes back once it answers
+        HelperNotResponding,  // the helper failed too often; nothing more until the user connects
+    };
     AttemptEnd attemptEnd = AttemptEnd::Plain;
     QTimer mapRefreshTimer;
     int mapRetryCount = 0;
@@ -189,6 +196,15 @@ public:
     bool helperAway = false;
     // The loss ended a tunnel the user wants: it is started once the helper answers.
     bool restartTunnelWhenHelperBack = false;
+    // A helper that fails the tunnel (goes away with it, or leaves a request
+    // unanswered) gets this many fresh Starts; then the client waits for the
+    // user. Counted since the user last connected or a tunnel last came up.
+    static constexpr int kHelperFaultRestarts = 2;
+    int helperFaultStarts = 0;
+    // Whether a tunnel the helper failed now is started again on its return.
+    bool tunnelComesBackAfterHelperFault();
+    // The attempt the helper failed is over: "Could not connect", and why.
+    void endAttemptHelperFailed();
     // The first helper's answer to the accounts asked for at the first connect:
     // one that takes the connection and never answers is lost like any other.
     HelperAnswerDeadline restoreAnswer{this, QStringLiteral("restoreAnswerLimit"),
@@ -203,6 +219,9 @@ public:
     void onHelperBack();
     // Tried long enough: the helper is gone for good.
     void handleServiceGone();
+    // I/O thread: the reaching ends without the helper's answer; whatever it
+    // armed is cancelled, and the client ends once.
+    void giveUpReachingHelper();
     void runIoService();
     void onMessageReceived(const std::string& message);
     void onConnectedToService();
@@ -416,6 +435,7 @@ public slots:
     void showNoConnectableServersError();
     void showTunnelLostError();
     void showHelperUnresponsiveError();
+    void showTunnelLostWithHelperError();
     void onWidgetShowClicked();
     void setContextMenu();
     void onUpgradeAccount();

@@ -128,7 +128,7 @@ void Application::Impl::onConnectedToService()
         if (error)
             return;
         BV_LOG_ERROR(getLogger(), "The helper took the connection but did not answer.");
-        dispatcher.post([this] { handleServiceGone(); });
+        giveUpReachingHelper();
     });
     // The new helper learns the accounts it may not have kept (and so hears from
     // this client at once); accounts never taken over are asked for again.
@@ -164,6 +164,15 @@ void Application::Impl::onReachAttemptFailed()
         return;
     }
     BV_LOG_ERROR(getLogger(), "The helper could not be reached again.");
+    giveUpReachingHelper();
+}
+
+// I/O thread. The wait armed when the last session was taken would otherwise
+// end the same loss a second time, with a second box over the first.
+void Application::Impl::giveUpReachingHelper()
+{
+    helperReconnectTimer.cancel();
+    reconnectingToService = false;
     dispatcher.post([this] { handleServiceGone(); });
 }
 
@@ -284,8 +293,15 @@ void Application::Impl::onHelperUnresponsive()
     BV_LOG_ERROR(getLogger(), "The helper does not answer.");
     if (connectionStateMachine.isConnecting() || connectionStateMachine.isReconnecting() ||
         connectionStateMachine.isConnected())
-        restartTunnelWhenHelperBack = settings.isVPNEnabled();
+        restartTunnelWhenHelperBack = tunnelComesBackAfterHelperFault();
     onHelperLost();
+}
+
+// A helper that takes requests and fails them all (it never answers a Start,
+// or goes away with every tunnel) must not be restarted without end.
+bool Application::Impl::tunnelComesBackAfterHelperFault()
+{
+    return settings.isVPNEnabled() && helperFaultStarts < kHelperFaultRestarts;
 }
 
 // GUI thread: the first helper took the connection and let its time pass.
@@ -311,7 +327,11 @@ void Application::Impl::onHelperLost()
         serviceReconnectFailures = 0;
         reconnectToService();
     });
-    vpnConnectionController.serviceLost();
+    if (vpnConnectionController.serviceLost(tunnelComesBackAfterHelperFault())) {
+        ++helperFaultStarts;
+        BV_LOG_INFO(getLogger(), "The tunnel is started again on the returned helper ("
+                                     << helperFaultStarts << " of " << kHelperFaultRestarts << ").");
+    }
 }
 
 void Application::Impl::onHelperBack()
@@ -321,8 +341,12 @@ void Application::Impl::onHelperBack()
         return;
     restartTunnelWhenHelperBack = false;
     // The tunnel the user wanted when the helper stopped answering.
-    if (settings.isVPNEnabled() && loginStateMachine.isLoggedIn() && connectionStateMachine.isDisconnected())
+    if (settings.isVPNEnabled() && loginStateMachine.isLoggedIn() && connectionStateMachine.isDisconnected()) {
+        ++helperFaultStarts;
+        BV_LOG_INFO(getLogger(), "The tunnel is started again on the helper that answers again ("
+                                     << helperFaultStarts << " of " << kHelperFaultRestarts << ").");
         startVPN();
+    }
 }
 
 void Application::Impl::handleServiceGone()

@@ -26,6 +26,7 @@ void Application::Impl::performUserInitiatedVPNConnect()
 {
     settings.setVPNEnabled(true);
     torrentHandling = false;
+    helperFaultStarts = 0;  // the user tries again: a failing helper gets its Starts anew
     startVPN();
 }
 
@@ -52,6 +53,7 @@ void Application::Impl::onConnectionStatusChangeRequested()
     } else if (connectionStateMachine.isDisconnected() || connectionStateMachine.isNoInternet()) {
         settings.setVPNEnabled(true);
         torrentHandling = false;
+        helperFaultStarts = 0;
         startVPN();
     } else if (connectionStateMachine.isConnecting()) {
         settings.setVPNEnabled(false);
@@ -219,6 +221,7 @@ void Application::Impl::startVPNforSelectedRegion(bvGEO::Region& region)
     } else if (connectionStateMachine.isDisconnected() || connectionStateMachine.isNoInternet()) {
         settings.setVPNEnabled(true);
         torrentHandling = false;
+        helperFaultStarts = 0;
         startVPN();
     }
 }

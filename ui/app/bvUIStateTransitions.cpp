@@ -86,6 +86,13 @@ const ConnectionRow kConnectionRows[] = {
      SLOT(showHelperUnresponsiveError())},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState,
      SLOT(showHelperUnresponsiveError())},
+    // The helper went away with the tunnel once too often to be given it again.
+    {&C::getConnectingState, &S::vpnController, SIGNAL(tunnelLostWithHelper()), &C::getDisconnectedState,
+     SLOT(showTunnelLostWithHelperError())},
+    {&C::getReconnectingState, &S::vpnController, SIGNAL(tunnelLostWithHelper()), &C::getDisconnectedState,
+     SLOT(showTunnelLostWithHelperError())},
+    {&C::getConnectedState, &S::vpnController, SIGNAL(tunnelLostWithHelper()), &C::getDisconnectedState,
+     SLOT(showTunnelLostWithHelperError())},
     {&C::getReconnectingState, &S::vpnController, SIGNAL(connected()), &C::getConnectedState, nullptr},
     // The dropped tunnel did not come back in time and is gone: say so, not "Disconnected".
     {&C::getReconnectingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState,

@@ -48,7 +48,7 @@ bvVPN::UpdateRefusal VPNConnectionController::lastUpdateRefusal() const
 {
     return m_impl->lastUpdateRefusal();
 }
-void VPNConnectionController::serviceLost() { m_impl->onServiceLost(); }
+bool VPNConnectionController::serviceLost(bool bringTunnelBack) { return m_impl->onServiceLost(bringTunnelBack); }
 
 const char* VPNConnectionController::Impl::stateName(int state)
 {

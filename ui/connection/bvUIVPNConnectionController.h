@@ -45,9 +45,11 @@ public:
                        const boost::filesystem::path& installerConfigPath, int monitorPort);
     // The helper went away, and its tunnel with it; once for each loss, however
     // long reaching it again takes. Whatever the lost helper was to answer is
-    // over: a tunnel that was up or on its way is started again (the Start waits
-    // for the helper's next session), a stop ends. GUI thread.
-    void serviceLost();
+    // over: a stop ends; a tunnel that was up or on its way is started again
+    // (the Start waits for the helper's next session) when `bringTunnelBack`,
+    // else it ends with tunnelLostWithHelper(). True when a fresh Start is on
+    // its way. GUI thread.
+    bool serviceLost(bool bringTunnelBack);
     // Empty while no discovered server matches the connected endpoint.
     bvGEO::Region getConnectedRegion();
     // Why the helper refused the update its last updateError() reported.
@@ -77,6 +79,9 @@ signals:
     // The helper did not answer a request in time: what waited for it is over
     // (the controller is stopped), and the helper is to be taken as lost.
     void serviceUnresponsive();
+    // The helper went away with the tunnel (up or on its way) and is given no
+    // fresh Start: the controller is stopped.
+    void tunnelLostWithHelper();
     // The helper let the update request's time pass: no installer was started.
     // Follows serviceUnresponsive.
     void updateUnanswered();

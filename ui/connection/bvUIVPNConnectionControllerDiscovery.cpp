@@ -46,6 +46,8 @@ void VPNConnectionController::Impl::startDiscovery(const bvACC::Device& device, 
     boost::recursive_mutex::scoped_lock lock(stateMutex);
     BV_LOG_INFO(getLogger(), "Initiating discovery.");
     transition(DiscoveringVPNServers);
+    // The mark speaks of the discovery that failed last; this one has not failed.
+    discoveryReplyUnreadable = false;
     const bvCOR::Sha1 serial = deviceSerial(device);
     bvDISC::RequestTaskPtr task;
     if (!regionCode.empty()) {

@@ -105,6 +105,11 @@ void VPNConnectionController::Impl::onVPNReconnecting()
 
 void VPNConnectionController::Impl::onVPNStopped()
 {
+    onTunnelEnded(StopCause::Stopped);
+}
+
+bool VPNConnectionController::Impl::onTunnelEnded(StopCause cause)
+{
     BV_LOG_DEBUG(getLogger(), "Cancelling all pending tasks due to VPN stopping.");
     bvCOR::cancelAll();
     BV_LOG_DEBUG(getLogger(), "VPN Service stopped.");
@@ -120,13 +125,28 @@ void VPNConnectionController::Impl::onVPNStopped()
     boost::optional<bvACC::Device> device;
     device.swap(savedDevice);
     if (state == Stopped)
-        return;
+        return false;
 
+    const bool helperLost = cause != StopCause::Stopped;
+    if (cause == StopCause::HelperLostGiveUp &&
+        (state == ConnectingToVPNServer || state == Connected || state == Restarting)) {
+        BV_LOG_WARN(getLogger(), "The helper keeps failing; the tunnel is not started on it again.");
+        rediscoveredAfterFailedStart = false;
+        transition(Stopped);
+        emit owner->tunnelLostWithHelper();
+        return false;
+    }
     bool wasConnected = false;
     // A start that failed, and a dropped tunnel the helper gave up bringing back
     // (it removed the tunnel), are both rediscovered once: the servers found
     // then may be others, which is how a user whose server died is moved.
-    if (state == ConnectingToVPNServer) {
+    if (state == ConnectingToVPNServer && helperLost) {
+        // The helper went away, not the servers: whether they connect is still
+        // unknown, so the attempt is made again on the returned helper, rediscovered
+        // or not. The caller bounds how often a lost helper gets a fresh Start.
+        BV_LOG_INFO(getLogger(), "The helper went away during the attempt; it is made again on its return.");
+        transition(Restarting);
+    } else if (state == ConnectingToVPNServer) {
         BV_LOG_INFO(getLogger(), "No connectable VPN servers.");
         if (rediscoveredAfterFailedStart) {
             // The fresh servers failed too: tell the user instead of looping.
@@ -134,7 +154,7 @@ void VPNConnectionController::Impl::onVPNStopped()
             transition(Stopped);
             rediscoveredAfterFailedStart = false;
             emit owner->disconnected();
-            return;
+            return false;
         }
         BV_LOG_INFO(getLogger(), "Since no connectable servers -- reattempt discovery...");
         rediscoveredAfterFailedStart = true;
@@ -149,17 +169,18 @@ void VPNConnectionController::Impl::onVPNStopped()
     if (previous == Restarting && device && reachabilityMonitor && reachabilityMonitor->isConnectionAvailable()) {
         emit owner->restarting();
         rediscover(*device);
-    } else {
-        rediscoveredAfterFailedStart = false;
-        // A tunnel that was up is gone: the client's connected state is left
-        // through the restart it would have made, and ends where nothing runs.
-        if (wasConnected)
-            emit owner->restarting();
-        emit owner->disconnected();
+        return true;
     }
+    rediscoveredAfterFailedStart = false;
+    // A tunnel that was up is gone: the client's connected state is left
+    // through the restart it would have made, and ends where nothing runs.
+    if (wasConnected)
+        emit owner->restarting();
+    emit owner->disconnected();
+    return false;
 }
 
-void VPNConnectionController::Impl::onServiceLost()
+bool VPNConnectionController::Impl::onServiceLost(bool bringTunnelBack)
 {
     BV_LOG_WARN(getLogger(), "The helper went away; its tunnel went with it.");
     // The lost helper answers nothing more; the next one knows of no update request.
@@ -172,10 +193,10 @@ void VPNConnectionController::Impl::onServiceLost()
         if (state == DiscoveringVPNServers || state == TestingNCSI) {
             // Nothing was at the helper yet: the Start to come waits for its next session.
             BV_LOG_INFO(getLogger(), "The Start under way goes to the helper once it is back.");
-            return;
+            return false;
         }
     }
-    onVPNStopped();
+    return onTunnelEnded(bringTunnelBack ? StopCause::HelperLostBringBack : StopCause::HelperLostGiveUp);
 }
 
 void VPNConnectionController::Impl::onTunnelDriverLoadError()

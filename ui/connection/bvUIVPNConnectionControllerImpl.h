@@ -60,9 +60,9 @@ public:
                        const boost::filesystem::path& installerConfigPath, int monitorPort);
     bvGEO::Region getConnectedRegion();
     bvVPN::UpdateRefusal lastUpdateRefusal() const;
-    void onServiceLost();
-    // The last discovery that found no servers got a reply too large to read:
-    // a fault of the service, not of the user's network.
+    bool onServiceLost(bool bringTunnelBack);
+    // The discovery that ended last (or is under way) got a reply too large to
+    // read: a fault of the service, not of the user's network.
     bool lastDiscoveryReplyUnreadable();
 
     // How long the helper has to answer what the client waits for: a Start or
@@ -116,6 +116,11 @@ private:
     void onVPNConnected(const bvNET::Endpoint& endpoint);
     void onVPNReconnecting();
     void onVPNStopped();
+    // What ends a tunnel or its start at the helper: its stopped notification,
+    // or the helper going away (brought back or not).
+    enum class StopCause { Stopped, HelperLostBringBack, HelperLostGiveUp };
+    // True when discovery starts again for a fresh Start.
+    bool onTunnelEnded(StopCause cause);
     void onTunnelDriverLoadError();
     void onVPNFatalError();
     void onVPNAuthFailed();

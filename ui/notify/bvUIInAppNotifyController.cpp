@@ -134,6 +134,14 @@ void InAppNotifyController::showConnectedByAnotherUser()
     write(tr("Could not connect"), tr("Brevanto is connected by another user on this computer."), Red);
 }
 
+void InAppNotifyController::showHelperNotResponding(bool reconnecting)
+{
+    write(tr("Could not connect"),
+          reconnecting ? tr("A Brevanto component stopped responding. We'll reconnect you once it's back.")
+                       : tr("A Brevanto component is not responding. Please connect again to retry."),
+          Red);
+}
+
 void InAppNotifyController::showRegionSwitchingDisabled()
 {
     write(tr("Region switching disabled"), tr("Please close your Torrent client and try again."), Red);

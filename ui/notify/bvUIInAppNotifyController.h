@@ -38,6 +38,9 @@ public:
     void showFatalError();
     void showNoConnectableServersError();
     void showConnectedByAnotherUser();
+    // The helper failed the attempt; `reconnecting`: the tunnel comes back once it
+    // answers again, else only when the user connects.
+    void showHelperNotResponding(bool reconnecting);
     void showRegionSwitchingDisabled();
     void showUpdateAvailable();
 

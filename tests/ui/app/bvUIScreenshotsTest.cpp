@@ -127,7 +127,8 @@ TEST(Screenshots, RenderEveryPopUpLook)
         {"banner-switchingregions.png", QSize()}, {"banner-disconnected.png", QSize()},
         {"banner-tunneldriver.png", QSize()}, {"banner-nointernet.png", QSize()}, {"banner-noservers.png", QSize()},
         {"banner-hotspot.png", QSize()}, {"banner-httpproxy.png", QSize()}, {"banner-fatal.png", QSize()},
-        {"banner-noconnectableservers.png", QSize()}, {"banner-regionswitchingdisabled.png", QSize()},
+        {"banner-noconnectableservers.png", QSize()}, {"banner-helperrestarting.png", QSize()},
+        {"banner-helpernotresponding.png", QSize()}, {"banner-regionswitchingdisabled.png", QSize()},
         {"banner-updateavailable.png", QSize()},
         {"update-card.png", QSize(370, 93)}, {"update-window.png", QSize(346, 467)}, {"update-mandatory.png", QSize()},
     };

@@ -84,6 +84,7 @@ const std::vector<Row> kRows = {
     {C, "connecting", "vpn", "disconnected", "disconnected", "showNoConnectableServersError"},
     {C, "connecting", "application", "vpnCancelling", "cancelling", ""},
     {C, "connecting", "vpn", "serviceUnresponsive", "disconnected", "showHelperUnresponsiveError"},
+    {C, "connecting", "vpn", "tunnelLostWithHelper", "disconnected", "showTunnelLostWithHelperError"},
     {C, "connecting", "application", "reachabilityConnectionUnavailable", "noInternet", "cancelVPN"},
     {C, "connecting", "reachability", "connectionHotspotDetected", "hotspot", ""},
     {C, "connecting", "reachability", "connectionHTTPProxyDetected", "waiting", ""},
@@ -95,6 +96,7 @@ const std::vector<Row> kRows = {
     {C, "reconnecting", "vpn", "vpnFatalError", "disconnected", ""},
     {C, "reconnecting", "vpn", "connectedByAnotherUser", "disconnected", ""},
     {C, "reconnecting", "vpn", "serviceUnresponsive", "disconnected", "showHelperUnresponsiveError"},
+    {C, "reconnecting", "vpn", "tunnelLostWithHelper", "disconnected", "showTunnelLostWithHelperError"},
     // The helper gave up re-making the tunnel: still reconnecting, on fresh servers.
     {C, "reconnecting", "vpn", "restarting", "reconnecting", "onTunnelRediscovering"},
     {C, "reconnecting", "application", "vpnStopping", "disconnecting", ""},
@@ -104,6 +106,7 @@ const std::vector<Row> kRows = {
     {C, "connected", "application", "vpnStopping", "disconnecting", ""},
     {C, "connected", "vpn", "reconnecting", "reconnecting", ""},
     {C, "connected", "vpn", "restarting", "reconnecting", "onVPNRestarting"},
+    {C, "connected", "vpn", "tunnelLostWithHelper", "disconnected", "showTunnelLostWithHelperError"},
     {C, "connected", "application", "reachabilityConnectionUnavailable", "noInternet", "connectionDropped"},
     {C, "disconnecting", "vpn", "disconnected", "disconnected", ""},
     {C, "disconnecting", "vpn", "serviceUnresponsive", "disconnected", ""},

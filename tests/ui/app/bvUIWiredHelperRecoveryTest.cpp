@@ -1,11 +1,22 @@
 // The helper lost under a live tunnel, wired as the program wires it: the
 // helper double on the client's own socket goes away for a while and listens
 // again, or takes the client's requests and answers none.
+#include <atomic>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -19,12 +30,14 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/support/bvUIApplicationChannelSupport.h"
 #include "tests/ui/support/bvUIWiredApplicationRig.h"
+#include "ui_bvUIMainMenu.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 
 // Named: the suite's sources are built as one unit.
 namespace helperRecoveryTest {
 
 using bvUITest::WiredApplicationRig;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
 
 const char* const kStoppedBox =
     "Brevanto error | An important system component required by Brevanto has stopped working. Please restart "
@@ -241,6 +254,204 @@ TEST(WiredApplication, AnUnansweredUpdateRequestEndsTheUpdateAtItsLimit)
     EXPECT_FALSE(log.containsText("Update started notification recieved.")) << "taken for this client's";
     EXPECT_EQ("connected", wired.connectionState());
     EXPECT_EQ(1u, boxes.seen().size());
+}
+
+// The helper re-makes a dropped tunnel, gives up on it, and the client looks
+// for servers again and sends their Start; that helper then ends and socket
+// activation starts it again. The helper going away says nothing of the
+// servers: the tunnel comes back on the returned helper, which gets exactly
+// one Start, and the screen says it is connecting all along, never "Could not
+// connect".
+TEST(WiredApplication, AHelperLostDuringTheRediscoveredStartGetsTheTunnelBack)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    ASSERT_TRUE(wired.connectTunnel());
+    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+    bvTest::LogCapture log;
+    bvUITest::ModalBoxes boxes;
+    wired.reportState(Notification::Reconnecting);
+    ASSERT_TRUE(wired.waitForConnectionState("reconnecting"));
+    wired.reportState(Notification::Stopped);
+    ASSERT_EQ("Start", wired.nextCommand()) << "the rediscovered attempt\n" << log.dump();
+    const int sessions = wired.helper().clientsSeen();
+
+    wired.helper().restart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+        << "not reached again\n" << log.dump();
+    EXPECT_EQ("Start", wired.nextCommand()) << log.dump();
+    EXPECT_EQ("reconnecting", wired.connectionState());
+    // A fresh attempt on fresh servers, as after the rediscovery.
+    EXPECT_EQ("Connecting...", wired.look().banner.toStdString());
+    wired.reportConnected();
+    ASSERT_TRUE(wired.waitForConnectionState("connected")) << log.dump();
+    EXPECT_TRUE(wired.lookAgreesWith("connected"));
+    EXPECT_TRUE(wired.commandsWithin(500).empty()) << "a second Start on the returned helper";
+    EXPECT_EQ(sessions + 1, wired.helper().clientsSeen()) << "one new session";
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+}
+
+const char* const kReconnectsText = "reconnect you once it's back.";
+const char* const kLeftToUserText = "Please connect again to retry.";
+
+QString bannerDetails(WiredApplicationRig& wired)
+{
+    return wired.app().mainMenu.ui->notification_details_text->text();
+}
+
+// A helper that answers the accounts and never a Start: each Start's limit ends
+// the attempt ("Could not connect"; the client will reconnect once the helper
+// answers) and the helper, reached again, gets a fresh Start, as many times as
+// the client gives a failing helper. After that the client stays disconnected
+// and says the helper is not responding, until the user connects again.
+TEST(WiredApplication, AHelperThatNeverAnswersAStartGetsItsFreshStartsThenTheUserDecides)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    wired.app().reachabilityMonitor.stopMonitoring();
+    bvTest::LogCapture log;
+    bvUITest::ModalBoxes boxes;
+    wired.offerServersIn("DE");
+    wired.toggle();
+    ASSERT_EQ("Start", wired.nextCommand());
+
+    const int freshStarts = bvUI::Application::Impl::kHelperFaultRestarts;
+    for (int round = 0; round <= freshStarts; ++round) {
+        SCOPED_TRACE("limit " + std::to_string(round + 1));
+        ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+        wired.pump(50);
+        QTimer* limit = wired.app().vpnConnectionController.findChild<QTimer*>("tunnelAnswerLimit");
+        ASSERT_TRUE(limit && limit->isActive());
+        const int sessions = wired.helper().clientsSeen();
+        limit->start(1);  // its time passes
+
+        EXPECT_EQ("disconnected", wired.settledConnectionState());
+        EXPECT_EQ("Could not connect", wired.look().banner.toStdString());
+        const bool comesBack = round < freshStarts;
+        EXPECT_TRUE(bannerDetails(wired).contains(comesBack ? kReconnectsText : kLeftToUserText))
+            << bannerDetails(wired).toStdString();
+        EXPECT_FALSE(bannerDetails(wired).contains("restart")) << bannerDetails(wired).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+            << "not reached again\n" << log.dump();
+        EXPECT_TRUE(wired.commandsWithin(300).empty()) << "started before the helper answered";
+        std::ostringstream answer;
+        bvAPP::save(bvAPP::SavedStateNotification(true), answer);
+        wired.helper().sendBody(answer.str());
+        if (comesBack)
+            ASSERT_EQ("Start", wired.nextCommand()) << log.dump();
+    }
+    EXPECT_TRUE(wired.commandsWithin(1000).empty()) << "a Start past the bound";
+    EXPECT_EQ("disconnected", wired.connectionState());
+    EXPECT_TRUE(bannerDetails(wired).contains(kLeftToUserText)) << bannerDetails(wired).toStdString();
+
+    // The user tries again: the helper gets its Starts anew.
+    wired.toggle();
+    EXPECT_EQ("Start", wired.nextCommand()) << log.dump();
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+}
+
+// A helper that ends as soon as it is reached, on every socket activation: it
+// takes each of the client's connections and drops it at once.
+class CrashLoopingHelper
+{
+public:
+    explicit CrashLoopingHelper(const std::string& socketPath)
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof(address.sun_path) - 1);
+        m_listening = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                      ::listen(m_fd, 8) == 0;
+        m_thread = std::thread([this] { acceptAndDrop(); });
+    }
+    ~CrashLoopingHelper()
+    {
+        m_stop = true;
+        m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool listening() const { return m_listening; }
+    int accepted() const { return m_accepted; }
+
+private:
+    void acceptAndDrop()
+    {
+        while (m_listening && !m_stop) {
+            pollfd wait{m_fd, POLLIN, 0};
+            if (::poll(&wait, 1, 50) <= 0)
+                continue;
+            const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                continue;
+            ++m_accepted;
+            ::close(client);
+        }
+    }
+
+    int m_fd = -1;
+    bool m_listening = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_accepted{0};
+    std::thread m_thread;
+};
+
+// The message boxes up at once, counted while each stays open as long as a
+// user reading it would (longer than the client's reach attempts are apart).
+class LingeringBoxes : public QObject
+{
+public:
+    LingeringBoxes()
+    {
+        m_poll.setInterval(20);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { look(); });
+        m_poll.start();
+    }
+    int mostAtOnce() const { return m_mostAtOnce; }
+    const std::vector<std::string>& seen() const { return m_seen; }
+
+private:
+    void look()
+    {
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            ++open;
+            if (!box->property("bvSeen").isValid()) {
+                box->setProperty("bvSeen", true);
+                m_seen.push_back(box->windowTitle().toStdString() + " | " + box->text().toStdString());
+                QTimer::singleShot(1500, box, [box] { box->button(QMessageBox::Ok)->click(); });
+            }
+        }
+        m_mostAtOnce = std::max(m_mostAtOnce, open);
+    }
+
+    QTimer m_poll;
+    std::vector<std::string> m_seen;
+    int m_mostAtOnce = 0;
+};
+
+// Every attempt to reach the helper again finds it, and every session ends at
+// once: the last attempt ends the client with one box, and nothing armed on the
+// way (the wait for the last session's answer) adds a second over it.
+TEST(WiredApplication, AHelperThatCrashLoopsEndsTheClientWithOneBox)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    bvTest::LogCapture log;
+    LingeringBoxes boxes;
+    wired.helper().goAway();
+    CrashLoopingHelper looping(wired.environment().helperSocket().string());
+    ASSERT_TRUE(looping.listening());
+
+    EXPECT_TRUE(bvUITest::runUntilQuit(45000)) << log.dump();
+    wired.pump(2500);  // what a late wait would still post
+    EXPECT_GE(looping.accepted(), 25) << "the helper was not reached again";
+    EXPECT_EQ(std::vector<std::string>{kStoppedBox}, boxes.seen()) << log.dump();
+    EXPECT_EQ(1, boxes.mostAtOnce());
 }
 
 }  // namespace helperRecoveryTest

@@ -21,6 +21,7 @@
 #include "ui/notify/bvUIPopupCards.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "ui/connection/bvUIServerOverride.h"
+#include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(ControllerTest, AnUpdateRequestEndsWithTheHelperItWasSentTo)
     rig.controller().performUpdate("/opt/installer", "/opt/installer.conf", 50123);
     ASSERT_EQ("PerformUpdate", rig.nextCommand(kCommandWaitMs).value_or("none"));
     // As the client does when the helper's connection drops.
-    rig.controller().serviceLost();
+    rig.controller().serviceLost(true);
     rig.pumpEvents(kQuietMs);
     rig.clearSignals();
     ASSERT_NO_FATAL_FAILURE(reach("Connected"));
@@ -460,6 +461,52 @@ TEST_F(ControllerTest, DiscoveryFailuresSignalOnceAndRetryOnlyNetworkErrors)
         }
         rig.controller().stop();
         rig.pumpEvents(50);
+    }
+}
+
+struct UnreadableMarkRow
+{
+    const char* name;
+    bool interruptedByThePool;  // else the discovery finds servers
+};
+
+// A reply too large to read marks the service's fault for that discovery's
+// failure alone. A later discovery that finds servers, or is interrupted by the
+// pool, leaves no mark: the failure signalled next (an interrupted discovery
+// reports finding no servers) must not read as the service's fault, which
+// would skip the fallback to the previous region.
+TEST_F(ControllerTest, AnUnreadableReplyMarksOnlyItsOwnDiscovery)
+{
+    const UnreadableMarkRow rows[] = {{"then a discovery finds servers", false},
+                                      {"then a discovery is interrupted by the pool", true}};
+    for (const UnreadableMarkRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        rig.clearSignals();
+        // A list of servers far beyond the 256 KB a discovery reads.
+        rig.api().setReply(ControllerRig::kDiscoverPath,
+                           MockWebApi::success(R"({"current_time":1800000000,"ips":[],"note":")" +
+                                               std::string(300 * 1024, 'x') + R"("})"));
+        start();
+        ASSERT_TRUE(rig.waitForSignal("noVPNServersFound")) << rig.log().dump();
+        ASSERT_TRUE(rig.controller().impl().lastDiscoveryReplyUnreadable());
+        rig.clearSignals();
+
+        if (row.interruptedByThePool) {
+            rig.api().setReply(ControllerRig::kDiscoverPath, servers(4000));
+            start();
+            rig.pumpEvents(200);
+            bvCOR::cancelAll();
+            ASSERT_TRUE(rig.waitForSignal("noVPNServersFound")) << rig.log().dump();
+        } else {
+            rig.api().setReply(ControllerRig::kDiscoverPath, servers());
+            start();
+            ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        }
+        EXPECT_FALSE(rig.controller().impl().lastDiscoveryReplyUnreadable());
+        rig.controller().stop();
+        rig.notifyState(Notification::Stopped);
+        rig.pumpEvents(kQuietMs);
+        ASSERT_EQ("Stopped", rig.state());
     }
 }
 

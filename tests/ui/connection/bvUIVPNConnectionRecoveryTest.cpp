@@ -125,7 +125,7 @@ TEST_F(RecoveryTest, ALostHelperLeavesADiscoveryRunningAndRestartsALiveTunnel)
     rig.api().setReply(ControllerRig::kDiscoverPath, servers(1000));
     start();
     rig.pumpEvents(200);
-    rig.controller().serviceLost();
+    rig.controller().serviceLost(true);
     EXPECT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
     EXPECT_TRUE(rig.emitted().empty());
 
@@ -133,9 +133,63 @@ TEST_F(RecoveryTest, ALostHelperLeavesADiscoveryRunningAndRestartsALiveTunnel)
     rig.notifyConnected(kEndpoint);
     ASSERT_TRUE(rig.waitForSignal("connected"));
     rig.clearSignals();
-    rig.controller().serviceLost();
+    rig.controller().serviceLost(true);
     EXPECT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
     EXPECT_EQ(std::vector<std::string>{"restarting"}, rig.emitted());
+}
+
+struct LossRow
+{
+    const char* name;
+    bool duringRediscoveredStart;  // else under a live tunnel
+    bool bringTunnelBack;
+    std::vector<std::string> signalsAfter;
+};
+
+// The helper going away says nothing of the servers: a start it took with it,
+// even the one already looked for again after a failed start, is made again
+// (its Start waits for the returned helper), and that attempt keeps the one
+// rediscovery it already had, so a failed start on the returned helper is
+// reported. Told not to bring the tunnel back (the helper failed it too often),
+// the controller stops and says so, and sends nothing.
+TEST_F(RecoveryTest, ALostHelperTakesTheTunnelItsStartOrNothing)
+{
+    const LossRow rows[] = {
+        {"rediscovered start, brought back", true, true, {"restarting"}},
+        {"rediscovered start, given up", true, false, {"tunnelLostWithHelper"}},
+        {"live tunnel, given up", false, false, {"tunnelLostWithHelper"}},
+    };
+    for (const LossRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(connect());
+        if (row.duringRediscoveredStart) {
+            rig.notifyState(Notification::Reconnecting);
+            ASSERT_TRUE(rig.waitForSignal("reconnecting"));
+            rig.notifyState(Notification::Stopped);
+            ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+            ASSERT_EQ("ConnectingToVPNServer", rig.state());
+        }
+        rig.clearSignals();
+        rig.api().clearCalls();
+
+        EXPECT_EQ(row.bringTunnelBack, rig.controller().serviceLost(row.bringTunnelBack));
+        if (row.bringTunnelBack) {
+            EXPECT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+            EXPECT_EQ(1u, discoveries());
+            EXPECT_EQ(row.signalsAfter, rig.emitted());
+            // Still the attempt that was rediscovered once: its failure is told.
+            rig.notifyState(Notification::Stopped);
+            EXPECT_TRUE(rig.waitForSignal("disconnected", 1, 5000)) << rig.log().dump();
+            EXPECT_FALSE(rig.nextCommand(kQuietMs)) << "looked for again without end";
+        } else {
+            rig.pumpEvents(kQuietMs);
+            EXPECT_FALSE(rig.nextCommand(kQuietMs)) << "a Start for a helper given up on";
+            EXPECT_EQ(0u, discoveries());
+            EXPECT_EQ(row.signalsAfter, rig.emitted());
+        }
+        EXPECT_EQ("Stopped", rig.state());
+        rig.clearSignals();
+    }
 }
 
 struct LimitRow

@@ -55,6 +55,7 @@ const std::vector<std::pair<ControllerSignal, const char*>> kSignals{
     {&bvUI::VPNConnectionController::updateStarted, "updateStarted"},
     {&bvUI::VPNConnectionController::updateError, "updateError"},
     {&bvUI::VPNConnectionController::serviceUnresponsive, "serviceUnresponsive"},
+    {&bvUI::VPNConnectionController::tunnelLostWithHelper, "tunnelLostWithHelper"},
     {&bvUI::VPNConnectionController::updateUnanswered, "updateUnanswered"}};
 
 }  // namespace

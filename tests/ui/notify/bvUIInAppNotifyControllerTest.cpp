@@ -96,6 +96,13 @@ TEST(InAppNotifyController, EachFunctionWritesItsBanner)
          "Looks like a minor issue on our end. Please try again in a minute or two.", kRed, ":/alertSmall.png"},
         {"showNoConnectableServersError", &Banner::showNoConnectableServersError, "Could not connect",
          "Please check your internet connection and try again.", kRed, ":/alertSmall.png"},
+        // The helper failed the attempt: neither the user's internet nor a restart
+        // of the client is asked for.
+        {"showHelperNotResponding reconnecting", [](Banner& b) { b.showHelperNotResponding(true); },
+         "Could not connect", "A Brevanto component stopped responding. We'll reconnect you once it's back.",
+         kRed, ":/alertSmall.png"},
+        {"showHelperNotResponding", [](Banner& b) { b.showHelperNotResponding(false); }, "Could not connect",
+         "A Brevanto component is not responding. Please connect again to retry.", kRed, ":/alertSmall.png"},
         {"showRegionSwitchingDisabled", &Banner::showRegionSwitchingDisabled, "Region switching disabled",
          "Please close your Torrent client and try again.", kRed, ":/alertSmall.png"},
         {"showUpdateAvailable", &Banner::showUpdateAvailable, "New update available!",

@@ -29,6 +29,7 @@ public slots:
     void showNoConnectableServersError() { calls << QStringLiteral("showNoConnectableServersError"); }
     void showTunnelLostError() { calls << QStringLiteral("showTunnelLostError"); }
     void showHelperUnresponsiveError() { calls << QStringLiteral("showHelperUnresponsiveError"); }
+    void showTunnelLostWithHelperError() { calls << QStringLiteral("showTunnelLostWithHelperError"); }
     void onTunnelRediscovering() { calls << QStringLiteral("onTunnelRediscovering"); }
     void cancelVPN() { calls << QStringLiteral("cancelVPN"); }
     void stopVPN() { calls << QStringLiteral("stopVPN"); }
@@ -103,6 +104,7 @@ signals:
     void vpnFatalError();
     void connectedByAnotherUser();
     void serviceUnresponsive();
+    void tunnelLostWithHelper();
     void updateStarted();
     void updateError();
 };
