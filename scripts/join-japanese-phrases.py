@@ -61,8 +61,9 @@ def analyse(paragraphs):
 def joins_previous(before_previous, previous, morpheme, spaced):
     """Whether `morpheme` belongs to the word of `previous`; `spaced` when
     white space stands between them."""
-    # A particle or an ending never starts a line, a space before it or not.
-    if morpheme.pos in ("助詞", "助動詞"):
+    # A particle, an ending or a suffix (a counter) never starts a line, a space
+    # before it or not.
+    if morpheme.pos in ("助詞", "助動詞") or (morpheme.pos == "名詞" and morpheme.sub == "接尾"):
         return True
     if morpheme.pos == "記号" and morpheme.sub in ("句点", "読点", "括弧閉"):
         return True

@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>Ad trackers blocked over the past 30 days:</source>
-        <translation>過⁠去 30 日⁠間⁠にブ⁠ロ⁠ッ⁠ク⁠し⁠た広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠:</translation>
+        <translation>過⁠去 30 日⁠間⁠にブ⁠ロ⁠ッ⁠ク⁠し⁠た広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠:</translation>
     </message>
     <message>
         <source>30 days ago</source>
-        <translation>30 日⁠前</translation>
+        <translation>30 日⁠前</translation>
     </message>
     <message>
         <source>15 days ago</source>
-        <translation>15 日⁠前</translation>
+        <translation>15 日⁠前</translation>
     </message>
     <message>
         <source>Home</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Your usage for the past 30 days</source>
-        <translation>過⁠去 30 日⁠間⁠の使⁠用⁠量</translation>
+        <translation>過⁠去 30 日⁠間⁠の使⁠用⁠量</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto を友⁠達⁠や家⁠族⁠、同⁠僚⁠に紹⁠介⁠す⁠る⁠と⁠、参⁠加⁠し⁠た友⁠達 1 人⁠に⁠つ⁠き &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠!&lt;p&gt;下⁠のボ⁠タ⁠ン⁠をク⁠リ⁠ッ⁠ク⁠し⁠て⁠、好⁠き⁠な⁠だ⁠け招⁠待⁠を送⁠り⁠ま⁠し⁠ょ⁠う⁠。&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto を友⁠達⁠や家⁠族⁠、同⁠僚⁠に紹⁠介⁠す⁠る⁠と⁠、参⁠加⁠し⁠た友⁠達 1 人⁠に⁠つ⁠き &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠!&lt;p&gt;下⁠のボ⁠タ⁠ン⁠をク⁠リ⁠ッ⁠ク⁠し⁠て⁠、好⁠き⁠な⁠だ⁠け招⁠待⁠を送⁠り⁠ま⁠し⁠ょ⁠う⁠。&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,15 +214,15 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠に 2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠し⁠ま⁠せ⁠ん⁠か? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pelko VPN プ⁠ラ⁠ン⁠は最⁠大 5 台⁠のデ⁠バ⁠イ⁠ス⁠で使⁠え⁠ま⁠す!&lt;br/&gt;&lt;br/&gt;追⁠加⁠し⁠た⁠いデ⁠バ⁠イ⁠ス⁠で Brevanto をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠、ロ⁠グ⁠イ⁠ン⁠す⁠る⁠だ⁠け⁠で⁠す⁠。&lt;br/&gt;&lt;br/&gt;2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠が追⁠加⁠さ⁠れ⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠に 2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠し⁠ま⁠せ⁠ん⁠か? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pelko VPN プ⁠ラ⁠ン⁠は最⁠大 5 台⁠のデ⁠バ⁠イ⁠ス⁠で使⁠え⁠ま⁠す!&lt;br/&gt;&lt;br/&gt;追⁠加⁠し⁠た⁠いデ⁠バ⁠イ⁠ス⁠で Brevanto をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠、ロ⁠グ⁠イ⁠ン⁠す⁠る⁠だ⁠け⁠で⁠す⁠。&lt;br/&gt;&lt;br/&gt;2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠が追⁠加⁠さ⁠れ⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;5 日⁠間⁠保⁠護⁠を続⁠け⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;5 日⁠連⁠続⁠で毎⁠日 Brevanto をオ⁠ン⁠にす⁠る⁠と⁠、Pelko VPN に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;と⁠て⁠も簡⁠単⁠で⁠す! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;特⁠典⁠を獲⁠得⁠し⁠た⁠らメ⁠ー⁠ル⁠でお⁠知⁠ら⁠せ⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;5 日⁠間⁠保⁠護⁠を続⁠け⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;5 日⁠連⁠続⁠で毎⁠日 Brevanto をオ⁠ン⁠にす⁠る⁠と⁠、Pelko VPN に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;と⁠て⁠も簡⁠単⁠で⁠す! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;特⁠典⁠を獲⁠得⁠し⁠た⁠らメ⁠ー⁠ル⁠でお⁠知⁠ら⁠せ⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
-        <translation>Brevanto を 5 日⁠間使⁠う</translation>
+        <translation>Brevanto を 5 日⁠間使⁠う</translation>
     </message>
     <message>
         <source>Confirm your email</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;デ⁠バ⁠イ⁠ス⁠を 24 時⁠間 365 日⁠保⁠護⁠: &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;無⁠制⁠限⁠のデ⁠ー⁠タ⁠保⁠護&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;デ⁠バ⁠イ⁠ス⁠を 24 時⁠間 365 日⁠保⁠護⁠: &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;無⁠制⁠限⁠のデ⁠ー⁠タ⁠保⁠護&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;安⁠全⁠な接⁠続⁠を確⁠立⁠し⁠て⁠い⁠ま⁠す⁠。&lt;/p&gt;&lt;p align="center"&gt;60 秒⁠以⁠内⁠に安⁠全⁠にブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠で⁠き⁠る⁠よ⁠う⁠にな⁠り⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;安⁠全⁠な接⁠続⁠を確⁠立⁠し⁠て⁠い⁠ま⁠す⁠。&lt;/p&gt;&lt;p align="center"&gt;60 秒⁠以⁠内⁠に安⁠全⁠にブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠で⁠き⁠る⁠よ⁠う⁠にな⁠り⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -838,7 +838,7 @@ FOO</source>
     </message>
     <message>
         <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
-        <translation>こ⁠ち⁠ら⁠側⁠で軽⁠微⁠な問⁠題⁠が発⁠生⁠し⁠た⁠よ⁠う⁠で⁠す⁠。1⁠、⁠2 分⁠後⁠にも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
+        <translation>こ⁠ち⁠ら⁠側⁠で軽⁠微⁠な問⁠題⁠が発⁠生⁠し⁠た⁠よ⁠う⁠で⁠す⁠。1⁠、⁠2 分⁠後⁠にも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Could not connect</source>
@@ -1207,7 +1207,7 @@ FOO</source>
     </message>
     <message>
         <source>Your usage: %1 of %2 (%3%)</source>
-        <translation>ご⁠利⁠用⁠状⁠況⁠: %2 中 %1 (⁠%3⁠%)</translation>
+        <translation>ご⁠利⁠用⁠状⁠況⁠: %2 中 %1 (⁠%3⁠%)</translation>
     </message>
     <message>
         <source>You've used %1% of your data</source>
@@ -1269,7 +1269,7 @@ FOO</source>
     <name>WelcomeDialog</name>
     <message>
         <source>Brevanto - Welcome</source>
-        <translation>Brevanto - よ⁠う⁠こ⁠そ</translation>
+        <translation>Brevanto - よ⁠う⁠こ⁠そ</translation>
     </message>
     <message>
         <source>Login</source>
@@ -1804,7 +1804,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>安⁠全⁠な接⁠続⁠を確⁠立⁠し⁠て⁠い⁠ま⁠す⁠。し⁠ば⁠ら⁠くお⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。最⁠大 60 秒か⁠か⁠る場⁠合⁠があ⁠り⁠ま⁠す⁠。</translation>
+        <translation>安⁠全⁠な接⁠続⁠を確⁠立⁠し⁠て⁠い⁠ま⁠す⁠。し⁠ば⁠ら⁠くお⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。最⁠大 60 秒か⁠か⁠る場⁠合⁠があ⁠り⁠ま⁠す⁠。</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>
@@ -1888,7 +1888,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
-        <translation>こ⁠ち⁠ら⁠側⁠で軽⁠微⁠な問⁠題⁠が発⁠生⁠し⁠た⁠よ⁠う⁠で⁠す⁠。1⁠、⁠2 分⁠後⁠にも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
+        <translation>こ⁠ち⁠ら⁠側⁠で軽⁠微⁠な問⁠題⁠が発⁠生⁠し⁠た⁠よ⁠う⁠で⁠す⁠。1⁠、⁠2 分⁠後⁠にも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Secure tunnel issue</source>

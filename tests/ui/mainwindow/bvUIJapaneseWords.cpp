@@ -59,8 +59,9 @@ std::vector<Morpheme> analyse(const QString& text)
 // space stands between them.
 bool joinsPrevious(const Morpheme* beforePrevious, const Morpheme& previous, const Morpheme& morpheme, bool spaced)
 {
-    // A particle or an ending never starts a line, a space before it or not.
-    if (morpheme.pos == "助詞" || morpheme.pos == "助動詞")
+    // A particle, an ending or a suffix (a counter) never starts a line, a space
+    // before it or not.
+    if (morpheme.pos == "助詞" || morpheme.pos == "助動詞" || (morpheme.pos == "名詞" && morpheme.sub == "接尾"))
         return true;
     if (morpheme.pos == "記号" && (morpheme.sub == "句点" || morpheme.sub == "読点" || morpheme.sub == "括弧閉"))
         return true;

@@ -29,6 +29,7 @@ TEST(JapaneseWords, FindsThePlacesInsideAPhrase)
         {"before a noun's suffix", QString::fromUtf8("銀行レベルの暗号"), QString::fromUtf8("化"), true},
         {"inside an idiom", QString::fromUtf8("思う"), QString::fromUtf8("存分お楽しみください"), true},
         {"between a number and its counter", QString::fromUtf8("1、2"), QString::fromUtf8("分後"), true},
+        {"before a counter across a space", QString::fromUtf8("1、2 "), QString::fromUtf8("分後に"), true},
         {"inside a list of numbers", QString::fromUtf8("1、"), QString::fromUtf8("2分後"), true},
         {"after a comma", QString::fromUtf8("確認して、"), QString::fromUtf8("もう一度"), false},
         {"before a particle across a space", QString::fromUtf8("%1 "), QString::fromUtf8("に接続しました"), true},
