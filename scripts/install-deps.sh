@@ -25,6 +25,9 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-dbusmock dbus
+  # finds the words of Japanese texts: scripts/join-japanese-phrases.py joins
+  # them, the fit check reads them
+  mecab mecab-ipadic-utf8 libmecab-dev
   # draws the client's pictures (scripts/make-pictures.py)
   python3-pil
   # contact sheets of the screenshots in every language (scripts/screenshots.sh)

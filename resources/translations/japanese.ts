@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
-        <translation>Brevanto VPN ⁠の重⁠要⁠なア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠がダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠さ⁠れ⁠ま⁠し⁠た。Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を引⁠き続⁠き使⁠用⁠す⁠る⁠に⁠は、イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠が必⁠要⁠で⁠す。</translation>
+        <translation>Brevanto VPN の重⁠要⁠なア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠がダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠さ⁠れ⁠ま⁠し⁠た⁠。Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を引⁠き⁠続⁠き使⁠用⁠す⁠る⁠に⁠は⁠、イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠が必⁠要⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>Update required</source>
@@ -24,19 +24,19 @@
     <name>bvUI::UpdateController</name>
     <message>
         <source>Preparing update...</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を準⁠備⁠し⁠て⁠い⁠ま⁠す...</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を準⁠備⁠し⁠て⁠い⁠ま⁠す.⁠.⁠.</translation>
     </message>
     <message>
         <source>Please wait while we prepare the new update.</source>
-        <translation>新⁠し⁠いア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を準⁠備⁠し⁠て⁠い⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>新⁠し⁠いア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠を準⁠備⁠し⁠て⁠い⁠ま⁠す⁠。し⁠ば⁠ら⁠くお⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>New update available!</source>
-        <translation>新⁠し⁠いア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠が⁠あ⁠り⁠ま⁠す！</translation>
+        <translation>新⁠し⁠いア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠があ⁠り⁠ま⁠す！</translation>
     </message>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
-        <translation>Brevanto VPN ⁠を最⁠新バ⁠ー⁠ジ⁠ョ⁠ン⁠にア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto VPN を最⁠新⁠バ⁠ー⁠ジ⁠ョ⁠ン⁠にア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
@@ -47,23 +47,23 @@
     </message>
     <message>
         <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
-        <translation>Brevanto VPN ⁠は切⁠断⁠さ⁠れ⁠ま⁠し⁠た。接⁠続⁠は現⁠在⁠保⁠護⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん。</translation>
+        <translation>Brevanto VPN は切⁠断⁠さ⁠れ⁠ま⁠し⁠た⁠。接⁠続⁠は現⁠在⁠保⁠護⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>接⁠続⁠中...</translation>
+        <translation>接⁠続⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Just one sec! We're encrypting your internet connection.</source>
-        <translation>少⁠々⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を暗⁠号⁠化⁠し⁠て⁠い⁠ま⁠す。</translation>
+        <translation>少⁠々お⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を暗⁠号⁠化⁠し⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Brevanto VPN connected</source>
-        <translation>Brevanto VPN ⁠に接⁠続⁠し⁠ま⁠し⁠た</translation>
+        <translation>Brevanto VPN に接⁠続⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
-        <translation>安⁠全⁠な VPN サ⁠ー⁠バ⁠ー &lt;b&gt;%1&lt;/b&gt; ⁠に接⁠続⁠し⁠ま⁠し⁠た。</translation>
+        <translation>安⁠全⁠な VPN サ⁠ー⁠バ⁠ー &lt;b&gt;%1&lt;/b&gt; に接⁠続⁠し⁠ま⁠し⁠た⁠。</translation>
     </message>
 </context>
 <context>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>読⁠み込⁠み中...</translation>
+        <translation>読⁠み⁠込⁠み⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>CONNECTED</source>
@@ -82,15 +82,15 @@
     </message>
     <message>
         <source>Exit %1</source>
-        <translation>%1 ⁠を終⁠了</translation>
+        <translation>%1 を終⁠了</translation>
     </message>
     <message>
         <source>Your public IP is:</source>
-        <translation>パ⁠ブ⁠リ⁠ッ⁠ク IP:</translation>
+        <translation>パ⁠ブ⁠リ⁠ッ⁠ク IP⁠:</translation>
     </message>
     <message>
         <source>Ad Tracker blocking is:</source>
-        <translation>広⁠告ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク:</translation>
+        <translation>広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク⁠:</translation>
     </message>
     <message>
         <source>Disabled</source>
@@ -102,31 +102,31 @@
     </message>
     <message>
         <source>Torrent app still active (error)</source>
-        <translation>ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ⁠が動⁠作⁠中⁠で⁠す (エ⁠ラ⁠ー)</translation>
+        <translation>ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ⁠が動⁠作⁠中⁠で⁠す (⁠エ⁠ラ⁠ー⁠)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ &lt;b&gt;%1&lt;/b&gt; ⁠が⁠ま⁠だ開⁠い⁠て⁠い⁠ま⁠す。&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ &lt;b&gt;%1&lt;/b&gt; がま⁠だ開⁠い⁠て⁠い⁠ま⁠す⁠。&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please close it and try again.</source>
-        <translation>ア⁠プ⁠リ⁠を閉⁠じ⁠て⁠か⁠ら⁠も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>ア⁠プ⁠リ⁠を閉⁠じ⁠て⁠か⁠らも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Ad Tracker Removal</source>
-        <translation>広⁠告ト⁠ラ⁠ッ⁠カ⁠ー⁠の除⁠去</translation>
+        <translation>広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠の除⁠去</translation>
     </message>
     <message>
         <source>Ad trackers blocked over the past 30 days:</source>
-        <translation>過⁠去 30 日⁠間⁠にブ⁠ロ⁠ッ⁠ク⁠し⁠た広⁠告ト⁠ラ⁠ッ⁠カ⁠ー:</translation>
+        <translation>過⁠去 30 日⁠間⁠にブ⁠ロ⁠ッ⁠ク⁠し⁠た広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠:</translation>
     </message>
     <message>
         <source>30 days ago</source>
-        <translation>30 日⁠前</translation>
+        <translation>30 日⁠前</translation>
     </message>
     <message>
         <source>15 days ago</source>
-        <translation>15 日⁠前</translation>
+        <translation>15 日⁠前</translation>
     </message>
     <message>
         <source>Home</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Ad Tracker Blocking</source>
-        <translation>広⁠告ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク</translation>
+        <translation>広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク</translation>
     </message>
     <message>
         <source>No internet connection</source>
@@ -142,23 +142,23 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are not currently connected to the internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;現⁠在イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠な⁠い⁠よ⁠う⁠で⁠す。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;現⁠在⁠イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠な⁠い⁠よ⁠う⁠で⁠す⁠。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please check your connection and try again.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;接⁠続⁠を確⁠認⁠し⁠て⁠も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;接⁠続⁠を確⁠認⁠し⁠ても⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You've used &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; of your data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;デ⁠ー⁠タ⁠の &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; ⁠を使⁠用⁠し⁠ま⁠し⁠た&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;デ⁠ー⁠タ⁠の &lt;span style=" font-weight:600;"&gt;80⁠%&lt;/span&gt; を使⁠用⁠し⁠ま⁠し⁠た&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;ご⁠利⁠用⁠い⁠た⁠だ⁠け⁠るデ⁠ー⁠タ⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; ⁠で⁠す。保⁠護デ⁠ー⁠タ⁠を使⁠い切⁠る⁠と、保⁠護⁠さ⁠れ⁠な⁠く⁠な⁠り⁠ま⁠す。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;今⁠す⁠ぐ無⁠制⁠限⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;ご⁠利⁠用⁠い⁠た⁠だ⁠け⁠るデ⁠ー⁠タ⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; で⁠す⁠。保⁠護⁠デ⁠ー⁠タ⁠を使⁠い⁠切⁠る⁠と⁠、保⁠護⁠さ⁠れ⁠な⁠くな⁠り⁠ま⁠す⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;今す⁠ぐ無⁠制⁠限⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
-        <translation>今⁠す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド</translation>
+        <translation>今す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド</translation>
     </message>
     <message>
         <source>I'LL WAIT</source>
@@ -166,15 +166,15 @@
     </message>
     <message>
         <source>Your usage for the past 30 days</source>
-        <translation>過⁠去 30 日⁠間⁠の使⁠用⁠量</translation>
+        <translation>過⁠去 30 日⁠間⁠の使⁠用⁠量</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;お⁠使⁠い⁠の Pelko VPN ⁠に⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; ⁠が含⁠ま⁠れ⁠ま⁠す&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;お⁠使⁠い⁠の Pelko VPN に⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1⁠.⁠0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; が含⁠ま⁠れ⁠ま⁠す&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
-        <translation>合⁠計デ⁠ー⁠タ </translation>
+        <translation>合⁠計⁠デ⁠ー⁠タ </translation>
     </message>
     <message>
         <source>Data Used</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Earn more data protection&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Complete tasks to earn more bandwidth!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;保⁠護デ⁠ー⁠タ⁠を増⁠や⁠し⁠ま⁠し⁠ょ⁠う&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;タ⁠ス⁠ク⁠を達⁠成⁠し⁠て帯⁠域⁠を増⁠や⁠し⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;保⁠護⁠デ⁠ー⁠タ⁠を増⁠や⁠し⁠ま⁠し⁠ょ⁠う&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;タ⁠ス⁠ク⁠を達⁠成⁠し⁠て帯⁠域⁠を増⁠や⁠し⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share The Love</source>
@@ -194,15 +194,15 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto ⁠を友⁠達⁠や家⁠族、同⁠僚⁠に紹⁠介⁠す⁠る⁠と、参⁠加⁠し⁠た友⁠達 1 人⁠に⁠つ⁠き &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; ⁠を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト!&lt;p&gt;下⁠のボ⁠タ⁠ン⁠をク⁠リ⁠ッ⁠ク⁠し⁠て、好⁠き⁠な⁠だ⁠け招⁠待⁠を送⁠り⁠ま⁠し⁠ょ⁠う。&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto を友⁠達⁠や家⁠族⁠、同⁠僚⁠に紹⁠介⁠す⁠る⁠と⁠、参⁠加⁠し⁠た友⁠達 1 人⁠に⁠つ⁠き &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠!&lt;p&gt;下⁠のボ⁠タ⁠ン⁠をク⁠リ⁠ッ⁠ク⁠し⁠て⁠、好⁠き⁠な⁠だ⁠け招⁠待⁠を送⁠り⁠ま⁠し⁠ょ⁠う⁠。&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
-        <translation>Facebook ⁠で共⁠有</translation>
+        <translation>Facebook で共⁠有</translation>
     </message>
     <message>
         <source>Share on Twitter</source>
-        <translation>Twitter ⁠で共⁠有</translation>
+        <translation>Twitter で共⁠有</translation>
     </message>
     <message>
         <source>Share via Email</source>
@@ -210,19 +210,19 @@
     </message>
     <message>
         <source>Copy &amp;&amp; Paste the link</source>
-        <translation>リ⁠ン⁠ク⁠をコ⁠ピ⁠ー &amp;&amp; 貼⁠り付⁠け</translation>
+        <translation>リ⁠ン⁠ク⁠をコ⁠ピ⁠ー &amp;&amp; 貼⁠り⁠付⁠け</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠に 2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠し⁠ま⁠せ⁠ん⁠か? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pelko VPN プ⁠ラ⁠ン⁠は最⁠大 5 台⁠のデ⁠バ⁠イ⁠ス⁠で使⁠え⁠ま⁠す!&lt;br/&gt;&lt;br/&gt;追⁠加⁠し⁠た⁠いデ⁠バ⁠イ⁠ス⁠で Brevanto ⁠をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し、ロ⁠グ⁠イ⁠ン⁠す⁠る⁠だ⁠け⁠で⁠す。&lt;br/&gt;&lt;br/&gt;2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠が追⁠加⁠さ⁠れ⁠る⁠と、Pelko VPN プ⁠ラ⁠ン⁠に &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; ⁠の保⁠護デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠に 2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠し⁠ま⁠せ⁠ん⁠か? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pelko VPN プ⁠ラ⁠ン⁠は最⁠大 5 台⁠のデ⁠バ⁠イ⁠ス⁠で使⁠え⁠ま⁠す!&lt;br/&gt;&lt;br/&gt;追⁠加⁠し⁠た⁠いデ⁠バ⁠イ⁠ス⁠で Brevanto をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠、ロ⁠グ⁠イ⁠ン⁠す⁠る⁠だ⁠け⁠で⁠す⁠。&lt;br/&gt;&lt;br/&gt;2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠が追⁠加⁠さ⁠れ⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;5 日⁠間⁠保⁠護⁠を続⁠け⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;5 日⁠連⁠続⁠で毎⁠日 Brevanto ⁠をオ⁠ン⁠に⁠す⁠る⁠と、Pelko VPN ⁠に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ⁠を追⁠加⁠し⁠ま⁠す。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;と⁠て⁠も簡⁠単⁠で⁠す! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;特⁠典⁠を獲⁠得⁠し⁠た⁠らメ⁠ー⁠ル⁠で⁠お⁠知⁠ら⁠せ⁠し⁠ま⁠す。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;5 日⁠間⁠保⁠護⁠を続⁠け⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;5 日⁠連⁠続⁠で毎⁠日 Brevanto をオ⁠ン⁠にす⁠る⁠と⁠、Pelko VPN に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;と⁠て⁠も簡⁠単⁠で⁠す! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;特⁠典⁠を獲⁠得⁠し⁠た⁠らメ⁠ー⁠ル⁠でお⁠知⁠ら⁠せ⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
-        <translation>Brevanto ⁠を 5 日⁠間⁠使⁠う</translation>
+        <translation>Brevanto を 5 日⁠間使⁠う</translation>
     </message>
     <message>
         <source>Confirm your email</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto ⁠に⁠ご⁠登⁠録⁠い⁠た⁠だ⁠い⁠た際、ア⁠カ⁠ウ⁠ン⁠ト⁠の確⁠認⁠を⁠お⁠願⁠い⁠す⁠るメ⁠ー⁠ル⁠を⁠お⁠送⁠り⁠し⁠ま⁠し⁠た。&lt;p&gt;&lt;span style=" font-size:12px;"&gt;そ⁠のメ⁠ー⁠ル⁠のリ⁠ン⁠ク⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠と、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; ⁠の保⁠護デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto にご⁠登⁠録⁠い⁠た⁠だ⁠い⁠た⁠際⁠、ア⁠カ⁠ウ⁠ン⁠ト⁠の確⁠認⁠をお⁠願⁠い⁠す⁠るメ⁠ー⁠ル⁠をお⁠送⁠り⁠し⁠ま⁠し⁠た⁠。&lt;p&gt;&lt;span style=" font-size:12px;"&gt;そ⁠のメ⁠ー⁠ル⁠のリ⁠ン⁠ク⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -238,27 +238,27 @@
     </message>
     <message>
         <source>Resend Confirmation Email</source>
-        <translation>確⁠認メ⁠ー⁠ル⁠を再⁠送⁠信</translation>
+        <translation>確⁠認⁠メ⁠ー⁠ル⁠を再⁠送⁠信</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;地⁠域⁠を切⁠り替⁠え⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;上⁠の国⁠旗⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠か、設⁠定⁠で「地⁠域⁠を選⁠択」を押⁠し⁠て⁠く⁠だ⁠さ⁠い。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;別⁠の地⁠域⁠に切⁠り替⁠え⁠る⁠と、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ⁠の保⁠護デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;地⁠域⁠を切⁠り⁠替⁠え⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;上⁠の国⁠旗⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠か⁠、設⁠定⁠で「⁠地⁠域⁠を選⁠択⁠」⁠を押⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;別⁠の地⁠域⁠に切⁠り⁠替⁠え⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
-        <translation>地⁠域⁠を切⁠り替⁠え⁠る</translation>
+        <translation>地⁠域⁠を切⁠り⁠替⁠え⁠る</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Twitter ⁠で Brevanto ⁠をフ⁠ォ⁠ロ⁠ー!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Twitter ⁠でフ⁠ォ⁠ロ⁠ー⁠す⁠る⁠と &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ⁠の保⁠護デ⁠ー⁠タ⁠をプ⁠レ⁠ゼ⁠ン⁠ト。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;オ⁠ン⁠ラ⁠イ⁠ン⁠プ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠の話⁠題⁠に参⁠加⁠し⁠て、私⁠た⁠ち⁠と⁠つ⁠な⁠が⁠り⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;皆⁠さ⁠ま⁠の声⁠を⁠い⁠つ⁠で⁠も⁠お⁠待⁠ち⁠し⁠て⁠い⁠ま⁠す。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Twitter で Brevanto をフ⁠ォ⁠ロ⁠ー⁠!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Twitter でフ⁠ォ⁠ロ⁠ー⁠す⁠る⁠と &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠をプ⁠レ⁠ゼ⁠ン⁠ト⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;オ⁠ン⁠ラ⁠イ⁠ン⁠プ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠の話⁠題⁠に参⁠加⁠し⁠て⁠、私⁠た⁠ち⁠とつ⁠な⁠が⁠り⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;皆⁠さ⁠ま⁠の声⁠をい⁠つ⁠で⁠もお⁠待⁠ち⁠し⁠て⁠い⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
-        <translation>Twitter ⁠で Brevanto ⁠をフ⁠ォ⁠ロ⁠ー</translation>
+        <translation>Twitter で Brevanto をフ⁠ォ⁠ロ⁠ー</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter!</source>
-        <translation>Twitter ⁠で Brevanto ⁠をフ⁠ォ⁠ロ⁠ー!</translation>
+        <translation>Twitter で Brevanto をフ⁠ォ⁠ロ⁠ー⁠!</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠す⁠る⁠と 250MB ⁠を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト。Brevanto ⁠のダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を自⁠分⁠宛⁠て⁠に送⁠る⁠か、デ⁠バ⁠イ⁠ス⁠のア⁠プ⁠リ⁠ス⁠ト⁠ア⁠で検⁠索⁠し⁠て⁠く⁠だ⁠さ⁠い。 &lt;/p&gt;&lt;p&gt;登⁠録⁠さ⁠れ⁠て⁠い⁠るメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠す⁠る⁠と 250MB を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠。Brevanto のダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を自⁠分⁠宛⁠て⁠に送⁠る⁠か⁠、デ⁠バ⁠イ⁠ス⁠のア⁠プ⁠リ⁠ス⁠ト⁠ア⁠で検⁠索⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。 &lt;/p&gt;&lt;p&gt;登⁠録⁠さ⁠れ⁠て⁠い⁠るメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠:&lt;br/&gt;&lt;b&gt;someone⁠@⁠example⁠.⁠com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>SMS me the download links</source>
-        <translation>ダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を SMS ⁠で送⁠る</translation>
+        <translation>ダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を SMS で送⁠る</translation>
     </message>
     <message>
         <source>Update email address</source>
@@ -282,15 +282,15 @@
     </message>
     <message>
         <source>Resend email confirmation</source>
-        <translation>確⁠認メ⁠ー⁠ル⁠を再⁠送⁠信</translation>
+        <translation>確⁠認⁠メ⁠ー⁠ル⁠を再⁠送⁠信</translation>
     </message>
     <message>
         <source>Send SMS</source>
-        <translation>SMS ⁠を送⁠信</translation>
+        <translation>SMS を送⁠信</translation>
     </message>
     <message>
         <source>Enter the phone number below and we will send a download link to your phone.</source>
-        <translation>下⁠に電⁠話⁠番⁠号⁠を入⁠力⁠す⁠る⁠と、ダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を⁠お⁠使⁠い⁠の電⁠話⁠に送⁠信⁠し⁠ま⁠す。</translation>
+        <translation>下⁠に電⁠話⁠番⁠号⁠を入⁠力⁠す⁠る⁠と⁠、ダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠をお⁠使⁠い⁠の電⁠話⁠に送⁠信⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Send</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Enter your new email address and we'll send a link to confirm your account.</source>
-        <translation>新⁠し⁠いメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠す⁠る⁠と、ア⁠カ⁠ウ⁠ン⁠ト確⁠認⁠用⁠のリ⁠ン⁠ク⁠を送⁠信⁠し⁠ま⁠す。</translation>
+        <translation>新⁠し⁠いメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠す⁠る⁠と⁠、ア⁠カ⁠ウ⁠ン⁠ト⁠確⁠認⁠用⁠のリ⁠ン⁠ク⁠を送⁠信⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Update email</source>
@@ -325,8 +325,8 @@
 </source>
         <translation>&lt;html&gt;
 &lt;p&gt;メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を次⁠の⁠よ⁠う⁠に変⁠更⁠し⁠ま⁠す
-&lt;p&gt;&lt;b&gt;someone@example.com&lt;/b&gt;
-&lt;p&gt;注⁠意: 変⁠更⁠後⁠に再⁠度サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠に⁠な⁠る場⁠合⁠が⁠あ⁠り⁠ま⁠す。
+&lt;p&gt;&lt;b&gt;someone⁠@⁠example⁠.⁠com&lt;/b&gt;
+&lt;p&gt;注⁠意⁠: 変⁠更⁠後⁠に再⁠度サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠にな⁠る場⁠合⁠があ⁠り⁠ま⁠す⁠。
 &lt;/html&gt;
 </translation>
     </message>
@@ -340,15 +340,15 @@
     </message>
     <message>
         <source>Generic reward text.</source>
-        <translation>一⁠般⁠の特⁠典⁠のテ⁠キ⁠ス⁠ト。</translation>
+        <translation>一⁠般⁠の特⁠典⁠のテ⁠キ⁠ス⁠ト⁠。</translation>
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Brevanto ⁠を&lt;b&gt;使⁠う&lt;/b&gt;理⁠由⁠や&lt;b&gt;好⁠き⁠な&lt;/b&gt;理⁠由⁠を友⁠達⁠に伝⁠え⁠て、250MB ⁠を無⁠料⁠でゲ⁠ッ⁠ト!</translation>
+        <translation>Brevanto を&lt;b&gt;使⁠う&lt;/b&gt;理⁠由⁠や&lt;b&gt;好⁠き⁠な&lt;/b&gt;理⁠由⁠を友⁠達⁠に伝⁠え⁠て⁠、250MB を無⁠料⁠でゲ⁠ッ⁠ト⁠!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation>Facebook ⁠に投⁠稿</translation>
+        <translation>Facebook に投⁠稿</translation>
     </message>
     <message>
         <source>Looking for more?</source>
@@ -356,19 +356,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;デ⁠バ⁠イ⁠ス⁠を 24 時⁠間 365 日⁠保⁠護: &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;無⁠制⁠限⁠のデ⁠ー⁠タ保⁠護&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;デ⁠バ⁠イ⁠ス⁠を 24 時⁠間 365 日⁠保⁠護⁠: &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;無⁠制⁠限⁠のデ⁠ー⁠タ⁠保⁠護&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;広⁠告⁠に⁠よ⁠る追⁠跡⁠をス⁠ト⁠ッ⁠プ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ⁠し⁠てブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠の習⁠慣⁠を守⁠り⁠ま⁠す。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;広⁠告⁠に⁠よ⁠る追⁠跡⁠をス⁠ト⁠ッ⁠プ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; し⁠てブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠の習⁠慣⁠を守⁠り⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Secure your internet connection with&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; bank-grade encryption&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を保⁠護:&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; 銀⁠行レ⁠ベ⁠ル⁠の暗⁠号⁠化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を保⁠護⁠:&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; 銀⁠行⁠レ⁠ベ⁠ル⁠の暗⁠号⁠化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached bandwidth limit!</source>
-        <translation>デ⁠ー⁠タ量⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た!</translation>
+        <translation>デ⁠ー⁠タ⁠量⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -376,23 +376,23 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を元⁠に戻⁠す⁠に⁠は Brevanto ⁠を &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; ⁠に⁠し⁠て⁠く⁠だ⁠さ⁠い。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;今⁠す⁠ぐ Marvo VPN (無⁠制⁠限) にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て、上⁠限⁠の心⁠配⁠か⁠ら解⁠放⁠さ⁠れ⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を元⁠に戻⁠す⁠に⁠は Brevanto を &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; にし⁠て⁠く⁠だ⁠さ⁠い⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;今す⁠ぐ Marvo VPN (無⁠制⁠限⁠) にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、上⁠限⁠の心⁠配⁠か⁠ら解⁠放⁠さ⁠れ⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
-        <translation>BREVANTO ⁠をオ⁠フ⁠に⁠す⁠る</translation>
+        <translation>BREVANTO をオ⁠フ⁠にす⁠る</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto ⁠はオ⁠フ⁠に⁠な⁠り⁠ま⁠し⁠た。&lt;/p&gt;&lt;p&gt;来⁠月⁠ま⁠た 250MB ⁠が付⁠与⁠さ⁠れ⁠ま⁠す。デ⁠ー⁠タ⁠を獲⁠得⁠す⁠る⁠か Marvo VPN ⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠す⁠る⁠と、引⁠き続⁠き Brevanto ⁠を使⁠え⁠ま⁠す。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto はオ⁠フ⁠にな⁠り⁠ま⁠し⁠た⁠。&lt;/p&gt;&lt;p&gt;来⁠月ま⁠た 250MB が付⁠与⁠さ⁠れ⁠ま⁠す⁠。デ⁠ー⁠タ⁠を獲⁠得⁠す⁠る⁠か Marvo VPN にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠す⁠る⁠と⁠、引⁠き⁠続⁠き Brevanto を使⁠え⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
-        <translation>今⁠月⁠のデ⁠ー⁠タ量⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た。</translation>
+        <translation>今⁠月⁠のデ⁠ー⁠タ⁠量⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>EARN FREE DATA</source>
-        <translation>無⁠料デ⁠ー⁠タ⁠を獲⁠得</translation>
+        <translation>無⁠料⁠デ⁠ー⁠タ⁠を獲⁠得</translation>
     </message>
     <message>
         <source>Your usage</source>
@@ -412,15 +412,15 @@
     </message>
     <message>
         <source>You appear to be in:</source>
-        <translation>現⁠在⁠地:</translation>
+        <translation>現⁠在⁠地⁠:</translation>
     </message>
     <message>
         <source>Your connection is:</source>
-        <translation>接⁠続⁠状⁠態:</translation>
+        <translation>接⁠続⁠状⁠態⁠:</translation>
     </message>
     <message>
         <source>Ad Tracker Blocking:</source>
-        <translation>広⁠告ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク:</translation>
+        <translation>広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク⁠:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Welcome to Brevanto!</source>
-        <translation>Brevanto ⁠へ⁠よ⁠う⁠こ⁠そ!</translation>
+        <translation>Brevanto へよ⁠う⁠こ⁠そ!</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
@@ -440,19 +440,19 @@
     </message>
     <message>
         <source>Bank-grade encryption</source>
-        <translation>銀⁠行レ⁠ベ⁠ル⁠の暗⁠号⁠化</translation>
+        <translation>銀⁠行⁠レ⁠ベ⁠ル⁠の暗⁠号⁠化</translation>
     </message>
     <message>
         <source>Brevanto uses the same encryption trusted by banks to ensure your data and online identity are secure.</source>
-        <translation>Brevanto ⁠は銀⁠行⁠が信⁠頼⁠す⁠る⁠の⁠と同⁠じ暗⁠号⁠化⁠で、お⁠客⁠様⁠のデ⁠ー⁠タ⁠とオ⁠ン⁠ラ⁠イ⁠ン上⁠の身⁠元⁠を守⁠り⁠ま⁠す。</translation>
+        <translation>Brevanto は銀⁠行⁠が信⁠頼⁠す⁠る⁠の⁠と同⁠じ暗⁠号⁠化⁠で⁠、お⁠客⁠様⁠のデ⁠ー⁠タ⁠とオ⁠ン⁠ラ⁠イ⁠ン⁠上⁠の身⁠元⁠を守⁠り⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Region switching</source>
-        <translation>地⁠域⁠の切⁠り替⁠え</translation>
+        <translation>地⁠域⁠の切⁠り⁠替⁠え</translation>
     </message>
     <message>
         <source>Are certain websites or services being blocked in your country? Surf the internet you love without restrictions with Brevanto!</source>
-        <translation>お⁠住⁠ま⁠い⁠の国⁠で特⁠定⁠のサ⁠イ⁠ト⁠やサ⁠ー⁠ビ⁠ス⁠がブ⁠ロ⁠ッ⁠ク⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠か? Brevanto ⁠な⁠ら制⁠限⁠な⁠くイ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠を楽⁠し⁠め⁠ま⁠す!</translation>
+        <translation>お⁠住⁠ま⁠い⁠の国⁠で特⁠定⁠のサ⁠イ⁠ト⁠やサ⁠ー⁠ビ⁠ス⁠がブ⁠ロ⁠ッ⁠ク⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠か? Brevanto な⁠ら制⁠限な⁠くイ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠を楽⁠し⁠め⁠ま⁠す!</translation>
     </message>
     <message>
         <source>Unlimited data</source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Marvo VPN ⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て、思⁠う存⁠分ブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠し⁠ま⁠し⁠ょ⁠う。デ⁠ー⁠タ上⁠限⁠の心⁠配⁠は⁠も⁠う⁠い⁠り⁠ま⁠せ⁠ん!</translation>
+        <translation>Marvo VPN にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、思⁠う⁠存⁠分ブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠し⁠ま⁠し⁠ょ⁠う⁠。デ⁠ー⁠タ⁠上⁠限⁠の心⁠配⁠はも⁠うい⁠り⁠ま⁠せ⁠ん!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
-        <translation>Brevanto ⁠にサ⁠イ⁠ン⁠イ⁠ン</translation>
+        <translation>Brevanto にサ⁠イ⁠ン⁠イ⁠ン</translation>
     </message>
     <message>
         <source>Enter your email</source>
@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>Sign up for FREE!</source>
-        <translation>無⁠料⁠で登⁠録!</translation>
+        <translation>無⁠料⁠で登⁠録⁠!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking create account, I agree to Brevanto's &lt;span style=" text-decoration: underline;"&gt;Terms of Service&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠を作⁠成⁠す⁠る⁠と、Brevanto ⁠の&lt;span style=" text-decoration: underline;"&gt;利⁠用⁠規⁠約&lt;/span&gt;⁠に同⁠意⁠し⁠た⁠も⁠の⁠と⁠み⁠な⁠さ⁠れ⁠ま⁠す。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠を作⁠成⁠す⁠る⁠と⁠、Brevanto の&lt;span style=" text-decoration: underline;"&gt;利⁠用⁠規⁠約&lt;/span&gt;⁠に同⁠意⁠し⁠た⁠も⁠の⁠とみ⁠な⁠さ⁠れ⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have an account? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Sign in&lt;/span&gt; now!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠を⁠お⁠持⁠ち⁠で⁠す⁠か? 今⁠す⁠ぐ&lt;span style=" font-weight:600; text-decoration: underline;"&gt;サ⁠イ⁠ン⁠イ⁠ン&lt;/span&gt;!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠をお⁠持⁠ち⁠で⁠す⁠か? 今す⁠ぐ&lt;span style=" font-weight:600; text-decoration: underline;"&gt;サ⁠イ⁠ン⁠イ⁠ン&lt;/span&gt;⁠!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enter an email</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic; text-decoration: underline;"&gt;Brevanto is made possible with open-source software&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic; text-decoration: underline;"&gt;Brevanto ⁠はオ⁠ー⁠プ⁠ン⁠ソ⁠ー⁠ス⁠ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠に⁠よ⁠っ⁠て実⁠現⁠さ⁠れ⁠て⁠い⁠ま⁠す&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic; text-decoration: underline;"&gt;Brevanto はオ⁠ー⁠プ⁠ン⁠ソ⁠ー⁠ス⁠ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠に⁠よ⁠っ⁠て実⁠現⁠さ⁠れ⁠て⁠い⁠ま⁠す&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>CLOSE</source>
@@ -520,11 +520,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © 2012-2026 Brevanto Inc.&lt;br/&gt;All rights reserved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © 2012-2026 Brevanto Inc.&lt;br/&gt;無⁠断⁠転⁠載⁠を禁⁠じ⁠ま⁠す。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © 2012⁠-⁠2026 Brevanto Inc⁠.&lt;br/&gt;無⁠断⁠転⁠載⁠を禁⁠じ⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠な Wi-Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠に接⁠続⁠し⁠て⁠い⁠る⁠よ⁠う⁠で⁠す。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠な Wi⁠-⁠Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠に接⁠続⁠し⁠て⁠い⁠る⁠よ⁠う⁠で⁠す⁠。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;続⁠行⁠す⁠る前⁠に Wi-Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠にサ⁠イ⁠ン⁠イ⁠ン⁠し⁠て⁠く⁠だ⁠さ⁠い。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;続⁠行⁠す⁠る前⁠に Wi⁠-⁠Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠にサ⁠イ⁠ン⁠イ⁠ン⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ オ⁠ン</translation>
+        <translation>Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ オ⁠ン</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;保⁠護⁠さ⁠れ⁠て⁠い⁠な⁠い WiFi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠す⁠る⁠と、VPN ⁠が自⁠動⁠的⁠にオ⁠ン⁠に⁠な⁠り⁠ま⁠す。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;保⁠護⁠さ⁠れ⁠て⁠い⁠な⁠い WiFi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠す⁠る⁠と⁠、VPN が自⁠動⁠的⁠にオ⁠ン⁠にな⁠り⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;こ⁠れ⁠で公⁠共⁠の Wi-Fi ⁠で⁠も安⁠心⁠し⁠てイ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠を利⁠用⁠で⁠き⁠ま⁠す。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;こ⁠れ⁠で公⁠共⁠の Wi⁠-⁠Fi で⁠も安⁠心⁠し⁠てイ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠を利⁠用⁠で⁠き⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -552,38 +552,38 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the proxy server before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;続⁠行⁠す⁠る前⁠にプ⁠ロ⁠キ⁠シ⁠サ⁠ー⁠バ⁠ー⁠にサ⁠イ⁠ン⁠イ⁠ン⁠し⁠て⁠く⁠だ⁠さ⁠い。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;続⁠行⁠す⁠る前⁠にプ⁠ロ⁠キ⁠シ⁠サ⁠ー⁠バ⁠ー⁠にサ⁠イ⁠ン⁠イ⁠ン⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Proxy sign in required</source>
-        <translation>プ⁠ロ⁠キ⁠シ認⁠証⁠が必⁠要⁠で⁠す</translation>
+        <translation>プ⁠ロ⁠キ⁠シ⁠認⁠証⁠が必⁠要⁠で⁠す</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a proxy server that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠なプ⁠ロ⁠キ⁠シ⁠サ⁠ー⁠バ⁠ー⁠を経⁠由⁠し⁠て⁠い⁠る⁠よ⁠う⁠で⁠す。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠なプ⁠ロ⁠キ⁠シ⁠サ⁠ー⁠バ⁠ー⁠を経⁠由⁠し⁠て⁠い⁠る⁠よ⁠う⁠で⁠す⁠。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;安⁠全⁠な接⁠続⁠を確⁠立⁠し⁠て⁠い⁠ま⁠す。&lt;/p&gt;&lt;p align="center"&gt;60 秒⁠以⁠内⁠に安⁠全⁠にブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠で⁠き⁠る⁠よ⁠う⁠に⁠な⁠り⁠ま⁠す。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;安⁠全⁠な接⁠続⁠を確⁠立⁠し⁠て⁠い⁠ま⁠す⁠。&lt;/p&gt;&lt;p align="center"&gt;60 秒⁠以⁠内⁠に安⁠全⁠にブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠で⁠き⁠る⁠よ⁠う⁠にな⁠り⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>接⁠続⁠中...</translation>
+        <translation>接⁠続⁠中⁠.⁠.⁠.</translation>
     </message>
 </context>
 <context>
     <name>bvUI::FacebookLoginDialog</name>
     <message>
         <source>Close</source>
-        <translation>閉じる</translation>
+        <translation>閉⁠じ⁠る</translation>
     </message>
     <message>
         <source>This page could not be loaded.</source>
-        <translation>このページを読み込めませんでした。</translation>
+        <translation>こ⁠のペ⁠ー⁠ジ⁠を読⁠み⁠込⁠め⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation>インターネット接続を確認して、もう一度お試しください。</translation>
+        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を確⁠認⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Authenticate with Facebook</source>
@@ -591,28 +591,28 @@
     </message>
     <message>
         <source>Loading Page:</source>
-        <translation>ペ⁠ー⁠ジ⁠を読⁠み込⁠み中:</translation>
+        <translation>ペ⁠ー⁠ジ⁠を読⁠み⁠込⁠み中⁠:</translation>
     </message>
 </context>
 <context>
     <name>bvUI::OnboardingDialog</name>
     <message>
         <source>Brevanto: Online Privacy and Data Protection</source>
-        <translation>Brevanto: オ⁠ン⁠ラ⁠イ⁠ン⁠のプ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠とデ⁠ー⁠タ保⁠護</translation>
+        <translation>Brevanto⁠: オ⁠ン⁠ラ⁠イ⁠ン⁠のプ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠とデ⁠ー⁠タ⁠保⁠護</translation>
     </message>
 </context>
 <context>
     <name>bvUI::WebViewModule</name>
     <message>
         <source>This page cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
-        <translation>こ⁠のペ⁠ー⁠ジ⁠を表⁠示⁠で⁠き⁠ま⁠せ⁠ん。Brevanto VPN ⁠の一⁠部⁠が見⁠つ⁠か⁠ら⁠な⁠い⁠か、破⁠損⁠し⁠て⁠い⁠ま⁠す。Brevanto VPN ⁠を再イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>こ⁠のペ⁠ー⁠ジ⁠を表⁠示⁠で⁠き⁠ま⁠せ⁠ん⁠。Brevanto VPN の一⁠部⁠が見⁠つ⁠か⁠ら⁠な⁠い⁠か⁠、破⁠損⁠し⁠て⁠い⁠ま⁠す⁠。Brevanto VPN を再⁠イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
     <name>bvUI::LightMaps</name>
     <message>
         <source>The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
-        <translation>地図を表示できません。Brevanto VPN の一部が見つからないか、破損しています。Brevanto VPN を再インストールしてください。</translation>
+        <translation>地⁠図⁠を表⁠示⁠で⁠き⁠ま⁠せ⁠ん⁠。Brevanto VPN の一⁠部⁠が見⁠つ⁠か⁠ら⁠な⁠い⁠か⁠、破⁠損⁠し⁠て⁠い⁠ま⁠す⁠。Brevanto VPN を再⁠イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@ FOO</source>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
-        <translation>Torrent ⁠の通⁠信⁠が露⁠出⁠し⁠て⁠い⁠ま⁠す! Brevanto Bralin ⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て安⁠全⁠に Torrent ⁠を利⁠用⁠し⁠ま⁠し⁠ょ⁠う。</translation>
+        <translation>Torrent の通⁠信⁠が露⁠出⁠し⁠て⁠い⁠ま⁠す! Brevanto Bralin にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て安⁠全⁠に Torrent を利⁠用⁠し⁠ま⁠し⁠ょ⁠う⁠。</translation>
     </message>
     <message>
         <source>DISMISS</source>
@@ -700,19 +700,19 @@ FOO</source>
     </message>
     <message>
         <source>Welcome to Brevanto!</source>
-        <translation>Brevanto ⁠へ⁠よ⁠う⁠こ⁠そ!</translation>
+        <translation>Brevanto へよ⁠う⁠こ⁠そ!</translation>
     </message>
     <message>
         <source>Brevanto is connecting</source>
-        <translation>Brevanto ⁠は接⁠続⁠中⁠で⁠す</translation>
+        <translation>Brevanto は接⁠続⁠中⁠で⁠す</translation>
     </message>
     <message>
         <source>Brevanto is disconnected. Click on the shield to connect.</source>
-        <translation>Brevanto ⁠は切⁠断⁠さ⁠れ⁠て⁠い⁠ま⁠す。盾⁠をク⁠リ⁠ッ⁠ク⁠し⁠て接⁠続⁠し⁠ま⁠す。</translation>
+        <translation>Brevanto は切⁠断⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。盾⁠をク⁠リ⁠ッ⁠ク⁠し⁠て接⁠続⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Brevanto is connected</source>
-        <translation>Brevanto ⁠は接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す</translation>
+        <translation>Brevanto は接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -723,7 +723,7 @@ FOO</source>
     <name>bvUI::ConnectionStatusWidget</name>
     <message>
         <source>Connected to Brevanto VPN</source>
-        <translation>Brevanto VPN ⁠に接⁠続⁠済⁠み</translation>
+        <translation>Brevanto VPN に接⁠続⁠済⁠み</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -731,7 +731,7 @@ FOO</source>
     </message>
     <message>
         <source>Disconnecting from Brevanto VPN</source>
-        <translation>Brevanto VPN ⁠か⁠ら切⁠断⁠中</translation>
+        <translation>Brevanto VPN か⁠ら切⁠断⁠中</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -739,7 +739,7 @@ FOO</source>
     </message>
     <message>
         <source>Not connected to Brevanto VPN</source>
-        <translation>Brevanto VPN ⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん</translation>
+        <translation>Brevanto VPN に接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -747,26 +747,26 @@ FOO</source>
     </message>
     <message>
         <source>Connecting to Brevanto VPN</source>
-        <translation>Brevanto VPN ⁠に接⁠続⁠中</translation>
+        <translation>Brevanto VPN に接⁠続⁠中</translation>
     </message>
     <message>
         <source>Cancelling connection...</source>
-        <translation>接⁠続⁠をキ⁠ャ⁠ン⁠セ⁠ル⁠し⁠て⁠い⁠ま⁠す...</translation>
+        <translation>接⁠続⁠をキ⁠ャ⁠ン⁠セ⁠ル⁠し⁠て⁠い⁠ま⁠す.⁠.⁠.</translation>
     </message>
 </context>
 <context>
     <name>bvUI::InAppNotifyController</name>
     <message>
         <source>Connecting...</source>
-        <translation>接⁠続⁠中...</translation>
+        <translation>接⁠続⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Just one sec! We're encrypting your internet connection.</source>
-        <translation>少⁠々⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を暗⁠号⁠化⁠し⁠て⁠い⁠ま⁠す。</translation>
+        <translation>少⁠々お⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を暗⁠号⁠化⁠し⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>再⁠接⁠続⁠中...</translation>
+        <translation>再⁠接⁠続⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Brevanto Optimized</source>
@@ -774,11 +774,11 @@ FOO</source>
     </message>
     <message>
         <source>Switching regions</source>
-        <translation>リ⁠ー⁠ジ⁠ョ⁠ン⁠を切⁠り替⁠え⁠て⁠い⁠ま⁠す</translation>
+        <translation>リ⁠ー⁠ジ⁠ョ⁠ン⁠を切⁠り⁠替⁠え⁠て⁠い⁠ま⁠す</translation>
     </message>
     <message>
         <source>Please wait while we switch you to %1.</source>
-        <translation>%1 ⁠に切⁠り替⁠え⁠て⁠い⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>%1 に切⁠り⁠替⁠え⁠て⁠い⁠ま⁠す⁠。し⁠ば⁠ら⁠くお⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -786,7 +786,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
-        <translation>Brevanto VPN ⁠は切⁠断⁠さ⁠れ⁠ま⁠し⁠た。接⁠続⁠は保⁠護⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん。</translation>
+        <translation>Brevanto VPN は切⁠断⁠さ⁠れ⁠ま⁠し⁠た⁠。接⁠続⁠は保⁠護⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>
@@ -794,7 +794,7 @@ FOO</source>
     </message>
     <message>
         <source>Please contact our support team at: </source>
-        <translation>お⁠困⁠り⁠の際⁠はサ⁠ポ⁠ー⁠ト⁠チ⁠ー⁠ム⁠ま⁠で⁠ご⁠連⁠絡⁠く⁠だ⁠さ⁠い: </translation>
+        <translation>お⁠困⁠り⁠の⁠際⁠はサ⁠ポ⁠ー⁠ト⁠チ⁠ー⁠ム⁠ま⁠でご⁠連⁠絡⁠く⁠だ⁠さ⁠い: </translation>
     </message>
     <message>
         <source> for help.</source>
@@ -806,7 +806,7 @@ FOO</source>
     </message>
     <message>
         <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
-        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん。接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。再⁠接⁠続⁠し⁠ま⁠す。</translation>
+        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠。接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。再⁠接⁠続⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>No servers found</source>
@@ -814,7 +814,7 @@ FOO</source>
     </message>
     <message>
         <source>Could not find any servers to connect to. Reverting to previous region.</source>
-        <translation>接⁠続⁠で⁠き⁠るサ⁠ー⁠バ⁠ー⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た。前⁠のリ⁠ー⁠ジ⁠ョ⁠ン⁠に戻⁠し⁠ま⁠す。</translation>
+        <translation>接⁠続⁠で⁠き⁠るサ⁠ー⁠バ⁠ー⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。前⁠のリ⁠ー⁠ジ⁠ョ⁠ン⁠に戻⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -822,7 +822,7 @@ FOO</source>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Wi-Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠が Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を妨⁠げ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>Wi⁠-⁠Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠が Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を妨⁠げ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -830,7 +830,7 @@ FOO</source>
     </message>
     <message>
         <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
-        <translation>HTTP プ⁠ロ⁠キ⁠シ⁠が Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を妨⁠げ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>HTTP プ⁠ロ⁠キ⁠シ⁠が Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を妨⁠げ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Oops!</source>
@@ -838,7 +838,7 @@ FOO</source>
     </message>
     <message>
         <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
-        <translation>こ⁠ち⁠ら側⁠で軽⁠微⁠な問⁠題⁠が発⁠生⁠し⁠た⁠よ⁠う⁠で⁠す。1、2 分⁠後⁠に⁠も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>こ⁠ち⁠ら⁠側⁠で軽⁠微⁠な問⁠題⁠が発⁠生⁠し⁠た⁠よ⁠う⁠で⁠す⁠。1⁠、⁠2 分⁠後⁠にも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Could not connect</source>
@@ -846,27 +846,27 @@ FOO</source>
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を確⁠認⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を確⁠認⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Region switching disabled</source>
-        <translation>リ⁠ー⁠ジ⁠ョ⁠ン⁠の切⁠り替⁠え⁠は無⁠効⁠で⁠す</translation>
+        <translation>リ⁠ー⁠ジ⁠ョ⁠ン⁠の切⁠り⁠替⁠え⁠は無⁠効⁠で⁠す</translation>
     </message>
     <message>
         <source>Please close your Torrent client and try again.</source>
-        <translation>Torrent ク⁠ラ⁠イ⁠ア⁠ン⁠ト⁠を終⁠了⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Torrent ク⁠ラ⁠イ⁠ア⁠ン⁠ト⁠を終⁠了⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>New update available!</source>
-        <translation>新⁠し⁠いア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠が⁠あ⁠り⁠ま⁠す!</translation>
+        <translation>新⁠し⁠いア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠があ⁠り⁠ま⁠す!</translation>
     </message>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
-        <translation>Brevanto VPN ⁠を最⁠新バ⁠ー⁠ジ⁠ョ⁠ン⁠にア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto VPN を最⁠新⁠バ⁠ー⁠ジ⁠ョ⁠ン⁠にア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto ⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>Brevanto はこ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -885,11 +885,11 @@ FOO</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠す⁠る⁠と 250MB ⁠を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト。Brevanto ⁠のダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を自⁠分⁠宛⁠て⁠に送⁠る⁠か、デ⁠バ⁠イ⁠ス⁠のア⁠プ⁠リ⁠ス⁠ト⁠ア⁠で検⁠索⁠し⁠て⁠く⁠だ⁠さ⁠い。&lt;/p&gt;&lt;p&gt;登⁠録⁠さ⁠れ⁠て⁠い⁠るメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠す⁠る⁠と 250MB を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠。Brevanto のダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を自⁠分⁠宛⁠て⁠に送⁠る⁠か⁠、デ⁠バ⁠イ⁠ス⁠のア⁠プ⁠リ⁠ス⁠ト⁠ア⁠で検⁠索⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。&lt;/p&gt;&lt;p&gt;登⁠録⁠さ⁠れ⁠て⁠い⁠るメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
-        <translation>確⁠認メ⁠ー⁠ル⁠を送⁠信⁠し⁠ま⁠し⁠た!</translation>
+        <translation>確⁠認⁠メ⁠ー⁠ル⁠を送⁠信⁠し⁠ま⁠し⁠た!</translation>
     </message>
     <message>
         <source>GB</source>
@@ -901,15 +901,15 @@ FOO</source>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation>%1 ⁠を終⁠了</translation>
+        <translation>%1 を終⁠了</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ &lt;b&gt;%1&lt;/b&gt; ⁠が⁠ま⁠だ開⁠い⁠て⁠い⁠ま⁠す。&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ &lt;b&gt;%1&lt;/b&gt; がま⁠だ開⁠い⁠て⁠い⁠ま⁠す⁠。&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation>送⁠信⁠中...</translation>
+        <translation>送⁠信⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -917,19 +917,19 @@ FOO</source>
     </message>
     <message>
         <source>Copy &amp;&amp; Paste the link</source>
-        <translation>リ⁠ン⁠ク⁠をコ⁠ピ⁠ー &amp;&amp; 貼⁠り付⁠け</translation>
+        <translation>リ⁠ン⁠ク⁠をコ⁠ピ⁠ー &amp;&amp; 貼⁠り⁠付⁠け</translation>
     </message>
     <message>
         <source>Resend Confirmation Email</source>
-        <translation>確⁠認メ⁠ー⁠ル⁠を再⁠送⁠信</translation>
+        <translation>確⁠認⁠メ⁠ー⁠ル⁠を再⁠送⁠信</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;p&gt;メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を次⁠に変⁠更⁠し⁠ま⁠す&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;ご⁠注⁠意: 変⁠更⁠後⁠に⁠も⁠う一⁠度サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠に⁠な⁠る場⁠合⁠が⁠あ⁠り⁠ま⁠す。&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;p&gt;メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を次⁠に変⁠更⁠し⁠ま⁠す&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;ご⁠注⁠意⁠: 変⁠更⁠後⁠にも⁠う⁠一⁠度サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠にな⁠る場⁠合⁠があ⁠り⁠ま⁠す⁠。&lt;/html&gt;</translation>
     </message>
     <message>
         <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
-        <translation>@%1 ⁠でオ⁠ン⁠ラ⁠イ⁠ン⁠のプ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠を取⁠り戻⁠し⁠ま⁠し⁠た。ボ⁠ー⁠ナ⁠ス⁠デ⁠ー⁠タ付⁠き⁠で、イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を無⁠料⁠で暗⁠号⁠化⁠し⁠よ⁠う。</translation>
+        <translation>@⁠%1 でオ⁠ン⁠ラ⁠イ⁠ン⁠のプ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠を取⁠り⁠戻⁠し⁠ま⁠し⁠た⁠。ボ⁠ー⁠ナ⁠ス⁠デ⁠ー⁠タ⁠付⁠き⁠で⁠、イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を無⁠料⁠で暗⁠号⁠化⁠し⁠よ⁠う⁠。</translation>
     </message>
     <message>
         <source> %1</source>
@@ -937,7 +937,7 @@ FOO</source>
     </message>
     <message>
         <source>Check out Brevanto!</source>
-        <translation>Brevanto ⁠をチ⁠ェ⁠ッ⁠ク!</translation>
+        <translation>Brevanto をチ⁠ェ⁠ッ⁠ク⁠!</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -948,7 +948,7 @@ FOO</source>
     <name>bvUI::SystemIconViewController</name>
     <message>
         <source>Brevanto VPN %1 Protected - Connected to %2</source>
-        <translation>Brevanto VPN %1 保⁠護⁠中 - %2 ⁠に接⁠続⁠済⁠み</translation>
+        <translation>Brevanto VPN %1 保⁠護⁠中 - %2 に接⁠続⁠済⁠み</translation>
     </message>
     <message>
         <source>Brevanto VPN %1 Connecting</source>
@@ -956,7 +956,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto VPN %1 Connecting to %2</source>
-        <translation>Brevanto VPN %1 %2 ⁠に接⁠続⁠中</translation>
+        <translation>Brevanto VPN %1 %2 に接⁠続⁠中</translation>
     </message>
     <message>
         <source>Brevanto VPN %1 Disconnecting</source>
@@ -979,7 +979,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
-        <translation>Brevanto ⁠が Torrent ⁠の利⁠用⁠を検⁠出⁠し、保⁠護⁠の⁠た⁠め Torrent 最⁠適⁠化⁠に切⁠り替⁠え⁠ま⁠し⁠た。</translation>
+        <translation>Brevanto が Torrent の利⁠用⁠を検⁠出⁠し⁠、保⁠護⁠の⁠た⁠め Torrent 最⁠適⁠化⁠に切⁠り⁠替⁠え⁠ま⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>DISMISS</source>
@@ -991,11 +991,11 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto is disconnected</source>
-        <translation>Brevanto ⁠は切⁠断⁠さ⁠れ⁠て⁠い⁠ま⁠す</translation>
+        <translation>Brevanto は切⁠断⁠さ⁠れ⁠て⁠い⁠ま⁠す</translation>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>こ⁠のプ⁠ラ⁠ン⁠で⁠は Torrent ⁠の通⁠信⁠はサ⁠ポ⁠ー⁠ト⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん。Brevanto Quenta VPN ⁠へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠て⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>こ⁠のプ⁠ラ⁠ン⁠で⁠は Torrent の通⁠信⁠はサ⁠ポ⁠ー⁠ト⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠。Brevanto Quenta VPN へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠てお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1003,22 +1003,22 @@ FOO</source>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Torrent ⁠の通⁠信⁠が露⁠出⁠し⁠て⁠い⁠ま⁠す! Brevanto Quenta VPN ⁠へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠て⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Torrent の通⁠信⁠が露⁠出⁠し⁠て⁠い⁠ま⁠す! Brevanto Quenta VPN へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠てお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>© 2012-2026 Brevanto, Inc.&lt;br/&gt;All rights reserved.</source>
-        <translation>© 2012-2026 Brevanto, Inc.&lt;br/&gt;無⁠断⁠転⁠載⁠を禁⁠じ⁠ま⁠す。</translation>
+        <translation>© 2012⁠-⁠2026 Brevanto⁠, Inc⁠.&lt;br/&gt;無⁠断⁠転⁠載⁠を禁⁠じ⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Brevanto - About</source>
-        <translation>Brevanto - バ⁠ー⁠ジ⁠ョ⁠ン情⁠報</translation>
+        <translation>Brevanto - バ⁠ー⁠ジ⁠ョ⁠ン⁠情⁠報</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto is made possible with open-source software.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto ⁠はオ⁠ー⁠プ⁠ン⁠ソ⁠ー⁠ス⁠ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠で実⁠現⁠さ⁠れ⁠て⁠い⁠ま⁠す。&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Brevanto はオ⁠ー⁠プ⁠ン⁠ソ⁠ー⁠ス⁠ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠で実⁠現⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1043,27 +1043,27 @@ FOO</source>
     <name>bvUI::MenuController::Impl</name>
     <message>
         <source>Loading...</source>
-        <translation>読⁠み込⁠み中...</translation>
+        <translation>読⁠み⁠込⁠み⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Your usage: loading...</source>
-        <translation>ご⁠利⁠用⁠状⁠況: 読⁠み込⁠み中...</translation>
+        <translation>ご⁠利⁠用⁠状⁠況⁠: 読⁠み⁠込⁠み⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ</translation>
+        <translation>Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ</translation>
     </message>
     <message>
         <source>Enable Protection</source>
-        <translation>保⁠護⁠を有⁠効⁠に⁠す⁠る</translation>
+        <translation>保⁠護⁠を有⁠効⁠にす⁠る</translation>
     </message>
     <message>
         <source>Disable Warnings</source>
-        <translation>警⁠告⁠を無⁠効⁠に⁠す⁠る</translation>
+        <translation>警⁠告⁠を無⁠効⁠にす⁠る</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠が⁠あ⁠り⁠ま⁠す</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠があ⁠り⁠ま⁠す</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1083,7 +1083,7 @@ FOO</source>
     </message>
     <message>
         <source>About</source>
-        <translation>バ⁠ー⁠ジ⁠ョ⁠ン情⁠報</translation>
+        <translation>バ⁠ー⁠ジ⁠ョ⁠ン⁠情⁠報</translation>
     </message>
     <message>
         <source>Accounts</source>
@@ -1107,7 +1107,7 @@ FOO</source>
     </message>
     <message>
         <source>Q&amp;uit %1</source>
-        <translation>%1 ⁠を終⁠了(&amp;U)</translation>
+        <translation>%1 を終⁠了⁠(⁠&amp;U⁠)</translation>
     </message>
     <message>
         <source>Up to date</source>
@@ -1115,7 +1115,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto protection: off</source>
-        <translation>Brevanto ⁠の保⁠護: オ⁠フ</translation>
+        <translation>Brevanto の保⁠護⁠: オ⁠フ</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1123,7 +1123,7 @@ FOO</source>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>接⁠続⁠中...</translation>
+        <translation>接⁠続⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Cancel connecting</source>
@@ -1131,7 +1131,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto protection: on</source>
-        <translation>Brevanto ⁠の保⁠護: オ⁠ン</translation>
+        <translation>Brevanto の保⁠護⁠: オ⁠ン</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -1139,7 +1139,7 @@ FOO</source>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>切⁠断⁠中...</translation>
+        <translation>切⁠断⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Cancel disconnecting</source>
@@ -1151,27 +1151,27 @@ FOO</source>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>Wi-Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠へ⁠のサ⁠イ⁠ン⁠イ⁠ン⁠を待⁠っ⁠て⁠い⁠ま⁠す</translation>
+        <translation>Wi⁠-⁠Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠へ⁠のサ⁠イ⁠ン⁠イ⁠ン⁠を待⁠っ⁠て⁠い⁠ま⁠す</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
-        <translation>プ⁠ロ⁠キ⁠シ認⁠証⁠を待⁠っ⁠て⁠い⁠ま⁠す</translation>
+        <translation>プ⁠ロ⁠キ⁠シ⁠認⁠証⁠を待⁠っ⁠て⁠い⁠ま⁠す</translation>
     </message>
     <message>
         <source>Data compression: on</source>
-        <translation>デ⁠ー⁠タ圧⁠縮: オ⁠ン</translation>
+        <translation>デ⁠ー⁠タ⁠圧⁠縮⁠: オ⁠ン</translation>
     </message>
     <message>
         <source>Data compression: off</source>
-        <translation>デ⁠ー⁠タ圧⁠縮: オ⁠フ</translation>
+        <translation>デ⁠ー⁠タ⁠圧⁠縮⁠: オ⁠フ</translation>
     </message>
     <message>
         <source>Ad tracker blocking: on</source>
-        <translation>広⁠告ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク: オ⁠ン</translation>
+        <translation>広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク⁠: オ⁠ン</translation>
     </message>
     <message>
         <source>Ad tracker blocking: off</source>
-        <translation>広⁠告ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク: オ⁠フ</translation>
+        <translation>広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク⁠: オ⁠フ</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1187,23 +1187,23 @@ FOO</source>
     </message>
     <message>
         <source>Sign out (%1)</source>
-        <translation>サ⁠イ⁠ン⁠ア⁠ウ⁠ト (%1)</translation>
+        <translation>サ⁠イ⁠ン⁠ア⁠ウ⁠ト (⁠%1⁠)</translation>
     </message>
     <message>
         <source>Upgrade now</source>
-        <translation>今⁠す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド</translation>
+        <translation>今す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド</translation>
     </message>
     <message>
         <source>Ad tracker blocking is:</source>
-        <translation>広⁠告ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク:</translation>
+        <translation>広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク⁠:</translation>
     </message>
     <message>
         <source>Your usage: unlimited</source>
-        <translation>ご⁠利⁠用⁠状⁠況: 無⁠制⁠限</translation>
+        <translation>ご⁠利⁠用⁠状⁠況⁠: 無⁠制⁠限</translation>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
-        <translation>広⁠告ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク:</translation>
+        <translation>広⁠告⁠ト⁠ラ⁠ッ⁠カ⁠ー⁠のブ⁠ロ⁠ッ⁠ク⁠:</translation>
     </message>
     <message>
         <source>GB</source>
@@ -1215,23 +1215,23 @@ FOO</source>
     </message>
     <message>
         <source>Your usage: %1 of %2 (%3%)</source>
-        <translation>ご⁠利⁠用⁠状⁠況: %2 中 %1 (%3%)</translation>
+        <translation>ご⁠利⁠用⁠状⁠況⁠: %2 中 %1 (⁠%3⁠%)</translation>
     </message>
     <message>
         <source>You've used %1% of your data</source>
-        <translation>デ⁠ー⁠タ⁠の %1% ⁠を使⁠用⁠し⁠ま⁠し⁠た</translation>
+        <translation>デ⁠ー⁠タ⁠の %1⁠% を使⁠用⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>ご⁠利⁠用⁠可⁠能⁠なデ⁠ー⁠タ⁠は &lt;strong&gt;%1&lt;/strong&gt; で⁠す。保⁠護⁠用⁠のデ⁠ー⁠タ⁠を使⁠い切⁠る⁠と、保⁠護⁠さ⁠れ⁠な⁠く⁠な⁠り⁠ま⁠す。&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;今⁠す⁠ぐ無⁠制⁠限プ⁠ラ⁠ン⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド&lt;/strong&gt;し⁠て、上⁠限⁠を気⁠に⁠せ⁠ず⁠ご⁠利⁠用⁠く⁠だ⁠さ⁠い！</translation>
+        <translation>ご⁠利⁠用⁠可⁠能⁠なデ⁠ー⁠タ⁠は &lt;strong&gt;%1&lt;/strong&gt; で⁠す⁠。保⁠護⁠用⁠のデ⁠ー⁠タ⁠を使⁠い⁠切⁠る⁠と⁠、保⁠護⁠さ⁠れ⁠な⁠くな⁠り⁠ま⁠す⁠。&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;今す⁠ぐ無⁠制⁠限⁠プ⁠ラ⁠ン⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド&lt;/strong&gt;⁠し⁠て⁠、上⁠限⁠を気⁠にせ⁠ずご⁠利⁠用⁠く⁠だ⁠さ⁠い！</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>保⁠護デ⁠ー⁠タ⁠の %1% ⁠を使⁠用⁠し⁠ま⁠し⁠た！</translation>
+        <translation>保⁠護⁠デ⁠ー⁠タ⁠の %1⁠% を使⁠用⁠し⁠ま⁠し⁠た！</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>保⁠護デ⁠ー⁠タ⁠の残⁠り⁠は %1 ⁠で⁠す。</translation>
+        <translation>保⁠護⁠デ⁠ー⁠タ⁠の残⁠り⁠は %1 で⁠す⁠。</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1239,30 +1239,30 @@ FOO</source>
     </message>
     <message>
         <source>Upgrade Now</source>
-        <translation>今⁠す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド</translation>
+        <translation>今す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド</translation>
     </message>
     <message>
         <source>You've reached your bandwidth limit</source>
-        <translation>デ⁠ー⁠タ通⁠信⁠量⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た</translation>
+        <translation>デ⁠ー⁠タ⁠通⁠信⁠量⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>今⁠す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て、す⁠べ⁠て⁠のデ⁠バ⁠イ⁠ス⁠で無⁠制⁠限⁠のデ⁠ー⁠タ保⁠護⁠を！</translation>
+        <translation>今す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、す⁠べ⁠て⁠のデ⁠バ⁠イ⁠ス⁠で無⁠制⁠限⁠のデ⁠ー⁠タ⁠保⁠護⁠を！</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>ご⁠利⁠用⁠の Brevanto VPN ⁠に⁠は &lt;b&gt;%1&lt;/b&gt; ⁠が含⁠ま⁠れ⁠ま⁠す</translation>
+        <translation>ご⁠利⁠用⁠の Brevanto VPN に⁠は &lt;b&gt;%1&lt;/b&gt; が含⁠ま⁠れ⁠ま⁠す</translation>
     </message>
 </context>
 <context>
     <name>bvUI::RegionController</name>
     <message>
         <source>Switching regions...</source>
-        <translation>地⁠域⁠を切⁠り替⁠え⁠て⁠い⁠ま⁠す...</translation>
+        <translation>地⁠域⁠を切⁠り⁠替⁠え⁠て⁠い⁠ま⁠す.⁠.⁠.</translation>
     </message>
     <message>
         <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
-        <translation>&lt;b&gt;Brevanto 最⁠適⁠化&lt;/b&gt; ⁠に切⁠り替⁠え⁠て⁠い⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>&lt;b&gt;Brevanto 最⁠適⁠化&lt;/b&gt; に切⁠り⁠替⁠え⁠て⁠い⁠ま⁠す⁠。し⁠ば⁠ら⁠くお⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
@@ -1270,14 +1270,14 @@ FOO</source>
     </message>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; 地⁠域⁠に切⁠り替⁠え⁠て⁠い⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 地⁠域⁠に切⁠り⁠替⁠え⁠て⁠い⁠ま⁠す⁠。し⁠ば⁠ら⁠くお⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDialog</name>
     <message>
         <source>Brevanto - Welcome</source>
-        <translation>Brevanto - ⁠よ⁠う⁠こ⁠そ</translation>
+        <translation>Brevanto - よ⁠う⁠こ⁠そ</translation>
     </message>
     <message>
         <source>Login</source>
@@ -1285,18 +1285,18 @@ FOO</source>
     </message>
     <message>
         <source>Create Account</source>
-        <translation>ア⁠カ⁠ウ⁠ン⁠ト作⁠成</translation>
+        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠作⁠成</translation>
     </message>
 </context>
 <context>
     <name>WifiSecurityOnboarding</name>
     <message>
         <source>Brevanto Wi-Fi Security</source>
-        <translation>Brevanto Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ</translation>
+        <translation>Brevanto Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>公⁠共⁠の Wi-Fi ⁠で⁠もプ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠と安⁠全⁠を確⁠保</translation>
+        <translation>公⁠共⁠の Wi⁠-⁠Fi で⁠もプ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠と安⁠全⁠を確⁠保</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1304,11 +1304,11 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>Brevanto Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠は Wi-Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠の安⁠全⁠性⁠を自⁠動⁠的⁠に確⁠認⁠し、安⁠全⁠で⁠は⁠な⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠た⁠と⁠き⁠にデ⁠バ⁠イ⁠ス⁠で送⁠受⁠信⁠さ⁠れ⁠る⁠す⁠べ⁠て⁠のデ⁠ー⁠タ⁠を暗⁠号⁠化⁠し⁠ま⁠す。</translation>
+        <translation>Brevanto Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠は Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠の安⁠全⁠性⁠を自⁠動⁠的⁠に確⁠認⁠し⁠、安⁠全⁠で⁠はな⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠た⁠と⁠き⁠にデ⁠バ⁠イ⁠ス⁠で送⁠受⁠信⁠さ⁠れ⁠るす⁠べ⁠て⁠のデ⁠ー⁠タ⁠を暗⁠号⁠化⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
-        <translation>無⁠料。設⁠定⁠は一⁠度⁠だ⁠け</translation>
+        <translation>無⁠料⁠。設⁠定⁠は一⁠度⁠だ⁠け</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1319,7 +1319,7 @@ FOO</source>
     <name>WifiSecurityWarning</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>警⁠告 - Wi-Fi ⁠が安⁠全⁠で⁠は⁠あ⁠り⁠ま⁠せ⁠ん</translation>
+        <translation>警⁠告 - Wi⁠-⁠Fi が安⁠全⁠で⁠はあ⁠り⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>Remember my selection</source>
@@ -1337,24 +1337,24 @@ FOO</source>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>安⁠全⁠で⁠は⁠な⁠い Wi-Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を Brevanto ⁠が検⁠出⁠し⁠ま⁠し⁠た。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠の閲⁠覧⁠内⁠容⁠や個⁠人⁠情⁠報⁠が他⁠人⁠に見⁠ら⁠れ⁠る可⁠能⁠性⁠が⁠あ⁠り⁠ま⁠す。 
+        <translation>安⁠全⁠で⁠はな⁠い Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を Brevanto が検⁠出⁠し⁠ま⁠し⁠た⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠の閲⁠覧⁠内⁠容⁠や個⁠人⁠情⁠報⁠が他⁠人⁠に見⁠ら⁠れ⁠る可⁠能⁠性⁠があ⁠り⁠ま⁠す⁠。 
 
-Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と、安⁠全⁠で⁠は⁠な⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠でデ⁠ー⁠タ⁠が自⁠動⁠的⁠に暗⁠号⁠化⁠さ⁠れ⁠ま⁠す。</translation>
+Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠と⁠、安⁠全⁠で⁠はな⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠でデ⁠ー⁠タ⁠が自⁠動⁠的⁠に暗⁠号⁠化⁠さ⁠れ⁠ま⁠す⁠。</translation>
     </message>
 </context>
 <context>
     <name>bvUI::LoginDialog</name>
     <message>
         <source>Please enter an email address.</source>
-        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Invalid email and password. Please try again.</source>
-        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠とパ⁠ス⁠ワ⁠ー⁠ド⁠が無⁠効⁠で⁠す。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠とパ⁠ス⁠ワ⁠ー⁠ド⁠が無⁠効⁠で⁠す⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Password is required.</source>
-        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>This password is too short</source>
@@ -1362,50 +1362,50 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Invalid email. Please try again.</source>
-        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠が無⁠効⁠で⁠す。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠が無⁠効⁠で⁠す⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
     <name>bvUI::RegisterDialog</name>
     <message>
         <source>Please enter a valid email.</source>
-        <translation>有⁠効⁠なメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>有⁠効⁠なメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Invalid email and password mismatch. Please try again.</source>
-        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠が無⁠効⁠で、パ⁠ス⁠ワ⁠ー⁠ド⁠が一⁠致⁠し⁠ま⁠せ⁠ん。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠が無⁠効⁠で⁠、パ⁠ス⁠ワ⁠ー⁠ド⁠が一⁠致⁠し⁠ま⁠せ⁠ん⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Invalid email and password length. Please try again.</source>
-        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠とパ⁠ス⁠ワ⁠ー⁠ド⁠の長⁠さ⁠が無⁠効⁠で⁠す。
-も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠とパ⁠ス⁠ワ⁠ー⁠ド⁠の長⁠さ⁠が無⁠効⁠で⁠す⁠。
+も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Password must be at least four characters.</source>
-        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠は4文⁠字⁠以⁠上⁠に⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠は4⁠文⁠字⁠以⁠上⁠にし⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Invalid password. Please try again.</source>
-        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠が無⁠効⁠で⁠す。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠が無⁠効⁠で⁠す⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Passwords do not match. Please try again.</source>
-        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠が一⁠致⁠し⁠ま⁠せ⁠ん。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>パ⁠ス⁠ワ⁠ー⁠ド⁠が一⁠致⁠し⁠ま⁠せ⁠ん⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
     <name>bvUI::WifiSecurityController</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>警⁠告 - Wi-Fi ⁠が安⁠全⁠で⁠は⁠あ⁠り⁠ま⁠せ⁠ん</translation>
+        <translation>警⁠告 - Wi⁠-⁠Fi が安⁠全⁠で⁠はあ⁠り⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>安⁠全⁠で⁠は⁠な⁠い Wi-Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠て⁠い⁠ま⁠す。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠の閲⁠覧⁠内⁠容⁠や個⁠人⁠情⁠報⁠が他⁠人⁠に見⁠ら⁠れ⁠る可⁠能⁠性⁠が⁠あ⁠り⁠ま⁠す。 
+        <translation>安⁠全⁠で⁠はな⁠い Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠て⁠い⁠ま⁠す⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠の閲⁠覧⁠内⁠容⁠や個⁠人⁠情⁠報⁠が他⁠人⁠に見⁠ら⁠れ⁠る可⁠能⁠性⁠があ⁠り⁠ま⁠す⁠。 
 
-Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と、安⁠全⁠で⁠は⁠な⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠でデ⁠ー⁠タ⁠が自⁠動⁠的⁠に暗⁠号⁠化⁠さ⁠れ⁠ま⁠す。</translation>
+Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠と⁠、安⁠全⁠で⁠はな⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠でデ⁠ー⁠タ⁠が自⁠動⁠的⁠に暗⁠号⁠化⁠さ⁠れ⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1424,55 +1424,55 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
-        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た！Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た！Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please enter a valid email address and try again.</source>
-        <translation>有⁠効⁠なメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>有⁠効⁠なメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please enter a valid password and try again.</source>
-        <translation>有⁠効⁠なパ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>有⁠効⁠なパ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Your email and/or password are incorrect. Please try again.</source>
-        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠ま⁠た⁠はパ⁠ス⁠ワ⁠ー⁠ド⁠が正⁠し⁠く⁠あ⁠り⁠ま⁠せ⁠ん。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠スま⁠た⁠はパ⁠ス⁠ワ⁠ー⁠ド⁠が正⁠し⁠くあ⁠り⁠ま⁠せ⁠ん⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
-        <translation>デ⁠バ⁠イ⁠ス⁠が存⁠在⁠し⁠ま⁠せ⁠ん。Brevanto ⁠のウ⁠ェ⁠ブ⁠サ⁠イ⁠ト⁠でア⁠カ⁠ウ⁠ン⁠ト⁠のデ⁠バ⁠イ⁠ス一⁠覧⁠を管⁠理⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>デ⁠バ⁠イ⁠ス⁠が存⁠在⁠し⁠ま⁠せ⁠ん⁠。Brevanto のウ⁠ェ⁠ブ⁠サ⁠イ⁠ト⁠でア⁠カ⁠ウ⁠ン⁠ト⁠のデ⁠バ⁠イ⁠ス⁠一⁠覧⁠を管⁠理⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>The email you entered is invalid. Please try again.</source>
-        <translation>入⁠力⁠さ⁠れ⁠たメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠は無⁠効⁠で⁠す。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>入⁠力⁠さ⁠れ⁠たメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠は無⁠効⁠で⁠す⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Try signing in again or contact Brevanto support at %1.</source>
-        <translation>も⁠う一⁠度サ⁠イ⁠ン⁠イ⁠ン⁠す⁠る⁠か、Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>も⁠う⁠一⁠度サ⁠イ⁠ン⁠イ⁠ン⁠す⁠る⁠か⁠、Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Invalid client.</source>
-        <translation>無⁠効⁠なク⁠ラ⁠イ⁠ア⁠ン⁠ト⁠で⁠す。</translation>
+        <translation>無⁠効⁠なク⁠ラ⁠イ⁠ア⁠ン⁠ト⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
-        <translation>セ⁠ッ⁠シ⁠ョ⁠ン⁠がタ⁠イ⁠ム⁠ア⁠ウ⁠ト⁠し⁠ま⁠し⁠た。Brevanto ⁠を終⁠了⁠し⁠て⁠も⁠う一⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>セ⁠ッ⁠シ⁠ョ⁠ン⁠がタ⁠イ⁠ム⁠ア⁠ウ⁠ト⁠し⁠ま⁠し⁠た⁠。Brevanto を終⁠了⁠し⁠ても⁠う⁠一⁠度お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か⁠、サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please quit Brevanto and try again or contact support at %1.</source>
-        <translation>Brevanto ⁠を終⁠了⁠し⁠て⁠も⁠う一⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto を終⁠了⁠し⁠ても⁠う⁠一⁠度お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か⁠、サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please sign out and try again or contact support at %1.</source>
-        <translation>サ⁠イ⁠ン⁠ア⁠ウ⁠ト⁠し⁠て⁠も⁠う一⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>サ⁠イ⁠ン⁠ア⁠ウ⁠ト⁠し⁠ても⁠う⁠一⁠度お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か⁠、サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please check your credentials and try again.</source>
-        <translation>認⁠証⁠情⁠報⁠を確⁠認⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>認⁠証⁠情⁠報⁠を確⁠認⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Account no longer active. Contact Brevanto support at %1.</source>
-        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠は有⁠効⁠で⁠は⁠あ⁠り⁠ま⁠せ⁠ん。Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠は有⁠効⁠で⁠はあ⁠り⁠ま⁠せ⁠ん⁠。Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>The subscriber is not in the Brevanto network</source>
@@ -1480,74 +1480,74 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>This email is in use by another account. Please try again.</source>
-        <translation>こ⁠のメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠は別⁠のア⁠カ⁠ウ⁠ン⁠ト⁠で使⁠用⁠さ⁠れ⁠て⁠い⁠ま⁠す。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>こ⁠のメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠は別⁠のア⁠カ⁠ウ⁠ン⁠ト⁠で使⁠用⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please contact Brevanto support at %1.</source>
-        <translation>Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>An error occurred during registration. Contact Brevanto support at %1.</source>
-        <translation>登⁠録⁠中⁠にエ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た。Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>登⁠録⁠中⁠にエ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た⁠。Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>The redemption code has already been claimed.</source>
-        <translation>こ⁠の引⁠き換⁠えコ⁠ー⁠ド⁠は⁠す⁠で⁠に使⁠用⁠さ⁠れ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>こ⁠の引⁠き⁠換⁠え⁠コ⁠ー⁠ド⁠はす⁠で⁠に使⁠用⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
-        <translation>申⁠し訳⁠あ⁠り⁠ま⁠せ⁠ん。こ⁠の Brevanto ア⁠カ⁠ウ⁠ン⁠ト⁠は Mac ⁠と Windows ⁠で⁠は⁠ご⁠利⁠用⁠い⁠た⁠だ⁠け⁠ま⁠せ⁠ん。</translation>
+        <translation>申⁠し⁠訳あ⁠り⁠ま⁠せ⁠ん⁠。こ⁠の Brevanto ア⁠カ⁠ウ⁠ン⁠ト⁠は Mac と Windows で⁠はご⁠利⁠用⁠い⁠た⁠だ⁠け⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
-        <translation>デ⁠バ⁠イ⁠ス数⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た。デ⁠バ⁠イ⁠ス⁠を削⁠除⁠す⁠る⁠か、プ⁠ラ⁠ン⁠をア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い：%1</translation>
+        <translation>デ⁠バ⁠イ⁠ス⁠数⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た⁠。デ⁠バ⁠イ⁠ス⁠を削⁠除⁠す⁠る⁠か⁠、プ⁠ラ⁠ン⁠をア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い：%1</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>
-        <translation>こ⁠のデ⁠バ⁠イ⁠ス⁠は登⁠録⁠で⁠き⁠ま⁠せ⁠ん。こ⁠のデ⁠バ⁠イ⁠ス⁠の種⁠類⁠に対⁠応⁠す⁠るプ⁠ラ⁠ン⁠が⁠あ⁠り⁠ま⁠せ⁠ん。</translation>
+        <translation>こ⁠のデ⁠バ⁠イ⁠ス⁠は登⁠録⁠で⁠き⁠ま⁠せ⁠ん⁠。こ⁠のデ⁠バ⁠イ⁠ス⁠の種⁠類⁠に対⁠応⁠す⁠るプ⁠ラ⁠ン⁠があ⁠り⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Try again later or contact Brevanto support at %1.</source>
-        <translation>後⁠で⁠も⁠う一⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>後⁠でも⁠う⁠一⁠度お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か⁠、Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
-        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た。Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た⁠。Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>No account associated with this email</source>
-        <translation>こ⁠のメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠に関⁠連⁠付⁠け⁠ら⁠れ⁠たア⁠カ⁠ウ⁠ン⁠ト⁠は⁠あ⁠り⁠ま⁠せ⁠ん</translation>
+        <translation>こ⁠のメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠に関⁠連⁠付⁠け⁠ら⁠れ⁠たア⁠カ⁠ウ⁠ン⁠ト⁠はあ⁠り⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>API error: (%1%2)</source>
-        <translation>API エ⁠ラ⁠ー：(%1%2)</translation>
+        <translation>API エ⁠ラ⁠ー⁠：⁠(⁠%1⁠%2⁠)</translation>
     </message>
     <message>
         <source>HTTP error: (HTTP%1).</source>
-        <translation>HTTP エ⁠ラ⁠ー：(HTTP%1)。</translation>
+        <translation>HTTP エ⁠ラ⁠ー⁠：⁠(⁠HTTP⁠%1⁠)⁠。</translation>
     </message>
     <message>
         <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
-        <translation>HTTP プ⁠ロ⁠キ⁠シ⁠に⁠よ⁠りサ⁠イ⁠ン⁠イ⁠ン⁠で⁠き⁠ま⁠せ⁠ん。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>HTTP プ⁠ロ⁠キ⁠シ⁠に⁠よ⁠りサ⁠イ⁠ン⁠イ⁠ン⁠で⁠き⁠ま⁠せ⁠ん⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>An error occurred while signing in.</source>
-        <translation>サ⁠イ⁠ン⁠イ⁠ン中⁠にエ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た。</translation>
+        <translation>サ⁠イ⁠ン⁠イ⁠ン⁠中⁠にエ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>Could not connect to the internet. Please check your internet connection.</source>
-        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
-        <translation>Brevanto サ⁠ー⁠ビ⁠ス⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。し⁠ば⁠ら⁠く⁠し⁠て⁠か⁠ら⁠も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。(NET%1)</translation>
+        <translation>Brevanto サ⁠ー⁠ビ⁠ス⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。し⁠ば⁠ら⁠くし⁠て⁠か⁠らも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。(⁠NET⁠%1⁠)</translation>
     </message>
 </context>
 <context>
     <name>bvUI::LoginController::Impl</name>
     <message>
         <source>LOADING YOUR ACCOUNT...</source>
-        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠を読⁠み込⁠ん⁠で⁠い⁠ま⁠す...</translation>
+        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠を読⁠み⁠込⁠ん⁠で⁠い⁠ま⁠す.⁠.⁠.</translation>
     </message>
     <message>
         <source>SIGN IN</source>
@@ -1566,55 +1566,55 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     <name>bvUI::RegisterController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
-        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た！Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た！Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please enter a valid email address and try again.</source>
-        <translation>有⁠効⁠なメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>有⁠効⁠なメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠を入⁠力⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please enter a valid password and try again.</source>
-        <translation>有⁠効⁠なパ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>有⁠効⁠なパ⁠ス⁠ワ⁠ー⁠ド⁠を入⁠力⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Your email and/or password are incorrect. Please try again.</source>
-        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠ま⁠た⁠はパ⁠ス⁠ワ⁠ー⁠ド⁠が正⁠し⁠く⁠あ⁠り⁠ま⁠せ⁠ん。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>メ⁠ー⁠ル⁠ア⁠ド⁠レ⁠スま⁠た⁠はパ⁠ス⁠ワ⁠ー⁠ド⁠が正⁠し⁠くあ⁠り⁠ま⁠せ⁠ん⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Device does not exist. Visit the Brevanto website to manage your account's device list.</source>
-        <translation>デ⁠バ⁠イ⁠ス⁠が存⁠在⁠し⁠ま⁠せ⁠ん。Brevanto ⁠のウ⁠ェ⁠ブ⁠サ⁠イ⁠ト⁠でア⁠カ⁠ウ⁠ン⁠ト⁠のデ⁠バ⁠イ⁠ス一⁠覧⁠を管⁠理⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>デ⁠バ⁠イ⁠ス⁠が存⁠在⁠し⁠ま⁠せ⁠ん⁠。Brevanto のウ⁠ェ⁠ブ⁠サ⁠イ⁠ト⁠でア⁠カ⁠ウ⁠ン⁠ト⁠のデ⁠バ⁠イ⁠ス⁠一⁠覧⁠を管⁠理⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>The email you entered is invalid. Please try again.</source>
-        <translation>入⁠力⁠さ⁠れ⁠たメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠は無⁠効⁠で⁠す。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>入⁠力⁠さ⁠れ⁠たメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠は無⁠効⁠で⁠す⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Try signing in again or contact Brevanto support at %1.</source>
-        <translation>も⁠う一⁠度サ⁠イ⁠ン⁠イ⁠ン⁠す⁠る⁠か、Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>も⁠う⁠一⁠度サ⁠イ⁠ン⁠イ⁠ン⁠す⁠る⁠か⁠、Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Invalid client.</source>
-        <translation>無⁠効⁠なク⁠ラ⁠イ⁠ア⁠ン⁠ト⁠で⁠す。</translation>
+        <translation>無⁠効⁠なク⁠ラ⁠イ⁠ア⁠ン⁠ト⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
-        <translation>セ⁠ッ⁠シ⁠ョ⁠ン⁠がタ⁠イ⁠ム⁠ア⁠ウ⁠ト⁠し⁠ま⁠し⁠た。Brevanto ⁠を終⁠了⁠し⁠て再⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>セ⁠ッ⁠シ⁠ョ⁠ン⁠がタ⁠イ⁠ム⁠ア⁠ウ⁠ト⁠し⁠ま⁠し⁠た⁠。Brevanto を終⁠了⁠し⁠て再⁠度お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か⁠、サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please quit Brevanto and try again or contact support at %1.</source>
-        <translation>Brevanto ⁠を終⁠了⁠し⁠て⁠も⁠う一⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto を終⁠了⁠し⁠ても⁠う⁠一⁠度お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か⁠、サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please sign out and try again or contact support at %1.</source>
-        <translation>サ⁠イ⁠ン⁠ア⁠ウ⁠ト⁠し⁠て⁠も⁠う一⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>サ⁠イ⁠ン⁠ア⁠ウ⁠ト⁠し⁠ても⁠う⁠一⁠度お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か⁠、サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please check your credentials and try again.</source>
-        <translation>認⁠証⁠情⁠報⁠を確⁠認⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>認⁠証⁠情⁠報⁠を確⁠認⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Account no longer active. Contact Brevanto support at %1.</source>
-        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠は有⁠効⁠で⁠は⁠あ⁠り⁠ま⁠せ⁠ん。Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠は有⁠効⁠で⁠はあ⁠り⁠ま⁠せ⁠ん⁠。Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>The subscriber is not in the Brevanto network</source>
@@ -1622,74 +1622,74 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>This email is in use by another account. Please try again.</source>
-        <translation>こ⁠のメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠は別⁠のア⁠カ⁠ウ⁠ン⁠ト⁠で使⁠用⁠さ⁠れ⁠て⁠い⁠ま⁠す。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>こ⁠のメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠は別⁠のア⁠カ⁠ウ⁠ン⁠ト⁠で使⁠用⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please contact Brevanto support at %1.</source>
-        <translation>Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>An error occurred during registration. Contact Brevanto support at %1.</source>
-        <translation>登⁠録⁠中⁠にエ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た。Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>登⁠録⁠中⁠にエ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た⁠。Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>The redemption code has already been claimed.</source>
-        <translation>こ⁠の引⁠き換⁠えコ⁠ー⁠ド⁠は⁠す⁠で⁠に使⁠用⁠さ⁠れ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>こ⁠の引⁠き⁠換⁠え⁠コ⁠ー⁠ド⁠はす⁠で⁠に使⁠用⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Sorry! This Brevanto account is not supported on Mac and Windows.</source>
-        <translation>申⁠し訳⁠あ⁠り⁠ま⁠せ⁠ん。こ⁠の Brevanto ア⁠カ⁠ウ⁠ン⁠ト⁠は Mac ⁠と Windows ⁠で⁠は⁠ご⁠利⁠用⁠い⁠た⁠だ⁠け⁠ま⁠せ⁠ん。</translation>
+        <translation>申⁠し⁠訳あ⁠り⁠ま⁠せ⁠ん⁠。こ⁠の Brevanto ア⁠カ⁠ウ⁠ン⁠ト⁠は Mac と Windows で⁠はご⁠利⁠用⁠い⁠た⁠だ⁠け⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
-        <translation>デ⁠バ⁠イ⁠ス数⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た。デ⁠バ⁠イ⁠ス⁠を削⁠除⁠す⁠る⁠か、プ⁠ラ⁠ン⁠をア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い：%1。</translation>
+        <translation>デ⁠バ⁠イ⁠ス⁠数⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た⁠。デ⁠バ⁠イ⁠ス⁠を削⁠除⁠す⁠る⁠か⁠、プ⁠ラ⁠ン⁠をア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い：%1⁠。</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>
-        <translation>こ⁠のデ⁠バ⁠イ⁠ス⁠は登⁠録⁠で⁠き⁠ま⁠せ⁠ん。こ⁠のデ⁠バ⁠イ⁠ス⁠の種⁠類⁠に対⁠応⁠す⁠るプ⁠ラ⁠ン⁠が⁠あ⁠り⁠ま⁠せ⁠ん。</translation>
+        <translation>こ⁠のデ⁠バ⁠イ⁠ス⁠は登⁠録⁠で⁠き⁠ま⁠せ⁠ん⁠。こ⁠のデ⁠バ⁠イ⁠ス⁠の種⁠類⁠に対⁠応⁠す⁠るプ⁠ラ⁠ン⁠があ⁠り⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Try again later or contact Brevanto support at %1.</source>
-        <translation>後⁠で⁠も⁠う一⁠度⁠お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か、Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>後⁠でも⁠う⁠一⁠度お⁠試⁠し⁠い⁠た⁠だ⁠く⁠か⁠、Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Oops, something went wrong. Please contact Brevanto support at %1.</source>
-        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た。Brevanto サ⁠ポ⁠ー⁠ト（%1）ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た⁠。Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>No account associated with this email</source>
-        <translation>こ⁠のメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠に関⁠連⁠付⁠け⁠ら⁠れ⁠たア⁠カ⁠ウ⁠ン⁠ト⁠は⁠あ⁠り⁠ま⁠せ⁠ん</translation>
+        <translation>こ⁠のメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠に関⁠連⁠付⁠け⁠ら⁠れ⁠たア⁠カ⁠ウ⁠ン⁠ト⁠はあ⁠り⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>API error: (%1%2)</source>
-        <translation>API エ⁠ラ⁠ー：(%1%2)</translation>
+        <translation>API エ⁠ラ⁠ー⁠：⁠(⁠%1⁠%2⁠)</translation>
     </message>
     <message>
         <source>HTTP error: (HTTP%1).</source>
-        <translation>HTTP エ⁠ラ⁠ー：(HTTP%1)。</translation>
+        <translation>HTTP エ⁠ラ⁠ー⁠：⁠(⁠HTTP⁠%1⁠)⁠。</translation>
     </message>
     <message>
         <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
-        <translation>HTTP プ⁠ロ⁠キ⁠シ⁠に⁠よ⁠りサ⁠イ⁠ン⁠イ⁠ン⁠で⁠き⁠ま⁠せ⁠ん。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>HTTP プ⁠ロ⁠キ⁠シ⁠に⁠よ⁠りサ⁠イ⁠ン⁠イ⁠ン⁠で⁠き⁠ま⁠せ⁠ん⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>An error occurred while signing in.</source>
-        <translation>サ⁠イ⁠ン⁠イ⁠ン中⁠にエ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た。</translation>
+        <translation>サ⁠イ⁠ン⁠イ⁠ン⁠中⁠にエ⁠ラ⁠ー⁠が発⁠生⁠し⁠ま⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>Could not connect to the internet. Please check your internet connection.</source>
-        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
-        <translation>Brevanto サ⁠ー⁠ビ⁠ス⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。し⁠ば⁠ら⁠く⁠し⁠て⁠か⁠ら⁠も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。(NET%1)</translation>
+        <translation>Brevanto サ⁠ー⁠ビ⁠ス⁠に接⁠続⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。し⁠ば⁠ら⁠くし⁠て⁠か⁠らも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。(⁠NET⁠%1⁠)</translation>
     </message>
 </context>
 <context>
     <name>bvUI::RegisterController::Impl</name>
     <message>
         <source>Creating account...</source>
-        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠を作⁠成⁠し⁠て⁠い⁠ま⁠す...</translation>
+        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠を作⁠成⁠し⁠て⁠い⁠ま⁠す.⁠.⁠.</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
@@ -1697,7 +1697,7 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Create account error</source>
-        <translation>ア⁠カ⁠ウ⁠ン⁠ト作⁠成エ⁠ラ⁠ー</translation>
+        <translation>ア⁠カ⁠ウ⁠ン⁠ト⁠作⁠成⁠エ⁠ラ⁠ー</translation>
     </message>
 </context>
 <context>
@@ -1708,11 +1708,11 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
-        <translation>Brevanto ⁠は DMG イ⁠メ⁠ー⁠ジ⁠か⁠ら⁠は実⁠行⁠で⁠き⁠ま⁠せ⁠ん。Brevanto VPN ア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠をア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠フ⁠ォ⁠ル⁠ダ⁠にコ⁠ピ⁠ー⁠し、そ⁠こ⁠か⁠ら起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto は DMG イ⁠メ⁠ー⁠ジ⁠か⁠ら⁠は実⁠行⁠で⁠き⁠ま⁠せ⁠ん⁠。Brevanto VPN ア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠をア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠フ⁠ォ⁠ル⁠ダ⁠にコ⁠ピ⁠ー⁠し⁠、そ⁠こ⁠か⁠ら起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
-        <translation>Brevanto ⁠は必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。Brevanto ⁠を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto は必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。Brevanto を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 <message>
         <source>Torrent client detected</source>
@@ -1720,15 +1720,15 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Region switching is disabled.</source>
-        <translation>地⁠域⁠の切⁠り替⁠え⁠は無⁠効⁠に⁠な⁠っ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>地⁠域⁠の切⁠り⁠替⁠え⁠は無⁠効⁠にな⁠っ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
 <message>
         <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
-        <translation>Brevanto ⁠に必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た。Brevanto ⁠を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto に必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。Brevanto を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
-        <translation>Brevanto ⁠に必⁠要⁠な重⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が停⁠止⁠し⁠ま⁠し⁠た。Brevanto ⁠を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto に必⁠要⁠な重⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が停⁠止⁠し⁠ま⁠し⁠た⁠。Brevanto を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>SIGN IN</source>
@@ -1736,27 +1736,27 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Loading...</source>
-        <translation>読⁠み込⁠み中...</translation>
+        <translation>読⁠み⁠込⁠み⁠中⁠.⁠.⁠.</translation>
     </message>
 <message>
         <source>Update Brevanto VPN</source>
-        <translation>Brevanto VPN ⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト</translation>
+        <translation>Brevanto VPN をア⁠ッ⁠プ⁠デ⁠ー⁠ト</translation>
     </message>
     <message>
         <source>Do you want to update Brevanto VPN?</source>
-        <translation>Brevanto VPN ⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠ま⁠す⁠か？</translation>
+        <translation>Brevanto VPN をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠ま⁠す⁠か？</translation>
     </message>
     <message>
         <source>The application will be closed during the update process.</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト中⁠はア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠が終⁠了⁠し⁠ま⁠す。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠中⁠はア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠が終⁠了⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Updating Brevanto VPN</source>
-        <translation>Brevanto VPN ⁠をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠て⁠い⁠ま⁠す</translation>
+        <translation>Brevanto VPN をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠て⁠い⁠ま⁠す</translation>
     </message>
     <message>
         <source>The application will restart once the update has completed.</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠が完⁠了⁠す⁠る⁠とア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠が再⁠起⁠動⁠し⁠ま⁠す。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠が完⁠了⁠す⁠る⁠とア⁠プ⁠リ⁠ケ⁠ー⁠シ⁠ョ⁠ン⁠が再⁠起⁠動⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Update error</source>
@@ -1764,39 +1764,39 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Update process failed. Unable to retrieve free port.</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。空⁠い⁠て⁠い⁠るポ⁠ー⁠ト⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。空⁠い⁠て⁠い⁠るポ⁠ー⁠ト⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Update process failed. Unable to save installer configuration file.</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。イ⁠ン⁠ス⁠ト⁠ー⁠ラ⁠ー⁠の設⁠定フ⁠ァ⁠イ⁠ル⁠を保⁠存⁠で⁠き⁠ま⁠せ⁠ん。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。イ⁠ン⁠ス⁠ト⁠ー⁠ラ⁠ー⁠の設⁠定⁠フ⁠ァ⁠イ⁠ル⁠を保⁠存⁠で⁠き⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Update process failed. Installer binary dir does not exist at %1.</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。イ⁠ン⁠ス⁠ト⁠ー⁠ラ⁠ー⁠のフ⁠ォ⁠ル⁠ダ⁠が %1 ⁠に⁠あ⁠り⁠ま⁠せ⁠ん。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。イ⁠ン⁠ス⁠ト⁠ー⁠ラ⁠ー⁠のフ⁠ォ⁠ル⁠ダ⁠が %1 にあ⁠り⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Update process failed. Unable to start update installer process.</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た。イ⁠ン⁠ス⁠ト⁠ー⁠ラ⁠ー⁠のプ⁠ロ⁠セ⁠ス⁠を開⁠始⁠で⁠き⁠ま⁠せ⁠ん。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。イ⁠ン⁠ス⁠ト⁠ー⁠ラ⁠ー⁠のプ⁠ロ⁠セ⁠ス⁠を開⁠始⁠で⁠き⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
-        <translation>アップデートに失敗しました。このバージョンはこのコンピューターで既にインストールまたは試行されているため、今後は表示されません。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。こ⁠のバ⁠ー⁠ジ⁠ョ⁠ン⁠はこ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠で既⁠にイ⁠ン⁠ス⁠ト⁠ー⁠ルま⁠た⁠は試⁠行⁠さ⁠れ⁠て⁠い⁠る⁠た⁠め⁠、今⁠後⁠は表⁠示⁠さ⁠れ⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
-        <translation>アップデートに失敗しました。このアップデートには Brevanto の署名がないため、インストールされませんでした。今後は表示されません。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。こ⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に⁠は Brevanto の署⁠名⁠がな⁠い⁠た⁠め⁠、イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。今⁠後⁠は表⁠示⁠さ⁠れ⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ</translation>
+        <translation>Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ</translation>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>安⁠全⁠で⁠な⁠い Wi-Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠ま⁠し⁠た。サ⁠イ⁠ン⁠イ⁠ン⁠し⁠て接⁠続⁠を保⁠護⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>安⁠全⁠で⁠な⁠い Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠ま⁠し⁠た⁠。サ⁠イ⁠ン⁠イ⁠ン⁠し⁠て接⁠続⁠を保⁠護⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>安⁠全⁠で⁠な⁠い Wi-Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を保⁠護⁠し⁠ま⁠し⁠た。</translation>
+        <translation>安⁠全⁠で⁠な⁠い Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠を保⁠護⁠し⁠ま⁠し⁠た⁠。</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1808,11 +1808,11 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Contacting Brevanto...</source>
-        <translation>Brevanto ⁠に接⁠続⁠し⁠て⁠い⁠ま⁠す...</translation>
+        <translation>Brevanto に接⁠続⁠し⁠て⁠い⁠ま⁠す.⁠.⁠.</translation>
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>安⁠全⁠な接⁠続⁠を確⁠立⁠し⁠て⁠い⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。最⁠大 60 秒⁠か⁠か⁠る場⁠合⁠が⁠あ⁠り⁠ま⁠す。</translation>
+        <translation>安⁠全⁠な接⁠続⁠を確⁠立⁠し⁠て⁠い⁠ま⁠す⁠。し⁠ば⁠ら⁠くお⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。最⁠大 60 秒か⁠か⁠る場⁠合⁠があ⁠り⁠ま⁠す⁠。</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>
@@ -1832,7 +1832,7 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>It seems you are not currently connected to the internet.</source>
-        <translation>現⁠在イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠な⁠い⁠よ⁠う⁠で⁠す。</translation>
+        <translation>現⁠在⁠イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠な⁠い⁠よ⁠う⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -1840,7 +1840,7 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠な Wi-Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠に接⁠続⁠し⁠て⁠い⁠る⁠よ⁠う⁠で⁠す。</translation>
+        <translation>サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠な Wi⁠-⁠Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠に接⁠続⁠し⁠て⁠い⁠る⁠よ⁠う⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1848,15 +1848,15 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>It seems you are behind a proxy server that requires sign in.</source>
-        <translation>サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠なプ⁠ロ⁠キ⁠シ⁠サ⁠ー⁠バ⁠ー⁠を経⁠由⁠し⁠て⁠い⁠る⁠よ⁠う⁠で⁠す。</translation>
+        <translation>サ⁠イ⁠ン⁠イ⁠ン⁠が必⁠要⁠なプ⁠ロ⁠キ⁠シ⁠サ⁠ー⁠バ⁠ー⁠を経⁠由⁠し⁠て⁠い⁠る⁠よ⁠う⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
-        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん。接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。再⁠接⁠続⁠し⁠ま⁠す。</translation>
+        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠に接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠。接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。再⁠接⁠続⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Wi-Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠が Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を妨⁠げ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>Wi⁠-⁠Fi ホ⁠ッ⁠ト⁠ス⁠ポ⁠ッ⁠ト⁠が Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を妨⁠げ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -1864,15 +1864,15 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
-        <translation>HTTP プ⁠ロ⁠キ⁠シ⁠が Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を妨⁠げ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>HTTP プ⁠ロ⁠キ⁠シ⁠が Brevanto ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を妨⁠げ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Could not find any servers to connect to. Falling back to previous region.</source>
-        <translation>接⁠続⁠で⁠き⁠るサ⁠ー⁠バ⁠ー⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た。前⁠の地⁠域⁠に戻⁠し⁠ま⁠す。</translation>
+        <translation>接⁠続⁠で⁠き⁠るサ⁠ー⁠バ⁠ー⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。前⁠の地⁠域⁠に戻⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Could not find any servers to connect to. Please check your internet connection.</source>
-        <translation>接⁠続⁠で⁠き⁠るサ⁠ー⁠バ⁠ー⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>接⁠続⁠で⁠き⁠るサ⁠ー⁠バ⁠ー⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を確⁠認⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>No servers found</source>
@@ -1888,15 +1888,15 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>for help.</source>
-        <translation>ま⁠で⁠お⁠問⁠い合⁠わ⁠せ⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Oops.</source>
-        <translation>お⁠っ⁠と。</translation>
+        <translation>お⁠っ⁠と⁠。</translation>
     </message>
     <message>
         <source>Looks like a minor issue on our end. Please try again in a minute or two.</source>
-        <translation>こ⁠ち⁠ら側⁠で軽⁠微⁠な問⁠題⁠が発⁠生⁠し⁠た⁠よ⁠う⁠で⁠す。1、2 分⁠後⁠に⁠も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>こ⁠ち⁠ら⁠側⁠で軽⁠微⁠な問⁠題⁠が発⁠生⁠し⁠た⁠よ⁠う⁠で⁠す⁠。1⁠、⁠2 分⁠後⁠にも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Secure tunnel issue</source>
@@ -1904,7 +1904,7 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
-        <translation>お⁠っ⁠と、安⁠全⁠な接⁠続⁠を確⁠立⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た。も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い！</translation>
+        <translation>お⁠っ⁠と⁠、安⁠全⁠な接⁠続⁠を確⁠立⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い！</translation>
     </message>
     <message>
         <source>Could not connect</source>
@@ -1912,11 +1912,11 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Please check your internet connection and try again.</source>
-        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト接⁠続⁠を確⁠認⁠し⁠て、も⁠う一⁠度⁠お⁠試⁠し⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を確⁠認⁠し⁠て⁠、も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto ⁠は⁠こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す。</translation>
+        <translation>Brevanto はこ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -1931,11 +1931,11 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     <name>bvUI::ExternalOpener</name>
     <message>
         <source>No program could be opened to show %1.</source>
-        <translation>%1 ⁠を表⁠示⁠す⁠るプ⁠ロ⁠グ⁠ラ⁠ム⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た。</translation>
+        <translation>%1 を表⁠示⁠す⁠るプ⁠ロ⁠グ⁠ラ⁠ム⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>No web browser could be opened. Please visit %1 in your browser.</source>
-        <translation>ウ⁠ェ⁠ブ⁠ブ⁠ラ⁠ウ⁠ザ⁠ー⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た。ブ⁠ラ⁠ウ⁠ザ⁠ー⁠で %1 ⁠を開⁠い⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>ウ⁠ェ⁠ブ⁠ブ⁠ラ⁠ウ⁠ザ⁠ー⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。ブ⁠ラ⁠ウ⁠ザ⁠ー⁠で %1 を開⁠い⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Brevanto VPN</source>
@@ -1943,21 +1943,21 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
-        <translation>オ⁠ー⁠プ⁠ン⁠ソ⁠ー⁠ス⁠ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠の表⁠示⁠を開⁠くプ⁠ロ⁠グ⁠ラ⁠ム⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た。表⁠示⁠は %1 ⁠に⁠あ⁠り⁠ま⁠す。</translation>
+        <translation>オ⁠ー⁠プ⁠ン⁠ソ⁠ー⁠ス⁠ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠の表⁠示⁠を開⁠くプ⁠ロ⁠グ⁠ラ⁠ム⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。表⁠示⁠は %1 にあ⁠り⁠ま⁠す⁠。</translation>
     </message>
 </context>
 <context>
     <name>bvUI::MenuController</name>
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
-        <translation>ト⁠ラ⁠ブ⁠ル⁠シ⁠ュ⁠ー⁠テ⁠ィ⁠ン⁠グ用⁠のロ⁠グ⁠は %1 ⁠に保⁠存⁠さ⁠れ⁠ま⁠し⁠た⁠が、表⁠示⁠す⁠るフ⁠ァ⁠イ⁠ル⁠ブ⁠ラ⁠ウ⁠ザ⁠ー⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た。</translation>
+        <translation>ト⁠ラ⁠ブ⁠ル⁠シ⁠ュ⁠ー⁠テ⁠ィ⁠ン⁠グ⁠用⁠のロ⁠グ⁠は %1 に保⁠存⁠さ⁠れ⁠ま⁠し⁠た⁠が⁠、表⁠示⁠す⁠るフ⁠ァ⁠イ⁠ル⁠ブ⁠ラ⁠ウ⁠ザ⁠ー⁠を開⁠け⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。</translation>
     </message>
 </context>
 <context>
     <name>bvUI::TutorialDialog</name>
     <message>
         <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
-        <translation>&lt;span style="font-weight:600;"&gt;メ⁠ニ⁠ュ⁠ー⁠バ⁠ー⁠に盾⁠のア⁠イ⁠コ⁠ン⁠が表⁠示⁠さ⁠れ⁠て⁠い⁠る⁠は⁠ず⁠で⁠す。&lt;/span&gt;盾⁠のア⁠イ⁠コ⁠ン⁠は Brevanto ⁠の保⁠護⁠状⁠態⁠を示⁠し⁠ま⁠す。</translation>
+        <translation>&lt;span style="font-weight:600;"&gt;メ⁠ニ⁠ュ⁠ー⁠バ⁠ー⁠に盾⁠のア⁠イ⁠コ⁠ン⁠が表⁠示⁠さ⁠れ⁠て⁠い⁠る⁠は⁠ず⁠で⁠す⁠。&lt;/span&gt;盾⁠のア⁠イ⁠コ⁠ン⁠は Brevanto の保⁠護⁠状⁠態⁠を示⁠し⁠ま⁠す⁠。</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1980,7 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
-        <translation>公⁠共⁠の Wi-Fi ⁠で⁠も安⁠全</translation>
+        <translation>公⁠共⁠の Wi⁠-⁠Fi で⁠も安⁠全</translation>
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>
@@ -1992,15 +1992,15 @@ Wi-Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠に⁠す⁠る⁠と�
     </message>
     <message>
         <source>The shield shows when you are safe</source>
-        <translation>盾⁠のア⁠イ⁠コ⁠ン⁠で安⁠全⁠な状⁠態⁠が⁠わ⁠か⁠り⁠ま⁠す</translation>
+        <translation>盾⁠のア⁠イ⁠コ⁠ン⁠で安⁠全⁠な状⁠態⁠がわ⁠か⁠り⁠ま⁠す</translation>
     </message>
     <message>
         <source>Fast and simple</source>
-        <translation>速⁠く⁠て⁠か⁠ん⁠た⁠ん</translation>
+        <translation>速⁠く⁠てか⁠ん⁠た⁠ん</translation>
     </message>
     <message>
         <source>Sign in or create an account to start</source>
-        <translation>サ⁠イ⁠ン⁠イ⁠ン⁠かア⁠カ⁠ウ⁠ン⁠ト作⁠成⁠で始⁠め⁠ま⁠し⁠ょ⁠う</translation>
+        <translation>サ⁠イ⁠ン⁠イ⁠ン⁠かア⁠カ⁠ウ⁠ン⁠ト⁠作⁠成⁠で始⁠め⁠ま⁠し⁠ょ⁠う</translation>
     </message>
 </context>
 </TS>

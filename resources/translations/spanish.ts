@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You've used &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; of your data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ha usado el &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; de sus datos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ha usado el &lt;span style=" font-weight:600;"&gt;80 %&lt;/span&gt; de sus datos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1215,11 +1215,11 @@ TEXTO</translation>
     </message>
     <message>
         <source>Your usage: %1 of %2 (%3%)</source>
-        <translation>Tu uso: %1 de %2 (%3 %)</translation>
+        <translation>Tu uso: %1 de %2 (%3 %)</translation>
     </message>
     <message>
         <source>You've used %1% of your data</source>
-        <translation>Has usado el %1 % de tus datos</translation>
+        <translation>Has usado el %1 % de tus datos</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
@@ -1227,7 +1227,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>¡Has usado el %1 % de tu protección de datos!</translation>
+        <translation>¡Has usado el %1 % de tu protección de datos!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>

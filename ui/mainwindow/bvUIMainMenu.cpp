@@ -23,6 +23,7 @@
 #include "ui/widgets/bvUICloseShortcut.h"
 #include "ui/widgets/bvUIFocusKeeper.h"
 #include "ui/widgets/bvUIFocusRing.h"
+#include "ui/widgets/bvUILetterRoom.h"
 #include "ui/mainwindow/bvUIMainMenuTextFit.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/mainwindow/bvUILightMaps.h"
@@ -376,6 +377,8 @@ void MainMenu::updateAddDeviceDescription()
            "to download Brevanto on your other device or search for us in your devices app store.</p><p>This is "
            "the email that we have for you:<br/><b>%1</b></p></body></html>")
             .arg(address));
+    // The address may start its line with a letter that reaches past the room.
+    giveMarkupLettersRoom(ui->free_reward_add_device_v3_description);
 }
 
 }  // namespace bvUI

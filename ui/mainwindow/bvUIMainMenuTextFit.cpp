@@ -9,6 +9,7 @@
 
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/mainwindow/bvUIMarkRoom.h"
+#include "ui/widgets/bvUILetterRoom.h"
 #include "ui/widgets/bvUILineSpacing.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui_bvUIMainMenu.h"
@@ -57,6 +58,10 @@ void fitTranslatedTexts(Ui::bvUIMainMenu& form)
                           form.free_reward_update_email_info, form.free_reward_use_description,
                           form.no_internet_warning_details_one_3, form.no_internet_warning_details_one_4})
         makeRoomForMarks(label);
+    // The rewards' descriptions start lines with letters that reach past their room.
+    for (QLabel* label : {form.free_reward_device_info, form.free_reward_twitter_description,
+                          form.free_reward_use_description})
+        giveMarkupLettersRoom(label);
     // Fitting restores the plan name's designed alignment; it still starts where the page's lines do.
     alignToPageStart(form.menu_planname);
     // Right to left the welcome page's descriptions need room for Arabic marks

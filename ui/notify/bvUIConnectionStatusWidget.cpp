@@ -2,6 +2,9 @@
 #include "ui/mainwindow/bvUIFontScale.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QMovie>
 
 #include "ui_bvUIConnectionStatusWidget.h"
@@ -48,52 +51,84 @@ ConnectionStatusWidget::~ConnectionStatusWidget()
     delete m_ui;
 }
 
+QString ConnectionStatusWidget::statusText(int state)
+{
+    switch (state) {
+    case Connected:
+        return tr("Connected to Brevanto VPN");
+    case Disconnecting:
+        return tr("Disconnecting from Brevanto VPN");
+    case Disconnected:
+        return tr("Not connected to Brevanto VPN");
+    case Connecting:
+        return tr("Connecting to Brevanto VPN");
+    case Cancelling:
+        return tr("Cancelling connection...");
+    default:
+        return QString();
+    }
+}
+
 // The longer states (and most translations) are wider than the strip at the
-// designed size: the font shrinks to fit, starting from that size every time,
-// but not below a readable size; longer ones take two lines.
+// designed size: the font shrinks to fit, but not below a readable size; longer
+// ones take two lines. The title keeps one size in every state, the size the
+// widest state's text fits at, so it does not jump as the connection moves on.
 void ConnectionStatusWidget::fitStatusText()
 {
     QLabel* const status = m_ui->m_statusLabel;
+    const QString shown = status->text();
+    int pixels = INT_MAX;
+    for (int state : {Connected, Disconnecting, Disconnected, Connecting, Cancelling}) {
+        status->setStyleSheet(m_statusSheet);
+        setLogicalGeometry(status, m_statusGeometry);
+        status->setText(statusText(state));
+        fitTitleAboveFloor(status, kStatusFloorPixels);
+        status->ensurePolished();
+        pixels = std::min(pixels, status->font().pixelSize());
+    }
     status->setStyleSheet(m_statusSheet);
     setLogicalGeometry(status, m_statusGeometry);
-    fitTitleAboveFloor(status, kStatusFloorPixels);
+    status->setText(shown);
+    status->ensurePolished();
+    const int designed = status->font().pixelSize();
+    if (designed > 0 && pixels < designed)
+        applyFontScale(status, (float(pixels) + 0.5f) / float(designed));
+    fitTitleAboveFloor(status, pixels);
 }
 
 void ConnectionStatusWidget::setState(int state)
 {
     m_state = state;
     QPushButton* const button = m_ui->m_button;
+    const QString text = statusText(state);
+    if (!text.isEmpty())
+        m_ui->m_statusLabel->setText(text);
     switch (state) {
     case Connected:
-        m_ui->m_statusLabel->setText(tr("Connected to Brevanto VPN"));
         button->setText(tr("Disconnect"));
         button->show();
         setBackground(QStringLiteral(":/desktop-connected-bckg.png"));
         showLoadingBar(false);
         break;
     case Disconnecting:
-        m_ui->m_statusLabel->setText(tr("Disconnecting from Brevanto VPN"));
         button->setText(tr("Cancel"));
         button->show();
         setBackground(QStringLiteral(":/desktop-connecting-bckg.png"));
         showLoadingBar(true);
         break;
     case Disconnected:
-        m_ui->m_statusLabel->setText(tr("Not connected to Brevanto VPN"));
         button->setText(tr("Connect"));
         button->show();
         setBackground(QStringLiteral(":/desktop-disconnected-bckg.png"));
         showLoadingBar(false);
         break;
     case Connecting:
-        m_ui->m_statusLabel->setText(tr("Connecting to Brevanto VPN"));
         button->setText(tr("Cancel"));
         button->show();
         setBackground(QStringLiteral(":/desktop-connecting-bckg.png"));
         showLoadingBar(true);
         break;
     case Cancelling:
-        m_ui->m_statusLabel->setText(tr("Cancelling connection..."));
         button->hide();
         setBackground(QStringLiteral(":/desktop-connecting-bckg.png"));
         showLoadingBar(true);

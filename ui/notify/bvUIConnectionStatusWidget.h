@@ -45,6 +45,7 @@ private:
     void showLoadingBar(bool running);
 
     void fitStatusText();
+    static QString statusText(int state);
 
     Ui::ConnectionStatusWidget* m_ui;
     // The status line's designed look and place, before any fitting.

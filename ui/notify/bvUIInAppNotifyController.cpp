@@ -8,6 +8,7 @@
 #include "ui/mainwindow/bvUIMarkRoom.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui/widgets/bvUIBrandText.h"
+#include "ui/widgets/bvUILetterRoom.h"
 #include "ui/widgets/bvUILineSpacing.h"
 
 namespace bvUI {
@@ -55,6 +56,10 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
     if (auto* detailsLabel = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_details_text"))) {
         setTextWithRoomForMarks(detailsLabel, keepBrandWhole(details), guessedKind(details));
         detailsLabel->setContentsMargins(0, detailsLabel->isRightToLeft() ? kSpacedDetailsTop : 0, 0, 0);
+        if (detailsLabel->textFormat() == Qt::RichText)
+            giveMarkupLettersRoom(detailsLabel);
+        else
+            giveLettersRoomAtTheSides(detailsLabel);
     }
     m_iconPath = QLatin1String(kIcons[look]);
     if (auto* icon = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_icon")))

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/mainwindow/bvUIMarkRoom.h"
+#include "ui/widgets/bvUILetterRoom.h"
 
 namespace bvUI {
 
@@ -45,6 +46,13 @@ UnsecureNetworkAlert::~UnsecureNetworkAlert()
 void UnsecureNetworkAlert::show()
 {
     m_pending = true;
+    // Right to left a line's leading letter reaches past the text's room; the
+    // box lays its texts out with the room when it shows.
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto* label = m_box->findChild<QLabel*>(QLatin1String(name));
+        if (label && label->isRightToLeft())
+            giveLettersRoomAtTheSides(label);
+    }
     m_box->show();
     // Laid out now, its texts get room for their marks right to left.
     for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"})

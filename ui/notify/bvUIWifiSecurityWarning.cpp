@@ -4,6 +4,7 @@
 #include <QDesktopWidget>
 
 #include "ui/widgets/bvUICloseShortcut.h"
+#include "ui/widgets/bvUILetterRoom.h"
 #include "ui/widgets/bvUIRightToLeft.h"
 #include "ui_bvUIWifiSecurityWarning.h"
 
@@ -11,6 +12,9 @@ WifiSecurityWarning::WifiSecurityWarning(QWidget* parent) : QWidget(parent), m_u
 {
     m_ui->setupUi(this);
     bvUI::mirrorWithLayoutDirection(this);
+    // Right to left the first letter of a paragraph's last line reaches past the text's room.
+    if (isRightToLeft())
+        bvUI::giveLettersRoomAtTheSides(m_ui->label_2);
     setFixedSize(size());
     setWindowFlags(Qt::FramelessWindowHint);
     const QRect desktop = QApplication::desktop()->geometry();

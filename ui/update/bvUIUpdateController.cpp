@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "ui/menu/bvUIMenuController.h"
 #include "ui/notify/bvUIPopupCards.h"
 #include "ui/widgets/bvUIBrandText.h"
+#include "ui/widgets/bvUILetterRoom.h"
 #include "ui/menu/bvUISystemIconViewController.h"
 #include "updater/bvUPVPNRefusedUpdate.h"
 #include "updater/bvUPVPNUpdater.h"
@@ -277,6 +279,9 @@ void UpdateController::Impl::showMustApplyUpdate()
     box.button(QMessageBox::Close)->setText(QCoreApplication::translate("QObject", "Close"));
     box.setDefaultButton(QMessageBox::Apply);
     box.setWindowModality(Qt::ApplicationModal);
+    // Right to left a line's leading letter reaches past the text's room.
+    if (box.isRightToLeft())
+        giveLettersRoomAtTheSides(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
     if (box.exec() == QMessageBox::Apply) {
         if (m_menuController)
             m_menuController->hideUpdate();

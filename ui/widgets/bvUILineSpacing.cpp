@@ -1,4 +1,5 @@
 #include "ui/widgets/bvUILineSpacing.h"
+#include "ui/widgets/bvUILetterRoom.h"
 
 #include <QLabel>
 #include <QTextDocument>
@@ -58,9 +59,11 @@ void setTextWithRoomyLines(QLabel* label, const QString& text, TextKind kind)
 
 QString givenText(const QLabel* label)
 {
-    if (showsRoomyMarkup(label))
+    const QString shown = textBeforeLetterRoom(label);
+    const QVariant spaced = label->property(kRoomyMarkup);
+    if (spaced.isValid() && spaced.toString() == shown)
         return label->property(kGivenText).toString();
-    return label->text();
+    return shown;
 }
 
 void setTextWithRoomForMarks(QLabel* label, const QString& text, TextKind kind)

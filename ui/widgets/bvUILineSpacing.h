@@ -29,7 +29,8 @@ void setTextWithRoomyLines(QLabel* label, const QString& text, TextKind kind);
 void setTextWithRoomForMarks(QLabel* label, const QString& text, TextKind kind);
 
 // The text last given to setTextWithRoomyLines, as given; the label's own text
-// when none was or a text was set since.
+// when none was or a text was set since. A margin giveMarkupLettersRoom added
+// (bvUILetterRoom.h) is not part of it.
 QString givenText(const QLabel* label);
 
 // The plain text a form gave the label, shown as setTextWithRoomForMarks does;

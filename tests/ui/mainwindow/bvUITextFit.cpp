@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -360,6 +361,119 @@ QStringList lineTexts(QWidget* widget)
     if (!label || !showsText(label))
         return {};
     return measureLabel(label).text.lineTexts;
+}
+
+namespace {
+
+// A pixel counts as ink from a third of full cover on.
+const int kInkCover = 85;
+
+// The first and last inked column of each row of `image`; right < left for a
+// row without ink.
+struct RowInk
+{
+    int left = INT_MAX;
+    int right = INT_MIN;
+};
+
+QVector<RowInk> rowInks(const QImage& image)
+{
+    QVector<RowInk> rows(image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < kInkCover)
+                continue;
+            rows[y].left = std::min(rows[y].left, x);
+            rows[y].right = std::max(rows[y].right, x);
+        }
+    }
+    return rows;
+}
+
+// How far ink spanning columns left..right of the widget runs past the sides
+// of its room.
+InkPastSide pastSides(int line, int left, int right, const QRect& room)
+{
+    return InkPastSide{line, std::max(0, room.left() - left), std::max(0, right - room.right())};
+}
+
+// Plain text as QLabel has the style draw it: in its room, aligned for the
+// text's own direction, wrapped where the label wraps.
+QVector<InkPastSide> plainInkPastSides(QLabel* label)
+{
+    const QRect room = labelTextRect(label);
+    const QString text = label->text();
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // Drawn unclipped, to see what the label cuts.
+    int flags = int(QStyle::visualAlignment(direction, label->alignment())) | Qt::TextDontClip |
+                (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    // Room around the label for ink that runs past it.
+    const QFontMetrics metrics(label->font());
+    const int around = 2 * metrics.height();
+    QImage canvas(label->size() + QSize(2 * around, 2 * around), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    painter.setLayoutDirection(label->layoutDirection());
+    painter.translate(around, around);
+    painter.drawText(room, flags, text);
+    painter.end();
+    const QRect drawn = metrics.boundingRect(room, flags, text);
+    // The style cuts at the room lines that do not all fit in it, else only the
+    // label's sides do.
+    const QRect cut = room.contains(drawn) ? label->rect() : room;
+    const QVector<RowInk> rows = rowInks(canvas);
+    QMap<int, InkPastSide> byLine;
+    for (int y = 0; y < rows.size(); ++y) {
+        if (rows[y].right < rows[y].left)
+            continue;
+        // A letter's tail may reach into the next line's band: the last line has no next.
+        const int spacing = std::max(1, metrics.lineSpacing());
+        const int lines = std::max(1, (drawn.height() + spacing / 2) / spacing);
+        const int line = std::clamp((y - around - drawn.top()) / spacing, 0, lines - 1);
+        const InkPastSide row = pastSides(line, rows[y].left - around, rows[y].right - around, cut);
+        if (row.left == 0 && row.right == 0)
+            continue;
+        InkPastSide& most = byLine.insert(line, byLine.value(line, InkPastSide{line, 0, 0})).value();
+        most.left = std::max(most.left, row.left);
+        most.right = std::max(most.right, row.right);
+    }
+    return byLine.values().toVector();
+}
+
+}  // namespace
+
+QVector<InkPastSide> inkPastSides(QWidget* widget)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !showsText(label))
+        return {};
+    const QStringList texts = measureLabel(label).text.lineTexts;
+    if (!isRichText(label)) {
+        QVector<InkPastSide> past = plainInkPastSides(label);
+        for (InkPastSide& side : past)
+            side.text = texts.value(side.line).trimmed();
+        return past;
+    }
+    QVector<InkPastSide> past;
+    const QVector<LineInk> inks = measureLabel(label).placed.lineInks;
+    for (int line = 0; line < inks.size(); ++line) {
+        int left = INT_MAX, right = INT_MIN;
+        for (const RowInk& row : rowInks(inks[line].mask)) {
+            left = std::min(left, row.left);
+            right = std::max(right, row.right);
+        }
+        if (right < left)
+            continue;
+        const InkPastSide side =
+            pastSides(line, inks[line].at.x() + left, inks[line].at.x() + right, labelTextRect(label));
+        if (side.left > 0 || side.right > 0)
+            past << InkPastSide{side.line, side.left, side.right, texts.value(line).trimmed()};
+    }
+    return past;
 }
 
 QRect visibleRect(const QWidget* widget, const QWidget* top)

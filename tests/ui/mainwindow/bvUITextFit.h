@@ -51,6 +51,22 @@ struct LineInk
 QVector<LineInk> lineInks(QWidget* widget);
 QStringList lineTexts(QWidget* widget);
 
+// A line of a label whose letters run past the left or right side of the room
+// the label draws its text in, where the label cuts them: how many columns of
+// ink lie outside on each side.
+struct InkPastSide
+{
+    int line = 0;  // counted from the top, from 0
+    int left = 0;
+    int right = 0;
+    QString text;  // the line's characters, as far as they are known
+};
+
+// Each line of a label's text whose ink leaves its room sideways,
+// drawn as the label draws it: plain text as the style draws it, rich text as
+// its document lays it out. Empty for other widgets.
+QVector<InkPastSide> inkPastSides(QWidget* widget);
+
 // The widget's rectangle less what its ancestors up to `top` cut off, in top's
 // coordinates (empty when nothing of it shows).
 QRect visibleRect(const QWidget* widget, const QWidget* top);

@@ -1,10 +1,14 @@
 // The measure behind the fit check: it finds the texts that run past their
 // widget, the glyphs no font draws, and the right-to-left paragraphs laid out
 // left to right.
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -222,3 +226,110 @@ TEST(TextFitMeasure, ArabicMarksGetRoomInTheirLabel)
 }
 
 }  // namespace
+
+namespace {
+
+// The columns a label's letters are drawn in, read off its own picture: black
+// text on white, a pixel counting from a third of full cover.
+std::pair<int, int> drawnColumns(QLabel* label)
+{
+    const QImage picture = label->grab().toImage();
+    int left = INT_MAX, right = INT_MIN;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) <= 170) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left, right};
+}
+
+std::unique_ptr<QLabel> inkLabel(const QString& text, bool rich, Qt::Alignment alignment, int width)
+{
+    auto label = std::make_unique<QLabel>(text);
+    label->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+    label->setStyleSheet("QLabel { font: 16px \"Open Sans\"; color: black; background: white; }");
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFixedSize(width, 40);
+    // An Arabic window lays its labels out right to left.
+    if (text.isRightToLeft() || text.contains("rtl"))
+        label->setLayoutDirection(Qt::RightToLeft);
+    label->ensurePolished();
+    return label;
+}
+
+}  // namespace
+
+// A letter whose ink leaves its label is cut there, though the text's advance
+// may fit: the measure sees it on either side, to the pixel, in both directions
+// of writing and for plain and rich text.
+TEST(TextFitMeasure, FindsInkPastALabelsSides)
+{
+    struct Row
+    {
+        const char* name;
+        QString text;
+        bool rich;
+        Qt::Alignment alignment;
+    };
+    const QString arabic = QString::fromUtf8("ومعلوماتك الشخصية");
+    const Row rows[] = {
+        {"plain, cut on the right", "Wolf jinx", false, Qt::AlignLeft},
+        {"plain, cut on the left", "jWolm", false, Qt::AlignRight},
+        {"rich, cut on the right", "Wolf <b>jinx</b>", true, Qt::AlignLeft},
+        // A right-to-left text takes its leading side for AlignLeft.
+        {"Arabic, cut on the left", arabic, false, Qt::AlignLeft},
+        {"Arabic, its first letter cut on the right", arabic, false, Qt::AlignLeft | Qt::AlignAbsolute},
+        {"Arabic rich text, cut on the left", "<div dir=\"rtl\">" + arabic + "</div>", true, Qt::AlignRight},
+    };
+    const int wide = 300;
+    for (const Row& row : rows) {
+        auto measured = inkLabel(row.text, row.rich, row.alignment, wide);
+        const auto [left, right] = drawnColumns(measured.get());
+        ASSERT_LT(left, right) << row.name;
+        // Drawn at the label's right, a narrower label cuts the text's left.
+        const bool toTheLeft = wide - 1 - right < left;
+        // The narrowest label the letters still fit in whole, and one a pixel narrower.
+        const int fits = toTheLeft ? wide - left : right + 1;
+        for (int width : {fits, fits - 1}) {
+            auto label = inkLabel(row.text, row.rich, row.alignment, width);
+            const QVector<bvUITest::InkPastSide> past = bvUITest::inkPastSides(label.get());
+            const std::string name = std::string(row.name) + ", " + std::to_string(width) + " px";
+            if (width == fits) {
+                EXPECT_TRUE(past.isEmpty()) << name;
+                continue;
+            }
+            ASSERT_EQ(1, past.size()) << name;
+            EXPECT_EQ(0, past[0].line) << name;
+            EXPECT_EQ(toTheLeft ? 1 : 0, past[0].left) << name;
+            EXPECT_EQ(toTheLeft ? 0 : 1, past[0].right) << name;
+        }
+    }
+}
+
+// The style cuts plain text at its room (inside the label's margins) only when
+// its lines do not all fit the room; else the label's sides cut it. The measure
+// sees what the label's own picture shows.
+TEST(TextFitMeasure, PlainTextIsCutAtItsRoomWhenItsLinesDoNotFitIt)
+{
+    struct Row
+    {
+        const char* name;
+        int height;
+        bool cut;
+    };
+    const Row rows[] = {{"lines that fit", 40, false}, {"lines taller than the room", 12, true}};
+    for (const Row& row : rows) {
+        auto label = inkLabel("Just one", false, Qt::AlignLeft, 200);
+        label->setContentsMargins(10, 0, 10, 0);
+        label->setFixedHeight(row.height);
+        const bool drawnInMargin = drawnColumns(label.get()).first < 10;
+        const QVector<bvUITest::InkPastSide> past = bvUITest::inkPastSides(label.get());
+        EXPECT_EQ(row.cut, !drawnInMargin) << row.name;
+        ASSERT_EQ(row.cut ? 1 : 0, past.size()) << row.name;
+        if (row.cut)
+            EXPECT_EQ(1, past[0].left) << row.name;
+    }
+}

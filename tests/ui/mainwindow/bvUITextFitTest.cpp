@@ -343,6 +343,20 @@ void reportHowLinesRead(Faults& faults, const QString& language, const QString& 
     }
 }
 
+// A label cuts what it draws at its sides: a letter whose ink runs past one
+// loses that part, though the text's advance fits.
+void reportInkPastSides(Faults& faults, const QString& window, QWidget* widget)
+{
+    std::string lines;
+    for (const bvUITest::InkPastSide& side : bvUITest::inkPastSides(widget)) {
+        lines += (lines.empty() ? "" : "; ") + std::string("line ") + std::to_string(side.line + 1) + " (\"" +
+                 side.text.left(12).toStdString() + "\") by " +
+                 std::to_string(side.left) + " px on the left, " + std::to_string(side.right) + " px on the right";
+    }
+    if (!lines.empty())
+        report(faults, window, widget, "letters past its sides", "its ink runs past the label: " + lines);
+}
+
 void findFaults(const QString& language, const QString& window, QWidget* top, Faults& faults)
 {
     const bool translated = language != "english";
@@ -352,6 +366,7 @@ void findFaults(const QString& language, const QString& window, QWidget* top, Fa
         if (const auto overflow = bvUITest::textOverflow(widget))
             report(faults, window, widget, "overflows", std::to_string(overflow->missingWidth) + " px too narrow, " +
                           std::to_string(overflow->missingHeight) + " px too low");
+        reportInkPastSides(faults, window, widget);
         const QRect visible = bvUITest::visibleRect(widget, top);
         // Wholly outside its window it is not shown (a pop-up shortened to hide
         // its buttons); inside a scroll area the user scrolls to it.
@@ -431,7 +446,7 @@ TEST(TextFitFaults, FindsTextsThatOverlapOrLeaveTheirWindow)
     for (const Row& row : rows) {
         QWidget window;
         window.resize(300, 200);
-        auto* description = new QLabel("Join the conversation around online privacy and connect with us!", &window);
+        auto* description = new QLabel("Take part in the conversation around online privacy and connect with us!", &window);
         description->setObjectName("description");
         description->setWordWrap(true);
         description->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

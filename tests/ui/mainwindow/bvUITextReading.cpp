@@ -4,65 +4,13 @@
 #include <climits>
 
 #include <QRectF>
+#include <QSet>
 #include <QVector>
 
+#include "tests/ui/mainwindow/bvUIJapaneseWords.h"
 #include "tests/ui/mainwindow/bvUITextFit.h"
 
 namespace bvUITest {
-
-namespace {
-
-const QChar kZeroWidthSpace(0x200b);
-const QChar kWordJoiner(0x2060);
-
-bool isHiragana(QChar c)
-{
-    return c.unicode() >= 0x3041 && c.unicode() <= 0x309f;
-}
-
-bool isKatakana(QChar c)
-{
-    return (c.unicode() >= 0x30a0 && c.unicode() <= 0x30ff) || (c.unicode() >= 0x31f0 && c.unicode() <= 0x31ff);
-}
-
-bool isKanji(QChar c)
-{
-    return (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff) || (c.unicode() >= 0x3400 && c.unicode() <= 0x4dbf) ||
-           c.unicode() == 0x3005;
-}
-
-// Punctuation that closes a clause, a sentence or a quote: a break after it
-// is between phrases.
-bool endsSentenceOrClause(QChar c)
-{
-    static const QString kClosers = QString::fromUtf8("、。，．！？!?,.;:…)]」』）】");
-    return kClosers.contains(c);
-}
-
-// Whether a line that ends with `line` and goes on with `next` breaks inside a
-// phrase.
-bool breakSplitsPhrase(const QString& line, QChar after)
-{
-    QString drawn = line;
-    drawn.remove(kWordJoiner);
-    if (drawn.isEmpty() || drawn.endsWith('\n') || drawn.endsWith(kZeroWidthSpace))
-        return false;
-    const QString trimmed = drawn.trimmed();
-    if (trimmed.isEmpty() || endsSentenceOrClause(trimmed.back()))
-        return false;
-    // A particle or an ending never starts a line, a space before it or not.
-    if (isHiragana(after))
-        return true;
-    if (drawn.back().isSpace())
-        return false;
-    const QChar before = drawn.back();
-    // An honorific prefix belongs to the word it honours.
-    if ((before == QChar(0x304a) || before == QChar(0x3054)) && isKanji(after))
-        return true;
-    return (isKanji(before) && isKanji(after)) || (isKatakana(before) && isKatakana(after));
-}
-
-}  // namespace
 
 namespace {
 
@@ -134,15 +82,25 @@ std::optional<int> blankRowsBetweenLines(QWidget* widget)
 
 QStringList breaksInsidePhrases(QWidget* widget)
 {
-    const QStringList lines = lineTexts(widget);
     QStringList breaks;
-    for (int i = 0; i + 1 < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const QString& next = lines[i + 1];
-        if (line.isEmpty() || next.isEmpty())
+    QString paragraph;
+    QVector<int> lineEnds;  // where the paragraph's lines break, in it
+    const QStringList lines = lineTexts(widget);
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool ends = lines[i].endsWith('\n') || i + 1 == lines.size();
+        paragraph += ends && lines[i].endsWith('\n') ? lines[i].chopped(1) : lines[i];
+        if (!ends) {
+            lineEnds << paragraph.size();
             continue;
-        if (breakSplitsPhrase(line, next[0]))
-            breaks << line.right(4) + "|" + next.left(4);
+        }
+        const QSet<int> inside = placesInsidePhrases(paragraph);
+        for (const int end : lineEnds) {
+            if (inside.contains(end))
+                breaks << QString(paragraph.left(end)).remove(QChar(0x2060)).right(4) + "|" +
+                              QString(paragraph.mid(end)).remove(QChar(0x2060)).left(4);
+        }
+        paragraph.clear();
+        lineEnds.clear();
     }
     return breaks;
 }

@@ -17,13 +17,8 @@ namespace bvUITest {
 // nothing for a text of one line. Below one the lines touch.
 std::optional<int> blankRowsBetweenLines(QWidget* widget);
 
-// Japanese reads in phrases: a content word with the particle or ending that
-// follows it. The places where the label's lines break inside one, each as
-// "<end of the line>|<start of the next>": before a kana that continues what
-// precedes it, between two kanji or two katakana of one word, or after an
-// honorific お or ご. A break after a space, punctuation or a zero-width space is
-// between phrases. (scripts/join-japanese-phrases.py joins a catalogue's
-// phrases by the same rule.)
+// The places where the label's Japanese lines break inside a phrase (see
+// bvUIJapaneseWords.h), each as "<end of the line>|<start of the next>".
 QStringList breaksInsidePhrases(QWidget* widget);
 
 // True when the label's lines break inside `name` (a name of several words that

@@ -95,6 +95,8 @@ TEST(TextReading, FindsJapaneseLinesThatBreakInsideAPhrase)
         {"after a comma", QString::fromUtf8("確認して、"), QString::fromUtf8("もう一度"), false},
         {"at a zero-width space", QString::fromUtf8("確認して") + QChar(0x200b), QString::fromUtf8("もう一度"), false},
         // Joined, the phrase moves to the next line whole: Qt keeps the joiners.
+        {"inside a compound noun", QString::fromUtf8("ユーザーの保護"), QString::fromUtf8("データ"), true},
+        {"between two phrases", QString::fromUtf8("銀行レベルの"), QString::fromUtf8("暗号化"), false},
         {"a joined phrase", QString::fromUtf8("ホットスポットを検\u2060出\u2060し\u2060ま"),
          QString::fromUtf8("\u2060し\u2060た"), false},
     };

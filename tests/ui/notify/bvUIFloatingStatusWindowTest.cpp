@@ -10,11 +10,13 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 #include "ui/notify/bvUIAppletController.h"
 #include "ui/notify/bvUIAppletDialog.h"
@@ -64,26 +66,65 @@ TEST(ConnectionStatusWidget, EachStateHasItsLook)
     }
 }
 
-TEST(ConnectionStatusWidget, StatusLineFitsItsStripAndShortOnesKeepTheDesignedSize)
+const int kEveryState[] = {Panel::Connected, Panel::Disconnecting, Panel::Disconnected, Panel::Connecting,
+                           Panel::Cancelling};
+
+// The status line's pixel size in each state, in the order of kEveryState.
+std::vector<int> statusSizes(Panel& panel)
+{
+    std::vector<int> sizes;
+    auto* status = panel.findChild<QLabel*>("m_statusLabel");
+    for (int state : kEveryState) {
+        panel.setState(state);
+        status->ensurePolished();
+        sizes.push_back(status->font().pixelSize());
+    }
+    return sizes;
+}
+
+TEST(ConnectionStatusWidget, StatusLineFitsItsStripAtOneSizeInEveryState)
 {
     Panel panel;
     panel.show();
     auto* status = panel.findChild<QLabel*>("m_statusLabel");
-    for (int state : {Panel::Connected, Panel::Disconnecting, Panel::Disconnected, Panel::Connecting,
-                      Panel::Cancelling}) {
+    for (int state : kEveryState) {
         panel.setState(state);
         status->ensurePolished();
         SCOPED_TRACE(status->text().toStdString());
         EXPECT_LE(QFontMetrics(status->font()).horizontalAdvance(status->text()), status->width());
     }
-    // Shrunk for a long line, the font is back at its designed size for a short one.
+    // The short "Cancelling connection..." takes the size the longest state needs,
+    // whichever state came before it.
+    const std::vector<int> sizes = statusSizes(panel);
+    EXPECT_LT(sizes[0], 18);
+    for (size_t i = 1; i < sizes.size(); ++i)
+        EXPECT_EQ(sizes[0], sizes[i]) << "state " << kEveryState[i];
     panel.setState(Panel::Disconnected);
     panel.setState(Panel::Cancelling);
     status->ensurePolished();
-    EXPECT_EQ(18, status->font().pixelSize());
+    EXPECT_EQ(sizes[0], status->font().pixelSize());
 }
 
-// A catalogue that gives the connecting state's status line the text of the test.
+// In every language the client speaks, the status line keeps one size as the
+// connection moves from state to state.
+TEST(ConnectionStatusWidget, StatusLineKeepsOneSizeInEveryLanguage)
+{
+    for (const char* language : {"arabic", "french", "german", "indonesian", "japanese", "polish", "portuguese",
+                                 "russian", "spanish"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QString(":/") + language + ".qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        Panel panel;
+        panel.show();
+        const std::vector<int> sizes = statusSizes(panel);
+        QCoreApplication::removeTranslator(&catalogue);
+        for (size_t i = 1; i < sizes.size(); ++i)
+            EXPECT_EQ(sizes[0], sizes[i]) << "state " << kEveryState[i];
+    }
+}
+
+// A catalogue that gives every state's status line the text of the test.
 class StatusCatalogue : public QTranslator
 {
 public:
@@ -91,7 +132,10 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        if (qstrcmp(context, "bvUI::ConnectionStatusWidget") == 0 && qstrcmp(source, "Connecting to Brevanto VPN") == 0)
+        static const QSet<QString> kStatusLines = {"Connected to Brevanto VPN", "Disconnecting from Brevanto VPN",
+                                                    "Not connected to Brevanto VPN", "Connecting to Brevanto VPN",
+                                                    "Cancelling connection..."};
+        if (qstrcmp(context, "bvUI::ConnectionStatusWidget") == 0 && kStatusLines.contains(QString::fromUtf8(source)))
             return m_status;
         return QString();
     }

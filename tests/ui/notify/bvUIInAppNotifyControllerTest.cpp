@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/notify/bvUIInAppNotifyController.h"
+#include "ui/widgets/bvUILineSpacing.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(InAppNotifyController, EachFunctionWritesItsBanner)
         banner.showUpdateAvailable();  // every call overwrites what the last one wrote
         row.call(banner);
         EXPECT_EQ(row.title, f.header->text()) << row.function;
-        EXPECT_EQ(row.details, f.details->text()) << row.function;
+        EXPECT_EQ(row.details, bvUI::givenText(f.details)) << row.function;
         EXPECT_EQ(row.style, f.strip->styleSheet()) << row.function;
         EXPECT_EQ(QString(row.icon), banner.iconPath()) << row.function;
         const bool hasPicture = f.icon->pixmap() && !f.icon->pixmap()->isNull();

@@ -17,6 +17,7 @@
 #include "components/api/bvAPIEndpoint.h"
 #include "components/core/bvAIAppInfo.h"
 #include "tests/components/api/bvAPITestSupport.h"
+#include "ui/widgets/bvUILineSpacing.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUITest {
@@ -139,7 +140,7 @@ QString ScreensRig::bannerTitle()
 
 QString ScreensRig::bannerText()
 {
-    return app().mainMenu.findChild<QLabel*>("notification_details_text")->text();
+    return bvUI::givenText(app().mainMenu.findChild<QLabel*>("notification_details_text"));
 }
 
 bool ScreensRig::connectControlsEnabled()
