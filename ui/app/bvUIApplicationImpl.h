@@ -143,8 +143,9 @@ public:
     bool stoppedOnSleep = false;
     bool restartWhenDisconnected = false;
     // Why the last attempt ended, when the Disconnected state's banner must say
-    // so rather than a plain "Disconnected".
-    enum class AttemptEnd { Plain, RefusedForAnotherUser, CouldNotConnect, ServiceFault };
+    // so rather than a plain "Disconnected". StopUnconfirmed: the helper let the
+    // time for its answer to a Stop or Cancel pass, so the tunnel may still be up.
+    enum class AttemptEnd { Plain, RefusedForAnotherUser, CouldNotConnect, ServiceFault, StopUnconfirmed };
     AttemptEnd attemptEnd = AttemptEnd::Plain;
     QTimer mapRefreshTimer;
     int mapRetryCount = 0;
@@ -241,8 +242,11 @@ public:
     void showUnprotectedStatus();
     void lockRegionControls();
     void setConnectControlsEnabled(bool enabled);
-    // The switch, the status panel's pictures and text of a not-connected look.
-    void showNotConnectedLook(const char* colour);
+    // The switch, the status panel's pictures and text of a not-connected look;
+    // the switch shows on while an attempt the user asked for goes on.
+    void showNotConnectedLook(const char* colour, bool switchedOn = false);
+    // A stop or cancel waiting for the helper: grey, the switch off.
+    void showStoppingStatus();
     // The name the switching banner gives the account's region.
     QString switchingRegionName();
     void showErrorPopup(const QString& title, const QString& text);
@@ -413,6 +417,7 @@ public slots:
     void showNoConnectableServersError();
     void showTunnelLostError();
     void showHelperUnresponsiveError();
+    void onStopUnanswered();
     void onWidgetShowClicked();
     void setContextMenu();
     void onUpgradeAccount();

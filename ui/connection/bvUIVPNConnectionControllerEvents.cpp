@@ -146,6 +146,9 @@ void VPNConnectionController::Impl::onVPNStopped()
     }
     const int previous = state;
     transition(Stopped);
+    if (previous == Stopping && disconnectedCardDue)
+        showDisconnectedCard();
+    disconnectedCardDue = false;
     if (previous == Restarting && device && reachabilityMonitor && reachabilityMonitor->isConnectionAvailable()) {
         emit owner->restarting();
         rediscover(*device);
