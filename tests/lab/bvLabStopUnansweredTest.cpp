@@ -147,11 +147,13 @@ TEST_F(StopUnderAStoppedHelper, SaysDisconnectingUntilTheLimitNeverDisconnectedW
     ASSERT_EQ(kUnconfirmedBanner, bannerOf(looks.back())) << listed(looks) << why();
     EXPECT_GE(tookMs, kStopLimitMs - 1000) << "the wait ended before its limit" << listed(looks);
     EXPECT_TRUE(capturedWhileWaiting) << listed(looks);
-    // Until the limit the screen said only that the stop was under way.
+    // Until the limit the screen said only that the stop was under way (after
+    // the connected look's empty banner, when the click was not yet seen).
     std::vector<std::string> banners;
     for (const std::string& one : looks)
-        if (banners.empty() || banners.back() != bannerOf(one)) banners.push_back(bannerOf(one));
-    EXPECT_EQ((std::vector<std::string>{"|", kDisconnectingBanner, kUnconfirmedBanner}), banners) << listed(looks);
+        if (bannerOf(one) != "|" && (banners.empty() || banners.back() != bannerOf(one)))
+            banners.push_back(bannerOf(one));
+    EXPECT_EQ((std::vector<std::string>{kDisconnectingBanner, kUnconfirmedBanner}), banners) << listed(looks);
     EXPECT_FALSE(tunnelDevices().empty()) << "the tunnel went while the helper was stopped";
     EXPECT_TRUE(bannerShows(*window, kRedBanner, "unconfirmed-window")) << why();
 

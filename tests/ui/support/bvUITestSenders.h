@@ -30,6 +30,7 @@ public slots:
     void showTunnelLostError() { calls << QStringLiteral("showTunnelLostError"); }
     void showHelperUnresponsiveError() { calls << QStringLiteral("showHelperUnresponsiveError"); }
     void onTunnelRediscovering() { calls << QStringLiteral("onTunnelRediscovering"); }
+    void onStopUnanswered() { calls << QStringLiteral("onStopUnanswered"); }
     void cancelVPN() { calls << QStringLiteral("cancelVPN"); }
     void stopVPN() { calls << QStringLiteral("stopVPN"); }
     void connectionDropped() { calls << QStringLiteral("connectionDropped"); }
