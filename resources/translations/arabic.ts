@@ -802,7 +802,7 @@ FOO</source>
     </message>
     <message>
         <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
-        <translation>مكوّن نظام يحتاجه Brevanto لا يستجيب. قد تظل شبكة VPN لديك قيد التشغيل.</translation>
+        <translation>مكوّن نظام يحتاجه Brevanto لا يستجيب. قد يظل VPN قيد التشغيل.</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>

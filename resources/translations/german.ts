@@ -802,7 +802,7 @@ TEXT</translation>
     </message>
     <message>
         <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
-        <translation>Eine Systemkomponente, die Brevanto benötigt, antwortet nicht. Ihr VPN ist möglicherweise noch aktiv.</translation>
+        <translation>Eine nötige Systemkomponente antwortet nicht. Ihr VPN ist eventuell noch aktiv.</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>

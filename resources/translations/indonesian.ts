@@ -802,7 +802,7 @@ TEKS</translation>
     </message>
     <message>
         <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
-        <translation>Komponen sistem yang diperlukan Brevanto tidak merespons. VPN Anda mungkin masih aktif.</translation>
+        <translation>Komponen sistem Brevanto tidak merespons. VPN Anda mungkin masih aktif.</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>

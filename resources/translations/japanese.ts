@@ -802,7 +802,7 @@ FOO</source>
     </message>
     <message>
         <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
-        <translation>Brevanto ⁠に必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。VPN ⁠は⁠ま⁠だオ⁠ン⁠の可⁠能⁠性⁠が⁠あ⁠り⁠ま⁠す。</translation>
+        <translation>必⁠要⁠なコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠ま⁠せ⁠ん。VPN ⁠は⁠ま⁠だ有⁠効⁠か⁠も⁠し⁠れ⁠ま⁠せ⁠ん。</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>

@@ -802,7 +802,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
-        <translation>Um componente do sistema necessário ao Brevanto não está respondendo. Sua VPN pode ainda estar ativa.</translation>
+        <translation>Um componente do sistema não está respondendo. Sua VPN pode ainda estar ativa.</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>

@@ -802,7 +802,7 @@ FOO</source>
     </message>
     <message>
         <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
-        <translation>Системный компонент, необходимый Brevanto, не отвечает. Ваш VPN, возможно, всё ещё включён.</translation>
+        <translation>Системный компонент Brevanto не отвечает. Ваш VPN, возможно, ещё включён.</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>

@@ -802,7 +802,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
-        <translation>Un componente del sistema que Brevanto necesita no responde. Es posible que tu VPN siga activa.</translation>
+        <translation>Un componente del sistema no responde. Es posible que tu VPN siga activa.</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>
