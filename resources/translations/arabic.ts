@@ -789,6 +789,22 @@ FOO</source>
         <translation>‏Brevanto VPN غير متصل. اتصالك الآن غير محمي.</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>جارٍ قطع الاتصال...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>يرجى الانتظار بينما ننهي اتصالك الآمن.</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>لم يتم تأكيد قطع الاتصال</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>مكوّن نظام يحتاجه Brevanto لا يستجيب. قد يظل VPN قيد التشغيل.</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>مشكلة في برنامج تشغيل النفق</translation>
     </message>

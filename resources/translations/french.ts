@@ -789,6 +789,22 @@ TEXTE</translation>
         <translation>Brevanto VPN est déconnecté. Votre connexion n'est plus protégée.</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>Déconnexion...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>Veuillez patienter pendant que nous mettons fin à votre connexion sécurisée.</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>Déconnexion non confirmée</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>Un composant système requis par Brevanto ne répond pas. Votre VPN est peut-être encore actif.</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>Problème de pilote de tunnel</translation>
     </message>

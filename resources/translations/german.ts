@@ -789,6 +789,22 @@ TEXT</translation>
         <translation>Brevanto VPN ist getrennt. Ihre Verbindung ist jetzt ungeschützt.</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>Verbindung wird getrennt...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>Bitte warten Sie, während wir Ihre sichere Verbindung beenden.</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>Trennung nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>Eine nötige Systemkomponente antwortet nicht. Ihr VPN ist eventuell noch aktiv.</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>Problem mit dem Tunneltreiber</translation>
     </message>

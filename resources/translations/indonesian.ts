@@ -789,6 +789,22 @@ TEKS</translation>
         <translation>Brevanto VPN terputus. Koneksi Anda sekarang tidak terlindungi.</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>Memutuskan...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>Harap tunggu, kami sedang mengakhiri koneksi aman Anda.</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>Pemutusan belum dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>Komponen sistem Brevanto tidak merespons. VPN Anda mungkin masih aktif.</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>Masalah driver tunnel</translation>
     </message>

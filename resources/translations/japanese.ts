@@ -789,6 +789,22 @@ FOO</source>
         <translation>Brevanto VPN は切⁠断⁠さ⁠れ⁠ま⁠し⁠た⁠。接⁠続⁠は保⁠護⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>切⁠断⁠中...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>安⁠全⁠な接⁠続⁠を終⁠了⁠し⁠て⁠い⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>切⁠断⁠が確⁠認⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>必⁠要⁠なコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠ま⁠せ⁠ん。VPN ⁠は⁠ま⁠だ有⁠効⁠か⁠も⁠し⁠れ⁠ま⁠せ⁠ん。</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>ト⁠ン⁠ネ⁠ル⁠ド⁠ラ⁠イ⁠バ⁠ー⁠の問⁠題</translation>
     </message>

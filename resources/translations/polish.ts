@@ -789,6 +789,22 @@ TEKST</translation>
         <translation>Brevanto VPN jest rozłączony. Twoje połączenie nie jest teraz chronione.</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>Rozłączanie...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>Poczekaj, kończymy Twoje bezpieczne połączenie.</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>Rozłączenie niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>Składnik systemu wymagany przez Brevanto nie odpowiada. Twój VPN może być nadal włączony.</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>Problem ze sterownikiem tunelu</translation>
     </message>

@@ -789,6 +789,22 @@ TEXTO</translation>
         <translation>A Brevanto VPN está desconectada. Sua conexão agora está desprotegida.</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>Aguarde enquanto encerramos sua conexão segura.</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>Desconexão não confirmada</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>Um componente do sistema não está respondendo. Sua VPN pode ainda estar ativa.</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>Problema no driver de túnel</translation>
     </message>

@@ -789,6 +789,22 @@ FOO</source>
         <translation>Brevanto VPN отключён. Ваше соединение сейчас не защищено.</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>Отключение...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>Подождите, мы завершаем ваше защищённое соединение.</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>Отключение не подтверждено</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>Системный компонент Brevanto не отвечает. Ваш VPN, возможно, ещё включён.</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>Проблема с драйвером туннеля</translation>
     </message>

@@ -789,6 +789,22 @@ TEXTO</translation>
         <translation>Brevanto VPN está desconectado. Tu conexión ahora no está protegida.</translation>
     </message>
     <message>
+        <source>Disconnecting...</source>
+        <translation>Desconectando...</translation>
+    </message>
+    <message>
+        <source>Please wait while we end your secure connection.</source>
+        <translation>Espera mientras cerramos tu conexión segura.</translation>
+    </message>
+    <message>
+        <source>Disconnect not confirmed</source>
+        <translation>Desconexión no confirmada</translation>
+    </message>
+    <message>
+        <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
+        <translation>Un componente del sistema no responde. Es posible que tu VPN siga activa.</translation>
+    </message>
+    <message>
         <source>Tunnel driver issue</source>
         <translation>Problema con el controlador de túnel</translation>
     </message>

@@ -95,6 +95,8 @@ std::vector<ScreenshotWindow> popupScreenshotWindows()
         {"reconnecting", &InAppNotifyController::showReconnecting},
         {"switchingregions", [](InAppNotifyController& b) { b.showSwitchingRegions("<b>Japan</b>"); }},
         {"disconnected", &InAppNotifyController::showDisconnected},
+        {"disconnecting", &InAppNotifyController::showDisconnecting},
+        {"disconnectunconfirmed", &InAppNotifyController::showDisconnectUnconfirmed},
         {"tunneldriver", &InAppNotifyController::showTunnelDriverLoadError},
         {"nointernet", &InAppNotifyController::showNoInternetConnection},
         {"noservers", &InAppNotifyController::showNoServersFoundError},

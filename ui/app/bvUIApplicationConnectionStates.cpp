@@ -30,13 +30,14 @@ void Application::Impl::setConnectControlsEnabled(bool enabled)
     mainMenu.ui->menu_vpn_status_off->setEnabled(enabled);
 }
 
-void Application::Impl::showNotConnectedLook(const char* colour)
+void Application::Impl::showNotConnectedLook(const char* colour, bool switchedOn)
 {
     const QString prefix = QStringLiteral(":/") + QLatin1String(colour) + QLatin1Char('_');
     Ui::bvUIMainMenu* form = mainMenu.ui;
-    form->menu_vpn_btn->setIcon(iconFor(QStringLiteral(":/switch-off.png"), form->menu_vpn_btn));
-    form->menu_vpn_status_off->setText(tr("OFF"));
-    form->menu_vpn_status_on->setText(QString());
+    form->menu_vpn_btn->setIcon(
+        iconFor(switchedOn ? QStringLiteral(":/switch-on.png") : QStringLiteral(":/switch-off.png"), form->menu_vpn_btn));
+    form->menu_vpn_status_off->setText(switchedOn ? QString() : tr("OFF"));
+    form->menu_vpn_status_on->setText(switchedOn ? tr("ON") : QString());
     mainMenu.fitTranslatedTexts();
     form->map_pin_image->setPixmap(QPixmap(prefix + "pin"));
     showPicture(form->bubble_top_left_image, prefix + "topleft");
@@ -49,9 +50,18 @@ void Application::Impl::showNotConnectedLook(const char* colour)
         regionMenu->update();
 }
 
+// The user switched the tunnel on and it is on its way: the switch says so, and
+// turning it off ends the attempt.
 void Application::Impl::showConnectingStatus()
 {
-    showNotConnectedLook("grey");
+    showNotConnectedLook("grey", true);
+}
+
+// Until the helper says the tunnel is down it may still be up: neither the
+// unprotected look nor the connected one.
+void Application::Impl::showStoppingStatus()
+{
+    showNotConnectedLook("grey", false);
 }
 
 QString Application::Impl::switchingRegionName()
@@ -88,6 +98,9 @@ void Application::Impl::onDisconnectedEntered()
         case AttemptEnd::HelperRestarting:
         case AttemptEnd::HelperNotResponding:
             inAppNotifyController.showHelperNotResponding(attemptEnd == AttemptEnd::HelperRestarting);
+            break;
+        case AttemptEnd::StopUnconfirmed:
+            inAppNotifyController.showDisconnectUnconfirmed();
             break;
         case AttemptEnd::Plain:
             inAppNotifyController.showDisconnected();
@@ -129,7 +142,8 @@ void Application::Impl::onConnectingEntered()
     wifiSecurityController.hideUnsecureNetworkWarning();
     mainMenu.ui->regions->show();
     mainMenu.ui->region_arrow->show();
-    setConnectControlsEnabled(false);
+    // The switch stays the user's: turned off, it cancels the attempt.
+    setConnectControlsEnabled(true);
     showConnectingStatus();
     reconnectPending = true;
 }
@@ -145,7 +159,8 @@ void Application::Impl::onReconnectingEntered()
     BV_LOG_DEBUG(getLogger(), "==== onReconnectingEntered ====");
     inAppNotifyController.showReconnecting();
     lockRegionControls();
-    setConnectControlsEnabled(false);
+    // Turned off, the switch ends the reconnect.
+    setConnectControlsEnabled(true);
     showConnectingStatus();
 }
 
@@ -180,10 +195,11 @@ void Application::Impl::onConnectedExited()
 void Application::Impl::onDisconnectingEntered()
 {
     BV_LOG_DEBUG(getLogger(), "==== onDisconnectingEntered ====");
-    inAppNotifyController.showDisconnected();
+    // The tunnel is down only once the helper says so, or its time has passed.
+    inAppNotifyController.showDisconnecting();
     lockRegionControls();
     setConnectControlsEnabled(false);
-    showUnprotectedStatus();
+    showStoppingStatus();
     reconnectPending = false;
 }
 
@@ -199,8 +215,23 @@ void Application::Impl::onCancellingEntered()
 {
     BV_LOG_DEBUG(getLogger(), "==== onCancellingEntered ====");
     updateMap(5);
+    // The attempt may still bring the tunnel up until the helper has ended it:
+    // the cancel is under way, and the switch waits for its end.
+    inAppNotifyController.showDisconnecting();
+    menuController.disconnecting();
+    setConnectControlsEnabled(false);
+    showStoppingStatus();
     reconnectPending = false;
     mainMenu.regionSwitching = false;
+}
+
+// The helper let the time for its answer to a Stop or Cancel pass: the client no
+// longer waits, but cannot say the tunnel is down.
+void Application::Impl::onStopUnanswered()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onStopUnanswered ====");
+    attemptEnd = AttemptEnd::StopUnconfirmed;
+    showUnprotectedStatus();
 }
 
 void Application::Impl::onCancellingExited()

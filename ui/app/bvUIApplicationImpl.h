@@ -154,6 +154,7 @@ public:
         ServiceFault,
         HelperRestarting,     // the helper failed; the tunnel comes back once it answers
         HelperNotResponding,  // the helper failed too often; nothing more until the user connects
+        StopUnconfirmed,      // the helper let its answer to a Stop or Cancel wait past its limit: the tunnel may be up
     };
     AttemptEnd attemptEnd = AttemptEnd::Plain;
     QTimer mapRefreshTimer;
@@ -263,8 +264,11 @@ public:
     void showUnprotectedStatus();
     void lockRegionControls();
     void setConnectControlsEnabled(bool enabled);
-    // The switch, the status panel's pictures and text of a not-connected look.
-    void showNotConnectedLook(const char* colour);
+    // The switch, the status panel's pictures and text of a not-connected look;
+    // the switch shows on while an attempt the user asked for goes on.
+    void showNotConnectedLook(const char* colour, bool switchedOn = false);
+    // A stop or cancel waiting for the helper: grey, the switch off.
+    void showStoppingStatus();
     // The name the switching banner gives the account's region.
     QString switchingRegionName();
     void showErrorPopup(const QString& title, const QString& text);
@@ -436,6 +440,7 @@ public slots:
     void showTunnelLostError();
     void showHelperUnresponsiveError();
     void showTunnelLostWithHelperError();
+    void onStopUnanswered();
     void onWidgetShowClicked();
     void setContextMenu();
     void onUpgradeAccount();

@@ -109,8 +109,12 @@ const ConnectionRow kConnectionRows[] = {
     {&C::getConnectedState, &S::vpnController, SIGNAL(reconnecting()), &C::getReconnectingState, nullptr},
     {&C::getConnectedState, &S::vpnController, SIGNAL(restarting()), &C::getReconnectingState, SLOT(onVPNRestarting())},
     {&C::getDisconnectingState, &S::vpnController, SIGNAL(disconnected()), &C::getDisconnectedState, nullptr},
-    {&C::getDisconnectingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState, nullptr},
-    {&C::getCancellingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState, nullptr},
+    // The helper let the stop's time pass: the client waits no longer, but the
+    // tunnel may still be up, and the banner says so.
+    {&C::getDisconnectingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState,
+     SLOT(onStopUnanswered())},
+    {&C::getCancellingState, &S::vpnController, SIGNAL(serviceUnresponsive()), &C::getDisconnectedState,
+     SLOT(onStopUnanswered())},
     {&C::getCancellingState, &S::vpnController, SIGNAL(noInternetReconnecting()), &C::getDisconnectedState, nullptr},
     {&C::getCancellingState, &S::vpnController, SIGNAL(noVPNServersFound()), &C::getDisconnectedState, nullptr},
     {&C::getCancellingState, &S::vpnController, SIGNAL(vpnAuthFailed()), &C::getDisconnectedState, nullptr},

@@ -151,14 +151,20 @@ void VPNConnectionController::Impl::endDiscoveryTask()
         setRegionSwitching(false);
 }
 
-void VPNConnectionController::Impl::stop()
+void VPNConnectionController::Impl::showDisconnectedCard()
 {
     showNotification(tr("Disconnected"), tr("Brevanto VPN is disconnected. Your connection is now unprotected."),
                      false, 1);
+}
+
+void VPNConnectionController::Impl::stop()
+{
     {
         boost::recursive_mutex::scoped_lock lock(stateMutex);
+        disconnectedCardDue = false;
         if (state == Stopped) {
             // Nothing to end, but the caller waits for the answer all the same.
+            showDisconnectedCard();
             emit owner->disconnected();
             return;
         }
@@ -172,6 +178,8 @@ void VPNConnectionController::Impl::stop()
         BV_LOG_DEBUG(getLogger(), "Requesting VPN become stopped.");
         serviceInterface.stop();
         tunnelAnswer.expect(kTunnelStopAnswerLimitMs);
+        // The card tells of a tunnel that is down: once the helper says so.
+        disconnectedCardDue = true;
         transition(Stopping);
         break;
     case ConnectingToVPNServer:
@@ -180,15 +188,18 @@ void VPNConnectionController::Impl::stop()
         BV_LOG_DEBUG(getLogger(), "Requesting VPN cancel connecting.");
         serviceInterface.cancel();
         tunnelAnswer.expect(kTunnelStopAnswerLimitMs);
+        disconnectedCardDue = true;
         transition(Stopping);
         break;
     case Stopped:
+        showDisconnectedCard();
         break;
     default:
         // Nothing at the helper to wait for (discovering), or its answer is no
         // longer awaited (stopping, restarting, cancelling): done now.
         tunnelAnswer.met();
         transition(Stopped);
+        showDisconnectedCard();
         emit owner->disconnected();
         break;
     }
@@ -270,6 +281,8 @@ void VPNConnectionController::Impl::onTunnelAnswerOverdue()
     teardownInterfaceWatcher();
     savedDevice.reset();
     rediscoveredAfterFailedStart = false;
+    // Nothing says the tunnel is down.
+    disconnectedCardDue = false;
     transition(Stopped);
     emit owner->serviceUnresponsive();
 }

@@ -166,6 +166,9 @@ bool VPNConnectionController::Impl::onTunnelEnded(StopCause cause)
     }
     const int previous = state;
     transition(Stopped);
+    if (previous == Stopping && disconnectedCardDue)
+        showDisconnectedCard();
+    disconnectedCardDue = false;
     if (previous == Restarting && device && reachabilityMonitor && reachabilityMonitor->isConnectionAvailable()) {
         emit owner->restarting();
         rediscover(*device);

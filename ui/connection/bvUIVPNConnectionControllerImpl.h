@@ -136,6 +136,8 @@ private:
     void handleUnderlyingInterfaceChange();
 
     void showNotification(const QString& title, const QString& text, bool cancelPrevious, int priority);
+    // The card of a stop that ended the tunnel.
+    void showDisconnectedCard();
     void setRegionSwitching(bool on);
     void setReconnecting(bool on);
     // The main window, reached through the banner's controller; may be null.
@@ -169,6 +171,8 @@ private:
     // A tunnel start already ended before connecting and was rediscovered; the
     // next such end is reported instead of looping.
     bool rediscoveredAfterFailedStart = false;
+    // A stop waits for the helper's word that the tunnel is down, and its card with it.
+    bool disconnectedCardDue = false;
     // This client asked the helper to run an installer and has had no answer.
     bool updateRequested = false;
     // The helper's answer to the Start, Stop or Cancel sent last, or the end of

@@ -13,6 +13,7 @@
 #include "ui/mainwindow/bvUIMainMenuRequests.h"
 #include "ui_bvUIMainMenu.h"
 #include "ui/platform/bvUIExternalOpener.h"
+#include "ui/widgets/bvUILineSpacing.h"
 
 namespace bvUI {
 
@@ -123,7 +124,8 @@ void MainMenu::openAutoLoginUrl(const QString& url)
 void MainMenu::showTorrentRegionPage(const QString& region, const QString& publicIp)
 {
     torrentRegionShown = true;
-    ui->torrent_region_name->setText(region);
+    // The region's name is the service's: shown as its characters, never as markup.
+    setTextWithRoomForMarks(ui->torrent_region_name, region, TextKind::Plain);
     ui->torrent_public_ip->setText(publicIp);
     ui->torrent_button_exit_region->setText(tr("Exit %1").arg(region));
     ui->paid_stackedWidget->setCurrentWidget(ui->torrent_within_region);

@@ -92,6 +92,17 @@ void InAppNotifyController::showDisconnected()
     write(tr("Disconnected"), tr("Brevanto VPN is disconnected. Your connection is now unprotected."), Red);
 }
 
+void InAppNotifyController::showDisconnecting()
+{
+    write(tr("Disconnecting..."), tr("Please wait while we end your secure connection."), Blue);
+}
+
+void InAppNotifyController::showDisconnectUnconfirmed()
+{
+    write(tr("Disconnect not confirmed"), tr("A system component Brevanto needs is not answering. Your VPN may still be on."),
+          Red);
+}
+
 void InAppNotifyController::showTunnelDriverLoadError()
 {
     const QString address = QLatin1String(kSupportAddress);

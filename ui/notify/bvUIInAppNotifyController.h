@@ -30,6 +30,10 @@ public:
     void showReconnecting();
     void showSwitchingRegions(const QString& regionName);
     void showDisconnected();
+    // A stop or cancel the helper has not confirmed yet: the tunnel may still be up.
+    void showDisconnecting();
+    // The helper let the time for that confirmation pass.
+    void showDisconnectUnconfirmed();
     void showTunnelDriverLoadError();
     void showNoInternetConnection();
     void showNoServersFoundError();

@@ -49,26 +49,30 @@ struct Row
     const char* banner;  // the title afterwards
     Controls controls;
     Regions regions;
-    const char* look;  // "grey", "red", "none" (left alone) or "any" (the map's business)
+    const char* look;  // "grey", "red" (", switched on"), "none" (left alone) or "any" (the map's business)
 };
 
 // Each slot's banner, connect controls, region lock and look, from a window set
-// to the opposite of what the slot should leave.
+// to the opposite of what the slot should leave. An attempt under way shows the
+// switch on and lets it end the attempt; a stop or cancel waiting for the helper
+// says so, with the switch off and out of reach, and is not yet "Disconnected".
 const std::vector<Row> kStateRows{
-    {"onConnectingEntered", &bvUI::Application::Impl::onConnectingEntered, "Connecting...", Controls::Disabled,
-     Regions::Locked, "grey"},
+    {"onConnectingEntered", &bvUI::Application::Impl::onConnectingEntered, "Connecting...", Controls::Enabled,
+     Regions::Locked, "grey, switched on"},
     {"onConnectingExited", &bvUI::Application::Impl::onConnectingExited, kBannerBefore, Controls::Enabled,
      Regions::Untouched, "none"},
-    {"onReconnectingEntered", &bvUI::Application::Impl::onReconnectingEntered, "Reconnecting...", Controls::Disabled,
-     Regions::Locked, "grey"},
+    {"onReconnectingEntered", &bvUI::Application::Impl::onReconnectingEntered, "Reconnecting...", Controls::Enabled,
+     Regions::Locked, "grey, switched on"},
     {"onReconnectingExited", &bvUI::Application::Impl::onReconnectingExited, kBannerBefore, Controls::Enabled,
      Regions::Untouched, "none"},
     {"onConnectedEntered", &bvUI::Application::Impl::onConnectedEntered, "", Controls::Enabled, Regions::Untouched,
      "any"},
     {"onConnectedExited", &bvUI::Application::Impl::onConnectedExited, kBannerBefore, Controls::Disabled,
      Regions::Locked, "none"},
-    {"onDisconnectingEntered", &bvUI::Application::Impl::onDisconnectingEntered, "Disconnected", Controls::Disabled,
-     Regions::Locked, "red"},
+    {"onDisconnectingEntered", &bvUI::Application::Impl::onDisconnectingEntered, "Disconnecting...",
+     Controls::Disabled, Regions::Locked, "grey"},
+    {"onCancellingEntered", &bvUI::Application::Impl::onCancellingEntered, "Disconnecting...", Controls::Disabled,
+     Regions::Untouched, "grey"},
     {"onDisconnectedEntered", &bvUI::Application::Impl::onDisconnectedEntered, "Disconnected", Controls::Enabled,
      Regions::Unlocked, "any"},
     {"onDisconnectedExited", &bvUI::Application::Impl::onDisconnectedExited, kBannerBefore, Controls::Disabled,
@@ -142,8 +146,8 @@ TEST(ApplicationConnectionStates, RegionSwitchWhileConnectedRestartsOnceInTheNew
     screens.enterStates(loggedIn, connection.getDisconnectingState());
     app.onConnectedExited();
     app.onDisconnectingEntered();
-    EXPECT_EQ("Disconnected", screens.bannerTitle());
-    EXPECT_EQ("red", screens.look());
+    EXPECT_EQ("Disconnecting...", screens.bannerTitle());
+    EXPECT_EQ("grey", screens.look());
     const int lookupsBefore = screens.locationLookups();
     app.onDisconnectingExited();
     EXPECT_EQ("198.18.3.4", app.mainMenu.ui->ip_address_text_value->text().toStdString())

@@ -125,6 +125,7 @@ TEST(Screenshots, RenderEveryPopUpLook)
         {"statusicon-connecting.png", QSize()}, {"statusicon-connecting-warning.png", QSize()},
         {"banner-connected.png", QSize()}, {"banner-connecting.png", QSize()}, {"banner-reconnecting.png", QSize()},
         {"banner-switchingregions.png", QSize()}, {"banner-disconnected.png", QSize()},
+        {"banner-disconnecting.png", QSize()}, {"banner-disconnectunconfirmed.png", QSize()},
         {"banner-tunneldriver.png", QSize()}, {"banner-nointernet.png", QSize()}, {"banner-noservers.png", QSize()},
         {"banner-hotspot.png", QSize()}, {"banner-httpproxy.png", QSize()}, {"banner-fatal.png", QSize()},
         {"banner-noconnectableservers.png", QSize()}, {"banner-helperrestarting.png", QSize()},

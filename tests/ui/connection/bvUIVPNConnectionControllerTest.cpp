@@ -11,6 +11,7 @@
 
 #include <QMetaObject>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "components/api/bvAPIEndpoint.h"
@@ -748,6 +749,68 @@ TEST_F(ControllerTest, ConnectedCardOnlyWhenTheWindowIsHiddenAndNotReconnecting)
         rig.notifyState(Notification::Stopped);
         ASSERT_TRUE(rig.waitForSignal("disconnected"));
         rig.dropCards();
+    }
+}
+
+struct DisconnectedCardRow
+{
+    const char* name;
+    const char* from;    // the controller's state when the user stops
+    const char* sent;    // what the helper receives, "" for nothing
+    const char* answer;  // "stopped", "limit" (its time passes) or "" (none awaited)
+    bool cardAfter;
+};
+
+// The "Disconnected" card tells of a tunnel that is down: never while the
+// helper has yet to take it down, and not at all when the helper let the stop's
+// time pass; at once when nothing was at the helper.
+TEST_F(ControllerTest, TheDisconnectedCardWaitsForTheHelpersWordThatTheTunnelIsDown)
+{
+    const std::vector<DisconnectedCardRow> rows{
+        {"connected, stopped", "Connected", "Stop", "stopped", true},
+        {"connected, the stop's time passes", "Connected", "Stop", "limit", false},
+        {"connecting, stopped", "ConnectingToVPNServer", "Cancel", "stopped", true},
+        {"connecting, the stop's time passes", "ConnectingToVPNServer", "Cancel", "limit", false},
+        {"discovering", "DiscoveringVPNServers", "", "", true},
+        {"stopped already", "Stopped", "", "", true},
+    };
+    for (const DisconnectedCardRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(reach(row.from));
+        rig.pumpEvents(kQuietMs);
+        rig.dropCards();
+        rig.clearSignals();
+        rig.controller().stop();
+        const std::string sent = row.sent;
+        if (!sent.empty())
+            ASSERT_EQ(sent, rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        rig.pumpEvents(kQuietMs);
+        const std::string answer = row.answer;
+        if (!answer.empty()) {
+            EXPECT_TRUE(rig.cards().empty()) << "shown while the helper has the tunnel: " << rig.cards()[0].title.toStdString();
+            QTimer* limit = rig.controller().findChild<QTimer*>("tunnelAnswerLimit");
+            ASSERT_TRUE(limit && limit->isActive());
+            EXPECT_EQ(30000, limit->interval());
+            if (answer == "stopped") {
+                rig.notifyState(Notification::Stopped);
+                ASSERT_TRUE(rig.waitForSignal("disconnected")) << rig.log().dump();
+            } else {
+                limit->start(1);  // its time passes
+                ASSERT_TRUE(rig.waitForSignal("serviceUnresponsive")) << rig.log().dump();
+            }
+            rig.pumpEvents(kQuietMs);
+        }
+        const std::vector<bvUITest::SeenCard> cards = rig.cards();
+        if (row.cardAfter) {
+            ASSERT_EQ(1u, cards.size());
+            EXPECT_EQ("Disconnected", cards[0].title.toStdString());
+        } else {
+            EXPECT_TRUE(cards.empty()) << cards[0].title.toStdString();
+        }
+        ASSERT_EQ("Stopped", rig.state());
+        rig.dropCards();
+        bvAPI::setAPIHost(rig.api().host());
+        rig.api().setReply(ControllerRig::kDiscoverPath, servers());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QUrlQuery>
 
 #include "tests/support/bvTestLogCapture.h"
@@ -485,6 +486,37 @@ TEST_F(QuotaPages, TorrentPagesShowTheRegionAndTheApplicationAsText)
     EXPECT_EQ(ui.torrent_without_region, ui.paid_stackedWidget->currentWidget());
     menu.hide();
     EXPECT_FALSE(menu.isTorrentPageVisible());
+}
+
+// The characters a label draws: its text read as it reads it, markup or plain.
+QString drawnText(const QLabel* label)
+{
+    const bool markup = label->textFormat() == Qt::RichText ||
+                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!markup)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// The torrent region's name is the service's text: the page draws its
+// characters, left to right and right to left alike, never reading it as markup.
+TEST_F(QuotaPages, TorrentRegionNameIsDrawnAsItsCharacters)
+{
+    struct Row
+    {
+        const char* name;
+        Qt::LayoutDirection direction;
+    };
+    const Row rows[] = {{"left to right", Qt::LeftToRight}, {"right to left", Qt::RightToLeft}};
+    const QString region = QStringLiteral("<i>Torrent</i> & Co <b>x");
+    for (const Row& row : rows) {
+        ui.torrent_region_name->setLayoutDirection(row.direction);
+        menu.showTorrentRegionPage(region, "1.2.3.4");
+        EXPECT_EQ(region, drawnText(ui.torrent_region_name)) << row.name;
+    }
+    ui.torrent_region_name->setLayoutDirection(Qt::LeftToRight);
 }
 
 class AddDevice : public PagesTest

@@ -1,6 +1,7 @@
 #include "tests/ui/support/bvUIApplicationScreensTestSupport.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -164,11 +165,32 @@ bool ScreensRig::regionChoiceOffered()
     return !entries.isEmpty() && entries.first()->isEnabled();
 }
 
+namespace {
+
+// Whether the switch button draws `picture`.
+bool switchShows(const QPushButton* button, const char* picture)
+{
+    const QSize size = button->iconSize();
+    const QImage drawn = button->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = QIcon(QString::fromLatin1(picture)).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    return !drawn.isNull() && drawn == expected;
+}
+
+}  // namespace
+
 std::string ScreensRig::look()
 {
     const Ui::bvUIMainMenu* form = app().mainMenu.ui;
-    if (form->menu_vpn_status_off->text() != "OFF" || !form->menu_vpn_status_on->text().isEmpty() ||
-        form->connection_text_value->text() != "Not secure")
+    if (form->connection_text_value->text() != "Not secure")
+        return "other";
+    std::string switched;
+    if (form->menu_vpn_status_off->text() == "OFF" && form->menu_vpn_status_on->text().isEmpty() &&
+        switchShows(form->menu_vpn_btn, ":/switch-off.png"))
+        switched = "";
+    else if (form->menu_vpn_status_off->text().isEmpty() && form->menu_vpn_status_on->text() == "ON" &&
+             switchShows(form->menu_vpn_btn, ":/switch-on.png"))
+        switched = ", switched on";
+    else
         return "other";
     for (const char* colour : {"grey", "red"}) {
         const QString prefix = QString(":/") + colour + "_";
@@ -176,7 +198,7 @@ std::string ScreensRig::look()
             shows(form->bubble_top_right_image, prefix + "topright") &&
             shows(form->bubble_bottom_left_image, prefix + "bottomleft") &&
             shows(form->bubble_bottom_right_image, prefix + "bottomright"))
-            return colour;
+            return colour + switched;
     }
     return "other";
 }

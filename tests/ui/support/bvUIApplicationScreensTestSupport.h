@@ -56,7 +56,8 @@ public:
     // Whether the region controller offers its entries for choosing.
     bool regionChoiceOffered();
     // "grey", "red" or "other": the switch text, the pin, the four bubble
-    // corners and the connection text of a not-connected look, all of them.
+    // corners and the connection text of a not-connected look, all of them;
+    // followed by ", switched on" when the switch's picture and word say on.
     std::string look();
     void clearLook();
     std::string currentPage();

@@ -31,6 +31,7 @@ public slots:
     void showHelperUnresponsiveError() { calls << QStringLiteral("showHelperUnresponsiveError"); }
     void showTunnelLostWithHelperError() { calls << QStringLiteral("showTunnelLostWithHelperError"); }
     void onTunnelRediscovering() { calls << QStringLiteral("onTunnelRediscovering"); }
+    void onStopUnanswered() { calls << QStringLiteral("onStopUnanswered"); }
     void cancelVPN() { calls << QStringLiteral("cancelVPN"); }
     void stopVPN() { calls << QStringLiteral("stopVPN"); }
     void connectionDropped() { calls << QStringLiteral("connectionDropped"); }

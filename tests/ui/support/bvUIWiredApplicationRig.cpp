@@ -47,15 +47,19 @@ struct ExpectedLook
 {
     const char* state;
     bool toggleEnabled;
+    bool switchedOn;  // the switch's label says "OFF" only when it is off
     const char* menuStatus;
     const char* menuAction;
     const char* iconPicture;  // part of the status icon's resource name
 };
+// An attempt under way shows the switch on and takes it off; a stop waits for
+// the helper with the switch off and out of reach.
 const ExpectedLook kExpectedLooks[] = {
-    {"disconnected", true, "Brevanto protection: off", "Connect", "disconnected"},
-    {"connecting", false, "Connecting...", "Cancel connecting", "connecting"},
-    {"reconnecting", false, "Connecting...", "Cancel connecting", "connecting"},
-    {"connected", true, "Brevanto protection: on", "Disconnect", "-connected"},
+    {"disconnected", true, false, "Brevanto protection: off", "Connect", "disconnected"},
+    {"connecting", true, true, "Connecting...", "Cancel connecting", "connecting"},
+    {"reconnecting", true, true, "Connecting...", "Cancel connecting", "connecting"},
+    {"connected", true, true, "Brevanto protection: on", "Disconnect", "-connected"},
+    {"disconnecting", false, false, "Disconnecting...", "Cancel disconnecting", "connecting"},
 };
 
 template <class T>
@@ -269,10 +273,11 @@ ConnectionLook WiredApplicationRig::look()
                             seen.menuStatus == expected.menuStatus && seen.menuAction == expected.menuAction &&
                             seen.iconPath.contains(expected.iconPicture) &&
                             (seen.windowStatus == "Not secure") == !connected &&
-                            (seen.switchText == "OFF") == !connected &&
-                            (connected                 ? seen.banner.isEmpty()
-                             : state == "reconnecting" ? seen.banner == "Reconnecting..."
-                                                       : passing == (state == "connecting"));
+                            (seen.switchText == "OFF") == !expected.switchedOn &&
+                            (connected                  ? seen.banner.isEmpty()
+                             : state == "reconnecting"  ? seen.banner == "Reconnecting..."
+                             : state == "disconnecting" ? seen.banner == "Disconnecting..."
+                                                        : passing == (state == "connecting"));
         if (agrees)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "in " << state << " the client shows " << seen;

@@ -1,0 +1,132 @@
+// A stop or cancel the helper has yet to carry out, wired as the program wires
+// it: until the helper says the tunnel is down, or its time for that passes,
+// nothing on screen says "Disconnected", and an attempt under way keeps a
+// switch that shows on and ends it.
+#include <sstream>
+#include <string>
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "application/commands/bvAPPSaveStateCommand.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/ui/support/bvUIApplicationChannelSupport.h"
+#include "tests/ui/support/bvUIWiredApplicationRig.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+
+// Named: the suite's sources are built as one unit.
+namespace stopUnansweredTest {
+
+using bvUITest::WiredApplicationRig;
+using Notice = bvVPN::ConnectionStateNotificationCommand;
+
+const char* const kUnconfirmed = "Disconnect not confirmed";
+
+QTimer* stopLimit(WiredApplicationRig& wired)
+{
+    return wired.app().vpnConnectionController.findChild<QTimer*>("tunnelAnswerLimit");
+}
+
+struct UnansweredRow
+{
+    const char* name;
+    bool fromConnecting;  // the switch turned off while connecting, else while connected
+    const char* request;  // what the helper is sent
+    const char* waitingState;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnansweredRow& row) { return out << row.name; }
+
+class StopUnanswered : public ::testing::TestWithParam<UnansweredRow>
+{
+};
+
+// The helper takes the request and answers nothing: "Disconnecting..." until
+// the request's limit, then a banner that says the tunnel may still be up,
+// never "Disconnected"; the helper, once it answers again, is not sent a Start
+// the user did not want.
+TEST_P(StopUnanswered, SaysDisconnectingUntilTheLimitAndThenThatTheTunnelMayBeUp)
+{
+    const UnansweredRow& row = GetParam();
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+    bvTest::LogCapture log;
+    bvUITest::ModalBoxes boxes;
+    if (row.fromConnecting) {
+        wired.offerServersIn("DE");
+        wired.toggle();
+        ASSERT_EQ("Start", wired.nextCommand());
+        ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+        wired.pump(50);
+        EXPECT_TRUE(wired.lookAgreesWith("connecting"));
+    } else {
+        ASSERT_TRUE(wired.connectTunnel());
+    }
+
+    wired.toggle();
+    EXPECT_EQ(row.request, wired.nextCommand()) << log.dump();
+    ASSERT_TRUE(wired.waitForConnectionState(row.waitingState)) << wired.connectionState();
+    wired.pump(300);
+    const bvUITest::ConnectionLook waiting = wired.look();
+    EXPECT_EQ("Disconnecting...", waiting.banner.toStdString()) << waiting;
+    EXPECT_EQ("Disconnecting...", waiting.menuStatus.toStdString()) << waiting;
+    EXPECT_EQ("OFF", waiting.switchText.toStdString()) << waiting;
+    EXPECT_FALSE(waiting.toggleEnabled) << waiting;
+    EXPECT_TRUE(waiting.iconPath.contains("connecting")) << waiting;
+
+    QTimer* limit = stopLimit(wired);
+    ASSERT_TRUE(limit);
+    ASSERT_TRUE(limit->isActive());
+    EXPECT_EQ(30000, limit->interval());
+    const int sessions = wired.helper().clientsSeen();
+    limit->start(1);  // its time passes
+
+    EXPECT_EQ("disconnected", wired.settledConnectionState());
+    EXPECT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
+    // The helper is reached again; its answer ends the loss and starts nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+        << "not reached again\n" << log.dump();
+    std::ostringstream answer;
+    bvAPP::save(bvAPP::SavedStateNotification(true), answer);
+    wired.helper().sendBody(answer.str());
+    EXPECT_TRUE(wired.commandsWithin(500).empty()) << "a tunnel the user switched off was asked for";
+    EXPECT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(WiredApplication, StopUnanswered,
+                         ::testing::Values(UnansweredRow{"Connected", false, "Stop", "disconnecting"},
+                                           UnansweredRow{"Connecting", true, "Cancel", "cancelling"}),
+                         [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
+
+// The switch turned off while the helper still starts the tunnel: the attempt
+// is cancelled, and a start that crosses the cancel is cancelled again rather
+// than shown as connected; the helper's stop then ends in "Disconnected".
+TEST(WiredApplication, TheSwitchCancelsAnAttemptAndAStartThatCrossesItStaysCancelled)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    wired.app().reachabilityMonitor.stopMonitoring();
+    bvTest::LogCapture log;
+    wired.offerServersIn("DE");
+    wired.toggle();
+    ASSERT_EQ("Start", wired.nextCommand());
+    ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+
+    wired.toggle();
+    EXPECT_EQ("Cancel", wired.nextCommand()) << log.dump();
+    ASSERT_TRUE(wired.waitForConnectionState("cancelling")) << wired.connectionState();
+    wired.reportConnected();
+    EXPECT_EQ("Cancel", wired.nextCommand()) << "the tunnel that came up is not cancelled\n" << log.dump();
+    EXPECT_EQ("cancelling", wired.settledConnectionState());
+    EXPECT_EQ("Disconnecting...", wired.look().banner.toStdString()) << wired.look();
+
+    wired.reportState(Notice::Stopped);
+    EXPECT_EQ("disconnected", wired.settledConnectionState());
+    EXPECT_TRUE(wired.lookAgreesWith("disconnected"));
+    EXPECT_EQ("Disconnected", wired.look().banner.toStdString()) << wired.look();
+}
+
+}  // namespace stopUnansweredTest
