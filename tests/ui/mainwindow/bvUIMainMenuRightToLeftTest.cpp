@@ -64,6 +64,13 @@ protected:
         return {window, window.get()};
     }
 
+    Built fittedMainWindow()
+    {
+        auto window = std::make_shared<bvUI::MainMenu>(&accounts, &account);
+        window->fitTranslatedTexts();
+        return {window, window.get()};
+    }
+
     static Built banner()
     {
         struct Strip
@@ -127,6 +134,9 @@ TEST_F(MainMenuRightToLeft, EveryFixedGeometryWindowIsMirrored)
         {"main window", [this] { return mainWindow(); }, "registerButton"},
         {"main window", [this] { return mainWindow(); }, "torrent_public_ip"},
         {"main window", [this] { return mainWindow(); }, "notification_icon"},
+        // Each change of the switch's look fits the window's texts again.
+        {"main window, its texts fitted again", [this] { return fittedMainWindow(); }, "menu_planname"},
+        {"main window, its texts fitted again", [this] { return fittedMainWindow(); }, "free_reward_use_description"},
         {"banner", banner, "notification_icon"},
         {"banner", banner, "notification_header_text"},
         {"card", card, "m_container"},
