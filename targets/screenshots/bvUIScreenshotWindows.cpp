@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -120,7 +121,10 @@ std::unique_ptr<QWidget> buildHeaderFocus(const char* button)
     window->ui->regions->show();
     window->setRegionIcon("DE");
     window->show();
-    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    // The ring shows from the user's first Tab in the window.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &tab);
     window->findChild<QWidget*>(button)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     return pictureOf(grabShown(window.get()));
