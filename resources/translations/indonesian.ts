@@ -945,7 +945,7 @@ TEKS</translation>
     </message>
     <message>
         <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
-        <translation>Saya mengambil kembali privasi online saya dengan @%1. Enkripsi koneksi Internet Anda secara gratis dengan data bonus.</translation>
+        <translation>Saya mengambil kembali privasi online saya dengan @%1. Enkripsi koneksi internet Anda secara gratis dengan data bonus.</translation>
     </message>
     <message>
         <source> %1</source>

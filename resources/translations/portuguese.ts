@@ -43,27 +43,27 @@
     <name>bvUI::VPNConnectionController::Impl</name>
     <message>
         <source>Disconnected</source>
-        <translation>Desligado</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
-        <translation>O Brevanto VPN está desligado. A sua ligação está agora desprotegida.</translation>
+        <translation>O Brevanto VPN está desconectado. Sua conexão agora está desprotegida.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>A ligar...</translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Just one sec! We're encrypting your internet connection.</source>
-        <translation>Só um segundo! Estamos a encriptar a sua ligação à Internet.</translation>
+        <translation>Só um segundo! Estamos criptografando sua conexão com a internet.</translation>
     </message>
     <message>
         <source>Brevanto VPN connected</source>
-        <translation>Brevanto VPN ligado</translation>
+        <translation>Brevanto VPN conectado</translation>
     </message>
     <message>
         <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
-        <translation>Ligou-se a &lt;b&gt;%1&lt;/b&gt;, o nosso servidor VPN seguro.</translation>
+        <translation>Você se conectou a &lt;b&gt;%1&lt;/b&gt;, nosso servidor VPN seguro.</translation>
     </message>
 </context>
 <context>
@@ -74,11 +74,11 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>A carregar...</translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>CONNECTED</source>
-        <translation>LIGADO</translation>
+        <translation>CONECTADO</translation>
     </message>
     <message>
         <source>Exit %1</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Your public IP is:</source>
-        <translation>O seu IP público é:</translation>
+        <translation>Seu IP público é:</translation>
     </message>
     <message>
         <source>Ad Tracker blocking is:</source>
@@ -102,15 +102,15 @@
     </message>
     <message>
         <source>Torrent app still active (error)</source>
-        <translation>Aplicação de torrent ainda ativa (erro)</translation>
+        <translation>Aplicativo de torrent ainda ativo (erro)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;A aplicação de torrent &lt;b&gt;%1&lt;/b&gt; ainda está aberta.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;O aplicativo de torrent &lt;b&gt;%1&lt;/b&gt; ainda está aberto.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please close it and try again.</source>
-        <translation>Feche-a e tente novamente.</translation>
+        <translation>Feche-o e tente novamente.</translation>
     </message>
     <message>
         <source>Ad Tracker Removal</source>
@@ -138,23 +138,23 @@
     </message>
     <message>
         <source>No internet connection</source>
-        <translation>Sem ligação à Internet</translation>
+        <translation>Sem conexão com a internet</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are not currently connected to the internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que não está ligado à Internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que você não está conectado à internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please check your connection and try again.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Verifique a sua ligação e tente novamente.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Verifique sua conexão e tente novamente.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You've used &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; of your data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Já usou &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; dos seus dados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Você usou &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; dos seus dados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Lembramos que tem &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados disponíveis por mês. Quando os seus dados protegidos acabarem, deixará de estar protegido. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Passe já para Ilimitado!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Lembramos que você tem &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados disponíveis por mês. Quando seus dados protegidos acabarem, você deixará de estar protegido. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Mude já para o Ilimitado!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>Your usage for the past 30 days</source>
-        <translation>A sua utilização nos últimos 30 dias</translation>
+        <translation>Seu uso nos últimos 30 dias</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;O seu Pelko VPN inclui &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; por mês&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Seu Pelko VPN inclui &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; por mês&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -190,47 +190,47 @@
     </message>
     <message>
         <source>Share The Love</source>
-        <translation>Partilhe o amor</translation>
+        <translation>Compartilhe o amor</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Partilhe o Brevanto com amigos, família e colegas e ganhe &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; extra por cada amigo que aderir!&lt;p&gt;Clique num botão abaixo e envie o convite a quantas pessoas quiser.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Compartilhe o Brevanto com amigos, família e colegas e ganhe &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; extras para cada amigo que entrar!&lt;p&gt;Clique em um botão abaixo e envie o convite para quantas pessoas quiser.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
-        <translation>Partilhar no Facebook</translation>
+        <translation>Compartilhar no Facebook</translation>
     </message>
     <message>
         <source>Share on Twitter</source>
-        <translation>Partilhar no Twitter</translation>
+        <translation>Compartilhar no Twitter</translation>
     </message>
     <message>
         <source>Share via Email</source>
-        <translation>Partilhar por e-mail</translation>
+        <translation>Compartilhar por e-mail</translation>
     </message>
     <message>
         <source>Copy &amp;&amp; Paste the link</source>
-        <translation>Copiar &amp;&amp; colar a ligação</translation>
+        <translation>Copiar &amp;&amp; colar o link</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Pronto para adicionar um segundo dispositivo à sua conta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pode usar o seu plano Pelko VPN em até cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Basta transferir, instalar e iniciar sessão no Brevanto no dispositivo que quer adicionar.&lt;br/&gt;&lt;br/&gt;Adicionaremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de dados protegidos ao seu plano Pelko VPN assim que o segundo dispositivo for adicionado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Pronto para adicionar um segundo dispositivo à sua conta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Você pode usar seu plano Pelko VPN em até cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Basta baixar, instalar e entrar no Brevanto no dispositivo que você quer adicionar.&lt;br/&gt;&lt;br/&gt;Adicionaremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de dados protegidos ao seu plano Pelko VPN assim que o segundo dispositivo for adicionado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Mantenha-se protegido durante cinco dias! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ligue o Brevanto todos os dias, cinco dias seguidos, e adicionaremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ao seu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;É assim tão fácil! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Enviaremos um e-mail quando ganhar esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Fique protegido por cinco dias! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ligue o Brevanto todos os dias, cinco dias seguidos, e adicionaremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ao seu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Fácil assim! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Enviaremos um e-mail quando você ganhar esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
-        <translation>Use o Brevanto durante 5 dias</translation>
+        <translation>Use o Brevanto por 5 dias</translation>
     </message>
     <message>
         <source>Confirm your email</source>
-        <translation>Confirme o seu e-mail</translation>
+        <translation>Confirme seu e-mail</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quando se registou no Brevanto, enviámos-lhe um e-mail a pedir que confirmasse a sua conta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Assim que clicar na ligação desse e-mail, adicionaremos mais &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados protegidos ao seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quando você se cadastrou no Brevanto, enviamos um e-mail pedindo que confirmasse sua conta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Assim que você clicar no link desse e-mail, adicionaremos mais &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados protegidos ao seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Mude de região!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Clique na bandeira acima ou vá às definições e prima «Selecione uma região». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Mude para outra região e ganhe mais &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos no seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Mude de região!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Clique na bandeira acima ou vá às configurações e clique em “Selecione uma região”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Mude para outra região e ganhe mais &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos no seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Siga o Brevanto no Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Siga-nos no Twitter e receba &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Junte-se à conversa sobre privacidade online e fale connosco! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Gostamos sempre de ter notícias suas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Siga o Brevanto no Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Siga a gente no Twitter e ganhe &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Participe da conversa sobre privacidade on-line e fale com a gente! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Adoramos ter notícias suas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -266,15 +266,15 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e oferecemos-lhe 250 MB extra. Envie a si próprio uma ligação para transferir o Brevanto no outro dispositivo ou procure-nos na loja de aplicações do dispositivo. &lt;/p&gt;&lt;p&gt;Este é o e-mail que temos registado:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e ganhe 250 MB extras. Envie para você mesmo um link para baixar o Brevanto no outro dispositivo ou procure a gente na loja de aplicativos do dispositivo. &lt;/p&gt;&lt;p&gt;Este é o e-mail que temos cadastrado:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
-        <translation>Enviar-me as ligações por e-mail</translation>
+        <translation>Enviar os links por e-mail</translation>
     </message>
     <message>
         <source>SMS me the download links</source>
-        <translation>Enviar-me as ligações por SMS</translation>
+        <translation>Enviar os links por SMS</translation>
     </message>
     <message>
         <source>Update email address</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Enter the phone number below and we will send a download link to your phone.</source>
-        <translation>Introduza o número de telefone abaixo e enviaremos uma ligação de transferência para o seu telefone.</translation>
+        <translation>Digite o número de telefone abaixo e enviaremos um link de download para seu telefone.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Enter your new email address and we'll send a link to confirm your account.</source>
-        <translation>Introduza o novo endereço de e-mail e enviaremos uma ligação para confirmar a sua conta.</translation>
+        <translation>Digite o novo endereço de e-mail e enviaremos um link para confirmar sua conta.</translation>
     </message>
     <message>
         <source>Update email</source>
@@ -324,15 +324,15 @@
 &lt;/html&gt;
 </source>
         <translation>&lt;html&gt;
-&lt;p&gt;O seu e-mail será alterado para
+&lt;p&gt;Seu e-mail será alterado para
 &lt;p&gt;&lt;b&gt;someone@example.com&lt;/b&gt;
-&lt;p&gt;Nota: poderá ter de iniciar sessão novamente após alterar o e-mail.
+&lt;p&gt;Observação: talvez você precise entrar novamente após alterar o e-mail.
 &lt;/html&gt;
 </translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation>Submeter</translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Generic Reward</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Diga aos seus amigos porque &lt;b&gt;usa&lt;/b&gt; ou &lt;b&gt;adora&lt;/b&gt; o Brevanto e ganhe 250 MB grátis!</translation>
+        <translation>Conte aos seus amigos por que você &lt;b&gt;usa&lt;/b&gt; ou &lt;b&gt;adora&lt;/b&gt; o Brevanto e ganhe 250 MB grátis!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -356,19 +356,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Proteja o seu dispositivo 24/7 com &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;dados protegidos ilimitados&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Proteja seu dispositivo 24/7 com &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;dados protegidos ilimitados&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Impeça os anúncios de o seguirem&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; a si e aos seus hábitos de navegação.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Impeça que os anúncios rastreiem você&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; e seus hábitos de navegação.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Secure your internet connection with&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; bank-grade encryption&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Proteja a sua ligação à Internet com&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; encriptação de nível bancário&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Proteja sua conexão com a internet com&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; criptografia de nível bancário&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached bandwidth limit!</source>
-        <translation>Atingiu o limite de dados!</translation>
+        <translation>Você atingiu o limite de dados!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Desligue (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) o Brevanto para recuperar a ligação à Internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Passe já para o Marvo VPN (Ilimitado) e esqueça os limites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Desligue (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) o Brevanto para recuperar a conexão com a internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Mude já para o Marvo VPN (Ilimitado) e esqueça os limites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,11 +384,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;O Brevanto foi DESLIGADO.&lt;/p&gt;&lt;p&gt;No próximo mês receberá mais 250 MB. Pode continuar a usar o Brevanto ganhando mais dados ou passando para o Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;O Brevanto foi DESLIGADO.&lt;/p&gt;&lt;p&gt;No próximo mês você receberá mais 250 MB. Você pode continuar usando o Brevanto ganhando mais dados ou mudando para o Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
-        <translation>Atingiu o seu limite mensal de dados.</translation>
+        <translation>Você atingiu seu limite mensal de dados.</translation>
     </message>
     <message>
         <source>EARN FREE DATA</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Your usage</source>
-        <translation>A sua utilização</translation>
+        <translation>Seu uso</translation>
     </message>
     <message>
         <source>Rewards</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>You appear to be in:</source>
-        <translation>Parece estar em:</translation>
+        <translation>Parece que você está em:</translation>
     </message>
     <message>
         <source>Your connection is:</source>
-        <translation>A sua ligação está:</translation>
+        <translation>Sua conexão está:</translation>
     </message>
     <message>
         <source>Ad Tracker Blocking:</source>
@@ -440,11 +440,11 @@
     </message>
     <message>
         <source>Bank-grade encryption</source>
-        <translation>Encriptação de nível bancário</translation>
+        <translation>Criptografia de nível bancário</translation>
     </message>
     <message>
         <source>Brevanto uses the same encryption trusted by banks to ensure your data and online identity are secure.</source>
-        <translation>O Brevanto usa a encriptação dos bancos para proteger os seus dados e a sua identidade online.</translation>
+        <translation>O Brevanto usa a criptografia dos bancos para proteger seus dados e sua identidade on-line.</translation>
     </message>
     <message>
         <source>Region switching</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Are certain websites or services being blocked in your country? Surf the internet you love without restrictions with Brevanto!</source>
-        <translation>Há sites ou serviços bloqueados no seu país? Navegue na Internet sem restrições com o Brevanto!</translation>
+        <translation>Há sites ou serviços bloqueados no seu país? Navegue na internet sem restrições com o Brevanto!</translation>
     </message>
     <message>
         <source>Unlimited data</source>
@@ -460,19 +460,19 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Passe para o Marvo VPN e navegue à vontade. Esqueça os limites de dados!</translation>
+        <translation>Mude para o Marvo VPN e navegue à vontade. Esqueça os limites de dados!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
-        <translation>Inicie sessão no Brevanto</translation>
+        <translation>Entre no Brevanto</translation>
     </message>
     <message>
         <source>Enter your email</source>
-        <translation>Introduza o seu e-mail</translation>
+        <translation>Digite seu e-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Palavra-passe</translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Forgot password?</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Sign up for FREE!</source>
-        <translation>Registe-se GRÁTIS!</translation>
+        <translation>Cadastre-se GRÁTIS!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking create account, I agree to Brevanto's &lt;span style=" text-decoration: underline;"&gt;Terms of Service&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -492,19 +492,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have an account? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Sign in&lt;/span&gt; now!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Já tem conta? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Inicie sessão&lt;/span&gt; agora!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Já tem conta? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Entre&lt;/span&gt; agora!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enter an email</source>
-        <translation>Introduza um e-mail</translation>
+        <translation>Digite um e-mail</translation>
     </message>
     <message>
         <source>Create a password</source>
-        <translation>Crie uma palavra-passe</translation>
+        <translation>Crie uma senha</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirme a palavra-passe</translation>
+        <translation>Confirme a senha</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic; text-decoration: underline;"&gt;Brevanto is made possible with open-source software&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -524,15 +524,15 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece estar atrás de um ponto de acesso Wi-Fi que exige início de sessão. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que você está atrás de um ponto de acesso Wi-Fi que exige login. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
-        <translation>Ponto de acesso detetado</translation>
+        <translation>Ponto de acesso detectado</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inicie sessão no ponto de acesso Wi-Fi antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Faça login no ponto de acesso Wi-Fi antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A sua VPN liga-se automaticamente sempre que se ligar a uma rede Wi-Fi não segura.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sua VPN se conecta automaticamente sempre que você se conectar a uma rede Wi-Fi não segura.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Muito bem! Agora pode navegar em segurança em redes Wi-Fi públicas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Muito bem! Agora você pode navegar com segurança em redes Wi-Fi públicas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the proxy server before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inicie sessão no servidor proxy antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Faça login no servidor proxy antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Proxy sign in required</source>
-        <translation>Início de sessão no proxy necessário</translation>
+        <translation>Login no proxy necessário</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a proxy server that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece estar atrás de um servidor proxy que exige início de sessão. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que você está atrás de um servidor proxy que exige login. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Estamos a estabelecer uma ligação segura.&lt;/p&gt;&lt;p align="center"&gt;Vai navegar em segurança em menos de 60 segundos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Estamos estabelecendo uma conexão segura.&lt;/p&gt;&lt;p align="center"&gt;Você vai navegar com segurança em menos de 60 segundos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation>A ligar...</translation>
+        <translation>Conectando...</translation>
     </message>
 </context>
 <context>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Loading Page:</source>
-        <translation>A carregar a página:</translation>
+        <translation>Carregando a página:</translation>
     </message>
 </context>
 <context>
@@ -758,7 +758,7 @@ TEXTO</translation>
     <name>bvUI::InAppNotifyController</name>
     <message>
         <source>Connecting...</source>
-        <translation>A ligar...</translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Just one sec! We're encrypting your internet connection.</source>
@@ -901,7 +901,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e oferecemos-lhe 250 MB extra. Envie a si próprio uma ligação para transferir o Brevanto no outro dispositivo ou procure-nos na loja de aplicações do dispositivo.&lt;/p&gt;&lt;p&gt;Este é o e-mail que temos registado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e ganhe 250 MB extras. Envie para você mesmo um link para baixar o Brevanto no outro dispositivo ou procure a gente na loja de aplicativos do dispositivo.&lt;/p&gt;&lt;p&gt;Este é o e-mail que temos cadastrado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -921,19 +921,19 @@ TEXTO</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;A aplicação de torrent &lt;b&gt;%1&lt;/b&gt; ainda está aberta.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;O aplicativo de torrent &lt;b&gt;%1&lt;/b&gt; ainda está aberto.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation>A enviar...</translation>
+        <translation>Enviando...</translation>
     </message>
     <message>
         <source>Email me the download links</source>
-        <translation>Enviar-me as ligações por e-mail</translation>
+        <translation>Enviar os links por e-mail</translation>
     </message>
     <message>
         <source>Copy &amp;&amp; Paste the link</source>
-        <translation>Copiar &amp;&amp; colar a ligação</translation>
+        <translation>Copiar &amp;&amp; colar o link</translation>
     </message>
     <message>
         <source>Resend Confirmation Email</source>
@@ -941,11 +941,11 @@ TEXTO</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;p&gt;O seu e-mail será alterado para&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Nota: poderá ter de iniciar sessão novamente depois de atualizar o e-mail.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;p&gt;Seu e-mail será alterado para&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Observação: talvez você precise entrar novamente depois de atualizar o e-mail.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
-        <translation>Recuperei a minha privacidade online com @%1. Encripte a sua ligação à Internet gratuitamente, com dados de bónus.</translation>
+        <translation>Recuperei minha privacidade on-line com @%1. Criptografe sua conexão com a internet de graça, com dados de bônus.</translation>
     </message>
     <message>
         <source> %1</source>
@@ -1131,7 +1131,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto protection: off</source>
-        <translation>Proteção Brevanto: desligada</translation>
+        <translation>Proteção Brevanto: desativada</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1147,7 +1147,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto protection: on</source>
-        <translation>Proteção Brevanto: ligada</translation>
+        <translation>Proteção Brevanto: ativada</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -1175,19 +1175,19 @@ TEXTO</translation>
     </message>
     <message>
         <source>Data compression: on</source>
-        <translation>Compressão de dados: ligada</translation>
+        <translation>Compressão de dados: ativada</translation>
     </message>
     <message>
         <source>Data compression: off</source>
-        <translation>Compressão de dados: desligada</translation>
+        <translation>Compressão de dados: desativada</translation>
     </message>
     <message>
         <source>Ad tracker blocking: on</source>
-        <translation>Bloqueio de rastreadores de anúncios: ligado</translation>
+        <translation>Bloqueio de rastreadores de anúncios: ativado</translation>
     </message>
     <message>
         <source>Ad tracker blocking: off</source>
-        <translation>Bloqueio de rastreadores de anúncios: desligado</translation>
+        <translation>Bloqueio de rastreadores de anúncios: desativado</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1320,7 +1320,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>A Segurança Wi-Fi Brevanto verifica automaticamente a segurança das redes Wi-Fi e encripta todos os dados que entram e saem do seu dispositivo quando se liga a redes não seguras.</translation>
+        <translation>A Segurança Wi-Fi Brevanto verifica automaticamente a segurança das redes Wi-Fi e criptografa todos os dados que entram e saem do seu dispositivo quando você se conecta a redes não seguras.</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1339,11 +1339,11 @@ TEXTO</translation>
     </message>
     <message>
         <source>Remember my selection</source>
-        <translation>Lembrar a minha escolha</translation>
+        <translation>Lembrar minha escolha</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation>Encriptar</translation>
+        <translation>Criptografar</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -1353,28 +1353,28 @@ TEXTO</translation>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>O Brevanto detetou que se ligou a uma rede Wi-Fi não segura. A sua navegação na internet e as suas informações pessoais podem estar visíveis para outras pessoas. 
+        <translation>O Brevanto detectou que você se conectou a uma rede Wi-Fi não segura. Sua navegação na internet e suas informações pessoais podem estar visíveis para outras pessoas. 
 
-Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes não seguras.</translation>
+Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes não seguras.</translation>
     </message>
 </context>
 <context>
     <name>bvUI::LoginDialog</name>
     <message>
         <source>Please enter an email address.</source>
-        <translation>Introduza um endereço de e-mail.</translation>
+        <translation>Digite um endereço de e-mail.</translation>
     </message>
     <message>
         <source>Invalid email and password. Please try again.</source>
-        <translation>E-mail e palavra-passe inválidos. Tente novamente.</translation>
+        <translation>E-mail e senha inválidos. Tente novamente.</translation>
     </message>
     <message>
         <source>Password is required.</source>
-        <translation>A palavra-passe é obrigatória.</translation>
+        <translation>A senha é obrigatória.</translation>
     </message>
     <message>
         <source>This password is too short</source>
-        <translation>Esta palavra-passe é demasiado curta</translation>
+        <translation>Esta senha é curta demais</translation>
     </message>
     <message>
         <source>Invalid email. Please try again.</source>
@@ -1385,27 +1385,27 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     <name>bvUI::RegisterDialog</name>
     <message>
         <source>Please enter a valid email.</source>
-        <translation>Introduza um e-mail válido.</translation>
+        <translation>Digite um e-mail válido.</translation>
     </message>
     <message>
         <source>Invalid email and password mismatch. Please try again.</source>
-        <translation>E-mail inválido e as palavras-passe não coincidem. Tente novamente.</translation>
+        <translation>E-mail inválido e as senhas não coincidem. Tente novamente.</translation>
     </message>
     <message>
         <source>Invalid email and password length. Please try again.</source>
-        <translation>E-mail e comprimento da palavra-passe inválidos. Tente novamente.</translation>
+        <translation>E-mail e comprimento da senha inválidos. Tente novamente.</translation>
     </message>
     <message>
         <source>Password must be at least four characters.</source>
-        <translation>A palavra-passe deve ter pelo menos quatro caracteres.</translation>
+        <translation>A senha deve ter pelo menos quatro caracteres.</translation>
     </message>
     <message>
         <source>Invalid password. Please try again.</source>
-        <translation>Palavra-passe inválida. Tente novamente.</translation>
+        <translation>Senha inválida. Tente novamente.</translation>
     </message>
     <message>
         <source>Passwords do not match. Please try again.</source>
-        <translation>As palavras-passe não coincidem. Tente novamente.</translation>
+        <translation>As senhas não coincidem. Tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -1418,13 +1418,13 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Ligou-se a uma rede Wi-Fi não segura. A sua navegação na internet e as suas informações pessoais podem estar visíveis para outras pessoas. 
+        <translation>Você se conectou a uma rede Wi-Fi não segura. Sua navegação na internet e suas informações pessoais podem estar visíveis para outras pessoas. 
 
-Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes não seguras.</translation>
+Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes não seguras.</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation>Encriptar</translation>
+        <translation>Criptografar</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -1432,7 +1432,7 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     </message>
     <message>
         <source>Remember my selection</source>
-        <translation>Lembrar a minha escolha</translation>
+        <translation>Lembrar minha escolha</translation>
     </message>
 </context>
 <context>
@@ -1823,11 +1823,11 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     </message>
     <message>
         <source>Contacting Brevanto...</source>
-        <translation>A contactar a Brevanto...</translation>
+        <translation>Contatando a Brevanto...</translation>
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Aguarde enquanto estabelecemos uma ligação segura. Isto pode demorar até 60 segundos.</translation>
+        <translation>Aguarde enquanto estabelecemos uma conexão segura. Isso pode levar até 60 segundos.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>
@@ -1851,7 +1851,7 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     </message>
     <message>
         <source>Hotspot detected</source>
-        <translation>Ponto de acesso detetado</translation>
+        <translation>Ponto de acesso detectado</translation>
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
@@ -1972,7 +1972,7 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     <name>bvUI::TutorialDialog</name>
     <message>
         <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
-        <translation>&lt;span style="font-weight:600;"&gt;Deverá agora ver um ícone de escudo na barra de menus.&lt;/span&gt; O ícone de escudo é o indicador de proteção do Brevanto.</translation>
+        <translation>&lt;span style="font-weight:600;"&gt;Agora você deve ver um ícone de escudo na barra de menus.&lt;/span&gt; O ícone de escudo é o indicador de proteção do Brevanto.</translation>
     </message>
 </context>
 <context>
@@ -1987,7 +1987,7 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     </message>
     <message>
         <source>Go anywhere</source>
-        <translation>Vá a qualquer lado</translation>
+        <translation>Vá a qualquer lugar</translation>
     </message>
     <message>
         <source>Choose from regions all over the world</source>
@@ -1999,7 +1999,7 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>
-        <translation>Os seus dados são encriptados em redes abertas</translation>
+        <translation>Seus dados são criptografados em redes abertas</translation>
     </message>
     <message>
         <source>Always protected</source>
@@ -2007,7 +2007,7 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     </message>
     <message>
         <source>The shield shows when you are safe</source>
-        <translation>O escudo mostra quando está seguro</translation>
+        <translation>O escudo mostra quando você está seguro</translation>
     </message>
     <message>
         <source>Fast and simple</source>
@@ -2015,7 +2015,7 @@ Ative a Segurança Wi-Fi para encriptar automaticamente os seus dados em redes n
     </message>
     <message>
         <source>Sign in or create an account to start</source>
-        <translation>Inicie sessão ou crie uma conta para começar</translation>
+        <translation>Entre ou crie uma conta para começar</translation>
     </message>
 </context>
 </TS>

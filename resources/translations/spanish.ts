@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Please wait while we prepare the new update.</source>
-        <translation>Espere mientras preparamos la nueva actualización.</translation>
+        <translation>Espera mientras preparamos la nueva actualización.</translation>
     </message>
     <message>
         <source>New update available!</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
-        <translation>Actualice a la última versión de Brevanto VPN.</translation>
+        <translation>Actualiza a la última versión de Brevanto VPN.</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
-        <translation>Brevanto VPN está desconectado. Su conexión ya no está protegida.</translation>
+        <translation>Brevanto VPN está desconectado. Tu conexión ya no está protegida.</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Just one sec! We're encrypting your internet connection.</source>
-        <translation>¡Un segundo! Estamos cifrando su conexión a Internet.</translation>
+        <translation>¡Un segundo! Estamos cifrando tu conexión a internet.</translation>
     </message>
     <message>
         <source>Brevanto VPN connected</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>You've connected to &lt;b&gt;%1&lt;/b&gt; our secure VPN server.</source>
-        <translation>Se ha conectado a &lt;b&gt;%1&lt;/b&gt;, nuestro servidor VPN seguro.</translation>
+        <translation>Te has conectado a &lt;b&gt;%1&lt;/b&gt;, nuestro servidor VPN seguro.</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Your public IP is:</source>
-        <translation>Su IP pública es:</translation>
+        <translation>Tu IP pública es:</translation>
     </message>
     <message>
         <source>Ad Tracker blocking is:</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Please close it and try again.</source>
-        <translation>Ciérrela e inténtelo de nuevo.</translation>
+        <translation>Ciérrala e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Ad Tracker Removal</source>
@@ -138,23 +138,23 @@
     </message>
     <message>
         <source>No internet connection</source>
-        <translation>Sin conexión a Internet</translation>
+        <translation>Sin conexión a internet</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are not currently connected to the internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que no está conectado a Internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que no estás conectado a internet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please check your connection and try again.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Compruebe su conexión e inténtelo de nuevo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Comprueba tu conexión e inténtalo de nuevo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You've used &lt;span style=" font-weight:600;"&gt;80%&lt;/span&gt; of your data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ha usado el &lt;span style=" font-weight:600;"&gt;80 %&lt;/span&gt; de sus datos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Has usado el &lt;span style=" font-weight:600;"&gt;80 %&lt;/span&gt; de tus datos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Le recordamos que dispone de &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de datos al mes. Cuando se agoten sus datos protegidos, dejará de estar protegido. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;¡Pase a Ilimitado ahora!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Te recordamos que dispones de &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de datos al mes. Cuando se agoten tus datos protegidos, dejarás de estar protegido. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;¡Pásate a Ilimitado ahora!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>Your usage for the past 30 days</source>
-        <translation>Su uso en los últimos 30 días</translation>
+        <translation>Tu uso en los últimos 30 días</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Su Pelko VPN incluye &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; cada mes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Tu Pelko VPN incluye &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; cada mes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -186,15 +186,15 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Earn more data protection&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Complete tasks to earn more bandwidth!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Gane más datos protegidos&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;¡Complete tareas para ganar más ancho de banda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Gana más datos protegidos&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;¡Completa tareas para ganar más ancho de banda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share The Love</source>
-        <translation>Comparta el cariño</translation>
+        <translation>Comparte el cariño</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Comparta Brevanto con sus amigos, familia y compañeros de trabajo y gane &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; extra por cada amigo que se una.&lt;p&gt;Haga clic en un botón de abajo y envíe la invitación a todas las personas que quiera.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Comparte Brevanto con tus amigos, familia y compañeros de trabajo y gana &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; extra por cada amigo que se una.&lt;p&gt;Haz clic en un botón de abajo y envía la invitación a todas las personas que quieras.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,23 +214,23 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¿Listo para añadir un segundo dispositivo a su cuenta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;¡Puede usar su plan Pelko VPN en hasta cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Solo tiene que descargar, instalar e iniciar sesión en Brevanto desde el dispositivo que quiera añadir.&lt;br/&gt;&lt;br/&gt;Añadiremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de datos protegidos a su plan Pelko VPN en cuanto se añada el segundo dispositivo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¿Listo para añadir un segundo dispositivo a tu cuenta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;¡Puedes usar tu plan Pelko VPN en hasta cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Solo tienes que descargar, instalar e iniciar sesión en Brevanto desde el dispositivo que quieras añadir.&lt;br/&gt;&lt;br/&gt;Añadiremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de datos protegidos a tu plan Pelko VPN en cuanto se añada el segundo dispositivo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Manténgase protegido durante cinco días! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Active Brevanto todos los días, cinco días seguidos, y añadiremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; a su Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;¡Así de fácil! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Le enviaremos un correo cuando haya ganado esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Mantente protegido durante cinco días! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Activa Brevanto todos los días, cinco días seguidos, y añadiremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; a tu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;¡Así de fácil! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Te enviaremos un correo cuando hayas ganado esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
-        <translation>Use Brevanto durante 5 días</translation>
+        <translation>Usa Brevanto durante 5 días</translation>
     </message>
     <message>
         <source>Confirm your email</source>
-        <translation>Confirme su correo</translation>
+        <translation>Confirma tu correo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cuando se registró en Brevanto, le enviamos un correo para que confirmara su cuenta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;En cuanto haga clic en el enlace de ese correo, añadiremos &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de datos protegidos a su plan Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cuando te registraste en Brevanto, te enviamos un correo para que confirmaras tu cuenta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;En cuanto hagas clic en el enlace de ese correo, añadiremos &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de datos protegidos a tu plan Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Cambie de región!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Haga clic en la bandera de arriba o vaya a la configuración y pulse «Selecciona una región». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cambie a otra región y gane &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de datos protegidos adicionales para su plan Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Cambia de región!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Haz clic en la bandera de arriba o ve a la configuración y pulsa «Selecciona una región». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cambia a otra región y gana &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de datos protegidos adicionales para tu plan Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Siga a Brevanto en Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Síganos en Twitter y reciba &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de datos protegidos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;¡Únase a la conversación sobre la privacidad en línea y conecte con nosotros! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Siempre nos encanta saber de usted.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Sigue a Brevanto en Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Síguenos en Twitter y recibe &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de datos protegidos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;¡Únete a la conversación sobre la privacidad en línea y conecta con nosotros! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Siempre nos encanta saber de ti.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Follow Brevanto on Twitter!</source>
-        <translation>¡Siga a Brevanto en Twitter!</translation>
+        <translation>¡Sigue a Brevanto en Twitter!</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añada otro dispositivo y le regalaremos 250 MB extra. Envíese un enlace para descargar Brevanto en su otro dispositivo o búsquenos en la tienda de aplicaciones de su dispositivo. &lt;/p&gt;&lt;p&gt;Este es el correo que tenemos registrado:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añade otro dispositivo y te regalaremos 250 MB extra. Envíate un enlace para descargar Brevanto en tu otro dispositivo o búscanos en la tienda de aplicaciones de tu dispositivo. &lt;/p&gt;&lt;p&gt;Este es el correo que tenemos registrado:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Enter the phone number below and we will send a download link to your phone.</source>
-        <translation>Introduzca su número de teléfono y le enviaremos un enlace de descarga al teléfono.</translation>
+        <translation>Introduce tu número de teléfono y te enviaremos un enlace de descarga al teléfono.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Enter your new email address and we'll send a link to confirm your account.</source>
-        <translation>Introduzca su nueva dirección de correo y le enviaremos un enlace para confirmar su cuenta.</translation>
+        <translation>Introduce tu nueva dirección de correo y te enviaremos un enlace para confirmar tu cuenta.</translation>
     </message>
     <message>
         <source>Update email</source>
@@ -324,9 +324,9 @@
 &lt;/html&gt;
 </source>
         <translation>&lt;html&gt;
-&lt;p&gt;Su correo se cambiará a
+&lt;p&gt;Tu correo se cambiará a
 &lt;p&gt;&lt;b&gt;someone@example.com&lt;/b&gt;
-&lt;p&gt;Nota: es posible que deba volver a iniciar sesión tras cambiar su correo.
+&lt;p&gt;Nota: es posible que tengas que volver a iniciar sesión tras cambiar tu correo.
 &lt;/html&gt;
 </translation>
     </message>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>¡Cuente a sus amigos por qué &lt;b&gt;usa&lt;/b&gt; o &lt;b&gt;le encanta&lt;/b&gt; Brevanto y reciba 250 MB gratis!</translation>
+        <translation>¡Cuenta a tus amigos por qué &lt;b&gt;usas&lt;/b&gt; o &lt;b&gt;te encanta&lt;/b&gt; Brevanto y recibe 250 MB gratis!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -352,23 +352,23 @@
     </message>
     <message>
         <source>Looking for more?</source>
-        <translation>¿Busca algo más?</translation>
+        <translation>¿Buscas algo más?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Proteja su dispositivo 24/7 con &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;datos protegidos ilimitados&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protege tu dispositivo 24/7 con &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;datos protegidos ilimitados&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Impida que los anuncios le rastreen&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; a usted y sus hábitos de navegación.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Impide que los anuncios te rastreen&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; a ti y tus hábitos de navegación.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Secure your internet connection with&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; bank-grade encryption&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Proteja su conexión a Internet con&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; cifrado de nivel bancario&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protege tu conexión a internet con&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; cifrado de nivel bancario&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached bandwidth limit!</source>
-        <translation>¡Ha alcanzado el límite de datos!</translation>
+        <translation>¡Has alcanzado el límite de datos!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Ponga Brevanto en &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; para recuperar su conexión a Internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;¡Pase a Marvo VPN (Ilimitado) ahora y olvídese de los límites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Pon Brevanto en &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; para recuperar tu conexión a internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;¡Pásate a Marvo VPN (Ilimitado) ahora y olvídate de los límites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,11 +384,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto se ha DESACTIVADO.&lt;/p&gt;&lt;p&gt;El mes que viene recibirá otros 250 MB. Puede seguir usando Brevanto si gana más datos o se pasa a Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto se ha DESACTIVADO.&lt;/p&gt;&lt;p&gt;El mes que viene recibirás otros 250 MB. Puedes seguir usando Brevanto si ganas más datos o te pasas a Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
-        <translation>Ha alcanzado su límite mensual de datos.</translation>
+        <translation>Has alcanzado tu límite mensual de datos.</translation>
     </message>
     <message>
         <source>EARN FREE DATA</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Your usage</source>
-        <translation>Su uso</translation>
+        <translation>Tu uso</translation>
     </message>
     <message>
         <source>Rewards</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>You appear to be in:</source>
-        <translation>Parece que está en:</translation>
+        <translation>Parece que estás en:</translation>
     </message>
     <message>
         <source>Your connection is:</source>
-        <translation>Su conexión es:</translation>
+        <translation>Tu conexión es:</translation>
     </message>
     <message>
         <source>Ad Tracker Blocking:</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Brevanto uses the same encryption trusted by banks to ensure your data and online identity are secure.</source>
-        <translation>Brevanto usa el mismo cifrado en el que confían los bancos para proteger sus datos y su identidad en línea.</translation>
+        <translation>Brevanto usa el mismo cifrado en el que confían los bancos para proteger tus datos y tu identidad en línea.</translation>
     </message>
     <message>
         <source>Region switching</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Are certain websites or services being blocked in your country? Surf the internet you love without restrictions with Brevanto!</source>
-        <translation>¿Hay sitios web o servicios bloqueados en su país? ¡Navegue por Internet sin restricciones con Brevanto!</translation>
+        <translation>¿Hay sitios web o servicios bloqueados en tu país? ¡Navega por internet sin restricciones con Brevanto!</translation>
     </message>
     <message>
         <source>Unlimited data</source>
@@ -460,15 +460,15 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Pásese a Marvo VPN y navegue todo lo que quiera. ¡Olvídese de los límites de datos!</translation>
+        <translation>Pásate a Marvo VPN y navega todo lo que quieras. ¡Olvídate de los límites de datos!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
-        <translation>Inicie sesión en Brevanto</translation>
+        <translation>Inicia sesión en Brevanto</translation>
     </message>
     <message>
         <source>Enter your email</source>
-        <translation>Introduzca su correo</translation>
+        <translation>Introduce tu correo</translation>
     </message>
     <message>
         <source>Password</source>
@@ -476,15 +476,15 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>¿Olvidó su clave?</translation>
+        <translation>¿Olvidaste tu clave?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Create an account&lt;/span&gt; for free!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Cree una cuenta&lt;/span&gt; gratis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Crea una cuenta&lt;/span&gt; gratis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Sign up for FREE!</source>
-        <translation>¡Regístrese GRATIS!</translation>
+        <translation>¡Regístrate GRATIS!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking create account, I agree to Brevanto's &lt;span style=" text-decoration: underline;"&gt;Terms of Service&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -492,19 +492,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have an account? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Sign in&lt;/span&gt; now!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¿Ya tiene una cuenta? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Inicie sesión&lt;/span&gt; ahora.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¿Ya tienes una cuenta? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Inicia sesión&lt;/span&gt; ahora.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enter an email</source>
-        <translation>Introduzca un correo</translation>
+        <translation>Introduce un correo</translation>
     </message>
     <message>
         <source>Create a password</source>
-        <translation>Cree una contraseña</translation>
+        <translation>Crea una contraseña</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation>Confirme la contraseña</translation>
+        <translation>Confirma la contraseña</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic; text-decoration: underline;"&gt;Brevanto is made possible with open-source software&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que está detrás de un punto de acceso Wi-Fi que requiere iniciar sesión. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que estás detrás de un punto de acceso Wi-Fi que requiere iniciar sesión. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inicie sesión en el punto de acceso Wi-Fi antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inicia sesión en el punto de acceso Wi-Fi antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Su VPN se activará automáticamente cada vez que se conecte a una red Wi-Fi no segura.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tu VPN se activará automáticamente cada vez que te conectes a una red Wi-Fi no segura.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;¡Bien hecho! Ahora puede navegar seguro en redes Wi‑Fi públicas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;¡Bien hecho! Ahora puedes navegar seguro en redes Wi‑Fi públicas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the proxy server before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inicie sesión en el servidor proxy antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inicia sesión en el servidor proxy antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Proxy sign in required</source>
@@ -560,11 +560,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a proxy server that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que está detrás de un servidor proxy que requiere iniciar sesión. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que estás detrás de un servidor proxy que requiere iniciar sesión. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Estamos estableciendo una conexión segura.&lt;/p&gt;&lt;p align="center"&gt;Navegará de forma segura en menos de 60 segundos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Estamos estableciendo una conexión segura.&lt;/p&gt;&lt;p align="center"&gt;Navegarás de forma segura en menos de 60 segundos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -605,14 +605,14 @@
     <name>bvUI::WebViewModule</name>
     <message>
         <source>This page cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
-        <translation>No se puede mostrar esta página: falta una parte de Brevanto VPN o está dañada. Vuelva a instalar Brevanto VPN.</translation>
+        <translation>No se puede mostrar esta página: falta una parte de Brevanto VPN o está dañada. Vuelve a instalar Brevanto VPN.</translation>
     </message>
 </context>
 <context>
     <name>bvUI::LightMaps</name>
     <message>
         <source>The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
-        <translation>No se puede mostrar el mapa: falta una parte de Brevanto VPN o está dañada. Vuelva a instalar Brevanto VPN.</translation>
+        <translation>No se puede mostrar el mapa: falta una parte de Brevanto VPN o está dañada. Vuelve a instalar Brevanto VPN.</translation>
     </message>
 </context>
 <context>
@@ -901,7 +901,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añada otro dispositivo y le regalaremos 250 MB extra. Envíese un enlace para descargar Brevanto en su otro dispositivo o búsquenos en la tienda de aplicaciones de su dispositivo.&lt;/p&gt;&lt;p&gt;Este es el correo que tenemos registrado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añade otro dispositivo y te regalaremos 250 MB extra. Envíate un enlace para descargar Brevanto en tu otro dispositivo o búscanos en la tienda de aplicaciones de tu dispositivo.&lt;/p&gt;&lt;p&gt;Este es el correo que tenemos registrado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -1163,7 +1163,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>No internet connection</source>
-        <translation>Sin conexión a Internet</translation>
+        <translation>Sin conexión a internet</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
@@ -1555,7 +1555,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
-        <translation>No se pudo acceder al servicio de Brevanto. Vuelva a intentarlo en un momento. (NET%1)</translation>
+        <translation>No se pudo acceder al servicio de Brevanto. Vuelve a intentarlo en un momento. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1697,7 +1697,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Could not reach the Brevanto service. Please try again in a moment. (NET%1)</source>
-        <translation>No se pudo acceder al servicio de Brevanto. Vuelva a intentarlo en un momento. (NET%1)</translation>
+        <translation>No se pudo acceder al servicio de Brevanto. Vuelve a intentarlo en un momento. (NET%1)</translation>
     </message>
 </context>
 <context>
@@ -1723,11 +1723,11 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Brevanto cannot be run from a DMG image. Please copy the Brevanto VPN application to your Applications folder and launch the application from there.</source>
-        <translation>Brevanto no se puede ejecutar desde una imagen DMG. Copie la aplicación Brevanto VPN en su carpeta Aplicaciones e iníciela desde allí.</translation>
+        <translation>Brevanto no se puede ejecutar desde una imagen DMG. Copia la aplicación Brevanto VPN en tu carpeta Aplicaciones e iníciala desde allí.</translation>
     </message>
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
-        <translation>Brevanto no pudo instalar un componente necesario del sistema. Reinicie Brevanto.</translation>
+        <translation>Brevanto no pudo instalar un componente necesario del sistema. Reinicia Brevanto.</translation>
     </message>
 <message>
         <source>Torrent client detected</source>
@@ -1739,11 +1739,11 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
 <message>
         <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
-        <translation>Brevanto no pudo encontrar un componente del sistema necesario. Reinicie Brevanto.</translation>
+        <translation>Brevanto no pudo encontrar un componente del sistema necesario. Reinicia Brevanto.</translation>
     </message>
     <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
-        <translation>Un componente importante del sistema que Brevanto necesita dejó de funcionar. Reinicie Brevanto.</translation>
+        <translation>Un componente importante del sistema que Brevanto necesita dejó de funcionar. Reinicia Brevanto.</translation>
     </message>
     <message>
         <source>SIGN IN</source>
@@ -1807,11 +1807,11 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Se ha conectado a una red Wi-Fi no segura. Inicie sesión para proteger su conexión.</translation>
+        <translation>Te has conectado a una red Wi-Fi no segura. Inicia sesión para proteger tu conexión.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>Hemos protegido su red Wi-Fi no segura.</translation>
+        <translation>Hemos protegido tu red Wi-Fi no segura.</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1827,7 +1827,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Espere mientras establecemos una conexión segura. Esto puede tardar hasta 60 segundos.</translation>
+        <translation>Espera mientras establecemos una conexión segura. Esto puede tardar hasta 60 segundos.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>
@@ -1843,11 +1843,11 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>No internet detected</source>
-        <translation>No se detecta Internet</translation>
+        <translation>No se detecta internet</translation>
     </message>
     <message>
         <source>It seems you are not currently connected to the internet.</source>
-        <translation>Parece que no está conectado a Internet en este momento.</translation>
+        <translation>Parece que no estás conectado a internet en este momento.</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -1887,7 +1887,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Could not find any servers to connect to. Please check your internet connection.</source>
-        <translation>No se encontró ningún servidor al que conectarse. Compruebe su conexión a Internet.</translation>
+        <translation>No se encontró ningún servidor al que conectarse. Comprueba tu conexión a internet.</translation>
     </message>
     <message>
         <source>No servers found</source>
@@ -1899,7 +1899,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Please contact our support team at</source>
-        <translation>Póngase en contacto con nuestro equipo de soporte en</translation>
+        <translation>Ponte en contacto con nuestro equipo de soporte en</translation>
     </message>
     <message>
         <source>for help.</source>
@@ -1919,7 +1919,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
-        <translation>¡Vaya! No hemos podido establecer una conexión segura. ¡Inténtelo de nuevo!</translation>
+        <translation>¡Vaya! No hemos podido establecer una conexión segura. ¡Inténtalo de nuevo!</translation>
     </message>
     <message>
         <source>Could not connect</source>
@@ -1950,7 +1950,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>No web browser could be opened. Please visit %1 in your browser.</source>
-        <translation>No se pudo abrir ningún navegador web. Visite %1 en su navegador.</translation>
+        <translation>No se pudo abrir ningún navegador web. Visita %1 en tu navegador.</translation>
     </message>
     <message>
         <source>Brevanto VPN</source>
@@ -1958,14 +1958,14 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>No program could be opened to show the open-source notices. You can find them in %1.</source>
-        <translation>No se pudo abrir ningún programa para mostrar los avisos de software de código abierto. Puede encontrarlos en %1.</translation>
+        <translation>No se pudo abrir ningún programa para mostrar los avisos de software de código abierto. Puedes encontrarlos en %1.</translation>
     </message>
 </context>
 <context>
     <name>bvUI::MenuController</name>
     <message>
         <source>Your troubleshooting logs were saved in %1, but no file browser could be opened to show them.</source>
-        <translation>Sus registros de solución de problemas se guardaron en %1, pero no se pudo abrir ningún explorador de archivos para mostrarlos.</translation>
+        <translation>Tus registros de solución de problemas se guardaron en %1, pero no se pudo abrir ningún explorador de archivos para mostrarlos.</translation>
     </message>
 </context>
 <context>
@@ -1987,11 +1987,11 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Go anywhere</source>
-        <translation>Vaya a donde quiera</translation>
+        <translation>Ve a donde quieras</translation>
     </message>
     <message>
         <source>Choose from regions all over the world</source>
-        <translation>Elija entre regiones de todo el mundo</translation>
+        <translation>Elige entre regiones de todo el mundo</translation>
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
@@ -1999,7 +1999,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>
-        <translation>Sus datos se cifran en las redes abiertas</translation>
+        <translation>Tus datos se cifran en las redes abiertas</translation>
     </message>
     <message>
         <source>Always protected</source>
@@ -2007,7 +2007,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>The shield shows when you are safe</source>
-        <translation>El escudo le indica cuándo está seguro</translation>
+        <translation>El escudo te indica cuándo estás seguro</translation>
     </message>
     <message>
         <source>Fast and simple</source>
@@ -2015,7 +2015,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Sign in or create an account to start</source>
-        <translation>Inicie sesión o cree una cuenta para empezar</translation>
+        <translation>Inicia sesión o crea una cuenta para empezar</translation>
     </message>
 </context>
 </TS>

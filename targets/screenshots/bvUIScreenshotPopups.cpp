@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -19,6 +20,9 @@
 namespace bvUI {
 
 namespace {
+
+// A region name from the service that carries markup characters: shown as they read.
+const QString kMarkupRegion = QStringLiteral("<i>X</i> & Co");
 
 // A card is a window of its own: shown, grabbed, and kept as a picture.
 std::unique_ptr<QWidget> cardPicture(const NotificationWidgetPtr& card)
@@ -72,6 +76,15 @@ std::vector<ScreenshotWindow> popupScreenshotWindows()
              return cardPicture(NotificationWidget::createActionCard("Unprotected", "Connect to stay safe.", "CONNECT",
                                                                      ":/redalert.png"));
          }, {}},
+        // A region the service names with markup characters, as the connected card shows it.
+        {"card-connected-markup", [] {
+             const char* context = "bvUI::VPNConnectionController::Impl";
+             return cardPicture(NotificationWidget::create(
+                 QCoreApplication::translate(context, "Brevanto VPN connected"),
+                 QCoreApplication::translate(context, "You've connected to <b>%1</b> our secure VPN server.")
+                     .arg(kMarkupRegion.toHtmlEscaped()),
+                 1));
+         }, {}},
         {"torrent-optimized", [] { return torrent(true, true, true); }, {}},
         {"torrent-exposed", [] { return torrent(false, false, false); }, {}},
         {"torrent-unsupported", [] { return torrent(false, true, true); }, {}},
@@ -94,6 +107,8 @@ std::vector<ScreenshotWindow> popupScreenshotWindows()
         {"connecting", &InAppNotifyController::showConnecting},
         {"reconnecting", &InAppNotifyController::showReconnecting},
         {"switchingregions", [](InAppNotifyController& b) { b.showSwitchingRegions("<b>Japan</b>"); }},
+        {"switchingregions-markup",
+         [](InAppNotifyController& b) { b.showSwitchingRegions("<b>" + kMarkupRegion.toHtmlEscaped() + "</b>"); }},
         {"disconnected", &InAppNotifyController::showDisconnected},
         {"disconnecting", &InAppNotifyController::showDisconnecting},
         {"disconnectunconfirmed", &InAppNotifyController::showDisconnectUnconfirmed},

@@ -1,6 +1,8 @@
 #include "targets/screenshots/bvUIScreenshotWindows.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -10,8 +12,10 @@
 #include "ui/mainwindow/bvUIDeferredPictures.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
+#include "ui/mainwindow/bvUIMarkRoom.h"
 #include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui/notify/bvUIInAppNotifyController.h"
+#include "ui/widgets/bvUIRightToLeft.h"
 #include "targets/screenshots/bvUIScreenshotPages.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "targets/screenshots/bvUIScreenshotMenus.h"
@@ -76,6 +80,56 @@ std::unique_ptr<QWidget> buildMapPanel(int zoom)
     return picture;
 }
 
+// The map panel of the connected state as the user sees it once the usage
+// arrived: the plan's name (a Latin name, also in a right-to-left language)
+// beside the switch turned on.
+std::unique_ptr<QWidget> buildConnectedPlanPanel()
+{
+    std::unique_ptr<MainMenu> window = buildMainMenu();
+    InAppNotifyController banner(window.get());
+    banner.showConnected();
+    Ui::bvUIMainMenu* form = window->ui;
+    form->stackedWidget->setCurrentWidget(form->menuPage);
+    form->plan_menus->setCurrentWidget(form->free_plans);
+    window->showMap(true);
+    window->mapView->slippyMap->zoom = 3;
+    window->mapView->setCenter(48.858222, 2.2945);
+    // As the usage reply and the protected look leave them.
+    form->menu_planname->setStyleSheet("QLabel{ color: #777777; font: bold 24px;}");
+    form->menu_planname->setTextFormat(Qt::PlainText);
+    form->menu_planname->setText("Pelko VPN");
+    makeRoomForMarks(form->menu_planname);
+    form->menu_vpn_btn->setIcon(iconFor(QStringLiteral(":/switch-on.png"), form->menu_vpn_btn));
+    form->menu_vpn_status_off->setText(QString());
+    form->menu_vpn_status_on->setText(QCoreApplication::translate("bvUI::Application::Impl", "ON"));
+    form->map_pin_image->setPixmap(QPixmap(":/blue_pin"));
+    showPicture(form->bubble_top_left_image, ":/green_topleft");
+    showPicture(form->bubble_top_right_image, ":/green_topright");
+    showPicture(form->bubble_bottom_left_image, ":/green_bottomleft");
+    showPicture(form->bubble_bottom_right_image, ":/red_bottomright");
+    window->fitTranslatedTexts();
+    window->show();
+    QApplication::processEvents();
+    return pictureOf(grabShown(window.get()));
+}
+
+// The signed-in panel with the keyboard's focus on one of the blue header's buttons.
+std::unique_ptr<QWidget> buildHeaderFocus(const char* button)
+{
+    std::unique_ptr<MainMenu> window = buildMainMenu();
+    window->ui->stackedWidget->setCurrentWidget(window->ui->menuPage);
+    window->ui->regions->show();
+    window->setRegionIcon("DE");
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    // The ring shows from the user's first Tab in the window.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &tab);
+    window->findChild<QWidget*>(button)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return pictureOf(grabShown(window.get()));
+}
+
 }  // namespace
 
 std::vector<ScreenshotWindow> screenshotWindows()
@@ -85,6 +139,9 @@ std::vector<ScreenshotWindow> screenshotWindows()
         {"mainwindow", [] { return std::unique_ptr<QWidget>(buildMainMenu()); }, {"welcomePage"}},
         {"mainwindow-map-zoom3", [] { return buildMapPanel(3); }, {}},
         {"mainwindow-map-zoom5", [] { return buildMapPanel(5); }, {}},
+        {"mainwindow-connected-plan", buildConnectedPlanPanel, {}},
+        {"mainwindow-focus-settings", [] { return buildHeaderFocus("settings"); }, {}},
+        {"mainwindow-focus-regions", [] { return buildHeaderFocus("regions"); }, {}},
         {"mainwindow-filled", buildFilledMainWindow, {}},
         {"onboarding", buildOnboardingDialogOnLandingPage, {}},
         {"sociallogin", buildSocialSignInDialogLoading, {}},

@@ -164,6 +164,8 @@ public:
     QString lastUnprotectedIP;
     double lastUnprotectedLatitude = 0;
     double lastUnprotectedLongitude = 0;
+    // Until an unprotected lookup answers, the two above name no place.
+    bool unprotectedPlaceKnown = false;
     bool reconnectPending = false;
     bool serviceStarted = false;
     bool startAfterSignIn = false;
@@ -284,6 +286,7 @@ public:
     boost::shared_ptr<bvACC::GeoRequest> currentLocationRequest;
     boost::shared_ptr<bvCOR::AsyncTask> currentLocationTask;
     void centreMap(int zoom, double latitude, double longitude);
+    void centreOnUnprotectedPlace();
     void showPlaceName(const bvACC::GeoLocation& location);
     void enableRegionControls();
     void showMapAgainUnlessTorrentRegion(const std::string& countryCode);

@@ -78,7 +78,7 @@ void Application::Impl::updateMap(int kind)
         showUnprotectedStatus();
         mainMenu.ui->ip_address_text_value->setText(lastUnprotectedIP);
         mainMenu.ui->internet_text_value->setText(lastUnprotectedCountry);
-        centreMap(kUnprotectedMap, lastUnprotectedLatitude, lastUnprotectedLongitude);
+        centreOnUnprotectedPlace();
     } else if (kind == kProtectedMap) {
         showProtectedStatus();
     }
@@ -116,7 +116,7 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
             BV_LOG_INFO(getLogger(), "Map api failed for zoom = 5 (offline) -- using cached values");
             mainMenu.ui->ip_address_text_value->setText(lastUnprotectedIP);
             mainMenu.ui->internet_text_value->setText(lastUnprotectedCountry);
-            centreMap(kUnprotectedMap, lastUnprotectedLatitude, lastUnprotectedLongitude);
+            centreOnUnprotectedPlace();
             return;
         }
         if (kind == kProtectedMap) {
@@ -134,6 +134,7 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
         lastUnprotectedCountry = QString::fromUtf8(location.countryName.c_str());
         lastUnprotectedLatitude = location.latitude;
         lastUnprotectedLongitude = location.longitude;
+        unprotectedPlaceKnown = true;
     } else if (kind == kProtectedMap) {
         regionController.setSwitchingDisabled(false);
         enableRegionControls();
@@ -151,6 +152,17 @@ void Application::Impl::centreMap(int zoom, double latitude, double longitude)
 {
     mainMenu.mapView->slippyMap->zoom = zoom;
     mainMenu.mapView->setCenter(latitude, longitude);
+}
+
+void Application::Impl::centreOnUnprotectedPlace()
+{
+    // Before its first lookup answers the grey map has no place of its own: it
+    // stays on the one the map shows, not on 0°, 0° off the African coast.
+    const SlippyMap& shown = *mainMenu.mapView->slippyMap;
+    if (unprotectedPlaceKnown)
+        centreMap(kUnprotectedMap, lastUnprotectedLatitude, lastUnprotectedLongitude);
+    else
+        centreMap(kUnprotectedMap, shown.latitude, shown.longitude);
 }
 
 void Application::Impl::showPlaceName(const bvACC::GeoLocation& location)

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QtMath>
 
+#include "ui/widgets/bvUIRightToLeft.h"
+
 namespace bvUI {
 
 namespace {
@@ -115,15 +117,20 @@ void makeRoomForMarks(QLabel* label)
 {
     if (!label || !label->isRightToLeft())
         return;
+    // Kept as designed (left to right): a form built right to left is mirrored
+    // after its first fit, and a later fit must not undo that.
     if (!label->property(kDesignedGeometry).isValid()) {
-        label->setProperty(kDesignedGeometry, label->geometry());
+        label->setProperty(kDesignedGeometry, logicalGeometry(label));
         label->setProperty(kDesignedAlignment, int(label->alignment()));
     }
-    const QRect designed = label->property(kDesignedGeometry).toRect();
     label->setAlignment(Qt::Alignment(label->property(kDesignedAlignment).toInt()));
+    QRect base = label->property(kDesignedGeometry).toRect();
+    // Where the form mirrored the label, its design stands mirrored.
+    if (label->parentWidget() && logicalGeometry(label) != label->geometry())
+        base = QStyle::visualRect(Qt::RightToLeft, label->parentWidget()->rect(), base);
     if (!placedByLayout(label))
-        label->setGeometry(designed);
-    makeRoom(label, designed);
+        label->setGeometry(base);
+    makeRoom(label, base);
 }
 
 void makeRoomForMarksFrom(QLabel* label, const QRect& base)

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -19,6 +21,8 @@ const int kPlainWidth = 370;
 const int kActionWidth = 310;
 const int kCloseButtonSize = 21;
 const int kScreenMargin = 20;
+// Half the width of the arrow picture on a card's top edge.
+const int kArrowHalfWidth = 12;
 
 const char* const kCloseButtonStyle =
     "QPushButton{background:url(:/test.png); border: none;                     background-repeat: no-repeat; "
@@ -149,10 +153,44 @@ bool NotificationWidget::isVisible() const
 
 void NotificationWidget::move(int x, int y)
 {
-    // Callers place a card under the status icon: the screen holding the card is
-    // the icon's, and no part of the card may fall off it.
+    // Callers centre a card under the status icon: the screen holding the card is
+    // the icon's, and no part of the card's picture may fall off it (its frame's
+    // clear margin may). Moved aside to stay on the screen, it still points there.
     const QPoint wanted(x, y);
-    frame->move(keptOnScreenOf(QRect(wanted, frame->size()), wanted, frame->size()));
+    frame->layout()->activate();
+    const QRect card = cardArea();
+    frame->move(keptOnScreenOf(QRect(wanted, frame->size()), wanted + card.topLeft(), card.size()) - card.topLeft());
+    pointArrowAt(wanted.x() + frame->width() / 2);
+}
+
+QRect NotificationWidget::cardArea() const
+{
+    // The form's pictures and controls beside the arrow, in the frame's coordinates.
+    QLabel* arrow = topArrow();
+    if (!arrow)
+        return frame->rect();
+    QRect area;
+    for (QWidget* part : arrow->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (part != arrow)
+            area |= part->geometry();
+    return area.translated(arrow->parentWidget()->mapTo(frame.get(), QPoint()));
+}
+
+QLabel* NotificationWidget::topArrow() const
+{
+    return frame->findChild<QLabel*>(QStringLiteral("m_topArrow"));
+}
+
+void NotificationWidget::pointArrowAt(int screenX)
+{
+    QLabel* arrow = topArrow();
+    if (!arrow)
+        return;
+    // The arrow's picture sits in the middle of its label; the whole arrow stays over the card.
+    const int origin = frame->x() + arrow->parentWidget()->mapTo(frame.get(), QPoint()).x();
+    const QRect card = cardArea().translated(frame->x() - origin, 0);
+    const int middle = qBound(card.left() + kArrowHalfWidth, screenX - origin, card.right() + 1 - kArrowHalfWidth);
+    arrow->move(middle - arrow->width() / 2, arrow->y());
 }
 
 QRect NotificationWidget::rect() const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <boost/shared_ptr.hpp>
 
+class QLabel;
 class QWidget;
 
 namespace bvUI {
@@ -39,6 +40,9 @@ public:
     void show();
     void close();
     bool isVisible() const;
+    // (x, y) is the top-left corner of the card centred under the status icon:
+    // the card's arrow points at x + its width / 2, also where the card moves to
+    // stay on the screen.
     void move(int x, int y);
     QRect rect() const;
     void setOnClosed(Callback callback);
@@ -51,6 +55,9 @@ public:
 private:
     NotificationWidget();
     void assemble(QWidget* content);
+    QLabel* topArrow() const;
+    QRect cardArea() const;
+    void pointArrowAt(int screenX);
 
     boost::shared_ptr<Impl> frame;
 };

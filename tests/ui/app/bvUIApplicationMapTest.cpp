@@ -183,6 +183,28 @@ TEST_F(ApplicationMap, FailedUnprotectedLookupShowsTheLastKnownPlace)
     EXPECT_FALSE(app().mapRefreshTimer.isActive());
 }
 
+// Disconnected before any unprotected lookup answered (one that fails, or has
+// not answered yet), the grey map shows the place the blue one showed, closer,
+// and not the sea at 0°, 0°.
+TEST_F(ApplicationMap, GreyMapStaysOnThePlaceShownUntilItsOwnLookupAnswers)
+{
+    web.api.setReply(kGeoPath, geoReply({"Lisbon", "Lisboa", "Portugal", "198.18.9.9", 38.7, -9.1}));
+    ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, "198.18.9.9"));
+    ASSERT_EQ(kProtected, map().zoom);
+
+    web.api.setReply(kGeoPath, failedReply());
+    bvTest::LogCapture log;
+    app().updateMap(kUnprotected);
+    const auto expectLisbon = [&](const char* when) {
+        EXPECT_EQ(kUnprotected, map().zoom) << when;
+        EXPECT_DOUBLE_EQ(38.7, map().latitude) << when;
+        EXPECT_DOUBLE_EQ(-9.1, map().longitude) << when;
+    };
+    expectLisbon("as the lookup starts");
+    ASSERT_TRUE(logged(log, "ui", "INFO", "Map api failed for zoom = 5 (offline) -- using cached values"));
+    expectLisbon("after the lookup failed");
+}
+
 TEST_F(ApplicationMap, FailedProtectedLookupIsRetriedFiveTimesAtMost)
 {
     web.api.setReply(kGeoPath, failedReply());

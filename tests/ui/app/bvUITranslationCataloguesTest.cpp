@@ -5,11 +5,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -156,6 +158,88 @@ TEST(TranslationCatalogues, FrenchGuillemetsHoldToTheWordsTheyQuote)
             if (text[at] == QChar(0x00bb))
                 EXPECT_TRUE(at > 0 && noBreak.contains(text[at - 1])) << text.toStdString();
         }
+    }
+}
+
+// Texts the user sends to friends (the referral post), not texts the client
+// says to the user: they may speak as friends do.
+bool saidToFriends(const Message& message)
+{
+    return message.source.startsWith("I took back my online privacy with @%1.") ||
+           message.source == "Check out Brevanto!";
+}
+
+// The places where `pattern` matches the text a reader sees of `translation`.
+QStringList markersIn(const QString& translation, const QString& pattern)
+{
+    const QRegularExpression marker(pattern, QRegularExpression::UseUnicodePropertiesOption);
+    EXPECT_TRUE(marker.isValid()) << pattern.toStdString();
+    QStringList found;
+    for (auto match = marker.globalMatch(withoutTags(translation)); match.hasNext();)
+        found << match.next().captured(0);
+    return found;
+}
+
+// Each catalogue holds to one variety of its language and one way of speaking
+// to the reader; the words below mark the other one.
+TEST(TranslationCatalogues, HoldToOneVarietyAndOneFormOfAddress)
+{
+    struct Row
+    {
+        const char* language;
+        const char* holdsTo;
+        std::vector<const char*> otherMarkers;  // case-insensitive
+    };
+    const Row rows[] = {
+        {"portuguese", "Brazilian Portuguese",
+         {
+             // European forms: "a ligar", "estamos a enviar", the article before a possessive.
+             R"((?:^|[.!?]\s+|\b(?:estamos|está|estão|estou|continuar|continua)\s+)a\s+\w+(?:ar|er|ir)\b)",
+             R"(\bligaç(?:ão|ões)\b|\bliga-se\b|\bligou-se\b|\bligad[oa] à\b)",
+             R"((?<![\w])(?<!todos )(?<!todas )(?:o|a|os|as) (?:seu|sua|seus|suas)\b)",
+             R"(\bpalavras?-passe\b|\bficheiros?\b|\butilizador|\btransfer(?:ir|ência)|\bcontact[aeo])",
+             R"(\bdetet|\bregist(?!r)|\becrã|\bdefinições\b|\bpartilh|\baplicaç(?:ão|ões)\b|\bequipa\b)",
+             R"(\bintroduza\b|\bsubmeter\b|\benviámos\b|\bencript|\bconnosco\b|\bbónus\b|\ba si\b|\bqualquer lado\b)",
+         }},
+        {"spanish", "tú",
+         {
+             R"(\b(?:usted|ustedes|su|sus|le|les)\b)",
+             R"(\b(?:compruebe|inténtelo|intente|vuelva|introduzca|haga|espere|visite|inicie|cree|confirme)\b)",
+             R"(\b(?:reinicie|póngase|regístrese|olvídese|manténgase|elija|navegue|copie|ciérrela|olvidó)\b)",
+         }},
+        {"german", "Sie", {R"(\b(?:du|dich|dir|dein|deine|deinen|deinem|deiner|deines)\b)"}},
+        {"french", "vous", {R"(\b(?:tu|toi|ton|ta|tes|te)\b|\bt['’])"}},
+        {"russian", "вы", {R"(\b(?:ты|тебя|тебе|тобой|твой|твоя|твоё|твое|твои|твоего|твоей|твоих|твоим|твоему|твою)\b)"}},
+        {"polish", "ty", {R"(\b(?:pan|pana|panu|panem|pani|panią|państwo|państwa|państwu)\b)"}},
+        {"indonesian", "Anda", {R"(\b(?:kamu|kau|engkau|dirimu|milikmu)\b)"}},
+    };
+    for (const Row& row : rows) {
+        for (const Message& message : readCatalogue(cataloguePath(row.language))) {
+            if (saidToFriends(message))
+                continue;
+            for (const char* pattern : row.otherMarkers) {
+                const QStringList found = markersIn(message.translation, QStringLiteral("(?i)") + pattern);
+                EXPECT_TRUE(found.isEmpty())
+                    << row.language << " holds to " << row.holdsTo << ", but \"" << found.join("\", \"").toStdString()
+                    << "\" in: " << message.translation.toStdString();
+            }
+        }
+    }
+}
+
+// Inside a sentence a catalogue writes the word one way: "internet" or "Internet".
+TEST(TranslationCatalogues, WriteInternetOneWay)
+{
+    for (const char* language : kLanguages) {
+        std::map<QString, QString> spellings;  // spelling -> a text that uses it
+        for (const Message& message : readCatalogue(cataloguePath(language))) {
+            const QStringList found =
+                markersIn(message.translation, R"((?i)(?<![.!?:]\s)(?<!^)(?<![\w-])internet(?![\w-]))");
+            for (const QString& spelling : found)
+                spellings.emplace(spelling, message.translation);
+        }
+        EXPECT_LE(spellings.size(), 1u) << language << ": \"" << spellings.begin()->second.toStdString()
+                                         << "\" beside \"" << spellings.rbegin()->second.toStdString() << "\"";
     }
 }
 

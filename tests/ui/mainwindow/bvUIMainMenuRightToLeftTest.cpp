@@ -64,6 +64,13 @@ protected:
         return {window, window.get()};
     }
 
+    Built fittedMainWindow()
+    {
+        auto window = std::make_shared<bvUI::MainMenu>(&accounts, &account);
+        window->fitTranslatedTexts();
+        return {window, window.get()};
+    }
+
     static Built banner()
     {
         struct Strip
@@ -127,6 +134,9 @@ TEST_F(MainMenuRightToLeft, EveryFixedGeometryWindowIsMirrored)
         {"main window", [this] { return mainWindow(); }, "registerButton"},
         {"main window", [this] { return mainWindow(); }, "torrent_public_ip"},
         {"main window", [this] { return mainWindow(); }, "notification_icon"},
+        // Each change of the switch's look fits the window's texts again.
+        {"main window, its texts fitted again", [this] { return fittedMainWindow(); }, "menu_planname"},
+        {"main window, its texts fitted again", [this] { return fittedMainWindow(); }, "free_reward_use_description"},
         {"banner", banner, "notification_icon"},
         {"banner", banner, "notification_header_text"},
         {"card", card, "m_container"},
@@ -272,3 +282,53 @@ TEST_F(MainMenuRightToLeft, TheWelcomeSlidesArrowsPointWhereTheyLead)
 }
 
 }  // namespace
+
+namespace {
+
+// The middle of the arrow's tip on the window's top edge, from the window's left.
+int arrowTipIn(const QImage& window)
+{
+    for (int y = 0; y < 16; ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < window.width(); ++x) {
+            const QColor colour = window.pixelColor(x, y);
+            if (colour.alpha() > 200 && colour.blue() > 200 && colour.red() < 120) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (first >= 0)
+            return (first + last + 1) / 2;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// The status icon's middle and the arrow's tip, on screen, in either direction.
+TEST_F(MainMenuRightToLeft, TheTopArrowPointsAtTheIconInBothDirections)
+{
+    struct Row
+    {
+        Qt::LayoutDirection direction;
+        int iconMiddle;
+    };
+    const Row rows[] = {
+        {Qt::LeftToRight, 500 + 173}, {Qt::LeftToRight, 500 + 300}, {Qt::LeftToRight, 500 + 40},
+        {Qt::RightToLeft, 500 + 173}, {Qt::RightToLeft, 500 + 300}, {Qt::RightToLeft, 500 + 40},
+    };
+    for (const Row& row : rows) {
+        // Built before the catalogue turns the client, as the client builds it.
+        bvUI::MainMenu window(&accounts, &account);
+        const ClientDirection direction(row.direction);
+        window.setLocation(500, 30);
+        window.pointTopArrowAt(row.iconMiddle);
+        window.show();
+        QApplication::processEvents();
+        const QImage shown = window.grab().toImage();
+        EXPECT_NEAR(row.iconMiddle - 500, arrowTipIn(shown), 1)
+            << (row.direction == Qt::RightToLeft ? "right to left" : "left to right") << ", icon at " << row.iconMiddle;
+    }
+}

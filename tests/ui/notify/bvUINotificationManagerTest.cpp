@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "ui/notify/bvUIActionGrowlWidget.h"
@@ -241,6 +242,52 @@ TEST(NotificationWidget, FramesAndCloseButtonsOfBothKinds)
         EXPECT_EQ(area.x() + area.width() - 20, frame->x() + frame->width());
         EXPECT_EQ(area.y() + 20, frame->y());
         EXPECT_EQ(QRect(0, 0, row.width, frame->height()), row.card->rect());
+    }
+}
+
+// A card centred under the status icon points its arrow at the icon, also
+// where it had to move to keep its picture on the screen; near a corner the
+// arrow stops at the picture's end.
+TEST(NotificationWidget, ArrowPointsAtTheIconWhereverTheCardStands)
+{
+    struct Row
+    {
+        const char* kind;
+        Qt::LayoutDirection direction;
+        int iconFromLeft;   // the icon's middle; negative: from the right edge
+        int tipFromLeft;    // where the arrow points; negative: from the right edge
+        const char* picture;
+    };
+    const Row rows[] = {
+        {"plain", Qt::LeftToRight, 400, 400, "m_container"},
+        {"plain", Qt::LeftToRight, -12, -12, "m_container"},
+        {"plain", Qt::LeftToRight, -5, -12, "m_container"},
+        {"plain", Qt::LeftToRight, 5, 12, "m_container"},
+        {"plain", Qt::RightToLeft, 400, 400, "m_container"},
+        {"plain", Qt::RightToLeft, -12, -12, "m_container"},
+        {"action", Qt::LeftToRight, 400, 400, "m_background"},
+        {"action", Qt::LeftToRight, -12, -12, "m_background"},
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto onScreen = [&](int fromLeft) { return fromLeft >= 0 ? area.left() + fromLeft : area.right() + 1 + fromLeft; };
+    for (const Row& row : rows) {
+        QGuiApplication::setLayoutDirection(row.direction);
+        const bvUI::NotificationWidgetPtr card = std::string(row.kind) == "plain" ? plainCard("Connected") : actionCard();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const int icon = onScreen(row.iconFromLeft);
+        card->move(icon - card->rect().width() / 2, area.top() + 22);
+        QWidget* frame = frameOf(card);
+        auto* arrow = frame->findChild<QLabel*>("m_topArrow");
+        ASSERT_TRUE(arrow);
+        const std::string where = std::string(row.kind) + (row.direction == Qt::RightToLeft ? " right to left" : "") +
+                                  ", icon at " + std::to_string(icon);
+        // The arrow picture is centred in its label.
+        EXPECT_EQ(onScreen(row.tipFromLeft), arrow->mapToGlobal(QPoint(arrow->width() / 2, 0)).x()) << where;
+        const auto* picture = frame->findChild<QWidget*>(row.picture);
+        const QRect shown(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+        EXPECT_LE(area.left(), shown.left() + 1) << where;
+        EXPECT_GE(area.right(), shown.right()) << where;
+        EXPECT_EQ(area.top() + 22, frame->y()) << where;
     }
 }
 
