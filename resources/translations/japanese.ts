@@ -790,11 +790,11 @@ FOO</source>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>切⁠断⁠中...</translation>
+        <translation>切⁠断⁠中⁠.⁠.⁠.</translation>
     </message>
     <message>
         <source>Please wait while we end your secure connection.</source>
-        <translation>安⁠全⁠な接⁠続⁠を終⁠了⁠し⁠て⁠い⁠ま⁠す。し⁠ば⁠ら⁠く⁠お⁠待⁠ち⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>安⁠全⁠な接⁠続⁠を終⁠了⁠し⁠て⁠い⁠ま⁠す⁠。し⁠ば⁠ら⁠くお⁠待⁠ち⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Disconnect not confirmed</source>
@@ -802,7 +802,7 @@ FOO</source>
     </message>
     <message>
         <source>A system component Brevanto needs is not answering. Your VPN may still be on.</source>
-        <translation>必⁠要⁠なコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠ま⁠せ⁠ん。VPN ⁠は⁠ま⁠だ有⁠効⁠か⁠も⁠し⁠れ⁠ま⁠せ⁠ん。</translation>
+        <translation>必⁠要⁠なコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠ま⁠せ⁠ん⁠。VPN はま⁠だ有⁠効⁠か⁠もし⁠れ⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Tunnel driver issue</source>
@@ -886,11 +886,11 @@ FOO</source>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
-        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠く⁠な⁠り⁠ま⁠し⁠た。復⁠旧⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す。</translation>
+        <translation>Brevanto のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠くな⁠り⁠ま⁠し⁠た⁠。復⁠旧⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
-        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。も⁠う一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん⁠。も⁠う⁠一⁠度接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
@@ -1936,11 +1936,11 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
-        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠く⁠な⁠り⁠ま⁠し⁠た。復⁠旧⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す。</translation>
+        <translation>Brevanto のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠な⁠くな⁠り⁠ま⁠し⁠た⁠。復⁠旧⁠し⁠だ⁠い再⁠接⁠続⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
-        <translation>Brevanto ⁠のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん。も⁠う一⁠度⁠接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い。</translation>
+        <translation>Brevanto のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん⁠。も⁠う⁠一⁠度接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>

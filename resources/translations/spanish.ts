@@ -886,7 +886,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
-        <translation>Un componente de Brevanto dejó de responder. Te reconectaremos cuando vuelva.</translation>
+        <translation>Un componente de Brevanto dejó de responder. Te reconectaremos en cuanto esté de vuelta.</translation>
     </message>
     <message>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
@@ -1935,7 +1935,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
-        <translation>Un componente de Brevanto dejó de responder. Te reconectaremos cuando vuelva.</translation>
+        <translation>Un componente de Brevanto dejó de responder. Te reconectaremos en cuanto esté de vuelta.</translation>
     </message>
     <message>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>

@@ -88,6 +88,23 @@ TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReachedAgainAndTheTunnelComesBac
 
     EXPECT_EQ(IconPicture::Connected, trayPicture("connected")) << why();
 
+    // The socket stays, but no helper answers on it until the supervisor goes on:
+    // a returned helper can bring the tunnel back within a second, before the
+    // screen could be read.
+    struct HeldSupervisor
+    {
+        explicit HeldSupervisor(pid_t held) : pid(held)
+        {
+            if (pid > 0) ::kill(pid, SIGSTOP);
+        }
+        ~HeldSupervisor() { release(); }
+        void release()
+        {
+            if (pid > 0) ::kill(pid, SIGCONT);
+            pid = -1;
+        }
+        pid_t pid;
+    } supervisor(lab->helperSupervisorPid());
     for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
 
     const std::optional<Clock::time_point> gone = whenTunnelGoes(tunnel, 5000);
@@ -100,6 +117,7 @@ TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReachedAgainAndTheTunnelComesBac
     EXPECT_TRUE(isNotConnected(shown)) << "the tray shows " << bvFirstRun::describe(shown) << " "
                                        << millisecondsSince(*gone) << " ms after the tunnel went\n"
                                        << why();
+    supervisor.release();
     ASSERT_EQ("ok connected", client->ask("wait connected " + std::to_string(kConnectMs), kConnectMs)) << why();
     EXPECT_EQ("ok iconConnected", client->ask("wait iconConnected 5000", 5000)) << why();
     EXPECT_EQ(IconPicture::Connected, trayPicture("connected-again")) << why();

@@ -188,6 +188,15 @@ std::vector<pid_t> Lab::helperPids() const
     return processes(std::string(kHelperName).substr(0, 15), installRoot().string());
 }
 
+pid_t Lab::helperSupervisorPid() const
+{
+    const std::string text = bvTest::readFile(m_folder / "run" / "helper.pid");
+    const pid_t pid = static_cast<pid_t>(std::atoi(text.c_str()));
+    if (pid <= 0) return -1;
+    const std::string commandLine = bvTest::readFile("/proc/" + std::to_string(pid) + "/cmdline");
+    return commandLine.find("lab_helper_supervisor.py") == std::string::npos ? -1 : pid;
+}
+
 std::vector<pid_t> Lab::tunnelOpenVPNPids() const
 {
     return processes("openvpn", installRoot().string());

@@ -65,6 +65,9 @@ public:
     gid_t socketGroup() const;
     // The running helper processes of this lab.
     std::vector<pid_t> helperPids() const;
+    // The process that holds the helper's socket and starts a helper for a
+    // connection (as systemd's socket does), or -1 where systemd runs the helper.
+    pid_t helperSupervisorPid() const;
     // The OpenVPN processes the helper of this lab runs (not the lab's servers).
     std::vector<pid_t> tunnelOpenVPNPids() const;
     // The lab's logs and the helper's own, for failure messages.

@@ -228,15 +228,17 @@ TEST_F(RoadTest, CipherFileIsMergedWithItsStrongSettingsOnly)
         // A line that would forge a log line of its own shows escaped.
         {"auth SHA256\rLOG ERROR vpn forged\n", false,
          "Refusing cipher configuration line: 'auth SHA256\\x0dLOG ERROR vpn forged'", nullptr},
-        {"tls-cipher TLS-ECDHE-RSA-WITH-RC4-128-SHA:ALL\n", false,
-         "Refusing cipher configuration line: 'tls-cipher TLS-ECDHE-RSA-WITH-RC4-128-SHA:ALL'", nullptr},
+        // Nothing strong left once the broken suites are out.
+        {"tls-cipher TLS-ECDHE-RSA-WITH-RC4-128-SHA:TLS-RSA-WITH-3DES-EDE-CBC-SHA\n", false,
+         "Refusing cipher configuration line: 'tls-cipher TLS-ECDHE-RSA-WITH-RC4-128-SHA:TLS-RSA-WITH-3DES-EDE-CBC-SHA'",
+         nullptr},
         {"cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n", true, "OpenVPN state: Connected",
          "cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n"},
         {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256:"
          "TLS-ECDHE-RSA-WITH-3DES-EDE-CBC-SHA:ALL\nauth SHA1\ntls-version-min 1.2\n",
-         true, "Leaving out weak TLS cipher suites: 'TLS-ECDHE-RSA-WITH-3DES-EDE-CBC-SHA:ALL'",
-         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256\nauth SHA1\n"
-         "tls-version-min 1.2\n"},
+         true, "Leaving out weak TLS cipher suites: 'TLS-ECDHE-RSA-WITH-3DES-EDE-CBC-SHA'",
+         // ALL stays, with the broken classes it would take in excluded after it.
+         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256:ALL:!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cipher);

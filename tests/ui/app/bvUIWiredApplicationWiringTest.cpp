@@ -259,9 +259,18 @@ const WiringRow kRows[] = {
     {"A12 account-creation controller aborted -> quit", Start::Wired,
      quits([](App& app) { emit app.registerController.aborted(); })},
     {"A14 connection controller updateStarted -> updateStarted", Start::Wired,
-     quits([](App& app) { emit app.vpnConnectionController.updateStarted(); })},
+     // Only the client that asked for the update ends for it.
+     quits([](App& app) {
+         app.updateApplying = true;
+         emit app.vpnConnectionController.updateStarted();
+     })},
     {"A15 connection controller updateError -> updateError", Start::Wired,
-     showsBox([](App& app) { emit app.vpnConnectionController.updateError(); }, "Update error")},
+     showsBox(
+         [](App& app) {
+             app.updateApplying = true;
+             emit app.vpnConnectionController.updateError();
+         },
+         "Update error")},
     {"A16 connection controller connected -> onVPNStarted", Start::Wired,
      logs([](App& app) { emit app.vpnConnectionController.connected(); }, "=========onVPNStarted==========")},
     {"A17 connection controller disconnected -> onVPNStopped", Start::Wired,
