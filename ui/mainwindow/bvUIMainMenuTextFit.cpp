@@ -1,9 +1,14 @@
 #include "ui/mainwindow/bvUIMainMenuTextFit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -20,6 +25,21 @@ namespace {
 
 const char* const kDesignStyle = "bvDesignStyleSheet";
 
+// Whether a push button's text is wider than the room its style leaves it.
+bool textRunsPastButtonRoom(QWidget* widget)
+{
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (!button)
+        return false;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text()).width() > room.width();
+}
+
 // The widget's design sheet, and a smaller pixel size after it only when the
 // text does not fit (whether the size came from that sheet, a parent's sheet or
 // the form's point size).
@@ -30,13 +50,22 @@ void fitFont(QWidget* widget)
     const QString design = widget->property(kDesignStyle).toString();
     widget->setStyleSheet(design);
     const float scale = fontScaleToFit(widget);
-    if (scale >= 1.0f)
+    if (scale >= 1.0f && !textRunsPastButtonRoom(widget))
         return;
-    const int pixels = int(std::floor(float(QFontInfo(widget->font()).pixelSize()) * scale));
-    if (pixels > 0)
+    const auto sized = [&](int pixels) {
         widget->setStyleSheet(design + QStringLiteral(" %1 { font-size: %2px; }")
                                            .arg(QLatin1String(widget->metaObject()->className()))
                                            .arg(pixels));
+        widget->ensurePolished();
+    };
+    int pixels = int(std::floor(float(QFontInfo(widget->font()).pixelSize()) * std::min(scale, 1.0f)));
+    if (pixels <= 0)
+        return;
+    sized(pixels);
+    // A text's width does not shrink exactly with its size, and a button's
+    // style leaves its text less room than the button is wide.
+    while (pixels > 1 && textRunsPastButtonRoom(widget))
+        sized(--pixels);
 }
 
 }  // namespace
