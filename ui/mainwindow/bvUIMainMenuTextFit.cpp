@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,6 +25,10 @@ namespace bvUI {
 namespace {
 
 const char* const kDesignStyle = "bvDesignStyleSheet";
+const char* const kDesignHeight = "bvDesignHeight";
+
+// Between the welcome page's headings and the first line of their texts.
+const int kGapUnderHeading = 8;
 
 // Whether a push button's text is wider than the room its style leaves it.
 bool textRunsPastButtonRoom(QWidget* widget)
@@ -68,6 +73,21 @@ void fitFont(QWidget* widget)
         sized(--pixels);
 }
 
+// Starts the text at the top of its room, a fixed gap under its one-line heading
+// (centred in its own label): centred in its designed height, a text of fewer
+// lines would stand further from its heading than its neighbours do. The label
+// grows by the room it gives above, so its text keeps the height it had.
+void hangUnderHeading(const QLabel* heading, QLabel* text)
+{
+    if (!text->property(kDesignHeight).isValid())
+        text->setProperty(kDesignHeight, text->height());
+    const int headingBottom = heading->y() + (heading->height() + QFontMetrics(heading->font()).height()) / 2;
+    const int above = std::max(0, headingBottom + kGapUnderHeading - text->y());
+    text->setAlignment((text->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+    text->setContentsMargins(0, above, 0, 0);
+    text->resize(text->width(), text->property(kDesignHeight).toInt() + above);
+}
+
 }  // namespace
 
 void fitTranslatedTexts(Ui::bvUIMainMenu& form)
@@ -97,6 +117,9 @@ void fitTranslatedTexts(Ui::bvUIMainMenu& form)
     // between their lines; the three are spaced alike.
     for (QLabel* label : {form.encryption_description, form.region_description, form.data_description})
         giveFormTextRoomForMarks(label);
+    hangUnderHeading(form.encryption_title, form.encryption_description);
+    hangUnderHeading(form.region_title, form.region_description);
+    hangUnderHeading(form.data_title, form.data_description);
 }
 
 void placeForLayoutDirection(QWidget* window, Ui::bvUIMainMenu& form)
