@@ -105,4 +105,42 @@ TEST_F(FirstRun, ANewUserReachesAConnectedTunnelAndBackWithMouseAndKeyboard)
     EXPECT_FALSE(tunnelUp(3000)) << "the new user was connected with the earlier user's account";
 }
 
+// The arrow on the welcome window's top edge, on screen, points at the status
+// icon whichever way the window's language reads; seen on the first start of
+// a user, as there the window is placed under the icon before it is shown.
+TEST_F(FirstRun, TheWelcomeWindowsArrowPointsAtTheIconInEitherDirection)
+{
+    struct Row
+    {
+        const char* language;
+    };
+    const Row rows[] = {{"english"}, {"arabic"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        ASSERT_NO_FATAL_FAILURE(newUser(kUserName, std::nullopt));
+        setup.language = row.language;
+        startClient();
+        const std::string window = mainWindow(kWindowMs);
+        ASSERT_NE("", window) << why();
+        const QRect placed = *desktop->geometry(window);
+        const std::optional<QRect> icon = trayIcon();
+        ASSERT_TRUE(icon.has_value());
+        const QImage shown = shot(std::string("arrow-") + row.language);
+        // The arrow's blue run across the row just under its tip.
+        const int y = placed.top() + kArrowDepth;
+        int first = -1;
+        int last = -1;
+        for (int x = placed.left(); x <= placed.right(); ++x) {
+            if (looksLike(shown.pixelColor(x, y), kArrowBlue)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        ASSERT_GE(first, 0) << "no arrow on the window's top edge";
+        EXPECT_NEAR(icon->left() + icon->width() / 2, (first + last + 1) / 2, 2)
+            << "the icon spans " << icon->left() << ".." << icon->right() << ", the arrow " << first << ".." << last;
+        stopClient();
+    }
+}
+
 }  // namespace

@@ -317,7 +317,7 @@ std::map<std::string, std::string> sessionEnvironment(const ClientSetup& setup)
         {"LOGNAME", setup.user->name()},
         {"DISPLAY", setup.display},
         {"QT_QPA_PLATFORM", "xcb"},
-        {"BV_LANGUAGE", "english"},
+        {"BV_LANGUAGE", setup.language},
         {"XDG_CONFIG_HOME", (setup.home / "config").string()},
         {"XDG_CACHE_HOME", (setup.home / "cache").string()},
         {"XDG_DATA_HOME", (setup.home / "data").string()},

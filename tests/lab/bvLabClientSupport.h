@@ -137,6 +137,8 @@ struct ClientSetup
     std::string display;
     // The user's own folders (home, XDG), kept across the client's runs.
     boost::filesystem::path home;
+    // The language the session gives its programs (BV_LANGUAGE).
+    std::string language = "english";
 };
 
 // The user's folders for the client, owned by the user.

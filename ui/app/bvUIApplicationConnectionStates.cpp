@@ -234,6 +234,17 @@ void Application::Impl::onStopUnanswered()
     showUnprotectedStatus();
 }
 
+// The helper was only late: the tunnel is down after all, and the banner that
+// doubted it gives way to the plain one, while nothing else has replaced it.
+void Application::Impl::onOverdueStopConfirmed()
+{
+    BV_LOG_DEBUG(getLogger(), "==== onOverdueStopConfirmed ====");
+    if (attemptEnd != AttemptEnd::StopUnconfirmed)
+        return;
+    attemptEnd = AttemptEnd::Plain;
+    inAppNotifyController.showDisconnected();
+}
+
 void Application::Impl::onCancellingExited()
 {
     BV_LOG_DEBUG(getLogger(), "==== onCancellingExited ====");

@@ -444,6 +444,7 @@ public slots:
     void showHelperUnresponsiveError();
     void showTunnelLostWithHelperError();
     void onStopUnanswered();
+    void onOverdueStopConfirmed();
     void onWidgetShowClicked();
     void setContextMenu();
     void onUpgradeAccount();

@@ -153,6 +153,8 @@ void Application::Impl::connectServiceSignals()
     connect(&vpnConnectionController, &VPNConnectionController::serviceUnresponsive, this,
             &Impl::onHelperUnresponsive);
     connect(&vpnConnectionController, &VPNConnectionController::updateUnanswered, this, &Impl::updateUnanswered);
+    connect(&vpnConnectionController, &VPNConnectionController::overdueStopConfirmed, this,
+            &Impl::onOverdueStopConfirmed);
     connect(appletController.connectionStatusController(), &ConnectionStatusController::buttonClicked, this,
             &Impl::onConnectionStatusButtonClicked);
     connect(&updateController, &UpdateController::updateStarted, this, &Impl::updateApplied);

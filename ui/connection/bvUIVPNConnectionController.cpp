@@ -96,6 +96,7 @@ void VPNConnectionController::Impl::start(const bvACC::Device& device, const bvA
                                           bool useGivenRegion)
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    stopOverdue = false;
     switch (state) {
     case Connected:
         // The tunnel is up already: say so again rather than leave the caller waiting.
@@ -283,6 +284,7 @@ void VPNConnectionController::Impl::onTunnelAnswerOverdue()
     rediscoveredAfterFailedStart = false;
     // Nothing says the tunnel is down.
     disconnectedCardDue = false;
+    stopOverdue = state == Stopping || state == Cancelling;
     transition(Stopped);
     emit owner->serviceUnresponsive();
 }

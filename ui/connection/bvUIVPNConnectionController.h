@@ -85,6 +85,9 @@ signals:
     // The helper let the update request's time pass: no installer was started.
     // Follows serviceUnresponsive.
     void updateUnanswered();
+    // The helper said the tunnel is down after a Stop or Cancel it had let pass
+    // its limit (serviceUnresponsive came first). The controller stays stopped.
+    void overdueStopConfirmed();
 
 private:
     boost::shared_ptr<Impl> m_impl;

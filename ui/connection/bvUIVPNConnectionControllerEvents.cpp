@@ -124,8 +124,13 @@ bool VPNConnectionController::Impl::onTunnelEnded(StopCause cause)
     tunnelAnswer.met();
     boost::optional<bvACC::Device> device;
     device.swap(savedDevice);
-    if (state == Stopped)
+    if (state == Stopped) {
+        if (cause == StopCause::Stopped && stopOverdue) {
+            stopOverdue = false;
+            emit owner->overdueStopConfirmed();
+        }
         return false;
+    }
 
     const bool helperLost = cause != StopCause::Stopped;
     if (cause == StopCause::HelperLostGiveUp &&

@@ -173,6 +173,9 @@ private:
     bool rediscoveredAfterFailedStart = false;
     // A stop waits for the helper's word that the tunnel is down, and its card with it.
     bool disconnectedCardDue = false;
+    // A Stop or Cancel went unanswered past its limit: the helper's "stopped",
+    // should it still come, is the word the client stopped waiting for.
+    bool stopOverdue = false;
     // This client asked the helper to run an installer and has had no answer.
     bool updateRequested = false;
     // The helper's answer to the Start, Stop or Cancel sent last, or the end of

@@ -1,9 +1,15 @@
 #include "ui/mainwindow/bvUIMainMenuTextFit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -19,6 +25,25 @@ namespace bvUI {
 namespace {
 
 const char* const kDesignStyle = "bvDesignStyleSheet";
+const char* const kDesignHeight = "bvDesignHeight";
+
+// Between the welcome page's headings and the first line of their texts.
+const int kGapUnderHeading = 8;
+
+// Whether a push button's text is wider than the room its style leaves it.
+bool textRunsPastButtonRoom(QWidget* widget)
+{
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (!button)
+        return false;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text()).width() > room.width();
+}
 
 // The widget's design sheet, and a smaller pixel size after it only when the
 // text does not fit (whether the size came from that sheet, a parent's sheet or
@@ -30,13 +55,37 @@ void fitFont(QWidget* widget)
     const QString design = widget->property(kDesignStyle).toString();
     widget->setStyleSheet(design);
     const float scale = fontScaleToFit(widget);
-    if (scale >= 1.0f)
+    if (scale >= 1.0f && !textRunsPastButtonRoom(widget))
         return;
-    const int pixels = int(std::floor(float(QFontInfo(widget->font()).pixelSize()) * scale));
-    if (pixels > 0)
+    const auto sized = [&](int pixels) {
         widget->setStyleSheet(design + QStringLiteral(" %1 { font-size: %2px; }")
                                            .arg(QLatin1String(widget->metaObject()->className()))
                                            .arg(pixels));
+        widget->ensurePolished();
+    };
+    int pixels = int(std::floor(float(QFontInfo(widget->font()).pixelSize()) * std::min(scale, 1.0f)));
+    if (pixels <= 0)
+        return;
+    sized(pixels);
+    // A text's width does not shrink exactly with its size, and a button's
+    // style leaves its text less room than the button is wide.
+    while (pixels > 1 && textRunsPastButtonRoom(widget))
+        sized(--pixels);
+}
+
+// Starts the text at the top of its room, a fixed gap under its one-line heading
+// (centred in its own label): centred in its designed height, a text of fewer
+// lines would stand further from its heading than its neighbours do. The label
+// grows by the room it gives above, so its text keeps the height it had.
+void hangUnderHeading(const QLabel* heading, QLabel* text)
+{
+    if (!text->property(kDesignHeight).isValid())
+        text->setProperty(kDesignHeight, text->height());
+    const int headingBottom = heading->y() + (heading->height() + QFontMetrics(heading->font()).height()) / 2;
+    const int above = std::max(0, headingBottom + kGapUnderHeading - text->y());
+    text->setAlignment((text->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+    text->setContentsMargins(0, above, 0, 0);
+    text->resize(text->width(), text->property(kDesignHeight).toInt() + above);
 }
 
 }  // namespace
@@ -68,6 +117,9 @@ void fitTranslatedTexts(Ui::bvUIMainMenu& form)
     // between their lines; the three are spaced alike.
     for (QLabel* label : {form.encryption_description, form.region_description, form.data_description})
         giveFormTextRoomForMarks(label);
+    hangUnderHeading(form.encryption_title, form.encryption_description);
+    hangUnderHeading(form.region_title, form.region_description);
+    hangUnderHeading(form.data_title, form.data_description);
 }
 
 void placeForLayoutDirection(QWidget* window, Ui::bvUIMainMenu& form)

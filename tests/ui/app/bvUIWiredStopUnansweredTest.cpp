@@ -34,6 +34,7 @@ struct UnansweredRow
     bool fromConnecting;  // the switch turned off while connecting, else while connected
     const char* request;  // what the helper is sent
     const char* waitingState;
+    bool stoppedLate;  // the helper was only held: its "stopped" comes after the limit
 };
 
 std::ostream& operator<<(std::ostream& out, const UnansweredRow& row) { return out << row.name; }
@@ -45,7 +46,8 @@ class StopUnanswered : public ::testing::TestWithParam<UnansweredRow>
 // The helper takes the request and answers nothing: "Disconnecting..." until
 // the request's limit, then a banner that says the tunnel may still be up,
 // never "Disconnected"; the helper, once it answers again, is not sent a Start
-// the user did not want.
+// the user did not want. A "stopped" it sends late turns the banner into the
+// plain "Disconnected", starting nothing and asking nothing.
 TEST_P(StopUnanswered, SaysDisconnectingUntilTheLimitAndThenThatTheTunnelMayBeUp)
 {
     const UnansweredRow& row = GetParam();
@@ -93,12 +95,22 @@ TEST_P(StopUnanswered, SaysDisconnectingUntilTheLimitAndThenThatTheTunnelMayBeUp
     wired.helper().sendBody(answer.str());
     EXPECT_TRUE(wired.commandsWithin(500).empty()) << "a tunnel the user switched off was asked for";
     EXPECT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
+    if (row.stoppedLate) {
+        wired.reportState(Notice::Stopped);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wired.look().banner == "Disconnected"; }, 5000))
+            << wired.look() << log.dump();
+        EXPECT_EQ("disconnected", wired.settledConnectionState());
+        EXPECT_TRUE(wired.lookAgreesWith("disconnected")) << wired.look();
+        EXPECT_TRUE(wired.commandsWithin(500).empty()) << "the late stop started something";
+    }
     EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(WiredApplication, StopUnanswered,
-                         ::testing::Values(UnansweredRow{"Connected", false, "Stop", "disconnecting"},
-                                           UnansweredRow{"Connecting", true, "Cancel", "cancelling"}),
+                         ::testing::Values(UnansweredRow{"Connected", false, "Stop", "disconnecting", false},
+                                           UnansweredRow{"Connecting", true, "Cancel", "cancelling", false},
+                                           UnansweredRow{"ConnectedStoppedLate", false, "Stop", "disconnecting", true},
+                                           UnansweredRow{"ConnectingCancelledLate", true, "Cancel", "cancelling", true}),
                          [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
 
 // The switch turned off while the helper still starts the tunnel: the attempt

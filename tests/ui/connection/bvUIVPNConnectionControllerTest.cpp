@@ -884,13 +884,15 @@ TEST(VPNConnectionControllerMeta, SignalsConnectByTheirSignatures)
                                  "connectedByAnotherUser()",
                                  "serviceUnresponsive()",
                                  "tunnelLostWithHelper()",
-                                 "updateUnanswered()"};
+                                 "updateUnanswered()",
+                                 "overdueStopConfirmed()"};
     const QMetaObject& meta = bvUI::VPNConnectionController::staticMetaObject;
     EXPECT_STREQ("bvUI::VPNConnectionController", meta.className());
-    EXPECT_EQ(18, meta.methodCount() - meta.methodOffset());
+    const int count = int(sizeof(names) / sizeof(names[0]));
+    EXPECT_EQ(count, meta.methodCount() - meta.methodOffset());
     ControllerRig rig;
     QObject receiver;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < count; ++i) {
         EXPECT_EQ(meta.methodOffset() + i, meta.indexOfSignal(names[i])) << names[i];
         const std::string signal = std::string("2") + names[i];
         EXPECT_TRUE(QObject::connect(&rig.controller(), signal.c_str(), &receiver, SLOT(deleteLater())))
