@@ -417,6 +417,20 @@ void OpenVPNServer::stop()
     m_pid = -1;
 }
 
+bvVPN::HelperSettings helperSettingsBelow(const boost::filesystem::path& dir, const std::string& mutexName)
+{
+    bvVPN::HelperSettings settings = bvVPN::HelperSettings::defaults();
+    settings.mutexName = mutexName;
+    settings.lockFolder = dir / "lock";
+    settings.dataFolder = dir / "data";
+    settings.connectionFolder = dir / "connection";
+    settings.dropFolder = dir / "drop";
+    settings.dnsStateFolder = dir / "dns";
+    settings.resolvConf = dir / "resolv.conf";
+    settings.updatePublicKey.clear();
+    return settings;
+}
+
 void installHelperData(const boost::filesystem::path& folder, const boost::filesystem::path& pkiFolder)
 {
     namespace fs = boost::filesystem;

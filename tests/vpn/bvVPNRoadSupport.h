@@ -11,6 +11,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "vpn/bvVPNHelperSettings.h"
+
 // Everything the VPN road tests and the connect benchmark stand up: two network
 // namespaces joined by a veth pair, a test PKI made with the openssl command, a real
 // OpenVPN server with username/password checking, and the VPN service running in
@@ -126,6 +128,10 @@ private:
     boost::filesystem::path m_log;
     pid_t m_pid = -1;
 };
+
+// A test service's settings: every folder of the helper's below `dir`, and no
+// update key; `mutexName` keeps concurrent runs apart.
+bvVPN::HelperSettings helperSettingsBelow(const boost::filesystem::path& dir, const std::string& mutexName);
 
 // The helper's install data for a test: the template, scripts and CA of the
 // repository and the test PKI, root-owned, in `folder`.

@@ -63,15 +63,7 @@ protected:
         BV_REQUIRE_ROOT("OpenVPN must be a root-owned executable");
         static bvAI::AppInfo info("bv0212", "com.brevanto.TarrokService", BV_VERSION);
         bvAI::AppInfo::setDefault(info);
-        settings = bvVPN::HelperSettings::defaults();
-        settings.mutexName = "bvtest-end" + std::to_string(::getpid());
-        settings.lockFolder = dir / "lock";
-        settings.dataFolder = dir / "data";
-        settings.connectionFolder = dir / "connection";
-        settings.dropFolder = dir / "drop";
-        settings.dnsStateFolder = dir / "dns";
-        settings.resolvConf = dir / "resolv.conf";
-        settings.updatePublicKey.clear();
+        settings = bvVPNRoad::helperSettingsBelow(dir.path(), "bvtest-end" + std::to_string(::getpid()));
         fs::create_directories(settings.dataFolder);
         fs::create_directories(dir / "pki");
         bvTest::writeFile(dir / "pki" / "ca.crt", "");

@@ -51,15 +51,7 @@ protected:
         if (::geteuid() != 0) GTEST_SKIP() << "needs root: OpenVPN must be a root-owned executable";
         static bvAI::AppInfo info("bv0212", "com.brevanto.TarrokService", BV_VERSION);
         bvAI::AppInfo::setDefault(info);
-        settings = bvVPN::HelperSettings::defaults();
-        settings.mutexName = "bvtest" + std::to_string(::getpid());
-        settings.lockFolder = dir / "lock";
-        settings.dataFolder = dir / "data";
-        settings.connectionFolder = dir / "connection";
-        settings.dropFolder = dir / "drop";
-        settings.dnsStateFolder = dir / "dns";
-        settings.resolvConf = dir / "resolv.conf";
-        settings.updatePublicKey.clear();
+        settings = bvVPNRoad::helperSettingsBelow(dir.path(), "bvtest" + std::to_string(::getpid()));
         fs::create_directories(settings.dataFolder);
         fs::create_directories(dir / "pki");
         fs::create_directories(dir / "bin");
