@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/filesystem/operations.hpp>
 #include <boost/iostreams/filter/gzip.hpp>
 #include <boost/iostreams/filtering_stream.hpp>
 #include <boost/optional.hpp>
@@ -93,6 +94,19 @@ fs::path UpdateInstaller::installedClient(const fs::path& dataFolder, std::strin
 
 bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason,
                             UpdateRefusal& refusal, uid_t monitorOwner) const
+{
+    const bool started = startInstaller(stagedPackage, monitorPort, reason, refusal, monitorOwner);
+    if (!started) {
+        // A package that does not run is not kept in root's staging folder: a
+        // refused older one holds a genuine helper with faults mended since.
+        boost::system::error_code ignored;
+        fs::remove_all(stagedPackage, ignored);
+    }
+    return started;
+}
+
+bool UpdateInstaller::startInstaller(const fs::path& stagedPackage, int monitorPort, std::string& reason,
+                                     UpdateRefusal& refusal, uid_t monitorOwner) const
 {
     refusal = UpdateRefusal::CouldNotStart;
     if (m_publicKeyFile.empty()) {

@@ -37,7 +37,8 @@ public:
     // with the parameter file; the monitor's port is passed on when it is one
     // (1 to 65535), with the uid whose program alone the installer may tell on
     // it (the user who asked). False with a reason for the log, and the
-    // refusal's kind for the client that asked.
+    // refusal's kind for the client that asked; the staged package is then
+    // removed.
     bool start(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason,
                UpdateRefusal& refusal, uid_t monitorOwner = 0) const;
 
@@ -45,6 +46,8 @@ public:
     boost::filesystem::path parameterFile() const { return m_stagingFolder / "installer.config"; }
 
 private:
+    bool startInstaller(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason,
+                        UpdateRefusal& refusal, uid_t monitorOwner) const;
     bool writeParameters(const boost::filesystem::path& package, const std::string& newVersion, int monitorPort,
                          uid_t monitorOwner, std::string& reason) const;
 

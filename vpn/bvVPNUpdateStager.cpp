@@ -302,7 +302,12 @@ bool UpdateStager::stage(const bvIPC::PeerCredentials& caller, const fs::path& p
     if (!verifier.verifySignature(files[0].fd, verified, reason)) return false;
     if (!InstallData::ensurePrivateFolder(m_stagingFolder, reason)) return false;
     const Staged result{m_stagingFolder / "package"};
-    if (!copyPackage(files[0].fd, caller.uid, verified.manifest, result.package, reason)) return false;
+    if (!copyPackage(files[0].fd, caller.uid, verified.manifest, result.package, reason)) {
+        // Half a package is no use to anyone; the staging folder is root's own.
+        boost::system::error_code ignored;
+        fs::remove_all(result.package, ignored);
+        return false;
+    }
     staged = result;
     return true;
 }

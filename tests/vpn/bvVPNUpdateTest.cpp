@@ -82,6 +82,8 @@ TEST_F(UpdateInstallerTest, StartsANewerSignedPackageWithParametersTheHelperWrot
     std::string reason;
     ASSERT_TRUE(start(package, reason, 50123, 61501)) << reason;
     ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
+    // The package a started installer runs from stays.
+    EXPECT_TRUE(fs::is_regular_file(staging / "package" / "installer" / "BVUpdInstaller"));
     const fs::path parameters = staging / "installer.config";
     EXPECT_EQ((staging / "package" / "installer").string() + "|" + parameters.string() + "\n",
               bvTest::readFile(marker));
@@ -139,6 +141,9 @@ TEST_F(UpdateInstallerTest, RefusesAPackageThatIsNotNewerOrNotWhatWasSigned)
         EXPECT_FALSE(installer().start(staged, 0, reason, refusal));
         EXPECT_NE(std::string::npos, reason.find(row.reason)) << reason;
         EXPECT_EQ(row.refusal, refusal) << reason;
+        // Not kept in root's staging folder, where a refused older package's
+        // helper would lie ready for anyone to name.
+        EXPECT_FALSE(fs::exists(staged));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(marker)) << "no installer ran";
@@ -177,6 +182,7 @@ TEST_F(UpdateInstallerTest, APackageWhoseVersionCannotBeRecordedIsNotStarted)
     EXPECT_FALSE(start(package, reason));
     EXPECT_NE(std::string::npos, reason.find("cannot record the package's version")) << reason;
     EXPECT_EQ(bvVPN::UpdateRefusal::CouldNotStart, refusal);
+    EXPECT_FALSE(fs::exists(staging / "package"));
     EXPECT_FALSE(bvTest::waitUntil([&] { return fs::exists(marker); }, 1000)) << "the installer ran";
 }
 
@@ -279,6 +285,8 @@ TEST_F(UpdateStagerTest, RefusesWhatTheCallerCouldNotUseAndNamesNoPath)
         EXPECT_FALSE(stager().stage(caller, row.folder, staged, reason));
         EXPECT_NE(std::string::npos, reason.find(row.reason)) << reason;
         EXPECT_EQ(std::string::npos, reason.find(dir.path().native())) << reason;
+        // What was copied before the refusal is not kept.
+        EXPECT_FALSE(fs::exists(dir / "staging" / "package"));
     }
 }
 
