@@ -11,6 +11,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "application/bvAPPHelperPackage.h"
 #include "application/bvAPPHelperVersion.h"
 #include "components/core/bvCORAccountDatabase.h"
 #include "components/filesystem/bvFSFolderOwnership.h"
@@ -124,6 +125,75 @@ bool copyFile(const fs::path& from, int folder, const fs::path& to, std::string&
     return writeInto(folder, to, contents, executable ? 0755 : 0644, failure);
 }
 
+// Checks, making and writing nothing, the folder `relative` below the open
+// folder `base` (shown as `shownBase`): every folder on the way that is there
+// must be root's alone and no link; what is missing the install makes, root's,
+// below what was checked. With `own`, the last folder is one of the tool's own:
+// a real folder of root's, whose mode the install puts right.
+bool checkPath(int base, const fs::path& shownBase, const fs::path& relative, bool own, std::string& failure)
+{
+    bvFS::Descriptor folder(::openat(base, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (!folder.valid()) {
+        failure = errnoText("cannot open", shownBase);
+        return false;
+    }
+    const std::vector<fs::path> names(relative.begin(), relative.end());
+    fs::path shown = shownBase;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i].native();
+        struct stat st {};
+        if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) return true;
+            failure = errnoText("cannot look at", shown / name);
+            return false;
+        }
+        if (own && i + 1 == names.size()) {
+            if (!S_ISDIR(st.st_mode)) {
+                failure = "refused: " + (shown / name).string() + " is a link or not a folder";
+                return false;
+            }
+            if (st.st_uid != 0) {
+                failure = "refused: " + (shown / name).string() + " is not root's";
+                return false;
+            }
+            return true;
+        }
+        std::string reason;
+        bvFS::Descriptor next = bvFS::openRootOnlyFolderAt(folder.get(), shown.string(), name, false, reason);
+        if (!next.valid()) {
+            failure = "refused: " + reason;
+            return false;
+        }
+        folder = std::move(next);
+        shown /= name;
+    }
+    return true;
+}
+
+// Every folder the install uses, checked before anything is made or written.
+bool checkFolders(const HelperLayout& layout, std::string& failure)
+{
+    const bvFS::Descriptor slash(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    std::string reason;
+    if (!checkPath(slash.get(), "/", layout.root().relative_path(), false, reason)) {
+        failure = "refused the install root " + layout.root().string() + ": " + reason;
+        return false;
+    }
+    const bvFS::Descriptor root(::open(layout.root().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!root.valid()) return true;  // made by the install, with all below it
+    struct Use
+    {
+        fs::path folder;
+        bool own;
+    };
+    for (const Use& use : {Use{layout.helperFolder(), true}, Use{layout.dataFolder(), true},
+                           Use{layout.unitFolder(), false}, Use{layout.cacheFolder(), true},
+                           Use{layout.dropFolder(), true}}) {
+        if (!checkPath(root.get(), layout.root(), belowRoot(layout, use.folder), use.own, failure)) return false;
+    }
+    return true;
+}
+
 // The drop folder: root's: users only pass through it to the folder of their own the helper makes
 // in it, so no one can put anything where another user's files go.
 bool makeDropFolder(const HelperLayout& layout, int root, std::string& failure)
@@ -170,37 +240,61 @@ bool tellSystemd(const HelperLayout& layout, std::ostream& report, std::string& 
 
 }  // namespace
 
-bool mayInstallFor(const char* pkexecUid, const HelperLayout& layout, const fs::path& helperProgram,
-                   const fs::path& helperData, std::string& failure)
+bool settleRequestFor(const char* pkexecUid, const HelperLayout& layout, HelperInstallRequest& request,
+                      std::string& failure)
 {
     if (!pkexecUid || std::string(pkexecUid) == "0") return true;
-    const std::string refused = std::string("refused: run through pkexec for the user ") + pkexecUid + ", it installs ";
+    const std::string refused = std::string("refused: run through pkexec for the user ") + pkexecUid + ", it ";
     if (!layout.isSystemRoot() || layout.socketGroup() != kDefaultSocketGroup) {
-        failure = refused + "only below / for the group " + kDefaultSocketGroup;
+        failure = refused + "installs only below / for the group " + kDefaultSocketGroup;
         return false;
     }
+    struct Choice
+    {
+        fs::path& given;
+        fs::path package;
+        const char* what;
+    };
+    const Choice choices[] = {
+        {request.helperProgram, HelperPackage::helperProgram(), "installs only the package's helper program"},
+        {request.helperData, HelperPackage::helperData(), "installs only the package's install data"},
+        {request.clientProgram, HelperPackage::client(), "records only the package's client"},
+    };
+    for (const Choice& choice : choices) {
+        if (choice.given.empty()) choice.given = choice.package;
+        // Compared as given: the package's paths are plain, and another spelling of
+        // one could reach through a link of anyone's.
+        if (choice.given.native() != choice.package.native()) {
+            failure = refused + choice.what + " " + choice.package.string() + ", not " + choice.given.string();
+            return false;
+        }
+    }
+    request.refuseOlderHelper = true;
+
+    // The package's own, but only while no one but root can change or swap it.
     std::string reason;
-    if (!bvFS::isRootOnlyFile(helperProgram, reason)) {
-        failure = refused + "only a helper program that is root's alone: " + reason;
+    if (!bvFS::isRootOnlyFile(request.helperProgram, reason)) {
+        failure = refused + "installs only a helper program that is root's alone: " + reason;
         return false;
     }
     std::vector<std::string> data = HelperLayout::requiredDataFiles();
     for (const std::string& name : HelperLayout::optionalDataFiles()) {
         struct stat st {};
-        if (::lstat((helperData / name).c_str(), &st) == 0 || errno != ENOENT) data.push_back(name);
+        if (::lstat((request.helperData / name).c_str(), &st) == 0 || errno != ENOENT) data.push_back(name);
     }
     for (const std::string& name : data) {
-        if (!bvFS::isRootOnlyFile(helperData / name, reason)) {
-            failure = refused + "only install data that are root's alone: " + reason;
+        if (!bvFS::isRootOnlyFile(request.helperData / name, reason)) {
+            failure = refused + "installs only install data that are root's alone: " + reason;
             return false;
         }
     }
     return true;
 }
 
-bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, const fs::path& helperData,
-                   const fs::path& clientProgram, std::ostream& report, std::string& failure)
+bool installHelper(const HelperLayout& layout, const HelperInstallRequest& request, std::ostream& report,
+                   std::string& failure)
 {
+    const fs::path& clientProgram = request.clientProgram;
     // One line of a path: the installer's parameter file takes it as it is.
     if (!clientProgram.empty() &&
         (!clientProgram.is_absolute() || clientProgram.native().find_first_of("|#\r\n") != std::string::npos)) {
@@ -208,14 +302,24 @@ bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, co
         return false;
     }
     // A helper without its version note would look outdated to every client start.
-    const boost::optional<std::string> version = builtInHelperVersion(helperProgram);
+    const boost::optional<std::string> version = builtInHelperVersion(request.helperProgram);
     if (!version) {
-        failure = helperProgram.string() + " is not a helper program that carries its version";
+        failure = request.helperProgram.string() + " is not a helper program that carries its version";
         return false;
     }
     for (const std::string& name : HelperLayout::requiredDataFiles()) {
-        if (!fs::is_regular_file(helperData / name)) {
-            failure = (helperData / name).string() + " is missing";
+        if (!fs::is_regular_file(request.helperData / name)) {
+            failure = (request.helperData / name).string() + " is missing";
+            return false;
+        }
+    }
+    // Everything is checked before the group is made or a file written: a
+    // refusal leaves nothing behind.
+    if (!checkFolders(layout, failure)) return false;
+    if (request.refuseOlderHelper) {
+        const boost::optional<std::string> installed = builtInHelperVersion(layout.helperBinary());
+        if (installed && compareVersions(*version, *installed) < 0) {
+            failure = "refused: the helper " + *version + " is older than the installed helper " + *installed;
             return false;
         }
     }
@@ -236,13 +340,13 @@ bool installHelper(const HelperLayout& layout, const fs::path& helperProgram, co
     if (!unitFolder.valid()) return false;
     if (!ensureGroup(layout.socketGroup(), report, failure)) return false;
 
-    if (!copyFile(helperProgram, helperFolder.get(), layout.helperBinary(), failure)) return false;
+    if (!copyFile(request.helperProgram, helperFolder.get(), layout.helperBinary(), failure)) return false;
     std::vector<std::string> data = HelperLayout::requiredDataFiles();
     for (const std::string& name : HelperLayout::optionalDataFiles()) {
-        if (fs::exists(helperData / name)) data.push_back(name);
+        if (fs::exists(request.helperData / name)) data.push_back(name);
     }
     for (const std::string& name : data) {
-        if (!copyFile(helperData / name, dataFolder.get(), layout.dataFolder() / name, failure)) return false;
+        if (!copyFile(request.helperData / name, dataFolder.get(), layout.dataFolder() / name, failure)) return false;
     }
 
     if (!clientProgram.empty() && !recordClient(layout, dataFolder.get(), clientProgram, report, failure))

@@ -8,6 +8,7 @@
 #include <boost/optional.hpp>
 
 #include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPHelperPackage.h"
 #include "application/bvAPPHelperVersion.h"
 #include "application/bvAPPInitLogging.h"
 #include "components/filesystem/bvFSRootOnlyFile.h"
@@ -102,17 +103,29 @@ bool installTool(const PrivilegedHelperSettings& settings, const InstallToolRunn
 
 }  // namespace
 
-PrivilegedHelperSettings PrivilegedHelperSettings::defaults()
+PrivilegedHelperSettings PrivilegedHelperSettings::packaged()
 {
     PrivilegedHelperSettings settings;
     settings.socketGroup = kDefaultSocketGroup;
+    settings.helperProgram = HelperPackage::helperProgram();
+    settings.helperData = HelperPackage::helperData();
+    settings.installTool = HelperPackage::installTool();
+    settings.clientProgram = HelperPackage::client();
+    settings.currentVersion = versionString();
+    return settings;
+}
+
+PrivilegedHelperSettings PrivilegedHelperSettings::defaults()
+{
+    boost::system::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    // An installed client has no build tree to take the helper from.
+    PrivilegedHelperSettings settings = packaged();
+    settings.clientProgram = error ? fs::path() : recordableClient(self);
+    if (!error && self == HelperPackage::client()) return settings;
     settings.helperProgram = BV_BUILT_HELPER;
     settings.helperData = BV_HELPER_SOURCE_DATA;
     settings.installTool = BV_BUILT_INSTALL_TOOL;
-    boost::system::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) settings.clientProgram = recordableClient(self);
-    settings.currentVersion = versionString();
     return settings;
 }
 

@@ -22,8 +22,13 @@ struct PrivilegedHelperSettings
 
     // The system root, the group "brevanto", the client's version, this
     // program (when recordableClient takes it), and the helper, its data and
-    // the install tool of the build tree they were built in.
+    // the install tool: the package's when this program is the installed client,
+    // else those of the build tree they were built in.
     static PrivilegedHelperSettings defaults();
+    // The same with the package's helper, data, install tool and client
+    // (HelperPackage), whatever program runs: all that a client that is not
+    // root may ask for, since the tool takes nothing else through pkexec.
+    static PrivilegedHelperSettings packaged();
 };
 
 // `program` when it may be recorded as the client an update's installer, run

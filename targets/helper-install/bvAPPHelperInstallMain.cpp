@@ -1,7 +1,7 @@
 // Installs the helper as root: brevanto-helper-install --helper PROGRAM --data FOLDER
 // [--client PROGRAM] [--root FOLDER] [--group NAME]. The client runs it through pkexec; an
 // administrator may run it by hand. Run through pkexec for a user other than root it
-// installs only the system's helper: root "/" and group "brevanto".
+// installs only the package's helper below "/" for the group "brevanto".
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,20 +16,28 @@
 
 #include "application/bvAPPHelperInstaller.h"
 #include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPHelperPackage.h"
 
 namespace {
 
-const char* const kUsage =
-    "usage: brevanto-helper-install --helper PROGRAM --data FOLDER [--client PROGRAM] [--root FOLDER] [--group NAME]\n"
-    "  --helper  the helper program to install (com.brevanto.TarrokService)\n"
-    "  --data    the folder holding its install data (client.ovpn, client.up, client.down)\n"
-    "  --client  the client program it is installed for, which an update puts back and restarts;\n"
-    "            recorded only when it and every folder above it are root's and writable by no one else\n"
-    "  --root    the folder everything is installed below (default /); it and every folder\n"
-    "            above it must be root's and writable by no one else\n"
-    "  --group   the group whose members may use the helper's socket (default brevanto)\n"
-    "Run through pkexec for a user other than root, only the defaults of --root and --group\n"
-    "are taken, and only a helper and data that are root's alone.\n";
+std::string usage()
+{
+    return "usage: brevanto-helper-install --helper PROGRAM --data FOLDER [--client PROGRAM] [--root FOLDER] "
+           "[--group NAME]\n"
+           "  --helper  the helper program to install (com.brevanto.TarrokService); the package's is\n"
+           "            " + bvAPP::HelperPackage::helperProgram().string() + "\n"
+           "  --data    the folder holding its install data (client.ovpn, client.up, client.down); the\n"
+           "            package's is " + bvAPP::HelperPackage::helperData().string() + "\n"
+           "  --client  the client program it is installed for, which an update puts back and restarts;\n"
+           "            recorded only when it and every folder above it are root's and writable by no one else\n"
+           "  --root    the folder everything is installed below (default /); it and every folder\n"
+           "            above it must be root's and writable by no one else\n"
+           "  --group   the group whose members may use the helper's socket (default brevanto)\n"
+           "Run through pkexec for a user other than root, it installs only below / for the group\n"
+           "brevanto, only the package's helper and install data, records only the package's client,\n"
+           "" + bvAPP::HelperPackage::client().string() + " (given or not), and never a helper older than the\n"
+           "installed one.\n";
+}
 
 // The library's own log lines (the commands it runs) go to standard error.
 void logToStandardError()
@@ -49,13 +57,13 @@ int main(int argc, char** argv)
         const std::string name = argv[i];
         if (i + 1 >= argc ||
             (name != "--root" && name != "--group" && name != "--helper" && name != "--data" && name != "--client")) {
-            std::cerr << kUsage;
+            std::cerr << usage();
             return 2;
         }
         options[name] = argv[i + 1];
     }
     if (options["--helper"].empty() || options["--data"].empty()) {
-        std::cerr << kUsage;
+        std::cerr << usage();
         return 2;
     }
     if (::geteuid() != 0) {
@@ -66,11 +74,12 @@ int main(int argc, char** argv)
 
     try {
         const bvAPP::HelperLayout layout(options["--root"], options["--group"]);
+        bvAPP::HelperInstallRequest request{options["--helper"], options["--data"], options["--client"]};
         std::string failure;
-        // pkexec names the user it runs the tool for: such a user gets the system's helper only.
-        if (bvAPP::mayInstallFor(std::getenv("PKEXEC_UID"), layout, options["--helper"], options["--data"], failure) &&
-            bvAPP::installHelper(layout, options["--helper"], options["--data"], options["--client"], std::cout,
-                                 failure)) return 0;
+        // pkexec names the user it runs the tool for: such a user chooses no path.
+        if (bvAPP::settleRequestFor(std::getenv("PKEXEC_UID"), layout, request, failure) &&
+            bvAPP::installHelper(layout, request, std::cout, failure))
+            return 0;
         std::cerr << "brevanto-helper-install: " << failure << std::endl;
     } catch (const std::invalid_argument& error) {
         std::cerr << "brevanto-helper-install: " << error.what() << std::endl;

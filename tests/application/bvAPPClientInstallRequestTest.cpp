@@ -1,7 +1,7 @@
 // What the client asks root for: the built client, run as a member with an install
-// root and socket group in its environment, asks for nothing there (those would
-// become root's files and the helper's socket group); and the right pkexec asks an
-// administrator for.
+// root or socket group in its environment, asks for nothing there (those would
+// become root's files and the helper's socket group); the right pkexec asks an
+// administrator for; and the installed client's request, from its package alone.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,15 +9,25 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/optional/optional_io.hpp>
 #include <gtest/gtest.h>
 
+#include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPHelperPackage.h"
+#include "application/bvAPPHelperVersion.h"
+#include "application/bvAPPInitLogging.h"
+#include "application/bvAPPInstallPrivilegedHelper.h"
 #include "tests/application/bvAPPInstallToolRun.h"
+#include "tests/application/bvAPPPrivateSystem.h"
+#include "tests/support/bvTestLogCapture.h"
 #include "ui/app/bvUIClientInfo.h"
+#include "vpn/bvVPNHelperSettings.h"
 #include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -63,55 +73,73 @@ pid_t startClientAs(uid_t uid, const std::vector<std::string>& settings, const f
     return pid;
 }
 
+// Either setting alone is enough to keep the client from asking: each would
+// become root's files, units or socket group.
 TEST(ClientInstallRequest, AMembersClientHandsRootNeitherTheInstallRootNorTheGroupOfItsEnvironment)
 {
     BV_REQUIRE_ROOT("runs the built client as another uid");
     BV_REQUIRE(::access("/usr/bin/setpriv", X_OK) == 0 ? "" : "needs /usr/bin/setpriv");
-    bvTest::TempDir base("bvapp-clientrequest");
-    ::chmod(base.path().c_str(), 0711);
-    const fs::path home = base / "home";
-    for (const char* folder : {"", "cache", "config", "data", "lock", "root"}) {
-        fs::create_directories(home / folder);
-        ::chown((home / folder).c_str(), kMember, kMember);
-        ::chmod((home / folder).c_str(), 0700);
-    }
-    const std::vector<std::string> settings{
-        "PATH=/usr/bin:/bin",
-        "HOME=" + home.string(),
-        "QT_QPA_PLATFORM=offscreen",
-        "XDG_CACHE_HOME=" + (home / "cache").string(),
-        "XDG_CONFIG_HOME=" + (home / "config").string(),
-        "XDG_DATA_HOME=" + (home / "data").string(),
-        "BREVANTO_CLIENT_LOCK_DIR=" + (home / "lock").string(),
-        // Nothing listens there: no helper on the machine is reached.
-        "BREVANTO_CLIENT_HELPER_SOCKET=" + (home / "helper.sock").string(),
-        "BREVANTO_CLIENT_INSTALL_ROOT=" + (home / "root").string(),
-        "BREVANTO_CLIENT_HELPER_GROUP=users",
+    struct Row
+    {
+        const char* name;
+        bool ownRoot;       // BREVANTO_CLIENT_INSTALL_ROOT names a folder of the member's
+        const char* group;  // BREVANTO_CLIENT_HELPER_GROUP, or nullptr
     };
+    const Row rows[] = {
+        {"both", true, "users"},
+        {"the install root alone", true, nullptr},
+        {"the group alone", false, "users"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::TempDir base("bvapp-clientrequest");
+        ::chmod(base.path().c_str(), 0711);
+        const fs::path home = base / "home";
+        for (const char* folder : {"", "cache", "config", "data", "lock", "root"}) {
+            fs::create_directories(home / folder);
+            ::chown((home / folder).c_str(), kMember, kMember);
+            ::chmod((home / folder).c_str(), 0700);
+        }
+        std::vector<std::string> settings{
+            "PATH=/usr/bin:/bin",
+            "HOME=" + home.string(),
+            "QT_QPA_PLATFORM=offscreen",
+            "XDG_CACHE_HOME=" + (home / "cache").string(),
+            "XDG_CONFIG_HOME=" + (home / "config").string(),
+            "XDG_DATA_HOME=" + (home / "data").string(),
+            "BREVANTO_CLIENT_LOCK_DIR=" + (home / "lock").string(),
+            // Nothing listens there: no helper on the machine is reached.
+            "BREVANTO_CLIENT_HELPER_SOCKET=" + (home / "helper.sock").string(),
+        };
+        if (row.ownRoot) settings.push_back("BREVANTO_CLIENT_INSTALL_ROOT=" + (home / "root").string());
+        if (row.group) settings.push_back(std::string("BREVANTO_CLIENT_HELPER_GROUP=") + row.group);
 
-    const pid_t client = startClientAs(kMember, settings, base / "client.out");
-    ASSERT_GT(client, 0);
-    // Once it has given up on the helper it shows its box, which nobody closes here.
-    const bool gaveUp = bvTest::waitUntil(
-        [&] {
-            return clientLog(home / "cache").find("Privileged helper tool could not be installed.") !=
-                   std::string::npos;
-        },
-        30000);
-    ::kill(client, SIGKILL);
-    ::waitpid(client, nullptr, 0);
-    const std::string log = clientLog(home / "cache");
+        const pid_t client = startClientAs(kMember, settings, base / "client.out");
+        ASSERT_GT(client, 0);
+        // Once it has given up on the helper it shows its box, which nobody closes here.
+        const bool gaveUp = bvTest::waitUntil(
+            [&] {
+                return clientLog(home / "cache").find("Privileged helper tool could not be installed.") !=
+                       std::string::npos;
+            },
+            30000);
+        ::kill(client, SIGKILL);
+        ::waitpid(client, nullptr, 0);
+        const std::string log = clientLog(home / "cache");
 
-    ASSERT_TRUE(gaveUp) << log << bvTest::readFile(base / "client.out");
-    EXPECT_NE(std::string::npos,
-              log.find("Failed to install privileged helper: a client that is not root asks root to install the "
-                       "helper below / for the group brevanto only, not below " +
-                       (home / "root").string() + " for the group users"))
-        << log;
-    EXPECT_EQ(std::string::npos, log.find("pkexec")) << log;
-    EXPECT_EQ(std::string::npos, log.find("--root")) << log;
-    EXPECT_EQ(std::string::npos, log.find("--group")) << log;
-    EXPECT_TRUE(fs::is_empty(home / "root"));
+        ASSERT_TRUE(gaveUp) << log << bvTest::readFile(base / "client.out");
+        EXPECT_NE(std::string::npos,
+                  log.find("Failed to install privileged helper: a client that is not root asks root to install the "
+                           "helper below / for the group brevanto only, not below " +
+                           (row.ownRoot ? (home / "root").string() : std::string("/")) + " for the group " +
+                           (row.group ? row.group : "brevanto")))
+            << log;
+        EXPECT_EQ(std::string::npos, log.find("pkexec")) << log;
+        EXPECT_EQ(std::string::npos, log.find("administrator")) << log;
+        EXPECT_EQ(std::string::npos, log.find("--root")) << log;
+        EXPECT_EQ(std::string::npos, log.find("--group")) << log;
+        EXPECT_TRUE(fs::is_empty(home / "root"));
+    }
 }
 
 // pkexec asks for the project's right only for the tool at the path its action
@@ -174,6 +202,8 @@ TEST(ClientInstallRequest, TheInstallStepLeavesAnActionNamingTheInstalledToolFor
     };
     const std::string tool = value("annotate[@key='org.freedesktop.policykit.exec.path']");
     ASSERT_EQ(0u, tool.rfind(std::string(BV_INSTALL_PREFIX) + "/", 0)) << tool;
+    // The tool the client has pkexec run, and the one the action names.
+    EXPECT_EQ(bvAPP::HelperPackage::installTool().string(), tool);
     // The tool at that path below the install's root is the install tool: it answers with its usage.
     const Outcome usage = bvAPPTest::runCaptured({(destination.path() / tool).string()}, scratch.path());
     EXPECT_EQ(2, usage.status) << usage.output;
@@ -181,6 +211,87 @@ TEST(ClientInstallRequest, TheInstallStepLeavesAnActionNamingTheInstalledToolFor
     for (const char* answer : {"allow_any", "allow_inactive", "allow_active"})
         EXPECT_EQ("auth_admin", value(std::string("defaults/") + answer)) << answer;
     EXPECT_NE(std::string::npos, value("message").find("install its helper")) << value("message");
+
+    // Beside the tool, the package it installs from: the helper of the client's
+    // version and its install data, where the tool and the client look for them.
+    const auto installedAt = [&](const fs::path& path) { return destination.path() / path; };
+    EXPECT_EQ(boost::optional<std::string>(bvAPP::versionString()),
+              bvAPP::builtInHelperVersion(installedAt(bvAPP::HelperPackage::helperProgram())));
+    EXPECT_EQ(fs::path(tool).parent_path(), bvAPP::HelperPackage::helperProgram().parent_path().parent_path());
+    for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
+        EXPECT_EQ(bvTest::readFile(fs::path(BV_SOURCE_DIR) / "resources/helper" / name),
+                  bvTest::readFile(installedAt(bvAPP::HelperPackage::helperData() / name)))
+            << name;
+    EXPECT_TRUE(fs::is_regular_file(installedAt(bvAPP::HelperPackage::client())));
+}
+
+// An install under another prefix than the configured one would leave an action
+// and a client naming a tool that is not there: it stops first, and says why.
+TEST(ClientInstallRequest, AnInstallUnderAnotherPrefixStopsBeforeItInstallsAnything)
+{
+    bvTest::TempDir destination("bvapp-clientinstall");
+    bvTest::TempDir scratch("bvapp-clientinstall-out");
+    const std::string other = std::string(BV_INSTALL_PREFIX) == "/usr" ? "/usr/local" : "/usr";
+    const Outcome installed = bvAPPTest::runCaptured(
+        {BV_CMAKE_COMMAND, "--install", BV_BUILD_DIR, "--component", "client", "--prefix", other}, scratch.path(),
+        {{"DESTDIR", destination.path().string()}}, 120000);
+    EXPECT_NE(0, installed.status) << installed.output;
+    EXPECT_NE(std::string::npos, installed.output.find("This build was configured for the prefix " +
+                                                       std::string(BV_INSTALL_PREFIX)))
+        << installed.output;
+    EXPECT_NE(std::string::npos, installed.output.find("-DCMAKE_INSTALL_PREFIX=" + other)) << installed.output;
+    EXPECT_TRUE(fs::is_empty(destination.path()));
+}
+
+// The client installed with the configured prefix, its build tree out of sight,
+// asks through pkexec (as pkexec runs the tool the action names: as root, told
+// which user asked) and gets the package's helper, with the package's client
+// recorded. On "/" of a system of the test's own: overlays in a mount namespace.
+TEST(ClientInstallRequest, AnInstalledClientInstallsItsHelperThroughPkexecFromThePackagesOwnFiles)
+{
+    BV_REQUIRE_ROOT("installs on / in a mount namespace of its own");
+    BV_REQUIRE(fs::is_directory(BV_INSTALL_PREFIX) ? "" : "needs the install prefix " BV_INSTALL_PREFIX);
+    bvAPPTest::PrivateSystem system(BV_INSTALL_PREFIX);
+    const Outcome installed =
+        system.run({BV_CMAKE_COMMAND, "--install", BV_BUILD_DIR, "--component", "client"}, {}, 120000);
+    if (installed.status >= 90 && installed.status < 100) GTEST_SKIP() << "cannot set up the private system here";
+    ASSERT_EQ(0, installed.status) << installed.output;
+
+    system.hide(BV_BUILD_DIR);
+    system.hide(BV_SOURCE_DIR);
+    bvTest::TempDir scratch("bvapp-clientinstall-out");
+    const Outcome asked = system.runInside([&] {
+        // What a member's client asks for, with the tool it has pkexec run.
+        bvAPP::PrivilegedHelperSettings settings = bvAPP::PrivilegedHelperSettings::packaged();
+        settings.installTool = bvUI::installToolToRun(false, bvAPP::HelperPackage::installTool(), "/no/build/tree");
+        const auto pkexec = [&](const fs::path& tool, const std::vector<std::string>& arguments, std::string& failure) {
+            std::vector<std::string> command{tool.string()};
+            command.insert(command.end(), arguments.begin(), arguments.end());
+            const Outcome ran = bvAPPTest::runCaptured(command, scratch.path(), {{"PKEXEC_UID", "61554"}});
+            std::cout << tool.string() << " said: " << ran.output << std::endl;
+            failure = ran.output;
+            return ran.status == 0;
+        };
+        bvTest::LogCapture log;
+        const bool done = bvAPP::installPrivilegedHelper(settings, pkexec);
+        std::cout << log.dump() << std::endl;
+        return done ? 0 : 1;
+    });
+    ASSERT_EQ(0, asked.status) << asked.output;
+    EXPECT_NE(std::string::npos, asked.output.find(bvAPP::HelperPackage::installTool().string() + " said: "))
+        << asked.output;
+
+    const bvAPP::HelperLayout layout("/", "brevanto");
+    EXPECT_EQ(bvTest::readFile(system.written(bvAPP::HelperPackage::helperProgram())),
+              bvTest::readFile(system.written(layout.helperBinary())));
+    for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
+        EXPECT_EQ(bvTest::readFile(system.written(bvAPP::HelperPackage::helperData() / name)),
+                  bvTest::readFile(system.written(layout.dataFolder() / name)))
+            << name;
+    EXPECT_EQ(bvAPP::HelperPackage::client().string() + "\n",
+              bvTest::readFile(system.written(layout.dataFolder() / bvVPN::HelperSettings::installedClientFileName())));
+    EXPECT_NE(std::string::npos, bvTest::readFile(system.written(layout.serviceUnit()))
+                                     .find("\nExecStart=" + layout.helperBinary().string() + "\n"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The built install tool, run as root, writes only into a tree that is root's
-// alone, never through a link, and for a user pkexec names installs only the
-// system's helper from files that are root's alone.
+// alone, never through a link, checks all of it before it writes anything, and
+// for a user pkexec names installs only the package's helper and records only
+// the package's client.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,13 +9,19 @@
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/optional/optional_io.hpp>
 #include <gtest/gtest.h>
 
 #include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPHelperPackage.h"
+#include "application/bvAPPHelperVersion.h"
+#include "application/bvAPPInitLogging.h"
 #include "tests/application/bvAPPInstallToolRun.h"
+#include "tests/application/bvAPPPrivateSystem.h"
 #include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "vpn/bvVPNHelperSettings.h"
 
 namespace {
 
@@ -152,6 +159,35 @@ TEST_F(InstallRoot, RunByRootItRefusesATreeNotRootsAloneAndFollowsNoLink)
              return b / "root";
          },
          "/root/etc is writable by group or others", "root/etc"},
+        {"a member's sticky folder on the way",
+         [](const fs::path& b) {
+             makeFolder(b / "sticky", kMember, 01777);
+             makeFolder(b / "sticky" / "root", 0, 0755);
+             return b / "sticky" / "root";
+         },
+         "/sticky is not root's", "sticky"},
+        // Every folder is checked before anything is written: a refusal late in
+        // the install leaves the tree as it was.
+        {"a member's var/cache below the root",
+         [](const fs::path& b) {
+             makeFolder(b / "root" / "var" / "cache", kMember, 0755);
+             return b / "root";
+         },
+         "/root/var/cache is not root's", "root"},
+        {"a link in place of the unit folder",
+         [](const fs::path& b) {
+             makeFolder(b / "root" / "etc" / "systemd", 0, 0755);
+             makeFolder(b / "real", 0, 0755);
+             makeLink(b / "real", b / "root" / "etc" / "systemd" / "system", 0);
+             return b / "root";
+         },
+         "/etc/systemd/system is a link", "root"},
+        {"a member's drop folder",
+         [](const fs::path& b) {
+             makeFolder(b / "root" / "var" / "cache" / "com.brevanto.bv0212" / "client", kMember, 0755);
+             return b / "root";
+         },
+         "/var/cache/com.brevanto.bv0212/client is not root's", "root"},
         {"a root-only root below a sticky folder open to all",
          [](const fs::path& b) {
              makeFolder(b / "sticky", 0, 01777);
@@ -213,59 +249,155 @@ TEST_F(InstallRoot, AMembersRootWithLinksIsRefusedThroughPkexecAndByRootAlike)
     }
 }
 
-// Through pkexec for a user other than root: the system root and group only,
-// from files only root can change. The refused rows name a helper that is not
-// one where they ask for "/": should the refusal go, the tool still stops at it
-// and installs nothing on this machine.
-TEST_F(InstallRoot, ThroughPkexecForAMemberOnlyTheSystemsHelperFromRootsFiles)
+// Through pkexec for a member, on "/" of a system of the test's own (overlays
+// of /etc, /var/cache and the install prefix, in a mount namespace): what the
+// tool installs and records is the package's, at the paths fixed when the build
+// was configured, and nothing the member names.
+class ThroughPkexec : public InstallRoot
 {
-    makeFolder(base / "rootonly", 0, 0755);
-    makeFolder(base / "member", kMember, 0755);
-    fs::copy_file("/usr/bin/true", base / "member" / "helper");
-    ::chown((base / "member" / "helper").c_str(), kMember, kMember);
-    makeFolder(base / "member" / "data", kMember, 0755);
-    for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles()) {
-        fs::copy_file(fs::path(BV_TEST_HELPER_DATA) / name, base / "member" / "data" / name);
-        ::chown((base / "member" / "data" / name).c_str(), kMember, kMember);
+protected:
+    void SetUp() override
+    {
+        InstallRoot::SetUp();
+        BV_REQUIRE(fs::is_directory(BV_INSTALL_PREFIX) ? "" : "needs the install prefix " BV_INSTALL_PREFIX);
+        // The package as the client's install step leaves it, root's alone.
+        putRootOnly(BV_TEST_HELPER, bvAPP::HelperPackage::helperProgram(), 0755);
+        for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
+            putRootOnly(fs::path(BV_TEST_HELPER_DATA) / name, bvAPP::HelperPackage::helperData() / name, 0755);
+        putRootOnly("/usr/bin/true", bvAPP::HelperPackage::client(), 0755);
     }
+
+    // Copies `from` to `to` in the private system, every folder made on the way root's 0755.
+    void putRootOnly(const fs::path& from, const fs::path& to, mode_t mode)
+    {
+        const fs::path target = system.written(to);
+        ASSERT_FALSE(target.empty()) << to << " is not below " << BV_INSTALL_PREFIX;
+        for (fs::path folder = to.parent_path(); !fs::exists(system.written(folder)); folder = folder.parent_path())
+            makeFolder(system.written(folder), 0, 0755);
+        fs::copy_file(from, target, fs::copy_options::overwrite_existing);
+        ::chown(target.c_str(), 0, 0);
+        ::chmod(target.c_str(), mode);
+    }
+
+    Outcome installAsPkexecFor(const char* uid, const std::vector<std::string>& options)
+    {
+        std::vector<std::string> command{BV_TEST_INSTALL_TOOL};
+        command.insert(command.end(), options.begin(), options.end());
+        return system.run(command, {{"PKEXEC_UID", uid}});
+    }
+
+    bvAPP::HelperLayout systemLayout() const { return bvAPP::HelperLayout("/", "brevanto"); }
+    std::string installedClient() const
+    {
+        return bvTest::readFile(
+            system.written(systemLayout().dataFolder() / bvVPN::HelperSettings::installedClientFileName()));
+    }
+
+    bvAPPTest::PrivateSystem system{BV_INSTALL_PREFIX};
+    const std::string package = bvAPP::HelperPackage::helperProgram().string();
+    const std::string packageData = bvAPP::HelperPackage::helperData().string();
+};
+
+TEST_F(ThroughPkexec, ForAMemberItInstallsAndRecordsNothingTheMemberNamed)
+{
+    // What the member might name: a root-only copy of a helper, a genuine older
+    // helper a refused update left in root's staging folder, a program of root's
+    // as the client, their own helper on a FUSE mount claiming to be root's.
+    makeFolder(base / "rootonly", 0, 0755);
+    fs::copy_file(BV_TEST_HELPER, base / "rootonly" / "com.brevanto.TarrokService");
+    fs::create_directories(base / "rootonly" / "data");
+    for (fs::directory_iterator it(BV_TEST_HELPER_DATA), end; it != end; ++it)
+        fs::copy_file(it->path(), base / "rootonly" / "data" / it->path().filename());
+    const fs::path staged = "/var/cache/com.brevanto.bv0212/update/package/com.brevanto.TarrokService";
+    putRootOnly(BV_TEST_OLD_HELPER, staged, 0700);
+    makeFolder(base / "member", kMember, 0755);
+    bvAPPTest::FuseTree fuse("com.brevanto.TarrokService", bvTest::readFile(BV_TEST_HELPER));
+
     struct Row
     {
         const char* name;
-        const char* pkexecUid;
-        fs::path root;  // empty: the default, "/"
-        std::string group;
-        fs::path helper;
-        fs::path data;
-        std::string said;  // empty: it installs
+        std::vector<std::string> options;
+        bool onFuse;
+        std::string said;
     };
-    const fs::path notAHelper = "/usr/bin/true";
     const Row rows[] = {
-        {"a root of root's alone other than /", kMemberUid, base / "rootonly" / "root", "brevanto", BV_TEST_HELPER,
-         BV_TEST_HELPER_DATA, "only below / for the group brevanto"},
-        {"another socket group", kMemberUid, "", "users", notAHelper, BV_TEST_HELPER_DATA,
-         "only below / for the group brevanto"},
-        {"a member's helper program", kMemberUid, "", "", base / "member" / "helper", BV_TEST_HELPER_DATA,
-         "only a helper program that is root's alone: " + (base / "member").string() + " is not root's"},
-        {"a member's install data", kMemberUid, "", "", notAHelper, base / "member" / "data",
-         "only install data that are root's alone: " + (base / "member").string() + " is not root's"},
-        {"root through pkexec", "0", base / "rootonly" / "root", group.name(), BV_TEST_HELPER, BV_TEST_HELPER_DATA,
-         ""},
+        {"a root-only copy of the helper",
+         {"--helper", (base / "rootonly" / "com.brevanto.TarrokService").string(), "--data", packageData}, false,
+         "installs only the package's helper program " + package + ", not " + base.path().string()},
+        {"an older helper left in the staging folder", {"--helper", staged.string(), "--data", packageData}, false,
+         "installs only the package's helper program " + package + ", not " + staged.string()},
+        {"the member's helper on their FUSE mount claiming to be root's",
+         {"--helper", (base / "member" / "com.brevanto.TarrokService").string(), "--data", packageData}, true,
+         "installs only the package's helper program " + package + ", not " + (base / "member").string()},
+        {"a root-only copy of the install data", {"--helper", package, "--data", (base / "rootonly" / "data").string()},
+         false, "installs only the package's install data " + packageData + ", not "},
+        {"a program of root's as the client", {"--helper", package, "--data", packageData, "--client", "/usr/bin/su"},
+         false, "records only the package's client " + bvAPP::HelperPackage::client().string() + ", not /usr/bin/su"},
+        {"a root other than /",
+         {"--helper", package, "--data", packageData, "--root", (base / "rootonly" / "root").string()}, false,
+         "installs only below / for the group brevanto"},
+        {"another socket group", {"--helper", package, "--data", packageData, "--group", "users"}, false,
+         "installs only below / for the group brevanto"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const Outcome outcome = install(row.root, row.group, row.pkexecUid, row.helper, row.data);
-        if (row.said.empty()) {
-            EXPECT_EQ(0, outcome.status) << outcome.output;
-            std::string reason;
-            EXPECT_TRUE(bvAPP::HelperLayout(row.root, row.group).isInstalledIntact(reason)) << reason;
-            continue;
-        }
+        if (row.onFuse) system.mountFuse(&fuse, base / "member", kMember);
+        const Outcome outcome = installAsPkexecFor(kMemberUid, row.options);
+        system.mountFuse(nullptr, {}, 0);
+        if (outcome.status >= 90 && outcome.status < 100) GTEST_SKIP() << "cannot set up the private system here";
         EXPECT_EQ(1, outcome.status) << outcome.output;
         EXPECT_NE(std::string::npos, outcome.output.find(std::string("refused: run through pkexec for the user ") +
-                                                         kMemberUid + ", it installs " + row.said))
+                                                         kMemberUid + ", it " + row.said))
             << outcome.output;
-        EXPECT_EQ(std::vector<std::string>(), entries(base / "rootonly"));
+        // Nothing installed, no group made, no client recorded.
+        EXPECT_FALSE(fs::exists(system.written(systemLayout().helperBinary())));
+        EXPECT_FALSE(fs::exists(system.written(systemLayout().serviceUnit())));
+        EXPECT_FALSE(fs::exists(system.written("/etc/group")));
+        EXPECT_EQ("", installedClient());
     }
+}
+
+// The client of a member asks for the package's own; the tool installs it and
+// records the package's client, named or not, but never an older helper over a
+// newer one, nor a package a member could change.
+TEST_F(ThroughPkexec, TheMembersRequestGetsThePackagesHelperButNeverAnOlderOne)
+{
+    const fs::path installed = system.written(systemLayout().helperBinary());
+    const Outcome first = installAsPkexecFor(kMemberUid, {"--helper", package, "--data", packageData});
+    if (first.status >= 90 && first.status < 100) GTEST_SKIP() << "cannot set up the private system here";
+    ASSERT_EQ(0, first.status) << first.output;
+    EXPECT_EQ(bvTest::readFile(BV_TEST_HELPER), bvTest::readFile(installed));
+    EXPECT_EQ(bvAPP::HelperPackage::client().string() + "\n", installedClient());
+    EXPECT_NE(std::string::npos, bvTest::readFile(system.written("/etc/group")).find("\nbrevanto:"));
+
+    struct Row
+    {
+        const char* name;
+        fs::path packaged;  // what the package's helper is now
+        mode_t mode;
+        std::string said;   // empty: installed
+    };
+    const Row rows[] = {
+        {"an older helper in the package", BV_TEST_OLD_HELPER, 0755,
+         "refused: the helper 3.9.70 is older than the installed helper " + std::string(bvAPP::versionString())},
+        {"the package's helper writable by its group", BV_TEST_HELPER, 0775,
+         "it installs only a helper program that is root's alone: " + package + " is writable by group or others"},
+        {"the same version again", BV_TEST_HELPER, 0755, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        putRootOnly(row.packaged, bvAPP::HelperPackage::helperProgram(), row.mode);
+        const Outcome outcome = installAsPkexecFor(kMemberUid, {"--helper", package, "--data", packageData,
+                                                                "--client", bvAPP::HelperPackage::client().string()});
+        EXPECT_EQ(row.said.empty() ? 0 : 1, outcome.status) << outcome.output;
+        EXPECT_NE(std::string::npos, outcome.output.find(row.said)) << outcome.output;
+        EXPECT_EQ(boost::optional<std::string>(bvAPP::versionString()), bvAPP::builtInHelperVersion(installed));
+    }
+    // Root by hand, as an administrator: the older one goes in when asked for.
+    putRootOnly(BV_TEST_OLD_HELPER, bvAPP::HelperPackage::helperProgram(), 0755);
+    const Outcome byHand = system.run({BV_TEST_INSTALL_TOOL, "--helper", package, "--data", packageData});
+    EXPECT_EQ(0, byHand.status) << byHand.output;
+    EXPECT_EQ(boost::optional<std::string>("3.9.70"), bvAPP::builtInHelperVersion(installed));
 }
 
 }  // namespace

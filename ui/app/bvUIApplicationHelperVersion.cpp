@@ -30,11 +30,13 @@ const int kMaxHelperRestartRequests = 3;
 
 bool Application::Impl::installHelperWhenNeeded()
 {
-    bvAPP::PrivilegedHelperSettings helperSettings = bvAPP::PrivilegedHelperSettings::defaults();
+    // Through pkexec the tool installs the package's helper and nothing else.
+    const bool asRoot = ::geteuid() == 0;
+    bvAPP::PrivilegedHelperSettings helperSettings =
+        asRoot ? bvAPP::PrivilegedHelperSettings::defaults() : bvAPP::PrivilegedHelperSettings::packaged();
     helperSettings.root = appInfo.pathForKey(kHelperInstallRoot);
     helperSettings.socketGroup = helperSocketGroup();
-    helperSettings.installTool =
-        installToolToRun(::geteuid() == 0, BV_INSTALLED_INSTALL_TOOL, helperSettings.installTool);
+    helperSettings.installTool = installToolToRun(asRoot, BV_INSTALLED_INSTALL_TOOL, helperSettings.installTool);
     std::string refusal;
     if (mayAskRootToInstall(helperSettings.root, helperSettings.socketGroup, refusal))
         return bvAPP::installPrivilegedHelper(helperSettings, bvAPP::rootInstallToolRunner());
