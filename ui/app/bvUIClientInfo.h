@@ -57,8 +57,8 @@ bool mayAskRootToInstall(const boost::filesystem::path& root, const std::string&
 // The install tool a client that is not root has pkexec run: the installed one
 // (`installed`, the path the project's polkit action names, so that pkexec asks for
 // that action's right and shows its message) when only root can change or swap
-// it, else `built`, the one of the client's build tree. A client run as root runs
-// `built` itself.
+// it, else `built`, the one the client's settings name. A client run as root runs
+// `built` itself (its build tree's, or the installed one for the installed client).
 boost::filesystem::path installToolToRun(bool asRoot, const boost::filesystem::path& installed,
                                          const boost::filesystem::path& built);
 
