@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -259,7 +260,9 @@ protected:
     void SetUp() override
     {
         InstallRoot::SetUp();
+        if (IsSkipped()) return;
         BV_REQUIRE(fs::is_directory(BV_INSTALL_PREFIX) ? "" : "needs the install prefix " BV_INSTALL_PREFIX);
+        if (IsSkipped()) return;
         // The package as the client's install step leaves it, root's alone.
         putRootOnly(BV_TEST_HELPER, bvAPP::HelperPackage::helperProgram(), 0755);
         for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
@@ -272,8 +275,10 @@ protected:
     {
         const fs::path target = system.written(to);
         ASSERT_FALSE(target.empty()) << to << " is not below " << BV_INSTALL_PREFIX;
+        std::vector<fs::path> missing;
         for (fs::path folder = to.parent_path(); !fs::exists(system.written(folder)); folder = folder.parent_path())
-            makeFolder(system.written(folder), 0, 0755);
+            missing.push_back(system.written(folder));
+        for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) makeFolder(*folder, 0, 0755);
         fs::copy_file(from, target, fs::copy_options::overwrite_existing);
         ::chown(target.c_str(), 0, 0);
         ::chmod(target.c_str(), mode);
@@ -344,6 +349,10 @@ TEST_F(ThroughPkexec, ForAMemberItInstallsAndRecordsNothingTheMemberNamed)
         if (row.onFuse) system.mountFuse(&fuse, base / "member", kMember);
         const Outcome outcome = installAsPkexecFor(kMemberUid, row.options);
         system.mountFuse(nullptr, {}, 0);
+        if (row.onFuse && outcome.status == 93) {
+            std::cout << "[ SKIPPED  ] " << row.name << ": FUSE cannot be mounted here" << std::endl;
+            continue;
+        }
         if (outcome.status >= 90 && outcome.status < 100) GTEST_SKIP() << "cannot set up the private system here";
         EXPECT_EQ(1, outcome.status) << outcome.output;
         EXPECT_NE(std::string::npos, outcome.output.find(std::string("refused: run through pkexec for the user ") +
@@ -368,7 +377,9 @@ TEST_F(ThroughPkexec, TheMembersRequestGetsThePackagesHelperButNeverAnOlderOne)
     ASSERT_EQ(0, first.status) << first.output;
     EXPECT_EQ(bvTest::readFile(BV_TEST_HELPER), bvTest::readFile(installed));
     EXPECT_EQ(bvAPP::HelperPackage::client().string() + "\n", installedClient());
-    EXPECT_NE(std::string::npos, bvTest::readFile(system.written("/etc/group")).find("\nbrevanto:"));
+    // The socket group, made where the machine has none.
+    const fs::path groups = fs::exists(system.written("/etc/group")) ? system.written("/etc/group") : "/etc/group";
+    EXPECT_NE(std::string::npos, bvTest::readFile(groups).find("\nbrevanto:"));
 
     struct Row
     {
