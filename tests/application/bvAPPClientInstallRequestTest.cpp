@@ -236,10 +236,16 @@ TEST(ClientInstallRequest, AnInstallUnderAnotherPrefixStopsBeforeItInstallsAnyth
         {BV_CMAKE_COMMAND, "--install", BV_BUILD_DIR, "--component", "client", "--prefix", other}, scratch.path(),
         {{"DESTDIR", destination.path().string()}}, 120000);
     EXPECT_NE(0, installed.status) << installed.output;
-    EXPECT_NE(std::string::npos, installed.output.find("This build was configured for the prefix " +
-                                                       std::string(BV_INSTALL_PREFIX)))
+    // cmake wraps the message's lines.
+    std::string said;
+    for (std::istringstream words(installed.output); words;) {
+        std::string word;
+        if (words >> word) said += word + " ";
+    }
+    EXPECT_NE(std::string::npos,
+              said.find("This build was configured for the prefix " + std::string(BV_INSTALL_PREFIX) + ","))
         << installed.output;
-    EXPECT_NE(std::string::npos, installed.output.find("-DCMAKE_INSTALL_PREFIX=" + other)) << installed.output;
+    EXPECT_NE(std::string::npos, said.find("-DCMAKE_INSTALL_PREFIX=" + other + ".")) << installed.output;
     EXPECT_TRUE(fs::is_empty(destination.path()));
 }
 
