@@ -384,20 +384,25 @@ TEST_F(ThroughPkexec, TheMembersRequestGetsThePackagesHelperButNeverAnOlderOne)
     struct Row
     {
         const char* name;
-        fs::path packaged;  // what the package's helper is now
-        mode_t mode;
+        fs::path from;      // what the package's helper is now
+        mode_t helperMode;  // and its mode
+        mode_t upMode;      // the mode of the package's client.up
         std::string said;   // empty: installed
     };
+    const fs::path up = bvAPP::HelperPackage::helperData() / "client.up";
     const Row rows[] = {
-        {"an older helper in the package", BV_TEST_OLD_HELPER, 0755,
+        {"an older helper in the package", BV_TEST_OLD_HELPER, 0755, 0755,
          "refused: the helper 3.9.70 is older than the installed helper " + std::string(bvAPP::versionString())},
-        {"the package's helper writable by its group", BV_TEST_HELPER, 0775,
+        {"the package's helper writable by its group", BV_TEST_HELPER, 0775, 0755,
          "it installs only a helper program that is root's alone: " + package + " is writable by group or others"},
-        {"the same version again", BV_TEST_HELPER, 0755, ""},
+        {"the package's data writable by others", BV_TEST_HELPER, 0755, 0757,
+         "it installs only install data that are root's alone: " + up.string() + " is writable by group or others"},
+        {"the same version again", BV_TEST_HELPER, 0755, 0755, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        putRootOnly(row.packaged, bvAPP::HelperPackage::helperProgram(), row.mode);
+        putRootOnly(row.from, bvAPP::HelperPackage::helperProgram(), row.helperMode);
+        ::chmod(system.written(up).c_str(), row.upMode);
         const Outcome outcome = installAsPkexecFor(kMemberUid, {"--helper", package, "--data", packageData,
                                                                 "--client", bvAPP::HelperPackage::client().string()});
         EXPECT_EQ(row.said.empty() ? 0 : 1, outcome.status) << outcome.output;
