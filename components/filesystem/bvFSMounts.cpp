@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "components/filesystem/bvFSDescriptor.h"
 
