@@ -439,7 +439,7 @@ TEST_F(HelperForLocalUsers, AMemberSwappingAFolderForALinkDuringTheRepairChanges
 // ends the helper in its orderly way, not at the limit for a stuck attempt.
 TEST_F(HelperForLocalUsers, AMembersMountThatNeverAnswersHoldsUpNoOtherMemberNorTheHelpersEnd)
 {
-    if (::access("/usr/bin/nsenter", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/nsenter";
+    BV_REQUIRE(::access("/usr/bin/nsenter", X_OK) == 0 ? "" : "needs /usr/bin/nsenter");
     const fs::path drop = tree.cache / "client";
     const fs::path own = drop / std::to_string(alice.uid);
     fs::create_directories(own);
@@ -455,7 +455,7 @@ TEST_F(HelperForLocalUsers, AMembersMountThatNeverAnswersHoldsUpNoOtherMemberNor
     options.dataFolder = data;
     options.openVPN = "/bin/false";  // never reached
     bvTest::NeverAnsweringMount mount(own, S_IFDIR | 0700, alice.uid, alice.gid);
-    if (!mount.failure().empty()) GTEST_SKIP() << "no FUSE here: " << mount.failure();
+    BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
     options.prefix = {"/usr/bin/nsenter", "--mount=" + mount.namespaceFile(), "--"};
 
     HelperProcess helper(tree, options);

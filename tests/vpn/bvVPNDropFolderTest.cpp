@@ -205,7 +205,7 @@ TEST(DropFolder, AMountOfTheUsersOnTheirFolderOrFileIsRefusedWithoutAskingIt)
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.name) + (road == bvFS::MountIdRoad::Statx ? ", statx" : ", fdinfo"));
             bvTest::NeverAnsweringMount mount(row.mountAt, row.rootMode, kUser, kUserGroup);
-            if (!mount.failure().empty()) GTEST_SKIP() << "no FUSE here: " << mount.failure();
+            BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
             bool read = true;
             bool found = false;
             bool repaired = !row.repairRefused;
@@ -214,8 +214,9 @@ TEST(DropFolder, AMountOfTheUsersOnTheirFolderOrFileIsRefusedWithoutAskingIt)
             ASSERT_TRUE(mount.runInside(
                 [&] {
                     const bvFS::MountIdReaderOverride taken([&](int fd) { return bvFS::mountIdBy(road, fd); });
-                    if (!row.bound.empty())
+                    if (!row.bound.empty()) {
                         ASSERT_EQ(0, ::mount(row.bound.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr));
+                    }
                     std::string contents;
                     read = bvVPN::DropFolder::readAsUser(file, kUser, kUserGroup, 4096, contents, found, readReason);
                     repaired = bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, repairReason);
@@ -226,7 +227,9 @@ TEST(DropFolder, AMountOfTheUsersOnTheirFolderOrFileIsRefusedWithoutAskingIt)
             EXPECT_TRUE(found);
             EXPECT_NE(std::string::npos, readReason.find(row.refused)) << readReason;
             EXPECT_EQ(!row.repairRefused, repaired) << repairReason;
-            if (row.repairRefused) EXPECT_NE(std::string::npos, repairReason.find(row.refused)) << repairReason;
+            if (row.repairRefused) {
+                EXPECT_NE(std::string::npos, repairReason.find(row.refused)) << repairReason;
+            }
         }
     }
 }
@@ -247,8 +250,9 @@ TEST(DropFolder, WhatTakesThePlaceOfTheCheckedFileOrFolderMeanwhileIsLeftAlone)
     const fs::path folder = bvVPN::DropFolder::forUser(drop, kUser);
     const fs::path file = folder / "cipher.ovpn";
     fs::create_directories(dir / "unused");
+    // Its namespace takes the test's own mounts: nothing else on the machine sees them.
     bvTest::NeverAnsweringMount space(dir / "unused", S_IFDIR | 0755, kUser, kUserGroup);
-    if (!space.failure().empty()) GTEST_SKIP() << "no FUSE here: " << space.failure();
+    BV_REQUIRE(space.failure().empty() ? std::string() : "needs FUSE: " + space.failure());
 
     // The first time the mount of `checked` is asked for, `swap` runs.
     const auto swapOnCheck = [](const fs::path& checked, const std::function<void()>& swap, bool& swapped) {

@@ -362,7 +362,7 @@ TEST(InstalledClient, IsNamedOnlyWhileNoOneButRootCanChangeIt)
     fs::create_directories(mounted);
     ::chown(mounted.c_str(), 61571, 61571);
     bvTest::NeverAnsweringMount mount(mounted, S_IFDIR | 0755, 61571, 61571);
-    if (!mount.failure().empty()) GTEST_SKIP() << "no FUSE here: " << mount.failure();
+    BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
     bvTest::writeFile(data / bvVPN::HelperSettings::installedClientFileName(), (mounted / "BrevantoVPN").string() + "\n");
     fs::path named = "not asked";
     std::string problem;

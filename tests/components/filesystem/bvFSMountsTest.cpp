@@ -72,7 +72,7 @@ TEST(RootOnlyMounts, WhatAMemberMayMountIsRefusedWithoutAskingItAndARootMountIsN
     for (const MountIdRoadRow& road : kMountIdRoads) {
         SCOPED_TRACE(road.name);
         bvTest::NeverAnsweringMount onFolder(dir / "fuse", S_IFDIR | 0755, kMounting, kMountingGroup);
-        if (!onFolder.failure().empty()) GTEST_SKIP() << "no FUSE here: " << onFolder.failure();
+        BV_REQUIRE(onFolder.failure().empty() ? std::string() : "needs FUSE: " + onFolder.failure());
         bvTest::NeverAnsweringMount onFile(dir / "fuse-file", S_IFREG | 0755, kMounting, kMountingGroup);
         ASSERT_EQ("", onFile.failure());
         // A tmpfs whose root is the member's, and one whose root is root's, with a
@@ -138,8 +138,9 @@ TEST(RootOnlyMounts, TheFolderOpenedIsTheOneCheckedWhateverTakesItsPlaceMeanwhil
     BV_REQUIRE_ROOT("mounts file systems");
     const bvTest::RootOnlyDir dir("bvfs-swap");
     fs::create_directories(dir / "unused");
+    // Its namespace takes the test's own mounts: nothing else on the machine sees them.
     bvTest::NeverAnsweringMount space(dir / "unused", S_IFDIR | 0755, kMounting, kMountingGroup);
-    if (!space.failure().empty()) GTEST_SKIP() << "no FUSE here: " << space.failure();
+    BV_REQUIRE(space.failure().empty() ? std::string() : "needs FUSE: " + space.failure());
     struct Row
     {
         const char* name;
@@ -195,8 +196,9 @@ TEST(RootOnlyMounts, BothRoadsTellTheSameMountsApart)
     const bvTest::RootOnlyDir dir("bvfs-roads");
     fs::create_directories(dir / "mounted");
     fs::create_directories(dir / "unused");
+    // Its namespace takes the test's own mount: nothing else on the machine sees it.
     bvTest::NeverAnsweringMount space(dir / "unused", S_IFDIR | 0755, kMounting, kMountingGroup);
-    if (!space.failure().empty()) GTEST_SKIP() << "no FUSE here: " << space.failure();
+    BV_REQUIRE(space.failure().empty() ? std::string() : "needs FUSE: " + space.failure());
     ASSERT_TRUE(space.runInside(
         [&] {
             ASSERT_EQ(0, ::mount("bvtest", (dir / "mounted").c_str(), "tmpfs", 0, "mode=0755"));
