@@ -112,14 +112,12 @@ bool MountWalk::admit(int fd, const std::string& shown, std::string& reason)
 
 std::string MountWalk::typeOf(long long id)
 {
-    // Read once per walk: the ids of a walk's mounts stay while their parts are open.
-    if (!m_tableRead) {
-        m_table = readProcFile("/proc/thread-self/mountinfo");
-        m_tableRead = true;
-    }
+    // Read afresh once the descriptor is open: while it is, its mount (and so its
+    // id) stays, whatever is mounted or unmounted meanwhile.
+    const std::string table = readProcFile("/proc/thread-self/mountinfo");
     // "<id> <parent> <major:minor> <root> <mount point> <options> [<optional>...] - <type> <source> <options>",
     // every name in it with its blanks escaped.
-    std::istringstream lines(m_table);
+    std::istringstream lines(table);
     const std::string wanted = std::to_string(id);
     for (std::string line; std::getline(lines, line);) {
         if (line.compare(0, wanted.size() + 1, wanted + " ") != 0) continue;

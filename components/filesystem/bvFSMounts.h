@@ -56,17 +56,16 @@ public:
     // its file system is one members may mount, or its mount cannot be told.
     bool admit(int fd, const std::string& shown, std::string& reason);
     // Whether the part admitted last is the root of another mount than the part
-    // admitted before it: something is mounted where the walk just went.
+    // admitted before it: something is mounted where the walk just went. The part
+    // before must still be open then, so that its mount's id is not another's.
     bool atMountRoot() const { return m_atMountRoot; }
 
 private:
     // The type of the mount `id`, "" when /proc/thread-self/mountinfo lists none.
-    std::string typeOf(long long id);
+    static std::string typeOf(long long id);
 
     long long m_lastId = -1;
     bool m_atMountRoot = false;
-    bool m_tableRead = false;
-    std::string m_table;
 };
 
 }  // namespace bvFS
