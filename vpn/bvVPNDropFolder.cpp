@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "components/filesystem/bvFSFolderOwnership.h"
+#include "components/filesystem/bvFSMounts.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
 
@@ -27,14 +28,17 @@ constexpr mode_t kDropFolderMode = 0711;
 constexpr mode_t kUserFolderMode = 0700;
 
 // The drop folder is the helper's: made when missing, and closed when an earlier
-// layout left it open to a group. Changed only through its descriptor.
-bvFS::Descriptor openFitParent(const boost::filesystem::path& folder, std::string& reason)
+// layout left it open to a group. Changed only through its descriptor, once its
+// file system is admitted by `walk`.
+bvFS::Descriptor openFitParent(const boost::filesystem::path& folder, bvFS::MountWalk& walk, std::string& reason)
 {
     if (::mkdir(folder.c_str(), kDropFolderMode) != 0 && errno != EEXIST) {
         reason = errnoText("cannot create", folder);
         return {};
     }
-    bvFS::Descriptor parent = bvFS::openFolder(AT_FDCWD, folder.c_str());
+    const bvFS::Descriptor part(::open(folder.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (part.valid() && !walk.admit(part.get(), folder.native(), reason)) return {};
+    bvFS::Descriptor parent = part.valid() ? bvFS::openFolder(part.get(), ".") : bvFS::Descriptor();
     struct stat st {};
     if (!parent.valid() || ::fstat(parent.get(), &st) != 0 || st.st_uid != ::geteuid()) {
         reason = folder.native() + " is not a folder of the helper's own";
@@ -45,6 +49,28 @@ bvFS::Descriptor openFitParent(const boost::filesystem::path& folder, std::strin
         return {};
     }
     return parent;
+}
+
+// `name` in `folder` as a path descriptor, following no link, when it lies on the
+// folder's own mount (`walk` has admitted the folder): a user may mount a file
+// system of theirs on their folder or their file, which could answer root as it
+// likes or never, so what is mounted there is neither entered nor asked anything.
+// Invalid with the reason otherwise; `missing` when nothing is there.
+bvFS::Descriptor openInPlace(int folder, const std::string& name, const boost::filesystem::path& shown,
+                             bvFS::MountWalk walk, bool& missing, std::string& reason)
+{
+    bvFS::Descriptor entry(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    missing = !entry.valid() && errno == ENOENT;
+    if (!entry.valid()) {
+        reason = errnoText("cannot open", shown);
+        return {};
+    }
+    if (!walk.admit(entry.get(), shown.native(), reason)) return {};
+    if (walk.atMountRoot()) {
+        reason = shown.native() + " is a mount point";
+        return {};
+    }
+    return entry;
 }
 
 // The user's own folder, whatever its mode: they may have opened it up.
@@ -59,18 +85,16 @@ bool isTheirs(const struct stat& st, uid_t uid)
 // keeps it (root's stays root's); `stale` empties and removes it in the
 // background, however large it is.
 bool setAside(const bvFS::Descriptor& parent, const boost::filesystem::path& dropFolder, const std::string& name,
-              const struct stat& found, StaleFolders& stale, std::string& reason)
+              const bvFS::Descriptor& found, const struct stat& st, StaleFolders& stale, std::string& reason)
 {
     const boost::filesystem::path path = dropFolder / name;
-    if (!S_ISDIR(found.st_mode)) {
+    if (!S_ISDIR(st.st_mode)) {
         if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return true;
         reason = errnoText("cannot remove", path);
         return false;
     }
-    const bvFS::Descriptor folder = bvFS::openFolder(parent.get(), name.c_str());
-    struct stat st {};
-    if (!folder.valid() || ::fstat(folder.get(), &st) != 0 || st.st_ino != found.st_ino ||
-        st.st_dev != found.st_dev) {
+    const bvFS::Descriptor folder = bvFS::openFolder(found.get(), ".");
+    if (!folder.valid()) {
         reason = errnoText("cannot open", path);
         return false;
     }
@@ -114,16 +138,6 @@ private:
     bool m_switched = false;
 };
 
-// Whether something is mounted right at `path`, asked without reaching the
-// mounted file system: a file system that never answers holds up no one here.
-bool isMountPoint(const boost::filesystem::path& path)
-{
-    struct statx found {};
-    return ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE, &found) == 0 &&
-           (found.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-           (found.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-}
-
 }  // namespace
 
 boost::filesystem::path forUser(const boost::filesystem::path& dropFolder, uid_t uid)
@@ -134,27 +148,41 @@ boost::filesystem::path forUser(const boost::filesystem::path& dropFolder, uid_t
 bool prepare(const boost::filesystem::path& dropFolder, uid_t uid, gid_t gid, StaleFolders& stale,
              std::string& reason)
 {
-    const bvFS::Descriptor parent = openFitParent(dropFolder, reason);
+    bvFS::MountWalk walk;
+    const bvFS::Descriptor parent = openFitParent(dropFolder, walk, reason);
     if (!parent.valid()) return false;
     const std::string name = std::to_string(uid);
     const boost::filesystem::path folder = forUser(dropFolder, uid);
-    struct stat st {};
-    bool make = true;
-    if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    bool missing = false;
+    bvFS::Descriptor own = openInPlace(parent.get(), name, folder, walk, missing, reason);
+    if (own.valid()) {
+        struct stat st {};
+        if (::fstat(own.get(), &st) != 0) {
+            reason = errnoText("cannot examine", folder);
+            return false;
+        }
         // The user's own folder stays where it is: one they opened up is closed
         // again, their files kept.
-        make = !isTheirs(st, uid);
-        if (make && !setAside(parent, dropFolder, name, st, stale, reason)) return false;
-    } else if (errno != ENOENT) {
-        reason = errnoText("cannot examine", folder);
+        if (!isTheirs(st, uid)) {
+            if (!setAside(parent, dropFolder, name, own, st, stale, reason)) return false;
+            own = bvFS::Descriptor();
+        }
+    } else if (!missing) {
         return false;
     }
-    if (make && ::mkdirat(parent.get(), name.c_str(), kUserFolderMode) != 0) {
-        reason = errnoText("cannot create", folder);
-        return false;
+    if (!own.valid()) {
+        if (::mkdirat(parent.get(), name.c_str(), kUserFolderMode) != 0) {
+            reason = errnoText("cannot create", folder);
+            return false;
+        }
+        // Checked as made: the user may have mounted something on it since.
+        own = openInPlace(parent.get(), name, folder, walk, missing, reason);
+        if (!own.valid()) return false;
     }
-    const bvFS::Descriptor own = bvFS::openFolder(parent.get(), name.c_str());
-    if (!own.valid() || !bvFS::giveFolder(own.get(), uid, gid, kUserFolderMode)) {
+    reason.clear();
+    // Changed through the descriptor it was checked by, whatever is at its name now.
+    const bvFS::Descriptor opened = bvFS::openFolder(own.get(), ".");
+    if (!opened.valid() || !bvFS::giveFolder(opened.get(), uid, gid, kUserFolderMode)) {
         reason = errnoText("cannot give to the user", folder);
         return false;
     }
@@ -171,20 +199,36 @@ bool readAsUser(const boost::filesystem::path& file, uid_t uid, gid_t gid, std::
         reason = "cannot take the rights of uid " + std::to_string(uid);
         return false;
     }
-    // A member's own mount (FUSE, where the system lets users mount for others) on
-    // their folder or on the file would answer root's reads as it likes, or never:
-    // the attempt would hang in its preparation. Neither is entered.
-    for (const boost::filesystem::path& place : {file.parent_path(), file}) {
-        if (isMountPoint(place)) {
-            found = true;
-            reason = place.native() + " is a mount point";
-            return false;
-        }
+    // The drop folder is root's; the user's folder in it and the file in that are
+    // theirs, and a mount of theirs on either (FUSE, where the system lets users
+    // mount for others) would answer root as it likes, or never: the attempt would
+    // hang in its preparation. Each is opened as a path descriptor, checked to lie
+    // on the drop folder's own mount, and the file is read through its descriptor.
+    const boost::filesystem::path folder = file.parent_path();
+    const boost::filesystem::path dropFolder = folder.parent_path();
+    bvFS::MountWalk walk;
+    const bvFS::Descriptor drop(::open(dropFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!drop.valid()) {
+        found = errno != ENOENT;
+        if (found) reason = errnoText("cannot open", dropFolder);
+        return !found;
     }
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) return true;
     found = true;
-    return InstallData::readUsersFile(file, maxBytes, uid, contents, reason);
+    if (!walk.admit(drop.get(), dropFolder.native(), reason)) return false;
+    bool missing = false;
+    const bvFS::Descriptor own = openInPlace(drop.get(), folder.filename().native(), folder, walk, missing, reason);
+    if (!own.valid()) {
+        found = !missing;
+        if (missing) reason.clear();
+        return missing;
+    }
+    const bvFS::Descriptor entry = openInPlace(own.get(), file.filename().native(), file, walk, missing, reason);
+    if (!entry.valid()) {
+        found = !missing;
+        if (missing) reason.clear();
+        return missing;
+    }
+    return InstallData::readUsersFile(entry.get(), file, maxBytes, uid, contents, reason);
 }
 
 }  // namespace DropFolder

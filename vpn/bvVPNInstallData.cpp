@@ -81,16 +81,12 @@ namespace {
 
 typedef std::function<bool(const struct stat&, std::string&)> OpenedFileCheck;
 
-bool readFile(const boost::filesystem::path& path, std::size_t maxBytes, const OpenedFileCheck& check,
-              std::string& contents, std::string& reason)
+// Checks and reads the opened `file` (`path` in the reasons).
+bool readOpened(int file, const boost::filesystem::path& path, std::size_t maxBytes, const OpenedFileCheck& check,
+                std::string& contents, std::string& reason)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd < 0) {
-        reason = errnoText("cannot open", path);
-        return false;
-    }
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode)) {
         reason = path.native() + " is not a regular file";
         return false;
     }
@@ -102,7 +98,7 @@ bool readFile(const boost::filesystem::path& path, std::size_t maxBytes, const O
     contents.clear();
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(file, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             reason = errnoText("cannot read", path);
@@ -118,6 +114,17 @@ bool readFile(const boost::filesystem::path& path, std::size_t maxBytes, const O
     return true;
 }
 
+bool readFile(const boost::filesystem::path& path, std::size_t maxBytes, const OpenedFileCheck& check,
+              std::string& contents, std::string& reason)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd < 0) {
+        reason = errnoText("cannot open", path);
+        return false;
+    }
+    return readOpened(file.fd, path, maxBytes, check, contents, reason);
+}
+
 }  // namespace
 
 bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes, std::string& contents,
@@ -126,24 +133,38 @@ bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes
     return readFile(path, maxBytes, OpenedFileCheck(), contents, reason);
 }
 
-bool readUsersFile(const boost::filesystem::path& path, std::size_t maxBytes, uid_t owner, std::string& contents,
-                   std::string& reason)
+bool readUsersFile(int pathFile, const boost::filesystem::path& shown, std::size_t maxBytes, uid_t owner,
+                   std::string& contents, std::string& reason)
 {
-    // Checked on the opened file, so that nothing can be swapped in after the check.
-    return readFile(
-        path, maxBytes,
-        [&](const struct stat& st, std::string& why) {
-            if (st.st_nlink != 1) {
-                why = path.native() + " has more than one link";
-                return false;
-            }
-            if (st.st_uid != owner) {
-                why = path.native() + " is not owned by uid " + std::to_string(owner);
-                return false;
-            }
-            return true;
-        },
-        contents, reason);
+    // The path descriptor asks the file system nothing: what it names is looked at,
+    // and only a regular file of one link and of the user's is opened for reading.
+    struct stat st {};
+    if (::fstat(pathFile, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = shown.native() + " is not a regular file";
+        return false;
+    }
+    if (st.st_nlink != 1) {
+        reason = shown.native() + " has more than one link";
+        return false;
+    }
+    if (st.st_uid != owner) {
+        reason = shown.native() + " is not owned by uid " + std::to_string(owner);
+        return false;
+    }
+    // Reopened through the descriptor, never through its path: a file or a mount
+    // put at the path since is not what is read.
+    const std::string opened = "/proc/thread-self/fd/" + std::to_string(pathFile);
+    FileDescriptor file(::open(opened.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd < 0) {
+        reason = errnoText("cannot open", shown);
+        return false;
+    }
+    struct stat reopened {};
+    if (::fstat(file.fd, &reopened) != 0 || reopened.st_dev != st.st_dev || reopened.st_ino != st.st_ino) {
+        reason = shown.native() + " changed while it was opened";
+        return false;
+    }
+    return readOpened(file.fd, shown, maxBytes, OpenedFileCheck(), contents, reason);
 }
 
 }  // namespace InstallData

@@ -27,11 +27,14 @@ bool ensurePrivateFolder(const boost::filesystem::path& path, std::string& reaso
 bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes, std::string& contents,
                        std::string& reason);
 
-// readUntrustedFile for a file a user left for the helper: it must also have a
-// single link (a hard link could make the helper read someone else's file) and be
-// owned by that user.
-bool readUsersFile(const boost::filesystem::path& path, std::size_t maxBytes, uid_t owner, std::string& contents,
-                   std::string& reason);
+// Reads a file a user left for the helper through `pathFile`, its path
+// descriptor (O_PATH|O_NOFOLLOW, checked to be on a file system root may
+// believe): it must be a regular file of at most maxBytes with a single link (a
+// hard link could make the helper read someone else's file), owned by that user.
+// It is reopened through the descriptor, so what was checked is what is read.
+// `shown` names it in the reason.
+bool readUsersFile(int pathFile, const boost::filesystem::path& shown, std::size_t maxBytes, uid_t owner,
+                   std::string& contents, std::string& reason);
 
 }  // namespace InstallData
 }  // namespace bvVPN

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "components/filesystem/bvFSFolderOwnership.h"
+#include "components/filesystem/bvFSMounts.h"
 #include "vpn/bvVPNEmptyAsUser.h"
 #include "vpn/bvVPNLogging.h"
 
@@ -45,18 +46,31 @@ bool namesIn(int folder, std::vector<std::string>& names)
     return true;
 }
 
+// `name` in `folder` as a path descriptor, following no link, with `st` filled,
+// when it lies on `mount`, the mount of the folder walked: a member may mount a
+// file system of theirs (FUSE, which may never answer) on a folder of theirs in
+// a folder set aside, and what is mounted there is neither entered nor asked
+// anything. Invalid otherwise, `mounted` telling whether that is why.
+bvFS::Descriptor openOnMount(int folder, const std::string& name, long long mount, struct stat& st, bool& mounted)
+{
+    bvFS::Descriptor entry(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    mounted = entry.valid() && (mount < 0 || bvFS::mountIdOf(entry.get()) != mount);
+    if (!entry.valid() || mounted || ::fstat(entry.get(), &st) != 0) return bvFS::Descriptor();
+    return entry;
+}
+
 // Empties an open folder a user owns with that user's rights; true when emptied.
 using EmptyAsOwner = std::function<bool(int folder, uid_t uid, gid_t gid)>;
 
 // Root removes what is below the open folder, one entry at a time relative to
 // its folder's descriptor: a link is removed as itself, a folder opened without
-// following a link and left alone when it is on another file system. A folder a
-// user owns is emptied with that user's rights alone: they may still reach into
-// it (a descriptor kept from before it was set aside) and move in a tree of
+// following a link and left alone when it is on another mount. A folder a user
+// owns is emptied with that user's rights alone: they may still reach into it
+// (a descriptor kept from before it was set aside) and move in a tree of
 // others' files that root must not remove for them. Counts what could not be
 // removed; stops early when `abandon` is set.
-void emptyAsRoot(int folder, dev_t device, int depth, const std::atomic<bool>& abandon, const EmptyAsOwner& asOwner,
-                 int& left)
+void emptyAsRoot(int folder, long long mount, int depth, const std::atomic<bool>& abandon,
+                 const EmptyAsOwner& asOwner, int& left)
 {
     std::vector<std::string> names;
     if (depth > kMaxDepth || !namesIn(folder, names)) {
@@ -69,24 +83,28 @@ void emptyAsRoot(int folder, dev_t device, int depth, const std::atomic<bool>& a
             return;
         }
         struct stat st {};
-        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        bool mounted = false;
+        const bvFS::Descriptor entry = openOnMount(folder, name, mount, st, mounted);
+        if (!entry.valid()) {
+            left += mounted;  // gone meanwhile, or it stays
+            continue;
+        }
         if (!S_ISDIR(st.st_mode)) {
             if (::unlinkat(folder, name.c_str(), 0) != 0) ++left;
             continue;
         }
-        const bvFS::Descriptor below = bvFS::openFolder(folder, name.c_str());
-        struct stat opened {};
-        if (!below.valid() || ::fstat(below.get(), &opened) != 0 || opened.st_dev != device) {
+        const bvFS::Descriptor below = bvFS::openFolder(entry.get(), ".");
+        if (!below.valid()) {
             ++left;
             continue;
         }
-        if (opened.st_uid != 0) {
-            if (!asOwner(below.get(), opened.st_uid, opened.st_gid)) {
+        if (st.st_uid != 0) {
+            if (!asOwner(below.get(), st.st_uid, st.st_gid)) {
                 ++left;
                 continue;
             }
         } else {
-            emptyAsRoot(below.get(), device, depth + 1, abandon, asOwner, left);
+            emptyAsRoot(below.get(), mount, depth + 1, abandon, asOwner, left);
         }
         if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) ++left;
     }
@@ -153,19 +171,23 @@ void StaleFolders::sweepOnce()
                                                                         << ::strerror(errno));
         return;
     }
+    const long long mount = bvFS::mountIdOf(drop.get());
     for (const std::string& name : names) {
         if (m_abandon) return;
-        if (name.compare(0, ::strlen(prefix()), prefix()) == 0) emptyAside(drop.get(), name);
+        if (name.compare(0, ::strlen(prefix()), prefix()) == 0) emptyAside(drop.get(), mount, name);
     }
 }
 
-void StaleFolders::emptyAside(int dropFolder, const std::string& name)
+void StaleFolders::emptyAside(int dropFolder, long long mount, const std::string& name)
 {
     const boost::filesystem::path path = m_dropFolder / name;
-    const bvFS::Descriptor folder = bvFS::openFolder(dropFolder, name.c_str());
     struct stat st {};
-    if (!folder.valid() || ::fstat(folder.get(), &st) != 0) {
-        BV_LOG_WARN(getLogger(), "Cannot open " << path.native() << " to empty it: " << ::strerror(errno));
+    bool mounted = false;
+    const bvFS::Descriptor entry = openOnMount(dropFolder, name, mount, st, mounted);
+    const bvFS::Descriptor folder = entry.valid() ? bvFS::openFolder(entry.get(), ".") : bvFS::Descriptor();
+    if (!folder.valid()) {
+        BV_LOG_WARN(getLogger(), "Cannot open " << path.native() << " to empty it: "
+                                                << (mounted ? "something is mounted on it" : ::strerror(errno)));
         return;
     }
     Outcome outcome = Outcome::Failed;
@@ -176,7 +198,7 @@ void StaleFolders::emptyAside(int dropFolder, const std::string& name)
             const pid_t child = startEmptyingAsUser(below, uid, gid);
             return child > 0 && waitForChild(child) == Outcome::Emptied;
         };
-        emptyAsRoot(folder.get(), st.st_dev, 0, m_abandon, asOwner, left);
+        emptyAsRoot(folder.get(), mount, 0, m_abandon, asOwner, left);
         outcome = left == 0 ? Outcome::Emptied : m_abandon ? Outcome::Abandoned : Outcome::Failed;
     } else {
         BV_LOG_INFO(getLogger(), "Emptying " << path.native() << ", left by an earlier layout, with the rights of uid "

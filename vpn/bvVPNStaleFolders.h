@@ -16,10 +16,11 @@ namespace bvVPN {
 // Empties and removes the folders set aside in the drop folder (".stale-*"),
 // on a thread of its own: a user's folder with that user's rights alone, in a
 // child process; a folder of root's by root, through descriptors only, never
-// following a link nor leaving its file system. What cannot be emptied is
-// logged and stays for the next pass; the helper asks for one at every start.
-// At the end the emptying is waited for, up to a limit; a child still running
-// then is left to finish on its own.
+// following a link nor leaving its mount: nothing a user mounted in a folder
+// set aside (a file system that may never answer) is entered or asked anything.
+// What cannot be emptied is logged and stays for the next pass; the helper asks
+// for one at every start. At the end the emptying is waited for, up to a limit;
+// a child still running then is left to finish on its own.
 class StaleFolders
 {
 public:
@@ -47,7 +48,7 @@ private:
 
     void run();
     void sweepOnce();
-    void emptyAside(int dropFolder, const std::string& name);
+    void emptyAside(int dropFolder, long long mount, const std::string& name);
     Outcome waitForChild(pid_t child);
 
     const boost::filesystem::path m_dropFolder;

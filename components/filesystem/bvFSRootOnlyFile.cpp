@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "components/filesystem/bvFSDescriptor.h"
+#include "components/filesystem/bvFSMounts.h"
 
 namespace bvFS {
 
@@ -52,10 +53,39 @@ std::string joined(const std::string& shown, const std::string& name)
     return shown == "/" ? "/" + name : shown + "/" + name;
 }
 
+// Opens `name` of `folder` as a path descriptor, without following a link, and
+// looks at it only once its file system is admitted: nothing a member mounted
+// there is asked anything. Invalid, with the reason, otherwise.
+Descriptor openPart(int folder, const char* name, const std::string& shown, MountWalk& walk, struct stat& st,
+                    std::string& reason)
+{
+    // O_PATH with O_NOFOLLOW opens a link as itself, so it shows as one.
+    Descriptor part(::openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!part.valid()) {
+        reason = "cannot open " + shown + ": " + ::strerror(errno);
+        return Descriptor();
+    }
+    if (!walk.admit(part.get(), shown, reason)) return Descriptor();
+    if (::fstat(part.get(), &st) != 0) {
+        reason = "cannot look at " + shown + ": " + ::strerror(errno);
+        return Descriptor();
+    }
+    return part;
+}
+
+// The admitted folder opened for use through its path descriptor: what is used is
+// what was checked, whatever has been mounted on its path since.
+Descriptor reopenFolder(const Descriptor& part, const std::string& shown, std::string& reason)
+{
+    Descriptor folder(::openat(part.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (!folder.valid()) reason = "cannot open " + shown + ": " + ::strerror(errno);
+    return folder;
+}
+
 // Opens the folder `name` of `folder` without following a link, making it
 // first (root's, 0755) when `create` says so and it is missing.
 Descriptor openOrMakeFolder(int folder, const std::string& name, const std::string& shown, bool create,
-                            std::string& reason)
+                            MountWalk& walk, std::string& reason)
 {
     bool made = false;
     if (create) {
@@ -65,39 +95,42 @@ Descriptor openOrMakeFolder(int folder, const std::string& name, const std::stri
             return Descriptor();
         }
     }
-    Descriptor part(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
-    if (!part.valid()) {
-        const int failure = errno;
-        struct stat st {};
-        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
-            reason = shown + " is a link";
-        else if (failure == ENOTDIR)
-            reason = shown + " is not a folder";
-        else
-            reason = "cannot open " + shown + ": " + ::strerror(failure);
+    struct stat st {};
+    const Descriptor part = openPart(folder, name.c_str(), shown, walk, st, reason);
+    if (!part.valid()) return Descriptor();
+    if (S_ISLNK(st.st_mode)) {
+        reason = shown + " is a link";
         return Descriptor();
     }
+    if (!S_ISDIR(st.st_mode)) {
+        reason = shown + " is not a folder";
+        return Descriptor();
+    }
+    Descriptor opened = reopenFolder(part, shown, reason);
+    if (!opened.valid()) return Descriptor();
     // Made 0700 and opened before it is given its owner and mode: what is
     // opened is what was made, whatever the umask and the parent's group.
-    if (made && (::fchown(part.get(), 0, 0) != 0 || ::fchmod(part.get(), 0755) != 0)) {
+    if (made && (::fchown(opened.get(), 0, 0) != 0 || ::fchmod(opened.get(), 0755) != 0)) {
         reason = "cannot give " + shown + " to root: " + ::strerror(errno);
         return Descriptor();
     }
-    return part;
+    return opened;
 }
 
-Descriptor walkRootOnlyFolders(Descriptor folder, std::string shown, const std::vector<std::string>& names,
-                               bool create, std::string& reason)
+// Walks `names` down from the folder `start` (a path descriptor, not yet
+// admitted), checking every folder on the way, the first one too.
+Descriptor walkRootOnlyFolders(int base, const char* startName, std::string shown,
+                               const std::vector<std::string>& names, bool create, std::string& reason)
 {
+    MountWalk walk;
     struct stat st {};
-    if (::fstat(folder.get(), &st) != 0) {
-        reason = "cannot look at " + shown + ": " + ::strerror(errno);
-        return Descriptor();
-    }
-    if (!onlyRootChanges(st, shown, reason, true)) return Descriptor();
+    const Descriptor start = openPart(base, startName, shown, walk, st, reason);
+    if (!start.valid() || !onlyRootChanges(st, shown, reason, true)) return Descriptor();
+    Descriptor folder = reopenFolder(start, shown, reason);
+    if (!folder.valid()) return Descriptor();
     for (const std::string& name : names) {
         shown = joined(shown, name);
-        Descriptor part = openOrMakeFolder(folder.get(), name, shown, create, reason);
+        Descriptor part = openOrMakeFolder(folder.get(), name, shown, create, walk, reason);
         if (!part.valid()) return Descriptor();
         if (::fstat(part.get(), &st) != 0) {
             reason = "cannot look at " + shown + ": " + ::strerror(errno);
@@ -118,22 +151,15 @@ bool isRootOnlyFile(const boost::filesystem::path& path, std::string& reason)
         reason = path.native() + " is not a plain absolute path";
         return false;
     }
-    Descriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    MountWalk walk;
     struct stat st {};
-    if (!folder.valid() || ::fstat(folder.get(), &st) != 0) {
-        reason = std::string("cannot open /: ") + ::strerror(errno);
-        return false;
-    }
-    if (!onlyRootChanges(st, "/", reason)) return false;
+    Descriptor folder = openPart(AT_FDCWD, "/", "/", walk, st, reason);
+    if (!folder.valid() || !onlyRootChanges(st, "/", reason)) return false;
     std::string shown;
     for (std::size_t i = 0; i < names.size(); ++i) {
         shown += "/" + names[i];
-        // O_PATH with O_NOFOLLOW opens a link as itself, so it shows as one.
-        Descriptor part(::openat(folder.get(), names[i].c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (!part.valid() || ::fstat(part.get(), &st) != 0) {
-            reason = "cannot open " + shown + ": " + ::strerror(errno);
-            return false;
-        }
+        Descriptor part = openPart(folder.get(), names[i].c_str(), shown, walk, st, reason);
+        if (!part.valid()) return false;
         const bool last = i + 1 == names.size();
         if (S_ISLNK(st.st_mode)) {
             reason = shown + " is a link";
@@ -156,12 +182,7 @@ Descriptor openRootOnlyFolder(const boost::filesystem::path& path, bool create, 
         reason = path.native() + " is not a plain absolute path";
         return Descriptor();
     }
-    Descriptor root(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
-    if (!root.valid()) {
-        reason = std::string("cannot open /: ") + ::strerror(errno);
-        return Descriptor();
-    }
-    return walkRootOnlyFolders(std::move(root), "/", names, create, reason);
+    return walkRootOnlyFolders(AT_FDCWD, "/", "/", names, create, reason);
 }
 
 Descriptor openRootOnlyFolderAt(int base, const std::string& shownBase, const boost::filesystem::path& relative,
@@ -172,12 +193,7 @@ Descriptor openRootOnlyFolderAt(int base, const std::string& shownBase, const bo
         reason = relative.native() + " is not a plain relative path";
         return Descriptor();
     }
-    Descriptor start(::openat(base, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
-    if (!start.valid()) {
-        reason = "cannot open " + shownBase + ": " + ::strerror(errno);
-        return Descriptor();
-    }
-    return walkRootOnlyFolders(std::move(start), shownBase, names, create, reason);
+    return walkRootOnlyFolders(base, ".", shownBase, names, create, reason);
 }
 
 }  // namespace bvFS

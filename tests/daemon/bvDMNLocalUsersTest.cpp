@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -427,6 +429,58 @@ TEST_F(HelperForLocalUsers, AMemberSwappingAFolderForALinkDuringTheRepairChanges
         EXPECT_EQ(0700u, facts.mode);
         EXPECT_EQ(kFiles, filesIn(own / "sub")) << "the member's own files are kept";
     }
+}
+
+// A member mounts a file system of theirs that never answers on their own drop
+// folder (FUSE, where the system lets users mount for others); the helper runs
+// where it sees that mount. It asks the mount nothing: the member's folder is
+// refused as it connects, another member is served all the while, the member's
+// connection attempt is refused rather than held in its preparation, and SIGTERM
+// ends the helper in its orderly way, not at the limit for a stuck attempt.
+TEST_F(HelperForLocalUsers, AMembersMountThatNeverAnswersHoldsUpNoOtherMemberNorTheHelpersEnd)
+{
+    BV_REQUIRE(::access("/usr/bin/nsenter", X_OK) == 0 ? "" : "needs /usr/bin/nsenter");
+    const fs::path drop = tree.cache / "client";
+    const fs::path own = drop / std::to_string(alice.uid);
+    fs::create_directories(own);
+    ASSERT_EQ(0, ::chmod(drop.c_str(), 0711));
+    ASSERT_EQ(0, ::chown(own.c_str(), alice.uid, alice.gid));
+    ASSERT_EQ(0, ::chmod(own.c_str(), 0700));
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    for (const char* script : {"client.up", "client.down"}) {
+        bvTest::writeFile(data / script, "#!/bin/sh\nexit 0\n");
+        ASSERT_EQ(0, ::chmod((data / script).c_str(), 0755));
+    }
+    options.dataFolder = data;
+    options.openVPN = "/bin/false";  // never reached
+    bvTest::NeverAnsweringMount mount(own, S_IFDIR | 0700, alice.uid, alice.gid);
+    BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+    options.prefix = {"/usr/bin/nsenter", "--mount=" + mount.namespaceFile(), "--"};
+
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+    restore(b);
+    restore(a);
+    const std::string refused = own.native() + " is on a file system of type fuse.bvtest, which users may mount";
+    EXPECT_NE(std::string::npos, helper.log().find("No drop folder for uid " + std::to_string(alice.uid) + ": " +
+                                                   refused))
+        << helper.log();
+
+    bvVPN::StartCommand start;
+    start.addRemoteServer(bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.0.1"), 1194, bvNET::IPProtocol::UDP));
+    start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
+    a.send(start);
+    EXPECT_TRUE(helper.waitForLog("Cannot use the cipher configuration: " + refused)) << helper.log();
+    b.send(bvAPP::RestoreStateCommand());
+    EXPECT_EQ("restored", next(b, 5000)) << helper.log();
+
+    ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+    EXPECT_EQ(0, helper.waitExit(30000)) << helper.log();
+    const std::string log = helper.log();
+    EXPECT_NE(std::string::npos, log.find("Asked to stop by SIGTERM")) << log;
+    EXPECT_EQ(std::string::npos, log.find("without the connection attempt that did not end")) << log;
 }
 
 TEST_F(HelperForLocalUsers, TheLogAndItsEarlierFilesAreReadableByRootOnly)

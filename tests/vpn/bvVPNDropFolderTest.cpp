@@ -21,8 +21,10 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
 #include "components/filesystem/bvFSFolderOwnership.h"
+#include "components/filesystem/bvFSMounts.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNDropFolder.h"
@@ -157,50 +159,16 @@ TEST(DropFolder, TheUsersFileIsReadWithTheirRightsAndNothingElseIsRead)
     }
 }
 
-// What a read of the user's file comes to in a process of its own, with a
-// file system of theirs mounted at `mountAt` that never answers (a FUSE mount
-// whose server reads nothing), in a mount namespace no one else sees: 0 refused
-// as a mount point, 1 read, 2 refused otherwise, -1 hung (killed after 5 s),
-// 90 and up no FUSE here.
-int readWithAMountThatNeverAnswers(const fs::path& file, const fs::path& mountAt, mode_t rootMode)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            ::_exit(90);
-        const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
-        if (fuse < 0) ::_exit(91);
-        char mode[16];
-        std::snprintf(mode, sizeof mode, "%o", static_cast<unsigned>(rootMode));  // octal, as mount takes it
-        const std::string options = "fd=" + std::to_string(fuse) + ",rootmode=" + mode +
-                                    ",user_id=" + std::to_string(kUser) + ",group_id=" +
-                                    std::to_string(kUserGroup) + ",allow_other";
-        if (::mount("bvtest", mountAt.c_str(), "fuse.bvtest", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
-            ::_exit(92);
-        std::string contents;
-        std::string reason;
-        bool found = false;
-        if (bvVPN::DropFolder::readAsUser(file, kUser, kUserGroup, 4096, contents, found, reason)) ::_exit(1);
-        ::_exit(found && reason.find("is a mount point") != std::string::npos ? 0 : 2);
-    }
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            // Killable even inside its request; its end aborts the mount.
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+const bvFS::MountIdRoad kMountIdRoadsTaken[] = {bvFS::MountIdRoad::Statx, bvFS::MountIdRoad::FdInfo};
+// Long enough for any step that asks nothing of the user's file system.
+const int kStepLimitMs = 10000;
 
 // A member may mount a file system of their own on their folder or on the file
 // (FUSE, where the system lets users mount for others); one that never answers
-// would hold the connection attempt in its preparation for good. The mount is
-// seen without asking it, and refused.
+// would hold the connection attempt in its preparation, or the repair of the
+// folder on the helper's I/O thread, for good. The mount is seen without asking
+// it, and refused, on both roads to a descriptor's mount (statx, and /proc
+// fdinfo as before Linux 5.8).
 TEST(DropFolder, AMountOfTheUsersOnTheirFolderOrFileIsRefusedWithoutAskingIt)
 {
     BV_REQUIRE_ROOT("mounts a file system and reads as another uid");
@@ -218,18 +186,139 @@ TEST(DropFolder, AMountOfTheUsersOnTheirFolderOrFileIsRefusedWithoutAskingIt)
         const char* name;
         fs::path mountAt;
         mode_t rootMode;
+        bool repairRefused;  // their folder itself is refused
+        fs::path bound;      // bound on their folder besides, in the namespace
+        std::string refused;
     };
+    const std::string fuse = " is on a file system of type fuse.bvtest, which users may mount";
+    fs::create_directories(dir / "elsewhere");
+    fs::create_directories(dir / "theirs");
+    ::chown((dir / "theirs").c_str(), kUser, kUserGroup);
     const Row rows[] = {
-        {"on their folder", folder, S_IFDIR},
-        {"on the file", file, S_IFREG},
+        {"on their folder", folder, S_IFDIR | 0700, true, "", folder.native() + fuse},
+        {"on the file", file, S_IFREG | 0600, false, "", file.native() + fuse},
+        // Any mount on their folder, whatever its type, is not entered.
+        {"a folder of theirs bound on their folder", dir / "elsewhere", S_IFDIR | 0700, true, dir / "theirs",
+         folder.native() + " is a mount point"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const int outcome = readWithAMountThatNeverAnswers(file, row.mountAt, row.rootMode);
-        if (outcome >= 90) GTEST_SKIP() << "cannot mount FUSE here (" << outcome << ")";
-        EXPECT_NE(-1, outcome) << "the read hung on the user's mount";
-        EXPECT_EQ(0, outcome);
+    for (const bvFS::MountIdRoad road : kMountIdRoadsTaken) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (road == bvFS::MountIdRoad::Statx ? ", statx" : ", fdinfo"));
+            bvTest::NeverAnsweringMount mount(row.mountAt, row.rootMode, kUser, kUserGroup);
+            BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+            bool read = true;
+            bool found = false;
+            bool repaired = !row.repairRefused;
+            std::string readReason;
+            std::string repairReason;
+            ASSERT_TRUE(mount.runInside(
+                [&] {
+                    const bvFS::MountIdReaderOverride taken([&](int fd) { return bvFS::mountIdBy(road, fd); });
+                    if (!row.bound.empty()) {
+                        ASSERT_EQ(0, ::mount(row.bound.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr));
+                    }
+                    std::string contents;
+                    read = bvVPN::DropFolder::readAsUser(file, kUser, kUserGroup, 4096, contents, found, readReason);
+                    repaired = bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, repairReason);
+                },
+                kStepLimitMs))
+                << "waited on the user's mount";
+            EXPECT_FALSE(read);
+            EXPECT_TRUE(found);
+            EXPECT_NE(std::string::npos, readReason.find(row.refused)) << readReason;
+            EXPECT_EQ(!row.repairRefused, repaired) << repairReason;
+            if (row.repairRefused) {
+                EXPECT_NE(std::string::npos, repairReason.find(row.refused)) << repairReason;
+            }
+        }
     }
+}
+
+// What root reads or changes is what it checked: a file renamed over the user's
+// file, or a file or folder the user mounts on theirs, between the check and the
+// use, is neither read nor changed.
+TEST(DropFolder, WhatTakesThePlaceOfTheCheckedFileOrFolderMeanwhileIsLeftAlone)
+{
+    BV_REQUIRE_ROOT("mounts file systems and reads as another uid");
+    bvTest::TempDir dir("bvvpn-drop-swap");
+    ::chmod(dir.path().c_str(), 0755);
+    const fs::path drop = dir / "client";
+    const fs::path victim = makeVictim(dir / "victim");
+    bvVPN::StaleFolders stale(drop);
+    std::string reason;
+    ASSERT_TRUE(bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason)) << reason;
+    const fs::path folder = bvVPN::DropFolder::forUser(drop, kUser);
+    const fs::path file = folder / "cipher.ovpn";
+    fs::create_directories(dir / "unused");
+    // Its namespace takes the test's own mounts: nothing else on the machine sees them.
+    bvTest::NeverAnsweringMount space(dir / "unused", S_IFDIR | 0755, kUser, kUserGroup);
+    BV_REQUIRE(space.failure().empty() ? std::string() : "needs FUSE: " + space.failure());
+
+    // The first time the mount of `checked` is asked for, `swap` runs.
+    const auto swapOnCheck = [](const fs::path& checked, const std::function<void()>& swap, bool& swapped) {
+        struct stat original {};
+        ::lstat(checked.c_str(), &original);
+        return [&swapped, swap, original](int fd) {
+            struct stat st {};
+            if (!swapped && ::fstat(fd, &st) == 0 && st.st_ino == original.st_ino && st.st_dev == original.st_dev) {
+                swapped = true;
+                swap();
+            }
+            return bvFS::mountIdBy(bvFS::MountIdRoad::Statx, fd);
+        };
+    };
+    struct ReadRow
+    {
+        const char* name;
+        std::function<void()> swap;
+        std::string read;
+    };
+    const fs::path other = folder / "other";
+    const ReadRow readRows[] = {
+        // The checked file has no link left: it is refused.
+        {"another file of theirs renamed over it", [&] { ASSERT_EQ(0, ::rename(other.c_str(), file.c_str())); }, ""},
+        {"another file of theirs mounted on it",
+         [&] { ASSERT_EQ(0, ::mount(other.c_str(), file.c_str(), nullptr, MS_BIND, nullptr)); }, kLines},
+    };
+    for (const ReadRow& row : readRows) {
+        SCOPED_TRACE(row.name);
+        writeOwned(file, kUser, 0600);
+        bvTest::writeFile(other, "cipher none\n");
+        ASSERT_EQ(0, ::chown(other.c_str(), kUser, kUserGroup));
+        std::string contents;
+        bool swapped = false;
+        ASSERT_TRUE(space.runInside(
+            [&] {
+                const bvFS::MountIdReaderOverride between(swapOnCheck(file, row.swap, swapped));
+                bool found = false;
+                bvVPN::DropFolder::readAsUser(file, kUser, kUserGroup, 4096, contents, found, reason);
+                (void)::umount2(file.c_str(), MNT_DETACH);
+            },
+            kStepLimitMs));
+        EXPECT_TRUE(swapped);
+        EXPECT_EQ(row.read, contents) << reason;
+    }
+
+    // The user's folder, opened up so that the helper repairs it, with root's
+    // folder mounted on it after it was checked: root's folder is not given away.
+    ASSERT_EQ(0, ::chmod(folder.c_str(), 0755));
+    bool swapped = false;
+    bool repaired = false;
+    ASSERT_TRUE(space.runInside(
+        [&] {
+            const bvFS::MountIdReaderOverride between(swapOnCheck(
+                folder, [&] { ASSERT_EQ(0, ::mount(victim.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr)); },
+                swapped));
+            repaired = bvVPN::DropFolder::prepare(drop, kUser, kUserGroup, stale, reason);
+            (void)::umount2(folder.c_str(), MNT_DETACH);
+        },
+        kStepLimitMs));
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(repaired) << reason;
+    EXPECT_EQ(0u, dropFactsOf(victim).owner);
+    EXPECT_EQ(0755u, dropFactsOf(victim).mode);
+    EXPECT_EQ(kUser, dropFactsOf(folder).owner);
+    EXPECT_EQ(0700u, dropFactsOf(folder).mode);
 }
 
 // The user may open their own folder up (it is theirs); the helper closes it

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,7 +106,9 @@ TEST(InstallDataTest, UsersFilesNeedOneLinkAndThatUserAsOwner)
         if (row.hardLinked) boost::filesystem::create_hard_link(file, dir / "elsewhere");
         std::string contents;
         std::string reason;
-        EXPECT_EQ(readUsersFile(file, 64, row.user, contents, reason), row.accepted) << row.name << ": " << reason;
+        const int opened = ::open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        EXPECT_EQ(readUsersFile(opened, file, 64, row.user, contents, reason), row.accepted) << row.name << ": " << reason;
+        ::close(opened);
         EXPECT_EQ(contents == "cipher AES-256-GCM\n", row.accepted) << row.name;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -109,6 +111,58 @@ TEST_F(StaleFoldersTest, EachIsEmptiedByItsOwnerOrByRootAndWhatStaysIsLoggedAndT
     EXPECT_TRUE(next.finish(milliseconds(20000)));
     EXPECT_FALSE(fs::exists(stuck));
     EXPECT_EQ(10, entriesBelow(victim));
+}
+
+// A user may mount a file system of theirs that never answers on their folder
+// set aside, or on a folder of theirs in root's folder set aside (FUSE, where the
+// system lets users mount for others). Root asks it nothing: the rest is emptied,
+// what is mounted on stays and is logged, and the emptying ends, so that the
+// helper's end never waits on it.
+TEST_F(StaleFoldersTest, AUsersMountThatNeverAnswersIsLeftUnaskedAndTheRestEmptied)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<fs::path()> plant;  // gives where the user mounts
+        std::function<std::string(const fs::path& at)> logged;
+        int left;  // entries left in the folder set aside
+    };
+    const Row rows[] = {
+        {"on their folder set aside", [&] { return aside("theirs", kOwner, 5); },
+         [](const fs::path& at) { return "Cannot open " + at.native() + " to empty it: something is mounted on it"; },
+         8},
+        {"on their folder in root's",
+         [&] {
+             const fs::path roots = aside("roots", 0, 5);
+             fs::create_directories(roots / "theirs");
+             giveTreeTo(roots / "theirs", kOwner);
+             return roots / "theirs";
+         },
+         [](const fs::path& at) { return "Could not empty and remove " + at.parent_path().native(); }, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(drop);
+        fs::create_directories(drop);
+        ::chmod(drop.c_str(), 0711);
+        const fs::path at = row.plant();
+        bvTest::NeverAnsweringMount mount(at, S_IFDIR | 0700, kOwner, kOwner);
+        BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+        bvTest::LogCapture log;
+        bool ended = false;
+        ASSERT_TRUE(mount.runInside(
+            [&] {
+                bvVPN::StaleFolders stale(drop);
+                stale.sweep();
+                ended = stale.finish(milliseconds(20000));
+            },
+            30000))
+            << "waited on the user's mount";
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(row.left, entriesBelow(at.parent_path() == drop ? at : at.parent_path()));
+        EXPECT_EQ(1u, log.count("vpn", "WARN", row.logged(at))) << log.dump();
+        EXPECT_EQ(10, entriesBelow(victim));
+    }
 }
 
 // A user's folder inside root's is emptied with that user's rights: what they

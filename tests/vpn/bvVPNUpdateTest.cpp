@@ -20,6 +20,7 @@
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestListenerAs.h"
+#include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -362,6 +363,21 @@ TEST(InstalledClient, IsNamedOnlyWhileNoOneButRootCanChangeIt)
         EXPECT_EQ(row.rootOnly ? row.program : fs::path(), bvVPN::UpdateInstaller::installedClient(data, problem));
         EXPECT_EQ(row.rootOnly, problem.empty()) << problem;
     }
+
+    // On a member's FUSE file system everything may claim to be root's: a client
+    // recorded there is not named, and the file system is asked nothing.
+    const fs::path mounted = dir / "mounted";
+    fs::create_directories(mounted);
+    ::chown(mounted.c_str(), 61571, 61571);
+    bvTest::NeverAnsweringMount mount(mounted, S_IFDIR | 0755, 61571, 61571);
+    BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+    bvTest::writeFile(data / bvVPN::HelperSettings::installedClientFileName(), (mounted / "BrevantoVPN").string() + "\n");
+    fs::path named = "not asked";
+    std::string problem;
+    ASSERT_TRUE(mount.runInside([&] { named = bvVPN::UpdateInstaller::installedClient(data, problem); }, 10000))
+        << "waited on the member's file system";
+    EXPECT_EQ(fs::path(), named);
+    EXPECT_NE(std::string::npos, problem.find(mounted.string() + " is on a file system of type fuse.bvtest")) << problem;
 }
 
 // Staging runs on a thread of its own for the member who asked: what it and its
