@@ -387,32 +387,43 @@ bool waitsForALock(pid_t pid)
 // The system's stop while the helper is still setting up: here it waits for the
 // daemon lock, which an ending helper (the test) still holds. The signal must
 // not kill it: once it can go on, it ends in order, says why, and exits 0.
-TEST(Helper, ASIGTERMWhileSettingUpEndsItInOrderNotBySignal)
+TEST(Helper, AStopSignalWhileSettingUpEndsItInOrderNotBySignal)
 {
     BV_REQUIRE_ROOT("takes the helper's daemon lock in a root-only folder");
-    bvTest::TempDir dir("bvdmn-early");
-    const HelperTree tree(dir.path());
+    struct Row
+    {
+        int signal;
+        const char* said;
+    };
+    const Row rows[] = {{SIGTERM, "INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper."},
+                        {SIGINT, "INFO daemon - Asked to stop by SIGINT: ending the tunnel and the helper."}};
     const fs::path lockFolder = bvVPN::HelperSettings().lockFolder;
     ::mkdir(lockFolder.c_str(), 0755);
-    int lock = -1;
-    HelperProcess::Options options;
-    options.beforeStart = [&](const std::string& mutexName) {
-        lock = ::open(bvVPN::DaemonLock::fileFor(lockFolder, mutexName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lock >= 0) ::flock(lock, LOCK_EX);
-    };
-    HelperProcess helper(tree, options);
-    ASSERT_GE(lock, 0);
-    Client client(tree.socket);  // its connection has the helper started
-    const bool waiting = bvTest::waitUntil([&] { return waitsForALock(helper.pid()); }, 10000);
-    if (waiting) ::kill(helper.pid(), SIGTERM);
-    ::close(lock);
-    ASSERT_TRUE(waiting) << "the helper never waited for the lock\n" << helper.log();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        bvTest::TempDir dir("bvdmn-early");
+        const HelperTree tree(dir.path());
+        int lock = -1;
+        HelperProcess::Options options;
+        options.beforeStart = [&](const std::string& mutexName) {
+            lock = ::open(bvVPN::DaemonLock::fileFor(lockFolder, mutexName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
+                          0600);
+            if (lock >= 0) ::flock(lock, LOCK_EX);
+        };
+        HelperProcess helper(tree, options);
+        ASSERT_GE(lock, 0);
+        Client client(tree.socket);  // its connection has the helper started
+        const bool waiting = bvTest::waitUntil([&] { return waitsForALock(helper.pid()); }, 10000);
+        if (waiting) ::kill(helper.pid(), row.signal);
+        ::close(lock);
+        ASSERT_TRUE(waiting) << "the helper never waited for the lock\n" << helper.log();
 
-    EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
-    const std::string log = helper.log();
-    EXPECT_EQ(1u, occurrences(log, "INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper.")) << log;
-    EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
-    EXPECT_NE(std::string::npos, log.find("DEBUG daemon - Application::Impl::run fully complete.")) << log;
+        EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_EQ(1u, occurrences(log, row.said)) << log;
+        EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
+        EXPECT_NE(std::string::npos, log.find("DEBUG daemon - Application::Impl::run fully complete.")) << log;
+    }
 }
 
 // The system's stop with clients connected: the stop closes them, and their
