@@ -89,6 +89,14 @@ bool parse(const std::string& text, Identity& identity)
     return true;
 }
 
+// A folder only its owner, this user, may use: what lies in it was put there by us.
+bool privateFolder(const boost::filesystem::path& folder)
+{
+    struct stat st {};
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
 // Waits until the process of `pidfd` has ended, at most `timeoutMs`.
 bool endedWithin(int pidfd, int timeoutMs)
 {
@@ -130,6 +138,7 @@ void OpenVPNRecord::forget() const
 bool OpenVPNRecord::endLeftBehind(int graceMs) const
 {
     bool ended = false;
+    if (!privateFolder(m_folder)) return false;
     const LeftBehindNotes notes{noteName(), "", kMaxNoteBytes, "Cannot read the note of an earlier OpenVPN: "};
     forEachLeftBehindNote(m_folder, notes, [&](const std::string& contents) {
         Identity noted;

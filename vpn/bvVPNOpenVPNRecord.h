@@ -26,7 +26,8 @@ public:
     // Ends the OpenVPN an earlier helper noted and left running: SIGTERM (and
     // SIGCONT, so that a stopped one acts on it), SIGKILL once `graceMs` passed,
     // waiting up to `graceMs` again. True when one was found and has ended. The
-    // note stays only while what it names still runs.
+    // note stays only while what it names still runs. A note is believed only in
+    // a folder that is the helper's alone.
     bool endLeftBehind(int graceMs) const;
 
     static const char* noteName() { return "openvpn.running"; }

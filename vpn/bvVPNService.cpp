@@ -94,10 +94,8 @@ Service::Impl::Impl(const HelperSettings& settings)
 
 void Service::Impl::endOpenVPNLeftBehind()
 {
-    // Without the lock another helper may be alive, and the OpenVPN noted its own;
-    // a note is only believed in the folder no one but root can write to.
-    std::string reason;
-    if (!m_daemonLock.held() || !InstallData::ensurePrivateFolder(m_settings.connectionFolder, reason)) return;
+    // Without the lock another helper may be alive, and the OpenVPN noted its own.
+    if (!m_daemonLock.held()) return;
     const OpenVPNRecord record(m_settings.connectionFolder, m_settings.openVPNBinary);
     if (!record.endLeftBehind(static_cast<int>(m_settings.stopLimitMs))) return;
     // Killed, it could not give back what it changed.

@@ -103,7 +103,8 @@ TEST_F(OpenVPNRecordTest, TheRunningOpenVPNIsNotedUntilItIsReaped)
 // and asks for the end of what it names. Only the genuine note of a process
 // that runs the executable ends it: by SIGTERM; a stopped one that handles
 // SIGTERM (as OpenVPN does) is woken to act on it; one that ignores it is killed
-// once the grace has passed. Every note is gone afterwards.
+// once the grace has passed. Every note is gone afterwards, but one in a folder
+// others may write to, which is neither believed nor touched.
 TEST_F(OpenVPNRecordTest, OnlyTheNotedProcessRunningTheExecutableIsEnded)
 {
     const auto field = [](int index, const std::string& value) {
@@ -118,6 +119,7 @@ TEST_F(OpenVPNRecordTest, OnlyTheNotedProcessRunningTheExecutableIsEnded)
         std::function<void(std::vector<std::string>&)> alter;  // null: no note at all
         bool stopped;
         const char* end;  // how it ended; "": it runs on
+        mode_t folderMode = 0700;
     };
     const Row rows[] = {
         {"the noted process", "", "", nothing, false, "SIGTERM"},
@@ -128,6 +130,7 @@ TEST_F(OpenVPNRecordTest, OnlyTheNotedProcessRunningTheExecutableIsEnded)
         {"another executable", "", "/usr/bin/tail", nothing, false, ""},
         {"an identifier no process has", "", "", field(1, "4194303"), false, ""},
         {"no note at all", "", "", nullptr, false, ""},
+        {"a note in a folder others may write to", "", "", nothing, false, "", 0733},
     };
     const int kGraceMs = 3000;
     for (const Row& row : rows) {
@@ -154,6 +157,7 @@ TEST_F(OpenVPNRecordTest, OnlyTheNotedProcessRunningTheExecutableIsEnded)
             bvTest::writeFile(note(), fields[0] + " " + fields[1] + " " + fields[2] + "\n");
         }
         if (row.stopped) ::kill(process.pid(), SIGSTOP);
+        ::chmod(dir.path().c_str(), row.folderMode);
 
         bvTest::LogCapture log;
         const OpenVPNRecord record(dir.path(), *row.executable ? row.executable : program);
@@ -162,7 +166,9 @@ TEST_F(OpenVPNRecordTest, OnlyTheNotedProcessRunningTheExecutableIsEnded)
             EXPECT_EQ(row.end, process.end(5000)) << log.dump();
         else
             EXPECT_TRUE(process.alive());
-        EXPECT_FALSE(fs::exists(note()));
+        // Not believed, and not touched either, where others may write.
+        EXPECT_EQ(row.folderMode != 0700 && row.alter, fs::exists(note()));
+        ::chmod(dir.path().c_str(), 0700);
     }
 }
 
