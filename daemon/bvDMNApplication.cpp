@@ -34,6 +34,7 @@
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "components/ipc/bvIPCMessageServer.h"
 #include "components/ipc/bvIPCResponder.h"
+#include "daemon/bvDMNEarlyStopSignals.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNDropFolder.h"
 #include "vpn/bvVPNRequester.h"
@@ -248,13 +249,16 @@ private:
         server->setDrainLimit(kDrainLimit);
         if (!bvAPP::listenWithService(*server)) server.reset();
         // The system's stop (systemctl stop, shutdown) ends the helper as its last
-        // client's leaving does. Caught from here to the helper's end.
+        // client's leaving does. Caught from here to the helper's end; one that
+        // came while the helper was setting up was noted then and is acted on now.
         if (server) {
             stopSignals.add(SIGTERM);
             stopSignals.add(SIGINT);
             stopSignals.async_wait([this](const boost::system::error_code& error, int number) {
                 if (!error) onStopSignal(number);
             });
+            if (const int early = EarlyStopSignals::takeNoted())
+                boost::asio::post(io, [this, early] { onStopSignal(early); });
         }
 
         io.run();
@@ -370,6 +374,9 @@ private:
             return;
         }
         endTunnel();
+        // The helper is ending already (a stop signal, an update) and the server's
+        // stop is what closes this client: that end was said and is on its way.
+        if (ending) return;
         BV_LOG_INFO(getLogger(), "Terminating daemon.");
         // A client that connected while this handler waited is served and the
         // helper stays: the timer's handler runs after connections already
@@ -382,6 +389,9 @@ private:
 
     void onStopSignal(int number)
     {
+        // A signal noted while setting up and another caught since are one stop.
+        if (ending) return;
+        ending = true;
         BV_LOG_INFO(getLogger(), "Asked to stop by " << (number == SIGTERM ? "SIGTERM" : "SIGINT")
                                                     << ": ending the tunnel and the helper.");
         endTunnel();
@@ -434,6 +444,7 @@ private:
     {
         // The helper itself is going: every client hears it.
         sendNotification(boost::make_shared<Notification>(Notification::UpdateStarted), bvVPN::TunnelOwner());
+        ending = true;
         BV_LOG_INFO(getLogger(), "Terminating daemon.");
         boost::asio::post(io, [this] { stop(); });
     }
@@ -444,6 +455,7 @@ private:
     void makeWayForReplacement()
     {
         endTunnel();
+        ending = true;
         BV_LOG_INFO(getLogger(), "Terminating daemon.");
         boost::asio::post(io, [this] { stop(); });
     }
@@ -499,6 +511,7 @@ private:
     bvVPN::StaleFolders staleFolders;  // waited for at the end, before logging stops
     bvAPP::ReplacedHelperRestart restart;
     unsigned long long clientCount = 0;
+    bool ending = false;  // I/O thread only: the helper's end was decided, for good
     std::set<bvIPC::MessageServer::ClientID> clients;  // I/O thread only
     std::map<bvIPC::MessageServer::ClientID, std::string> logSessions;  // whom each client's lines are charged to
 };

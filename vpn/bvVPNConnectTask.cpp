@@ -224,7 +224,7 @@ void ConnectToVPNServerTask::run()
     bool launched = false;
     if (written && !m_finished) {
         // Launched under the lock: a Cancel either finds the process or stops it here.
-        m_process = boost::make_shared<OpenVPNChild>(m_settings.openVPNBinary, arguments);
+        m_process = boost::make_shared<OpenVPNChild>(m_settings.openVPNBinary, arguments, m_settings.connectionFolder);
         launched = m_process->launch();
         if (launched)
             m_management.setExpectedPeer(m_process->pid());

@@ -26,9 +26,11 @@ bool exited(int pid)
 
 }  // namespace
 
-OpenVPNChild::OpenVPNChild(const boost::filesystem::path& executable, const std::vector<std::string>& arguments)
+OpenVPNChild::OpenVPNChild(const boost::filesystem::path& executable, const std::vector<std::string>& arguments,
+                           const boost::filesystem::path& recordFolder)
     : m_process(boost::make_shared<bvIPC::Process>(executable, arguments))
 {
+    if (!recordFolder.empty()) m_record.emplace(recordFolder, executable);
 }
 
 OpenVPNChild::~OpenVPNChild() = default;
@@ -40,6 +42,7 @@ bool OpenVPNChild::launch()
     const int id = m_process->id();
     if (id == bvIPC::Process::kInvalidId) return false;
     m_pid = id;
+    if (m_record) m_record->note(m_pid);
     return true;
 }
 
@@ -71,6 +74,7 @@ boost::optional<int> OpenVPNChild::reapWithin(int timeoutMs)
             if (exited(m_pid)) {
                 // It has ended: this wait returns at once.
                 m_status = m_process->wait();
+                if (m_record) m_record->forget();
                 return m_status;
             }
         }

@@ -8,6 +8,8 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/mutex.hpp>
 
+#include "vpn/bvVPNOpenVPNRecord.h"
+
 namespace bvIPC {
 class Process;
 }
@@ -21,7 +23,9 @@ namespace bvVPN {
 class OpenVPNChild
 {
 public:
-    OpenVPNChild(const boost::filesystem::path& executable, const std::vector<std::string>& arguments);
+    // With a `recordFolder`, the process is noted there while it runs (OpenVPNRecord).
+    OpenVPNChild(const boost::filesystem::path& executable, const std::vector<std::string>& arguments,
+                 const boost::filesystem::path& recordFolder = boost::filesystem::path());
     ~OpenVPNChild();
     OpenVPNChild(const OpenVPNChild&) = delete;
     OpenVPNChild& operator=(const OpenVPNChild&) = delete;
@@ -42,6 +46,7 @@ public:
 
 private:
     boost::shared_ptr<bvIPC::Process> m_process;
+    boost::optional<OpenVPNRecord> m_record;
     mutable boost::mutex m_mutex;  // guards m_pid, m_status and the reaping
     int m_pid = 0;
     boost::optional<int> m_status;

@@ -36,6 +36,7 @@
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNInstallData.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNOpenVPNRecord.h"
 #include "vpn/bvVPNPathKeys.h"
 #include "vpn/bvVPNRouteRestore.h"
 #include "vpn/bvVPNUpdateInstaller.h"
@@ -88,6 +89,18 @@ bool isConnectableRemote(const bvNET::Endpoint& remote)
 Service::Impl::Impl(const HelperSettings& settings)
     : m_settings(settings), m_daemonLock(settings.lockFolder, settings.mutexName)
 {
+    endOpenVPNLeftBehind();
+}
+
+void Service::Impl::endOpenVPNLeftBehind()
+{
+    // Without the lock another helper may be alive, and the OpenVPN noted its own.
+    if (!m_daemonLock.held()) return;
+    const OpenVPNRecord record(m_settings.connectionFolder, m_settings.openVPNBinary);
+    if (!record.endLeftBehind(static_cast<int>(m_settings.stopLimitMs))) return;
+    // Killed, it could not give back what it changed.
+    restoreDNSLeftBehind(m_settings.dnsStateFolder, m_settings.resolvConf);
+    removeRoutesLeftBehind(m_settings.dnsStateFolder);
 }
 
 Service::Impl::~Impl() = default;

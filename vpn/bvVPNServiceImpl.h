@@ -74,6 +74,9 @@ public:
     UpdateRefusal lastUpdateRefusal = UpdateRefusal::CouldNotStart;
 
 private:
+    // A helper killed with its tunnel up left its OpenVPN running: ended before
+    // this one can start another.
+    void endOpenVPNLeftBehind();
     bool startManagementInterface(const User& user);
     void startConnectingToVPN(const std::vector<bvNET::Endpoint>& remotes);
     // Sets the state and, with it, who owns the tunnel (none once Stopped).

@@ -21,6 +21,7 @@
 #include <boost/thread/recursive_mutex.hpp>
 
 #include "components/core/bvCORAccountDatabase.h"
+#include "components/core/thread/bvCORLogSession.h"
 #include "components/ipc/bvIPCLogger.h"
 #include "components/ipc/bvIPCSessionImpl.h"
 
@@ -124,6 +125,13 @@ struct ServerShared
     std::size_t maxQueuedBytes = kDefaultMaxQueuedBytes;
 };
 
+// A local user's connections are charged to that user, whatever they make the
+// server log; a peer of no known user is charged to whoever the caller is.
+std::string logSessionOf(const PeerCredentials& peer)
+{
+    return peer.known() ? bvCOR::LogSession::ofUser(peer.uid) : std::string();
+}
+
 // TCP peers are on the loopback address; there is no credential to check.
 bool peerAuthorised(boost::asio::ip::tcp::socket&, const std::string&, PeerCredentials&)
 {
@@ -172,6 +180,7 @@ bool peerAuthorised(boost::asio::local::stream_protocol::socket& socket, const s
     const bool groupsKnown = peerGroups(fd, peer.groups);
     if (credentials.uid == 0 || (groupsKnown && peerInGroup(peer, groupName)))
         return true;
+    const bvCOR::LogSession charged(logSessionOf(peer));
     BV_LOG_WARN(getLogger(), "Refused a connection from uid " << credentials.uid << " pid "
                              << credentials.pid << ": neither root nor in group \"" << groupName
                              << "\".");
@@ -228,6 +237,7 @@ public:
             Client client = std::move(entry->second);
             m_clients.erase(entry);
             m_ids.erase(client.session.get());
+            const bvCOR::LogSession charged(client.session->logSession());
             client.disconnected.disconnect();
             client.messageReceived.disconnect();
             if (client.silence)
@@ -325,6 +335,9 @@ private:
             startAccept();
             return;
         }
+        // From the accept on, what this connection makes us log is its peer's.
+        session->setLogSession(logSessionOf(credentials));
+        const bvCOR::LogSession charged(session->logSession());
         // One user holding many connections must not use up the others' places.
         if (credentials.known() && m_shared->maxClientsPerUser != 0 &&
             clientsOfUser(credentials.uid) >= m_shared->maxClientsPerUser) {
@@ -373,6 +386,7 @@ private:
             if (error)
                 return;
             if (SessionPtr silent = weak.lock()) {
+                const bvCOR::LogSession charged(silent->logSession());
                 BV_LOG_INFO(getLogger(), "Closing a client that sent nothing within " << limit.count() << " ms.");
                 try {
                     silent->stop();

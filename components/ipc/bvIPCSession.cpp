@@ -4,6 +4,7 @@
 
 #include <boost/asio/error.hpp>
 
+#include "components/core/thread/bvCORLogSession.h"
 #include "components/ipc/bvIPCLogger.h"
 
 namespace bvIPC {
@@ -22,6 +23,8 @@ SessionBase::SessionBase(boost::asio::io_context& ioContext)
 
 bool SessionBase::sendMessage(const std::string& body)
 {
+    // Also when a notification for everyone is sent: each peer pays for its own.
+    const bvCOR::LogSession charged(m_logSession);
     if (body.size() > kMaxMessageSize) {
         BV_LOG_ERROR(getLogger(), "SessionBase::sendMessage refused a body of " << body.size()
                                   << " bytes; the limit is " << kMaxMessageSize << ".");

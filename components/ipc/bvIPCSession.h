@@ -36,6 +36,10 @@ public:
     bool sendMessage(const std::string& body);
 
     void setMaxQueuedBytes(std::size_t bytes) { m_maxQueuedBytes = bytes; }
+    // Whom the lines this session logs are charged to (bvCOR::LogSession): its
+    // peer, whatever thread or session started the work that logs them.
+    void setLogSession(const std::string& session) { m_logSession = session; }
+    const std::string& logSession() const { return m_logSession; }
     std::size_t queuedBytes() const { return m_queuedBytes; }
 
     // Writes min(length, 0xFFFFFFFF) big-endian into the first 4 bytes of frame.
@@ -77,6 +81,7 @@ protected:
     bool m_draining = false;          // ended, still sending what was queued
     bool m_overflowed = false;        // its peer left too much unread; ending
     std::function<void()> m_drained;  // called once a drain has ended
+    std::string m_logSession;         // "" leaves the caller's
 };
 
 }  // namespace detail

@@ -14,6 +14,7 @@
 #include <boost/signals2/signal.hpp>
 #include <boost/system/system_error.hpp>
 
+#include "components/core/thread/bvCORLogSession.h"
 #include "components/ipc/bvIPCLogger.h"
 #include "components/ipc/bvIPCSession.h"
 
@@ -86,6 +87,7 @@ public:
         auto self = this->shared_from_this();
         m_drainTimer.expires_after(limit);
         m_drainTimer.async_wait([self](const boost::system::error_code& error) {
+            const bvCOR::LogSession charged(self->m_logSession);
             if (!error && self->m_draining) {
                 BV_LOG_WARN(getLogger(), "Closing a session with " << self->m_queuedBytes
                                          << " bytes its peer did not take in time.");
@@ -100,6 +102,7 @@ private:
         auto self = this->shared_from_this();
         m_socket.async_read_some(boost::asio::buffer(&m_chunk[0], m_chunk.size()),
                                  [self](const boost::system::error_code& error, std::size_t bytes) {
+                                     const bvCOR::LogSession charged(self->m_logSession);
                                      self->onReadCompleted(error, bytes);
                                  });
     }
@@ -110,6 +113,7 @@ private:
         const std::string& frame = m_writeQueue.front();
         boost::asio::async_write(m_socket, boost::asio::buffer(frame.data(), frame.size()),
                                  [self](const boost::system::error_code& error, std::size_t) {
+                                     const bvCOR::LogSession charged(self->m_logSession);
                                      self->onWriteCompleted(error);
                                  });
     }
@@ -131,7 +135,10 @@ private:
     void postEndSession() override
     {
         auto self = this->shared_from_this();
-        boost::asio::post(m_ioContext, [self] { self->endSession(); });
+        boost::asio::post(m_ioContext, [self] {
+            const bvCOR::LogSession charged(self->m_logSession);
+            self->endSession();
+        });
     }
 
     Socket m_socket;

@@ -24,7 +24,10 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNDaemonLock.h"
+#include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNStartCommand.h"
 
 namespace {
@@ -357,6 +360,99 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
                 given += line + "\n";
         const std::string expected = row.given.empty() ? strongLines : row.given;
         EXPECT_EQ(expected, row.givenBegins ? given.substr(0, expected.size()) : given) << bvTest::readFile(copy);
+    }
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Whether process `pid` waits to take a file lock (a "->" entry of /proc/locks).
+bool waitsForALock(pid_t pid)
+{
+    std::istringstream locks(bvTest::readFile("/proc/locks"));
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, arrow, kind, mode, access;
+        pid_t holder = 0;
+        if (fields >> number >> arrow >> kind >> mode >> access >> holder && arrow == "->" && holder == pid)
+            return true;
+    }
+    return false;
+}
+
+// The system's stop while the helper is still setting up: here it waits for the
+// daemon lock, which an ending helper (the test) still holds. The signal must
+// not kill it: once it can go on, it ends in order, says why, and exits 0.
+TEST(Helper, AStopSignalWhileSettingUpEndsItInOrderNotBySignal)
+{
+    BV_REQUIRE_ROOT("takes the helper's daemon lock in a root-only folder");
+    struct Row
+    {
+        int signal;
+        const char* said;
+    };
+    const Row rows[] = {{SIGTERM, "INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper."},
+                        {SIGINT, "INFO daemon - Asked to stop by SIGINT: ending the tunnel and the helper."}};
+    const fs::path lockFolder = bvVPN::HelperSettings().lockFolder;
+    ::mkdir(lockFolder.c_str(), 0755);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        bvTest::TempDir dir("bvdmn-early");
+        const HelperTree tree(dir.path());
+        int lock = -1;
+        HelperProcess::Options options;
+        options.beforeStart = [&](const std::string& mutexName) {
+            lock = ::open(bvVPN::DaemonLock::fileFor(lockFolder, mutexName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
+                          0600);
+            if (lock >= 0) ::flock(lock, LOCK_EX);
+        };
+        HelperProcess helper(tree, options);
+        ASSERT_GE(lock, 0);
+        Client client(tree.socket);  // its connection has the helper started
+        const bool waiting = bvTest::waitUntil([&] { return waitsForALock(helper.pid()); }, 10000);
+        if (waiting) ::kill(helper.pid(), row.signal);
+        ::close(lock);
+        ASSERT_TRUE(waiting) << "the helper never waited for the lock\n" << helper.log();
+
+        EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_EQ(1u, occurrences(log, row.said)) << log;
+        EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
+        EXPECT_NE(std::string::npos, log.find("DEBUG daemon - Application::Impl::run fully complete.")) << log;
+    }
+}
+
+// The system's stop with clients connected: the stop closes them, and their
+// leaving must not announce the helper's end a second time.
+TEST(Helper, AStopSignalWithClientsConnectedSaysTerminatingOnce)
+{
+    struct Row
+    {
+        int signal;
+        const char* said;
+    };
+    const Row rows[] = {{SIGTERM, "Asked to stop by SIGTERM"}, {SIGINT, "Asked to stop by SIGINT"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        bvTest::TempDir dir("bvdmn-stopsignal");
+        const HelperTree tree(dir.path());
+        HelperProcess helper(tree);
+        Client first(tree.socket);
+        Client second(tree.socket);
+        for (Client* client : {&first, &second}) {
+            client->send(bvAPP::RestoreStateCommand());
+            ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(*client)) << helper.log();
+        }
+        ASSERT_EQ(0, ::kill(helper.pid(), row.signal));
+        EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_EQ(1u, occurrences(log, row.said)) << log;
+        EXPECT_EQ(2u, occurrences(log, "INFO daemon - Client disconnected.")) << log;
+        EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
     }
 }
 

@@ -2,9 +2,12 @@
 // helper (started by socket activation) in another with private mounts, and test
 // clients on its socket. Needs root and /dev/net/tun.
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -263,6 +266,56 @@ TEST_F(HelperRoad, SIGTERMEndsTheTunnelAndTheHelperAsTheLastClientLeavingDoes)
     EXPECT_LT(asked, log.find("INFO daemon - VPN Service still running.  Terminating..."));
     EXPECT_LT(asked, log.find("INFO daemon - Finished terminating VPN service."));
     EXPECT_NE(std::string::npos, log.find("daemon - Application::Impl::run fully complete.", asked)) << log;
+}
+
+// A helper killed with its tunnel up (SIGKILL: no chance to end it) leaves its
+// OpenVPN running and holding tun0. The helper that comes back ends that OpenVPN
+// before it starts its own: the new tunnel is tun0 again, beside no other. The
+// old OpenVPN is held stopped, so that it cannot leave on its own (it would, at
+// a time of its own, once it noticed its helper gone) before the new helper acts;
+// the test takes it in as its orphan, so that no orphaned-group SIGCONT wakes it.
+TEST_F(HelperRoad, AKilledHelpersOpenVPNIsEndedBeforeTheNextHelpersStarts)
+{
+    std::vector<pid_t> left;
+    ASSERT_EQ(0, ::prctl(PR_SET_CHILD_SUBREAPER, 1));
+    // Whatever the outcome, nothing of the killed helper outlives the test.
+    const std::shared_ptr<void> cleanUp(nullptr, [&](void*) {
+        for (const pid_t pid : left) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    });
+    {
+        Client client(tree.socket);
+        client.send(startTo(kServer));
+        ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(client)) << diagnosis();
+        left = processesIn(net->clientNs(), "openvpn");
+        ASSERT_EQ(1u, left.size()) << diagnosis();
+        ASSERT_NE(std::string::npos, net->clientLinks().find("tun0:")) << net->clientLinks();
+        ASSERT_EQ(0, ::kill(left.front(), SIGSTOP));
+        ASSERT_EQ(0, ::kill(helper->pid(), SIGKILL));
+        ASSERT_EQ(128 + SIGKILL, helper->waitExit(kExitWaitMs));
+    }
+    const std::string firstLife = helper->log();
+
+    helper.reset(new HelperProcess(tree, options));
+    Client client(tree.socket);
+    client.send(startTo(kServer));
+    ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(client)) << diagnosis();
+    const std::vector<pid_t> running = processesIn(net->clientNs(), "openvpn");
+    ASSERT_EQ(1u, running.size()) << diagnosis();
+    EXPECT_NE(left.front(), running.front());
+    const std::string links = net->clientLinks();
+    EXPECT_NE(std::string::npos, links.find("tun0:")) << links;
+    EXPECT_EQ(std::string::npos, links.find("tun1:")) << links;
+    const std::string log = helper->log().substr(firstLife.size());
+    const size_t ended =
+        log.find("INFO vpn - Ending the OpenVPN (pid " + std::to_string(left.front()) + ") an earlier helper left running.");
+    ASSERT_NE(std::string::npos, ended) << diagnosis();
+    EXPECT_LT(ended, log.find("INFO vpn - Attempting to connect to")) << log;
+    client.close();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
 }
 
 TEST_F(HelperRoad, TheLastClientLeavingWhileConnectingCancelsTheAttempt)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/make_shared.hpp>
@@ -171,6 +172,64 @@ TEST_F(ServiceManagementTest, AReconnectThatDoesNotComeBackInTimeEndsOpenVPN)
         << log.dump();
     EXPECT_NE(bvTest::readFile(companion(".received")).find("\nsignal SIGTERM\n"), std::string::npos)
         << bvTest::readFile(companion(".received"));
+}
+
+// A Start while the tunnel before it is being stopped (its OpenVPN has not left
+// yet) is refused at once, with "disconnected" and "stopped", whichever way the
+// stop came: two OpenVPN processes would hold a tunnel each and share the same
+// files. The stop goes on and ends in a "stopped" of its own.
+TEST_F(ServiceManagementTest, AStartWhileAStopIsUnderWayIsRefused)
+{
+    const std::string connected = "connected " + kSecond.toString();
+    struct Row
+    {
+        const char* name;
+        std::function<void(bvVPN::Service&)> stop;  // returns with the stop under way
+    };
+    std::thread waiting;
+    const Row rows[] = {
+        {"stopAsync", [](bvVPN::Service& service) { service.stopAsync(); }},
+        {"cancelAsync of a started tunnel", [](bvVPN::Service& service) { service.cancelAsync(); }},
+        {"a stop waiting on another thread",
+         [&](bvVPN::Service& service) {
+             waiting = std::thread([&service] { service.stop(); });
+             ASSERT_TRUE(bvTest::waitUntil([&] { return !service.isStarted(); }, 10000));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(dir / "bin" / "go");
+        fs::remove(dir / "bin" / "leave");
+        // OpenVPN takes the stop's SIGTERM, then stays until the test lets it leave.
+        bvTest::writeFile(companion(".transcript"), kConnected +
+                                                        "await signal SIGTERM\n"
+                                                        "await-file leave\n"
+                                                        "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
+                                                        "exit 0\n");
+        bvTest::LogCapture log;
+        bvVPN::Service service(settings);
+        ServiceEvents events(service);
+        const auto start = [&] {
+            service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        };
+        start();
+        ASSERT_TRUE(events.waitFor(connected)) << log.dump();
+        bvTest::writeFile(dir / "bin" / "go", "");
+        row.stop(service);
+
+        start();
+        EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped"})) << log.dump();
+        EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: The previous connection attempt has not ended yet."))
+            << log.dump();
+
+        bvTest::writeFile(dir / "bin" / "leave", "");
+        EXPECT_TRUE(events.waitFor("stopped", 20000, 2)) << log.dump();
+        if (waiting.joinable()) waiting.join();
+        EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped", "disconnected", "stopped"}))
+            << log.dump();
+        EXPECT_EQ(1u, log.count("vpn", "INFO", "OpenVPN disconnected with status 0")) << log.dump();
+        EXPECT_FALSE(service.isStarted() || service.isStarting());
+    }
 }
 
 std::size_t threadsOfThisProcess()
