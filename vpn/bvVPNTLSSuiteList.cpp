@@ -216,7 +216,6 @@ TLSSuiteList filterTLSSuiteList(const std::string& list)
     TLSSuiteList result;
     std::optional<SuiteProbe> probe;  // made for the first group name or modifier
     std::string kept;
-    std::string forOpenSSL;  // `kept` as OpenVPN hands it on
     for (const std::string& item : split(list, ':')) {
         if (item.empty()) continue;
         if (!isSuiteName(item) && !probe) probe.emplace();
@@ -229,11 +228,10 @@ TLSSuiteList filterTLSSuiteList(const std::string& list)
         // over a name it does not know: a strong suite meant would be lost.
         if (isSuiteName(item) && !openSSLKnows(openSSLName(item))) return {};
         append(kept, item);
-        append(forOpenSSL, openSSLName(item));
     }
     std::string exclusions;
     // Suites named alone need no exclusions: each is strong, and OpenSSL knows it.
-    if (kept.empty() || (probe && !brokenExcluded(*probe, forOpenSSL, exclusions))) return {};
+    if (kept.empty() || (probe && !brokenExcluded(*probe, openSSLSpelling(kept), exclusions))) return {};
     result.accepted = true;
     result.kept = kept + exclusions;
     return result;
