@@ -30,98 +30,100 @@ protected:
     bvTest::TempDir keys{"bvvpn-cipher-keys"};
 };
 
+struct DirectiveCase
+{
+    const char* text;
+    bool accepted;
+    const char* result;  // merged text, or the refused line
+};
+
+const DirectiveCase kDirectiveCases[] = {
+    {"cipher AES-256-CBC\nauth SHA256\ntls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\n"
+     "tls-version-min 1.2\ntls-auth ta.key 1\n",
+     true,
+     "cipher AES-256-CBC\nauth SHA256\ntls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\n"
+     "tls-version-min 1.2\ntls-auth ta.key 1\n"},
+    {"\r\n  cipher\tAES-128-GCM  \r\n\n", true, "cipher AES-128-GCM\n"},
+    {"", true, ""},
+    {"up /bin/sh\n", false, "up /bin/sh"},
+    {"cipher AES-256-CBC\nscript-security 2\n", false, "script-security 2"},
+    {"tls-auth /etc/shadow 1\n", false, "tls-auth /etc/shadow 1"},
+    {"tls-auth ../ta.key 1\n", false, "tls-auth ../ta.key 1"},
+    {"tls-auth ta.key 2\n", false, "tls-auth ta.key 2"},
+    {"tls-auth ta.key\n", false, "tls-auth ta.key"},
+    {"cipher AES-256-CBC extra\n", false, "cipher AES-256-CBC extra"},
+    {"cipher\n", false, "cipher"},
+    {"auth SHA256;touch\n", false, "auth SHA256;touch"},
+    {"# a comment\n", false, "# a comment"},
+    {"<ca>\n", false, "<ca>"},
+    {"cipher none\n", false, "cipher none"},
+    {"cipher NONE\n", false, "cipher NONE"},
+    {"auth none\n", false, "auth none"},
+    // Versions OpenVPN takes but that are broken are raised to 1.2.
+    {"tls-version-min 1.1\n", true, "tls-version-min 1.2\n"},
+    {"tls-version-min 1.0\ncipher AES-256-GCM\n", true, "tls-version-min 1.2\ncipher AES-256-GCM\n"},
+    {"tls-version-min 0.9\n", false, "tls-version-min 0.9"},
+    {"tls-version-min 1.0 or-highest\n", false, "tls-version-min 1.0 or-highest"},
+    {"tls-version-min 1\n", false, "tls-version-min 1"},
+    {"tls-version-min 1.2.\n", false, "tls-version-min 1.2."},
+    {"tls-version-min 1.3\ncipher CHACHA20-POLY1305\n", true, "tls-version-min 1.3\ncipher CHACHA20-POLY1305\n"},
+    // "or-highest" and nothing else may follow a version.
+    {"tls-version-min 1.2 or-highest\n", true, "tls-version-min 1.2 or-highest\n"},
+    {"tls-version-min\t1.3  or-highest\n", true, "tls-version-min 1.3 or-highest\n"},
+    {"tls-version-min 1.2 foo\n", false, "tls-version-min 1.2 foo"},
+    {"tls-version-min 1.2 or-highest 1.3\n", false, "tls-version-min 1.2 or-highest 1.3"},
+    {"tls-version-min 2.0 or-highest\n", false, "tls-version-min 2.0 or-highest"},
+    // Broken or missing protection of the data and control channels.
+    {"cipher BF-CBC\n", false, "cipher BF-CBC"},
+    {"cipher bf-cbc\n", false, "cipher bf-cbc"},
+    {"auth MD5\n", false, "auth MD5"},
+    {"auth md5\n", false, "auth md5"},
+    {"tls-cipher TLS-RSA-WITH-NULL-SHA256\n", false, "tls-cipher TLS-RSA-WITH-NULL-SHA256"},
+    {"tls-cipher eNULL\n", false, "tls-cipher eNULL"},
+    {"tls-cipher TLS-DH-anon-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-DH-anon-WITH-AES-256-GCM-SHA384"},
+    {"tls-cipher ADH-AES256-GCM-SHA384\n", false, "tls-cipher ADH-AES256-GCM-SHA384"},
+    // Only named strong algorithms: a name that merely begins like one is refused.
+    {"cipher none-of-these\n", false, "cipher none-of-these"},
+    {"cipher AES-256-GCM-like\n", false, "cipher AES-256-GCM-like"},
+    {"auth SHA256-like\n", false, "auth SHA256-like"},
+    {"auth MD5-SHA1\n", false, "auth MD5-SHA1"},
+    {"cipher aes-128-cbc\nauth sha512\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n", true,
+     "cipher aes-128-cbc\nauth sha512\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n"},
+    // 64-bit blocks, and suite lists that hold nothing strong.
+    {"cipher DES-EDE3-CBC\n", false, "cipher DES-EDE3-CBC"},
+    {"cipher DES3\n", false, "cipher DES3"},
+    {"cipher CAST5-CBC\n", false, "cipher CAST5-CBC"},
+    {"auth SHA\n", false, "auth SHA"},
+    {"tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384"},
+    {"tls-cipher ECDHE-PSK-CHACHA20-POLY1305\n", false, "tls-cipher ECDHE-PSK-CHACHA20-POLY1305"},
+    // Empty list items are passed over.
+    {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384::TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n", true,
+     "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n"},
+    {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:\n", true,
+     "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"},
+    {"tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n", true,
+     "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"},
+    {"tls-cipher :\n", false, "tls-cipher :"},
+    {"tls-cipher ECDHE-ECDSA-AES256-CCM:DHE-RSA-AES128-CCM\n", true,
+     "tls-cipher ECDHE-ECDSA-AES256-CCM:DHE-RSA-AES128-CCM\n"},
+    // A list keeps its strong suites, in order, and loses the rest.
+    {"tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:aNULL\n", true,
+     "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\n"},
+    {"tls-cipher DES-CBC3-SHA:DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA:ECDHE-RSA-AES128-SHA\n", true,
+     "tls-cipher DHE-RSA-AES256-GCM-SHA384:ECDHE-RSA-AES128-SHA\n"},
+    // What the service's servers send.
+    {"cipher AES-256-GCM\nauth SHA256\ntls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"
+     "tls-version-min 1.2\n",
+     true,
+     "cipher AES-256-GCM\nauth SHA256\ntls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"
+     "tls-version-min 1.2\n"},
+    {"tls-cipher TLS-ECDHE-RSA-WITH-CHACHA20-POLY1305-SHA256:ECDHE-ECDSA-AES128-GCM-SHA256\n", true,
+     "tls-cipher TLS-ECDHE-RSA-WITH-CHACHA20-POLY1305-SHA256:ECDHE-ECDSA-AES128-GCM-SHA256\n"},
+};
+
 TEST_F(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
 {
-    struct Case
-    {
-        const char* text;
-        bool accepted;
-        const char* result;  // merged text, or the refused line
-    };
-    const Case cases[] = {
-        {"cipher AES-256-CBC\nauth SHA256\ntls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\n"
-         "tls-version-min 1.2\ntls-auth ta.key 1\n",
-         true,
-         "cipher AES-256-CBC\nauth SHA256\ntls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\n"
-         "tls-version-min 1.2\ntls-auth ta.key 1\n"},
-        {"\r\n  cipher\tAES-128-GCM  \r\n\n", true, "cipher AES-128-GCM\n"},
-        {"", true, ""},
-        {"up /bin/sh\n", false, "up /bin/sh"},
-        {"cipher AES-256-CBC\nscript-security 2\n", false, "script-security 2"},
-        {"tls-auth /etc/shadow 1\n", false, "tls-auth /etc/shadow 1"},
-        {"tls-auth ../ta.key 1\n", false, "tls-auth ../ta.key 1"},
-        {"tls-auth ta.key 2\n", false, "tls-auth ta.key 2"},
-        {"tls-auth ta.key\n", false, "tls-auth ta.key"},
-        {"cipher AES-256-CBC extra\n", false, "cipher AES-256-CBC extra"},
-        {"cipher\n", false, "cipher"},
-        {"auth SHA256;touch\n", false, "auth SHA256;touch"},
-        {"# a comment\n", false, "# a comment"},
-        {"<ca>\n", false, "<ca>"},
-        {"cipher none\n", false, "cipher none"},
-        {"cipher NONE\n", false, "cipher NONE"},
-        {"auth none\n", false, "auth none"},
-        // Versions OpenVPN takes but that are broken are raised to 1.2.
-        {"tls-version-min 1.1\n", true, "tls-version-min 1.2\n"},
-        {"tls-version-min 1.0\ncipher AES-256-GCM\n", true, "tls-version-min 1.2\ncipher AES-256-GCM\n"},
-        {"tls-version-min 0.9\n", false, "tls-version-min 0.9"},
-        {"tls-version-min 1.0 or-highest\n", false, "tls-version-min 1.0 or-highest"},
-        {"tls-version-min 1\n", false, "tls-version-min 1"},
-        {"tls-version-min 1.2.\n", false, "tls-version-min 1.2."},
-        {"tls-version-min 1.3\ncipher CHACHA20-POLY1305\n", true, "tls-version-min 1.3\ncipher CHACHA20-POLY1305\n"},
-        // "or-highest" and nothing else may follow a version.
-        {"tls-version-min 1.2 or-highest\n", true, "tls-version-min 1.2 or-highest\n"},
-        {"tls-version-min\t1.3  or-highest\n", true, "tls-version-min 1.3 or-highest\n"},
-        {"tls-version-min 1.2 foo\n", false, "tls-version-min 1.2 foo"},
-        {"tls-version-min 1.2 or-highest 1.3\n", false, "tls-version-min 1.2 or-highest 1.3"},
-        {"tls-version-min 2.0 or-highest\n", false, "tls-version-min 2.0 or-highest"},
-        // Broken or missing protection of the data and control channels.
-        {"cipher BF-CBC\n", false, "cipher BF-CBC"},
-        {"cipher bf-cbc\n", false, "cipher bf-cbc"},
-        {"auth MD5\n", false, "auth MD5"},
-        {"auth md5\n", false, "auth md5"},
-        {"tls-cipher TLS-RSA-WITH-NULL-SHA256\n", false, "tls-cipher TLS-RSA-WITH-NULL-SHA256"},
-        {"tls-cipher eNULL\n", false, "tls-cipher eNULL"},
-        {"tls-cipher TLS-DH-anon-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-DH-anon-WITH-AES-256-GCM-SHA384"},
-        {"tls-cipher ADH-AES256-GCM-SHA384\n", false, "tls-cipher ADH-AES256-GCM-SHA384"},
-        // Only named strong algorithms: a name that merely begins like one is refused.
-        {"cipher none-of-these\n", false, "cipher none-of-these"},
-        {"cipher AES-256-GCM-like\n", false, "cipher AES-256-GCM-like"},
-        {"auth SHA256-like\n", false, "auth SHA256-like"},
-        {"auth MD5-SHA1\n", false, "auth MD5-SHA1"},
-        {"cipher aes-128-cbc\nauth sha512\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n", true,
-         "cipher aes-128-cbc\nauth sha512\ntls-cipher DHE-RSA-AES256-GCM-SHA384\n"},
-        // 64-bit blocks, and suite lists that hold nothing strong.
-        {"cipher DES-EDE3-CBC\n", false, "cipher DES-EDE3-CBC"},
-        {"cipher DES3\n", false, "cipher DES3"},
-        {"cipher CAST5-CBC\n", false, "cipher CAST5-CBC"},
-        {"auth SHA\n", false, "auth SHA"},
-        {"tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384\n", false, "tls-cipher TLS-RSA-WITH-AES-256-GCM-SHA384"},
-        {"tls-cipher ECDHE-PSK-CHACHA20-POLY1305\n", false, "tls-cipher ECDHE-PSK-CHACHA20-POLY1305"},
-        // Empty list items are passed over.
-        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384::TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n", true,
-         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-GCM-SHA384\n"},
-        {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:\n", true,
-         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"},
-        {"tls-cipher :TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n", true,
-         "tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"},
-        {"tls-cipher :\n", false, "tls-cipher :"},
-        {"tls-cipher ECDHE-ECDSA-AES256-CCM:DHE-RSA-AES128-CCM\n", true,
-         "tls-cipher ECDHE-ECDSA-AES256-CCM:DHE-RSA-AES128-CCM\n"},
-        // A list keeps its strong suites, in order, and loses the rest.
-        {"tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:aNULL\n", true,
-         "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\n"},
-        {"tls-cipher DES-CBC3-SHA:DHE-RSA-AES256-GCM-SHA384:AECDH-AES256-SHA:ECDHE-RSA-AES128-SHA\n", true,
-         "tls-cipher DHE-RSA-AES256-GCM-SHA384:ECDHE-RSA-AES128-SHA\n"},
-        // What the service's servers send.
-        {"cipher AES-256-GCM\nauth SHA256\ntls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"
-         "tls-version-min 1.2\n",
-         true,
-         "cipher AES-256-GCM\nauth SHA256\ntls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384\n"
-         "tls-version-min 1.2\n"},
-        {"tls-cipher TLS-ECDHE-RSA-WITH-CHACHA20-POLY1305-SHA256:ECDHE-ECDSA-AES128-GCM-SHA256\n", true,
-         "tls-cipher TLS-ECDHE-RSA-WITH-CHACHA20-POLY1305-SHA256:ECDHE-ECDSA-AES128-GCM-SHA256\n"},
-    };
-    for (const Case& c : cases) {
+    for (const DirectiveCase& c : kDirectiveCases) {
         std::string merged = "stale";
         std::string bad;
         EXPECT_EQ(sanitize(c.text, merged, bad), c.accepted) << c.text << bad;
@@ -129,6 +131,19 @@ TEST_F(CipherConfigTest, OnlyTheDiscoveryDirectivesWithCheckedArgumentsPass)
         if (!c.accepted) {
             EXPECT_EQ(merged, "") << c.text;
         }
+    }
+}
+
+// What is merged runs: the installed OpenVPN takes every file accepted.
+TEST_F(CipherConfigTest, TheInstalledOpenVPNTakesWhatIsMerged)
+{
+    BV_REQUIRE(bvTest::missingOpenVPN());
+    for (const DirectiveCase& c : kDirectiveCases) {
+        std::string merged;
+        std::string bad;
+        if (!sanitize(c.text, merged, bad)) continue;
+        const std::string said = openVPNRunsWith(keys.path(), merged);
+        EXPECT_TRUE(openVPNTakes(said)) << merged << "\n" << said;
     }
 }
 
