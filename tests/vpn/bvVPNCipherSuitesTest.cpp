@@ -229,6 +229,7 @@ TEST(CipherConfigSuitesTest, AListWithGroupNamesKeepsThemWithTheBrokenSuitesExcl
         ASSERT_EQ(kept, merged.substr(0, kept.size())) << merged;
         const std::string rest = merged.substr(kept.size());
         EXPECT_TRUE(rest == "\n" || (rest[0] == ':' && rest[1] == '!')) << "only exclusions follow: " << merged;
+        EXPECT_LE(merged.size(), 255u) << "OpenVPN reads no longer line";
         std::string list = merged.substr(std::string("tls-cipher ").size());
         list.pop_back();
         const bvVPNTest::SuitesTaken taken = bvVPNTest::suitesOpenSSLTakes(bvVPN::openSSLSpelling(list));
