@@ -318,7 +318,7 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
         std::string cipherFile;
         bool merged;
         std::string logLine;
-        std::string given;  // the merged tls-cipher, auth, tls-version-min and tls-auth lines; "" for strongLines
+        std::string given = "";  // the merged tls-cipher, auth, tls-version-min and tls-auth lines; "" for strongLines
         bool givenBegins = false;  // `given` is only how they begin
     };
     const Row rows[] = {
