@@ -1,19 +1,30 @@
 #include "vpn/bvVPNCipherConfig.h"
 
-#include <openssl/ssl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <initializer_list>
 #include <sstream>
 #include <vector>
 
+#include "vpn/bvVPNCipherText.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNTLSSuiteList.h"
 
 namespace bvVPN {
 
 namespace {
 
-// The longest line OpenVPN reads from its configuration, without its line end.
+using cipherText::isOneOf;
+using cipherText::lowerCase;
+
+// OpenVPN reads its configuration in lines of at most 256 bytes and refuses a
+// line that fills them, its line feed counted: 254 bytes and the line feed are
+// the most a merged line may hold.
 const std::size_t kMaxOptionLineBytes = 254;
+
+// The first line of a key file OpenVPN takes for "tls-auth", after its comments.
+const char kStaticKeyBegin[] = "-----BEGIN OpenVPN Static key V1-----";
 
 bool onlyCharacters(const std::string& word, const char* allowedPunctuation)
 {
@@ -32,6 +43,31 @@ bool isBareFileName(const std::string& word)
     return onlyCharacters(word, "._-") && word[0] != '-' && word[0] != '.';
 }
 
+// Whether `folder` holds a static key named `name`, as OpenVPN reads it. The
+// folder is the helper's own install data; what is in it is root's.
+bool isInstalledStaticKey(const boost::filesystem::path& folder, const std::string& name)
+{
+    if (folder.empty()) return false;
+    const int fd = ::open((folder / name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat info {};
+    std::string head;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        // The key follows a few comment lines; a key file is well under 4 KiB.
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) head.assign(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    std::istringstream lines(head);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == kStaticKeyBegin) return true;
+        if (!line.empty() && line[0] != '#' && line[0] != ';') return false;
+    }
+    return false;
+}
+
 std::vector<std::string> words(const std::string& line)
 {
     std::vector<std::string> out;
@@ -46,32 +82,6 @@ std::vector<std::string> words(const std::string& line)
     }
     if (!current.empty()) out.push_back(current);
     return out;
-}
-
-std::string lowerCase(std::string word)
-{
-    for (char& c : word)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return word;
-}
-
-// "1.2" and later: older TLS versions are broken.
-bool isModernTLSVersion(const std::string& word)
-{
-    const std::size_t dot = word.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == word.size() || word.size() > 8) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (i != dot && (word[i] < '0' || word[i] > '9')) return false;
-    const int major = std::stoi(word.substr(0, dot));
-    const int minor = std::stoi(word.substr(dot + 1));
-    return major > 1 || (major == 1 && minor >= 2);
-}
-
-bool isOneOf(const std::string& word, std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        if (word == name) return true;
-    return false;
 }
 
 // Data-channel ciphers with 128-bit blocks, or ChaCha20-Poly1305. The 64-bit
@@ -98,165 +108,45 @@ bool isStrongDigest(const std::string& name)
                                      "sha3-224", "sha3-256", "sha3-384", "sha3-512", "blake2s256", "blake2b512"});
 }
 
-std::vector<std::string> split(const std::string& text, char separator)
+// The versions OpenVPN knows, written as it reads them, and its "or-highest",
+// which only speaks for a version it does not know. Older than 1.2 is broken.
+bool isModernTLSVersion(const std::vector<std::string>& w)
 {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator)) parts.push_back(part);
-    if (!text.empty() && text.back() == separator) parts.emplace_back();
-    return parts;
-}
-
-// One named control-channel suite with forward secrecy (ephemeral ECDH or DH),
-// a 128-bit block cipher or ChaCha20-Poly1305, and a SHA-1 or SHA-2 MAC, in
-// OpenVPN's ("TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384") or OpenSSL's
-// ("ECDHE-RSA-AES256-GCM-SHA384") spelling. Every part must be one of these
-// known words, so NULL, EXPORT, RC4, DES, 3DES, Blowfish, CAST, RC2, IDEA, MD5,
-// anonymous, PSK and SRP suites are left out, and so are group names (ALL,
-// DEFAULT, HIGH, ECDHE+AESGCM, ...), which take in whatever the TLS library
-// still offers.
-bool isStrongTLSSuite(const std::string& name)
-{
-    const std::vector<std::string> parts = split(lowerCase(name), '-');
-    if (parts.size() < 4) return false;
-    std::size_t at = parts[0] == "tls" ? 1 : 0;
-    if (!isOneOf(parts[at], {"ecdhe", "dhe"})) return false;
-    bool cipher = false;
-    for (++at; at + 1 < parts.size(); ++at) {
-        const std::string& part = parts[at];
-        if (isOneOf(part, {"aes", "aes128", "aes256", "camellia", "camellia128", "camellia256", "aria", "aria128",
-                           "aria256", "chacha20"}))
-            cipher = true;
-        else if (!isOneOf(part, {"rsa", "ecdsa", "dss", "with", "128", "256", "gcm", "cbc", "ccm", "poly1305"}))
-            return false;
-    }
-    // CCM carries its own 128-bit tag; CCM8's 64-bit one is too short.
-    return cipher && isOneOf(parts.back(), {"sha", "sha256", "sha384", "poly1305", "ccm"});
-}
-
-// One suite by name, as opposed to a group name (ALL, HIGH, ECDHE+AESGCM) or a
-// modifier (!EXP, -SHA1, +RSA): OpenSSL's keywords hold no dash.
-bool isSuiteName(const std::string& item)
-{
-    return item.find('-') != std::string::npos && item[0] != '!' && item[0] != '-' && item[0] != '+';
-}
-
-// The TLS 1.2 and older suites OpenSSL makes of `list`, in its order; none when
-// it takes nothing from it. OpenVPN hands its list to the same library.
-std::vector<std::string> suitesOf(const std::string& list)
-{
-    std::vector<std::string> suites;
-    SSL_CTX* context = SSL_CTX_new(TLS_method());
-    if (!context) return suites;
-    if (SSL_CTX_set_cipher_list(context, list.c_str()) == 1) {
-        STACK_OF(SSL_CIPHER)* ciphers = SSL_CTX_get_ciphers(context);
-        for (int i = 0; i < sk_SSL_CIPHER_num(ciphers); ++i) {
-            const std::string name = SSL_CIPHER_get_name(sk_SSL_CIPHER_value(ciphers, i));
-            // TLS 1.3's suites ("TLS_AES_256_GCM_SHA384") are not this list's.
-            if (name.compare(0, 4, "TLS_") != 0) suites.push_back(name);
-        }
-    }
-    SSL_CTX_free(context);
-    return suites;
-}
-
-// Classes of suites that are broken whatever a group name takes in: no
-// authentication or no encryption, no forward secrecy, pre-shared keys and SRP,
-// 64-bit CCM tags; the 64-bit block ciphers, RC4 and MD5 where a TLS library
-// still has them.
-const char* const kBrokenClasses[] = {"!aNULL", "!eNULL", "!kRSA", "!PSK", "!SRP", "!AESCCM8",
-                                      "!3DES",  "!DES",   "!RC4",  "!IDEA", "!SEED", "!MD5"};
-
-bool anyBroken(const std::vector<std::string>& suites)
-{
-    for (const std::string& suite : suites)
-        if (!isStrongTLSSuite(suite)) return true;
-    return false;
-}
-
-// What a list with group names or modifiers needs after it, as OpenSSL reads
-// it: the classes of broken suites it would take in, then any single suite
-// still broken by name, each as an exclusion. False when nothing strong is left.
-bool brokenExcluded(const std::string& list, std::string& exclusions)
-{
-    exclusions.clear();
-    std::vector<std::string> suites = suitesOf(list);
-    for (const char* broken : kBrokenClasses) {
-        if (!anyBroken(suites)) break;
-        const std::vector<std::string> fewer = suitesOf(list + exclusions + ":" + broken);
-        if (fewer.size() == suites.size()) continue;  // none of this class there: no need to say it
-        exclusions += std::string(":") + broken;
-        suites = fewer;
-    }
-    for (const std::string& suite : suites)
-        if (!isStrongTLSSuite(suite)) exclusions += ":!" + suite;
-    for (const std::string& suite : suitesOf(list + exclusions))
-        if (isStrongTLSSuite(suite)) return true;
-    return false;
-}
-
-// A colon-separated suite list, empty items passed over. Suites named are kept
-// when strong and the others collected in `left`; group names and modifiers
-// stay, with the broken suites they would take in excluded at the end. What
-// is kept keeps its order. Empty when nothing strong is left.
-std::string filterTLSSuiteList(const std::string& list, std::string& left)
-{
-    std::string kept;
-    std::string grouped;  // what OpenSSL reads itself; OpenVPN's own spellings it does not
-    bool groups = false;
-    bool named = false;  // a strong suite in OpenVPN's spelling is kept
-    for (const std::string& item : split(list, ':')) {
-        if (item.empty()) continue;
-        std::string unused;
-        const bool group = item[0] != '!' && item[0] != '-' && item[0] != '+' && !isSuiteName(item);
-        // A broken suite by name, or a group of nothing but broken ones (aNULL).
-        if ((isSuiteName(item) && !isStrongTLSSuite(item)) || (group && !brokenExcluded(item, unused))) {
-            left += (left.empty() ? "" : ":") + item;
-            continue;
-        }
-        kept += (kept.empty() ? "" : ":") + item;
-        if (!isSuiteName(item)) groups = true;
-        if (lowerCase(item).compare(0, 4, "tls-") == 0)
-            named = true;
-        else
-            grouped += (grouped.empty() ? "" : ":") + item;
-    }
-    if (!groups) return kept;
-    std::string exclusions;
-    const bool strong = brokenExcluded(grouped, exclusions);
-    return strong || named ? kept + exclusions : "";
+    const bool orHighest = w.size() == 3 && w[2] == "or-highest";
+    return (w.size() == 2 || orHighest) && (w[1] == "1.2" || w[1] == "1.3");
 }
 
 // "1.0" and "1.1", which OpenVPN takes but which are broken.
-bool isOldTLSVersion(const std::string& word)
+bool isOldTLSVersion(const std::vector<std::string>& w)
 {
-    return word == "1.0" || word == "1.1";
+    return w.size() == 2 && (w[1] == "1.0" || w[1] == "1.1");
 }
 
 // The line as it is merged, or "" when it is refused. Suites left out of a
 // "tls-cipher" list are added to `left`.
-std::string acceptedLine(const std::vector<std::string>& w, std::string& left)
+std::string acceptedLine(const std::vector<std::string>& w, const boost::filesystem::path& keyFolder,
+                         std::string& left)
 {
     const std::string& name = w[0];
     bool accepted = false;
     if (name == "cipher") accepted = w.size() == 2 && isStrongCipher(w[1]);
     if (name == "auth") accepted = w.size() == 2 && isStrongDigest(w[1]);
-    if (name == "tls-version-min" && w.size() == 2 && isOldTLSVersion(w[1])) {
+    if (name == "tls-version-min" && isOldTLSVersion(w)) {
         // A server that allows 1.0 allows 1.2 as well: raised, it stays usable.
         BV_LOG_WARN(getLogger(), "Raising tls-version-min " << w[1] << " to 1.2.");
         return name + " 1.2";
     }
-    if (name == "tls-version-min") accepted = w.size() == 2 && isModernTLSVersion(w[1]);
-    if (name == "tls-auth") accepted = w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1");
+    if (name == "tls-version-min") accepted = isModernTLSVersion(w);
+    // OpenVPN refuses the whole file over a key it cannot read.
+    if (name == "tls-auth")
+        accepted = w.size() == 3 && isBareFileName(w[1]) && (w[2] == "0" || w[2] == "1") &&
+                   isInstalledStaticKey(keyFolder, w[1]);
     if (name == "tls-cipher") {
         if (w.size() != 2 || !isCipherSettingWord(w[1])) return "";
-        std::string weak;
-        const std::string kept = filterTLSSuiteList(w[1], weak);
-        // OpenVPN refuses the whole file over a line longer than it reads.
-        if (kept.empty() || name.size() + 1 + kept.size() > kMaxOptionLineBytes) return "";
-        if (!weak.empty()) left += (left.empty() ? "" : ":") + weak;
-        return name + " " + kept;
+        const TLSSuiteList suites = filterTLSSuiteList(w[1]);
+        if (!suites.accepted) return "";
+        if (!suites.left.empty()) left += (left.empty() ? "" : ":") + suites.left;
+        return name + " " + suites.kept;
     }
     if (!accepted) return "";
     std::string joined = w[0];
@@ -271,7 +161,8 @@ bool isCipherSettingWord(const std::string& word)
     return onlyCharacters(word, ":._+-!");
 }
 
-bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::string& badLine, std::string* left)
+bool sanitizeCipherConfig(const std::string& text, const boost::filesystem::path& keyFolder, std::string& merged,
+                          std::string& badLine, std::string* left)
 {
     merged.clear();
     std::string leftOut;
@@ -281,12 +172,15 @@ bool sanitizeCipherConfig(const std::string& text, std::string& merged, std::str
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<std::string> w = words(line);
         if (w.empty()) continue;
-        const std::string accepted = acceptedLine(w, leftOut);
-        if (accepted.empty()) {
+        std::string lineLeftOut;
+        const std::string accepted = acceptedLine(w, keyFolder, lineLeftOut);
+        // OpenVPN refuses the whole file over a line longer than it reads.
+        if (accepted.empty() || accepted.size() > kMaxOptionLineBytes) {
             badLine = line;
             merged.clear();
             return false;
         }
+        if (!lineLeftOut.empty()) leftOut += (leftOut.empty() ? "" : ":") + lineLeftOut;
         merged += accepted + "\n";
     }
     if (left) *left = leftOut;

@@ -124,7 +124,7 @@ bool ConnectToVPNServerTask::prepareCipherConfig(const boost::filesystem::path& 
     std::string accepted;
     std::string badLine;
     std::string leftOut;
-    if (!sanitizeCipherConfig(text, accepted, badLine, &leftOut)) {
+    if (!sanitizeCipherConfig(text, m_settings.dataFolder, accepted, badLine, &leftOut)) {
         BV_LOG_ERROR(getLogger(), "Refusing cipher configuration line: '"
                                       << bvOVPN::excerptForLog(badLine, kLoggedLineBytes) << "'");
         return false;

@@ -4,9 +4,13 @@
 //
 // Checked besides the sanitizers: what is accepted is only the five directives,
 // one per line, with single spaces and nothing that could end a line or start
-// another directive; accepting it again gives it back unchanged; every non-blank
-// line of the input is kept; a refusal merges nothing and names a line of the
-// input; the logged form of that line holds no control character.
+// another directive, and no line longer than the 254 bytes OpenVPN reads;
+// accepting it again gives it back unchanged; every non-blank line of the input
+// is kept; each kept "tls-cipher" list, as OpenVPN hands it on, gives OpenSSL at
+// least one suite and no broken one; a refusal merges nothing and names a line of
+// the input; the logged form of that line holds no control character.
+//
+// Key files are looked up in key-folder/, which holds a static key "ta.key".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +19,9 @@
 #include <vector>
 
 #include "openvpn/bvOVPNLogText.h"
+#include "tests/vpn/bvVPNTLSSuiteOracle.h"
 #include "vpn/bvVPNCipherConfig.h"
+#include "vpn/bvVPNTLSSuiteList.h"
 
 namespace {
 
@@ -60,6 +66,13 @@ void checkAccepted(const std::string& text, const std::string& merged)
         ++kept;
         require(startsWithDirective(line));
         require(line.find("  ") == std::string::npos && line.back() != ' ');
+        require(line.size() <= 254);
+        const std::string tlsCipher = "tls-cipher ";
+        if (line.compare(0, tlsCipher.size(), tlsCipher) == 0) {
+            const bvVPNTest::SuitesTaken taken =
+                bvVPNTest::suitesOpenSSLTakes(bvVPN::openSSLSpelling(line.substr(tlsCipher.size())));
+            require(!taken.sound.empty() && taken.broken.empty());
+        }
         for (const char c : line) {
             const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                               std::string(":._+-! ").find(c) != std::string::npos;
@@ -72,7 +85,7 @@ void checkAccepted(const std::string& text, const std::string& merged)
 
     std::string again;
     std::string badLine;
-    require(bvVPN::sanitizeCipherConfig(merged, again, badLine) && again == merged);
+    require(bvVPN::sanitizeCipherConfig(merged, BV_FUZZ_KEY_FOLDER, again, badLine) && again == merged);
 }
 
 void checkRefused(const std::string& text, const std::string& merged, const std::string& badLine)
@@ -95,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string merged = "left over";
     std::string badLine;
-    if (bvVPN::sanitizeCipherConfig(text, merged, badLine))
+    if (bvVPN::sanitizeCipherConfig(text, BV_FUZZ_KEY_FOLDER, merged, badLine))
         checkAccepted(text, merged);
     else
         checkRefused(text, merged, badLine);

@@ -277,8 +277,9 @@ TEST(Helper, EndsWithStatusZeroOnlyWhenTheLastClientHasGone)
 // A server's cipher settings, as the helper merges them from the caller's drop
 // folder into the configuration OpenVPN is given (OpenVPN stood in by a program
 // that keeps a copy of it): broken suites are left out of a list and named in the
-// log, HMAC-SHA1 is taken, and a line with nothing strong in it ends the attempt
-// before OpenVPN runs.
+// log, HMAC-SHA1 is taken, and a line with nothing strong in it, or one OpenVPN
+// would refuse the whole configuration over, ends the attempt before OpenVPN
+// runs, named in the log.
 TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
 {
     BV_REQUIRE_ROOT("the helper runs only a root-owned OpenVPN");
@@ -308,13 +309,19 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
     const char* const brokenSuites = "TLS-ECDHE-RSA-WITH-RC4-128-SHA:TLS-DHE-RSA-WITH-3DES-EDE-CBC-SHA:"
                                      "TLS-DH-anon-WITH-AES-256-GCM-SHA384:TLS-ECDHE-PSK-WITH-AES-256-CBC-SHA384";
     const std::string strongLines = std::string("tls-cipher ") + strongSuites + "\nauth SHA1\n";
+    // 255 bytes of strong suites: one more than OpenVPN reads.
+    std::string longLine = "tls-cipher ECDHE-RSA-CAMELLIA128-SHA256";
+    for (int i = 0; i < 6; ++i) longLine += ":ECDHE-RSA-AES256-GCM-SHA384";
+    longLine += ":ECDHE-RSA-AES128-SHA256:ECDHE-RSA-AES128-SHA256";
+    bvTest::writeFile(data / "ta.key",
+                      "-----BEGIN OpenVPN Static key V1-----\n00\n-----END OpenVPN Static key V1-----\n");
     struct Row
     {
         std::string name;
         std::string cipherFile;
         bool merged;
         std::string logLine;
-        std::string given;  // the merged tls-cipher, auth and tls-version-min lines; "" for strongLines
+        std::string given = "";  // the merged tls-cipher, auth, tls-version-min and tls-auth lines; "" for strongLines
         bool givenBegins = false;  // `given` is only how they begin
     };
     const Row rows[] = {
@@ -329,6 +336,19 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
          strongLines + "tls-version-min 1.2\n"},
         {"broken suites only", std::string("tls-cipher ") + brokenSuites + "\n", false,
          std::string("Refusing cipher configuration line: 'tls-cipher ") + std::string(brokenSuites).substr(0, 69)},
+        // What OpenVPN would refuse the whole configuration over.
+        {"the key the client names, installed", strongLines + "tls-auth ta.key 1\n", true, "",
+         strongLines + "tls-auth ta.key 1\n"},
+        {"a key that is not installed", strongLines + "tls-auth absent.key 1\n", false,
+         "Refusing cipher configuration line: 'tls-auth absent.key 1'"},
+        {"TLS 1.3 or the highest", strongLines + "tls-version-min 1.3 or-highest\n", true, "",
+         strongLines + "tls-version-min 1.3 or-highest\n"},
+        {"a version OpenVPN does not know", strongLines + "tls-version-min 1.20\n", false,
+         "Refusing cipher configuration line: 'tls-version-min 1.20'"},
+        {"a list -ALL empties", "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:-ALL\n", false,
+         "Refusing cipher configuration line: 'tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:-ALL'"},
+        {"a line longer than OpenVPN reads", strongLines + longLine + "\n", false,
+         "Refusing cipher configuration line: '" + longLine.substr(0, 80) + "... (255 bytes)'"},
     };
     bvVPN::StartCommand start;
     start.addRemoteServer(bvNET::Endpoint(bvNET::IPv4Address::fromString("127.0.0.1"), 1194, bvNET::IPProtocol::UDP));
@@ -356,7 +376,7 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
         std::string given;
         for (const std::string& line : lines(bvTest::readFile(copy)))
             if (line.rfind("tls-cipher ", 0) == 0 || line.rfind("auth ", 0) == 0 ||
-                line.rfind("tls-version-min ", 0) == 0)
+                line.rfind("tls-version-min ", 0) == 0 || line.rfind("tls-auth ", 0) == 0)
                 given += line + "\n";
         const std::string expected = row.given.empty() ? strongLines : row.given;
         EXPECT_EQ(expected, row.givenBegins ? given.substr(0, expected.size()) : given) << bvTest::readFile(copy);

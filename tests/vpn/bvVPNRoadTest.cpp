@@ -212,7 +212,8 @@ TEST_F(RoadTest, OpenVPNKilledWhileConnectedIsADisconnectAndTheDNSIsRestored)
 
 // The real OpenVPN runs with what is merged: a server's suite list loses its
 // broken suites and keeps the rest, HMAC-SHA1 is taken, and a line that is
-// unsafe or has nothing strong left ends the attempt before OpenVPN runs.
+// unsafe, has nothing strong left or would stop OpenVPN ends the attempt before
+// OpenVPN runs.
 TEST_F(RoadTest, CipherFileIsMergedWithItsStrongSettingsOnly)
 {
     struct Case
@@ -232,8 +233,13 @@ TEST_F(RoadTest, CipherFileIsMergedWithItsStrongSettingsOnly)
         {"tls-cipher TLS-ECDHE-RSA-WITH-RC4-128-SHA:TLS-RSA-WITH-3DES-EDE-CBC-SHA\n", false,
          "Refusing cipher configuration line: 'tls-cipher TLS-ECDHE-RSA-WITH-RC4-128-SHA:TLS-RSA-WITH-3DES-EDE-CBC-SHA'",
          nullptr},
+        // OpenSSL takes nothing from this list: OpenVPN would stop at it.
+        {"tls-cipher ECDHE-RSA-AES256-GCM-SHA384:-ALL\n", false,
+         "Refusing cipher configuration line: 'tls-cipher ECDHE-RSA-AES256-GCM-SHA384:-ALL'", nullptr},
         {"cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n", true, "OpenVPN state: Connected",
          "cipher AES-256-GCM\nauth SHA256\ntls-version-min 1.2\n"},
+        {"cipher AES-256-GCM\ntls-version-min 1.2 or-highest\ntls-cipher ECDHE+AESGCM:!SHA1\n", true,
+         "OpenVPN state: Connected", "cipher AES-256-GCM\ntls-version-min 1.2 or-highest\ntls-cipher ECDHE+AESGCM:!SHA1"},
         {"tls-cipher TLS-ECDHE-ECDSA-WITH-AES-256-GCM-SHA384:TLS-DHE-RSA-WITH-AES-256-CBC-SHA256:"
          "TLS-ECDHE-RSA-WITH-3DES-EDE-CBC-SHA:ALL\nauth SHA1\ntls-version-min 1.2\n",
          true, "Leaving out weak TLS cipher suites: 'TLS-ECDHE-RSA-WITH-3DES-EDE-CBC-SHA'",

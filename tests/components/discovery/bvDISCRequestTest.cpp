@@ -258,9 +258,13 @@ TEST_F(DiscoveryTest, CipherFileHoldsTheFiveLinesTheHelperAccepts)
         ::geteuid(), ::getegid(), 16 * 1024, text, found, reason))
         << reason;
     EXPECT_TRUE(found);
+    // The key line is taken where the helper's install data holds the key.
+    bvTest::TempDir data("bvdisc-helper-data");
+    bvTest::writeFile(data / "ta.key",
+                      "-----BEGIN OpenVPN Static key V1-----\n00\n-----END OpenVPN Static key V1-----\n");
     std::string merged;
     std::string badLine;
-    EXPECT_TRUE(bvVPN::sanitizeCipherConfig(text, merged, badLine)) << badLine;
+    EXPECT_TRUE(bvVPN::sanitizeCipherConfig(text, data.path(), merged, badLine)) << badLine;
     EXPECT_EQ(kCipherLines, merged);
 }
 
