@@ -25,6 +25,10 @@ ZERO_WIDTH_SPACE = "\u200b"
 NO_BREAK_SPACE = "\u00a0"
 DICTIONARY = "/var/lib/mecab/dic/ipadic-utf8"
 
+# Names of several words and amounts with their units: each stays on one line,
+# its spaces no-break spaces, as the catalogue check requires of every language.
+WHOLE = re.compile(r"Brevanto Quenta VPN|(?<![\w.,])(?:\d+(?:[.,]\d+)?|XXX) (?:MB|GB)\b")
+
 # Markup inside a paragraph; any other tag ends one.
 INLINE_TAGS = re.compile(r"</?(span|b|strong|i|u|font|a)\b", re.I)
 
@@ -121,6 +125,10 @@ def joined_character(text, place, places):
     return (JOINER if place in places and text[place - 1] != " " else "") + c
 
 
+def keep_whole(text):
+    return WHOLE.sub(lambda m: m.group(0).replace(" ", NO_BREAK_SPACE), text)
+
+
 def paragraphs_of(translation):
     """The translation's text split at its markup: (paragraphs, pieces), each
     paragraph a list of (piece index, text) for its text pieces."""
@@ -165,7 +173,7 @@ def join_translations(stored):
                 lines.setdefault(index, []).append(out)
                 at += len(line)
         rebuilt = [("\n".join(lines[i]) if i in lines else piece) for i, piece in enumerate(pieces)]
-        joined.append(escape("".join(rebuilt)))
+        joined.append(escape(keep_whole("".join(rebuilt))))
     return joined
 
 

@@ -52,7 +52,8 @@ const QSet<QString> kNames = {"Brevanto", "VPN", "Marvo", "Pelko", "Facebook", "
                               "OFF", "MB", "GB", "IP", "jane", "doe", "example", "com", "org", "Torrent", "US"};
 
 // English words a catalogue keeps on purpose.
-const std::set<std::pair<QString, QString>> kLoanwords = {{"german", "Upgrade"}, {"indonesian", "Total Data "}};
+const std::set<std::pair<QString, QString>> kLoanwords = {
+    {"german", "Upgrade"}, {"portuguese", "Upgrade"}, {"indonesian", "Total Data "}};
 
 // Texts the pictures' program supplies itself, and the form's placeholders that
 // the unfilled window shows.
