@@ -4,7 +4,8 @@ JOINER, so that Qt breaks a wrapped line only between words. Qt would break
 between any two kanji or kana; a reader expects a break only between phrases:
 a content word together with the particles, endings and suffixes that follow
 it, a compound noun whole ("保護データ"), a prefix with its word ("お試し"), a
-number with its counter ("2分後"), and a list of numbers ("1、2分後").
+number with its counter ("2分後"), a list of numbers ("1、2分後"), and a
+negation with the particle before it ("安全ではない").
 
 The words come from MeCab's analysis with the IPA dictionary (Debian's mecab
 and mecab-ipadic-utf8), grouped by the rule in `joins_previous`; the fit check
@@ -84,6 +85,9 @@ def joins_previous(before_previous, previous, morpheme, spaced):
     if previous.pos == "名詞" and morpheme.pos == "動詞" and morpheme.base in ("する", "できる"):
         return True
     if morpheme.pos == "動詞" and morpheme.base in ("くださる", "いただく", "いただける"):
+        return True
+    # A negation with the particle before it ("安全ではない", "よくはない").
+    if morpheme.pos == "形容詞" and morpheme.base == "ない" and previous.pos == "助詞":
         return True
     # A list of numbers ("1、2分").
     return (morpheme.sub == "数" and previous.sub == "読点" and before_previous is not None and
