@@ -4,7 +4,8 @@ JOINER, so that Qt breaks a wrapped line only between words. Qt would break
 between any two kanji or kana; a reader expects a break only between phrases:
 a content word together with the particles, endings and suffixes that follow
 it, a compound noun whole ("保護データ"), a prefix with its word ("お試し"), a
-number with its counter ("2分後"), and a list of numbers ("1、2分後").
+number with its counter ("2分後"), a list of numbers ("1、2分後"), and a
+negation with the particle before it ("安全ではない").
 
 The words come from MeCab's analysis with the IPA dictionary (Debian's mecab
 and mecab-ipadic-utf8), grouped by the rule in `joins_previous`; the fit check
@@ -24,6 +25,10 @@ JOINER = "\u2060"
 ZERO_WIDTH_SPACE = "\u200b"
 NO_BREAK_SPACE = "\u00a0"
 DICTIONARY = "/var/lib/mecab/dic/ipadic-utf8"
+
+# Names of several words and amounts with their units: each stays on one line,
+# its spaces no-break spaces, as the catalogue check requires of every language.
+WHOLE = re.compile(r"Brevanto Quenta VPN|(?<![\w.,])(?:\d+(?:[.,]\d+)?|XXX) (?:MB|GB)\b")
 
 # Markup inside a paragraph; any other tag ends one.
 INLINE_TAGS = re.compile(r"</?(span|b|strong|i|u|font|a)\b", re.I)
@@ -81,6 +86,9 @@ def joins_previous(before_previous, previous, morpheme, spaced):
         return True
     if morpheme.pos == "動詞" and morpheme.base in ("くださる", "いただく", "いただける"):
         return True
+    # A negation with the particle before it ("安全ではない", "よくはない").
+    if morpheme.pos == "形容詞" and morpheme.base == "ない" and previous.pos == "助詞":
+        return True
     # A list of numbers ("1、2分").
     return (morpheme.sub == "数" and previous.sub == "読点" and before_previous is not None and
             before_previous.sub == "数")
@@ -119,6 +127,10 @@ def joined_character(text, place, places):
     if c == " " and place + 1 in places:
         return NO_BREAK_SPACE
     return (JOINER if place in places and text[place - 1] != " " else "") + c
+
+
+def keep_whole(text):
+    return WHOLE.sub(lambda m: m.group(0).replace(" ", NO_BREAK_SPACE), text)
 
 
 def paragraphs_of(translation):
@@ -165,7 +177,7 @@ def join_translations(stored):
                 lines.setdefault(index, []).append(out)
                 at += len(line)
         rebuilt = [("\n".join(lines[i]) if i in lines else piece) for i, piece in enumerate(pieces)]
-        joined.append(escape("".join(rebuilt)))
+        joined.append(escape(keep_whole("".join(rebuilt))))
     return joined
 
 

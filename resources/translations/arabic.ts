@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;نذكّرك بأن لديك &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX ميغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; من البيانات شهريًا. عند نفاد بياناتك المحمية لن تكون محميًا بعد الآن. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;رقِّ إلى الباقة غير المحدودة الآن!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;نذكّرك بأن لديك &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX ميغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; من البيانات شهريًا. عند نفاد بياناتك المحمية لن تكون محميًا بعد الآن. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;رقِّ إلى الباقة غير المحدودة الآن!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;تتضمن باقة Pelko VPN &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 غيغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; كل شهر&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;تتضمن باقة Pelko VPN &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 غيغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; كل شهر&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;شارك Brevanto مع أصدقائك وعائلتك وزملائك واحصل على &lt;span style="font-weight:600;"&gt;500 ميغابايت&lt;/span&gt; إضافية عن كل صديق ينضم!&lt;p&gt;انقر على أحد الأزرار أدناه وأرسل الدعوة إلى من تشاء.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;شارك Brevanto مع أصدقائك وعائلتك وزملائك واحصل على &lt;span style="font-weight:600;"&gt;500 ميغابايت&lt;/span&gt; إضافية عن كل صديق ينضم!&lt;p&gt;انقر على أحد الأزرار أدناه وأرسل الدعوة إلى من تشاء.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;هل أنت مستعد لإضافة جهاز ثانٍ إلى حسابك؟ &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;يمكنك استخدام باقة Pelko VPN على ما يصل إلى خمسة أجهزة!&lt;br/&gt;&lt;br/&gt;ما عليك سوى تنزيل Brevanto وتثبيته وتسجيل الدخول من الجهاز الذي تريد إضافته.&lt;br/&gt;&lt;br/&gt;سنضيف &lt;span style="font-size: 14px; font-weight:600;"&gt;250 ميغابايت&lt;/span&gt; من البيانات المحمية إلى باقة Pelko VPN فور إضافة الجهاز الثاني.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;هل أنت مستعد لإضافة جهاز ثانٍ إلى حسابك؟ &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;يمكنك استخدام باقة Pelko VPN على ما يصل إلى خمسة أجهزة!&lt;br/&gt;&lt;br/&gt;ما عليك سوى تنزيل Brevanto وتثبيته وتسجيل الدخول من الجهاز الذي تريد إضافته.&lt;br/&gt;&lt;br/&gt;سنضيف &lt;span style="font-size: 14px; font-weight:600;"&gt;250 ميغابايت&lt;/span&gt; من البيانات المحمية إلى باقة Pelko VPN فور إضافة الجهاز الثاني.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ابقَ محميًا لمدة خمسة أيام! &lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;شغّل Brevanto كل يوم لخمسة أيام متتالية وسنضيف &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; إلى باقة Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;الأمر بهذه السهولة! &lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;سنرسل إليك رسالة بريد إلكتروني عندما تحصل على هذه المكافأة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ابقَ محميًا لمدة خمسة أيام! &lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;شغّل Brevanto كل يوم لخمسة أيام متتالية وسنضيف &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; إلى باقة Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;الأمر بهذه السهولة! &lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;سنرسل إليك رسالة بريد إلكتروني عندما تحصل على هذه المكافأة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;عند تسجيلك في Brevanto أرسلنا إليك رسالة بريد إلكتروني نطلب فيها تأكيد حسابك.&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;بمجرد النقر على الرابط في تلك الرسالة سنضيف &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 ميغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; من البيانات المحمية إلى باقة Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;عند تسجيلك في Brevanto أرسلنا إليك رسالة بريد إلكتروني نطلب فيها تأكيد حسابك.&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;بمجرد النقر على الرابط في تلك الرسالة سنضيف &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 ميغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; من البيانات المحمية إلى باقة Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;بدّل المنطقة!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انقر على العلم في الأعلى أو انتقل إلى الإعدادات واضغط على "اختر منطقة". &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انتقل إلى منطقة مختلفة لتحصل على &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; إضافية من البيانات المحمية في باقة Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;بدّل المنطقة!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انقر على العلم في الأعلى أو انتقل إلى الإعدادات واضغط على "اختر منطقة". &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انتقل إلى منطقة مختلفة لتحصل على &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; إضافية من البيانات المحمية في باقة Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;تابع Brevanto على Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;تابعنا على Twitter واحصل على &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; من البيانات المحمية. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انضم إلى الحوار حول الخصوصية على الإنترنت وتواصل معنا! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;يسعدنا دائمًا أن نسمع منك.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;تابع Brevanto على Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;تابعنا على Twitter واحصل على &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; من البيانات المحمية. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انضم إلى الحوار حول الخصوصية على الإنترنت وتواصل معنا! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;يسعدنا دائمًا أن نسمع منك.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;أضف جهازًا آخر وسنمنحك 250 ميغابايت إضافية. أرسل لنفسك رابطًا لتنزيل Brevanto على جهازك الآخر أو ابحث عنا في متجر التطبيقات على جهازك. &lt;/p&gt;&lt;p&gt;هذا هو البريد الإلكتروني المسجل لدينا:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;أضف جهازًا آخر وسنمنحك 250 ميغابايت إضافية. أرسل لنفسك رابطًا لتنزيل Brevanto على جهازك الآخر أو ابحث عنا في متجر التطبيقات على جهازك. &lt;/p&gt;&lt;p&gt;هذا هو البريد الإلكتروني المسجل لدينا:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>أخبر أصدقاءك لماذا &lt;b&gt;تستخدم&lt;/b&gt; Brevanto أو &lt;b&gt;تحبه&lt;/b&gt; واحصل على 250 ميغابايت مجانًا!</translation>
+        <translation>أخبر أصدقاءك لماذا &lt;b&gt;تستخدم&lt;/b&gt; Brevanto أو &lt;b&gt;تحبه&lt;/b&gt; واحصل على 250 ميغابايت مجانًا!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;تم إيقاف تشغيل Brevanto.&lt;/p&gt;&lt;p style="line-height:125%;"&gt;ستحصل على 250 ميغابايت أخرى الشهر القادم. يمكنك مواصلة استخدام Brevanto بكسب مزيد من البيانات أو بالترقية إلى Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;تم إيقاف تشغيل Brevanto.&lt;/p&gt;&lt;p style="line-height:125%;"&gt;ستحصل على 250 ميغابايت أخرى الشهر القادم. يمكنك مواصلة استخدام Brevanto بكسب مزيد من البيانات أو بالترقية إلى Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -901,7 +901,7 @@ FOO</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;أضف جهازًا آخر وسنمنحك 250 ميغابايت إضافية. أرسل لنفسك رابطًا لتنزيل Brevanto على جهازك الآخر أو ابحث عنا في متجر التطبيقات على جهازك.&lt;/p&gt;&lt;p&gt;هذا هو البريد الإلكتروني المسجل لدينا:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;أضف جهازًا آخر وسنمنحك 250 ميغابايت إضافية. أرسل لنفسك رابطًا لتنزيل Brevanto على جهازك الآخر أو ابحث عنا في متجر التطبيقات على جهازك.&lt;/p&gt;&lt;p&gt;هذا هو البريد الإلكتروني المسجل لدينا:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -1011,7 +1011,7 @@ FOO</source>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>حركة التورنت غير مدعومة في هذه الخطة. تواصل معنا للترقية إلى Brevanto Quenta VPN لتبقى محميًا أثناء استخدام التورنت.</translation>
+        <translation>حركة التورنت غير مدعومة في هذه الخطة. تواصل معنا للترقية إلى Brevanto Quenta VPN لتبقى محميًا أثناء استخدام التورنت.</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1019,7 +1019,7 @@ FOO</source>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>حركة التورنت لديك مكشوفة! تواصل معنا للترقية إلى Brevanto Quenta VPN لتبقى محميًا أثناء استخدام التورنت.</translation>
+        <translation>حركة التورنت لديك مكشوفة! تواصل معنا للترقية إلى Brevanto Quenta VPN لتبقى محميًا أثناء استخدام التورنت.</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto Optimized</source>
-        <translation>‏Brevanto المُحسّن</translation>
+        <translation>‏Brevanto المحسَّن</translation>
     </message>
 </context>
 <context>
@@ -1278,11 +1278,11 @@ FOO</source>
     </message>
     <message>
         <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
-        <translation>يرجى الانتظار بينما ننقلك إلى &lt;b&gt;Brevanto المُحسّن&lt;/b&gt;.</translation>
+        <translation>يرجى الانتظار بينما ننقلك إلى &lt;b&gt;Brevanto المحسَّن&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
-        <translation>‏&lt;b&gt;Brevanto المُحسّن&lt;/b&gt;</translation>
+        <translation>‏&lt;b&gt;Brevanto المحسَّن&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
-        <translation>Veuillez passer à la dernière version de Brevanto VPN.</translation>
+        <translation>Veuillez mettre à jour Brevanto VPN vers la dernière version.</translation>
     </message>
 </context>
 <context>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Pour rappel, vous disposez de &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX Mo&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de données par mois. Une fois vos données protégées épuisées, vous ne serez plus protégé. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Passez à l'illimité dès maintenant !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Pour rappel, vous disposez de &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX Mo&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de données par mois. Une fois vos données protégées épuisées, vous ne serez plus protégé. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Passez à l'illimité dès maintenant !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Votre Pelko VPN comprend &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 Go&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; chaque mois&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Votre Pelko VPN comprend &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 Go&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; chaque mois&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Partagez Brevanto avec vos amis, votre famille et vos collègues et gagnez &lt;span style="font-weight:600;"&gt;500 Mo&lt;/span&gt; supplémentaires pour chaque ami qui nous rejoint !&lt;p&gt;Cliquez sur un bouton ci-dessous et envoyez l'invitation à autant de personnes que vous le souhaitez.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Partagez Brevanto avec vos amis, votre famille et vos collègues et gagnez &lt;span style="font-weight:600;"&gt;500 Mo&lt;/span&gt; supplémentaires pour chaque ami qui nous rejoint !&lt;p&gt;Cliquez sur un bouton ci-dessous et envoyez l'invitation à autant de personnes que vous le souhaitez.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Prêt à ajouter un deuxième appareil à votre compte ? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Vous pouvez utiliser votre forfait Pelko VPN sur cinq appareils maximum !&lt;br/&gt;&lt;br/&gt;Il suffit de télécharger, installer et ouvrir une session Brevanto sur l'appareil à ajouter.&lt;br/&gt;&lt;br/&gt;Nous ajouterons &lt;span style="font-size: 14px; font-weight:600;"&gt;250 Mo&lt;/span&gt; de données protégées à votre forfait Pelko VPN dès que le deuxième appareil sera ajouté.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Prêt à ajouter un deuxième appareil à votre compte ? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Vous pouvez utiliser votre forfait Pelko VPN sur cinq appareils maximum !&lt;br/&gt;&lt;br/&gt;Il suffit de télécharger, installer et ouvrir une session Brevanto sur l'appareil à ajouter.&lt;br/&gt;&lt;br/&gt;Nous ajouterons &lt;span style="font-size: 14px; font-weight:600;"&gt;250 Mo&lt;/span&gt; de données protégées à votre forfait Pelko VPN dès que le deuxième appareil sera ajouté.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Restez protégé pendant cinq jours ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Activez Brevanto chaque jour, cinq jours de suite, et nous ajouterons &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; à votre Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;C'est aussi simple que ça ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nous vous enverrons un e-mail dès que vous aurez gagné cette récompense.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Restez protégé pendant cinq jours ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Activez Brevanto chaque jour, cinq jours de suite, et nous ajouterons &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; à votre Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;C'est aussi simple que ça ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nous vous enverrons un e-mail dès que vous aurez gagné cette récompense.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lors de votre inscription à Brevanto, nous vous avons envoyé un e-mail vous demandant de confirmer votre compte.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Dès que vous cliquerez sur le lien de cet e-mail, nous ajouterons &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 Mo&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de données protégées à votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lors de votre inscription à Brevanto, nous vous avons envoyé un e-mail vous demandant de confirmer votre compte.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Dès que vous cliquerez sur le lien de cet e-mail, nous ajouterons &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 Mo&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de données protégées à votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Changez de région !&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cliquez sur le drapeau ci-dessus ou allez dans les paramètres et choisissez « Choisir une région ». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Passez dans une autre région pour gagner &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de données protégées supplémentaires sur votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Changez de région !&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cliquez sur le drapeau ci-dessus ou allez dans les paramètres et choisissez « Choisir une région ». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Passez dans une autre région pour gagner &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de données protégées supplémentaires sur votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Suivez Brevanto sur Twitter !&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Suivez-nous sur Twitter et recevez &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de données protégées. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Participez à la conversation sur la vie privée en ligne et échangez avec nous ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nous sommes toujours ravis d'avoir de vos nouvelles.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Suivez Brevanto sur Twitter !&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Suivez-nous sur Twitter et recevez &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de données protégées. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Participez à la conversation sur la vie privée en ligne et échangez avec nous ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nous sommes toujours ravis d'avoir de vos nouvelles.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajoutez un autre appareil et nous vous offrons 250 Mo supplémentaires. Envoyez-vous simplement un lien pour télécharger Brevanto sur votre autre appareil, ou cherchez-nous dans la boutique d'applications de votre appareil. &lt;/p&gt;&lt;p&gt;Voici l'adresse e-mail que nous avons pour vous :&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajoutez un autre appareil et nous vous offrons 250 Mo supplémentaires. Envoyez-vous simplement un lien pour télécharger Brevanto sur votre autre appareil, ou cherchez-nous dans la boutique d'applications de votre appareil. &lt;/p&gt;&lt;p&gt;Voici l'adresse e-mail que nous avons pour vous :&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Dites à vos amis pourquoi vous &lt;b&gt;utilisez&lt;/b&gt; ou &lt;b&gt;aimez&lt;/b&gt; Brevanto et recevez 250 Mo gratuits !</translation>
+        <translation>Dites à vos amis pourquoi vous &lt;b&gt;utilisez&lt;/b&gt; ou &lt;b&gt;aimez&lt;/b&gt; Brevanto et recevez 250 Mo gratuits !</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto a été DÉSACTIVÉ.&lt;/p&gt;&lt;p&gt;Vous recevrez 250 Mo de plus le mois prochain. Vous pouvez continuer à utiliser Brevanto en gagnant plus de données ou en passant à Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto a été DÉSACTIVÉ.&lt;/p&gt;&lt;p&gt;Vous recevrez 250 Mo de plus le mois prochain. Vous pouvez continuer à utiliser Brevanto en gagnant plus de données ou en passant à Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -878,7 +878,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
-        <translation>Veuillez passer à la dernière version de Brevanto VPN.</translation>
+        <translation>Veuillez mettre à jour Brevanto VPN vers la dernière version.</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
@@ -901,7 +901,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajoutez un autre appareil et nous vous offrons 250 Mo supplémentaires. Envoyez-vous simplement un lien pour télécharger Brevanto sur votre autre appareil, ou cherchez-nous dans la boutique d'applications de votre appareil.&lt;/p&gt;&lt;p&gt;Voici l'adresse e-mail que nous avons pour vous :&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajoutez un autre appareil et nous vous offrons 250 Mo supplémentaires. Envoyez-vous simplement un lien pour télécharger Brevanto sur votre autre appareil, ou cherchez-nous dans la boutique d'applications de votre appareil.&lt;/p&gt;&lt;p&gt;Voici l'adresse e-mail que nous avons pour vous :&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -1011,7 +1011,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Le trafic torrent n'est pas pris en charge par cette offre. Contactez-nous pour passer à Brevanto Quenta VPN et rester protégé pendant vos téléchargements torrent.</translation>
+        <translation>Le trafic torrent n'est pas pris en charge par cette offre. Contactez-nous pour passer à Brevanto Quenta VPN et rester protégé pendant vos téléchargements torrent.</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1019,7 +1019,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Votre trafic torrent est exposé ! Contactez-nous pour passer à Brevanto Quenta VPN et rester protégé pendant vos téléchargements torrent.</translation>
+        <translation>Votre trafic torrent est exposé ! Contactez-nous pour passer à Brevanto Quenta VPN et rester protégé pendant vos téléchargements torrent.</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Brevanto Optimized</source>
-        <translation>Brevanto optimisé</translation>
+        <translation>Brevanto Optimisé</translation>
     </message>
 </context>
 <context>
@@ -1091,7 +1091,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Se déconnecter</translation>
+        <translation>Fermer la session</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1151,7 +1151,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Se déconnecter</translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
@@ -1203,7 +1203,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Sign out (%1)</source>
-        <translation>Se déconnecter (%1)</translation>
+        <translation>Fermer la session (%1)</translation>
     </message>
     <message>
         <source>Upgrade now</source>
@@ -1278,11 +1278,11 @@ TEXTE</translation>
     </message>
     <message>
         <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
-        <translation>Veuillez patienter pendant que nous vous basculons vers &lt;b&gt;Brevanto optimisé&lt;/b&gt;.</translation>
+        <translation>Veuillez patienter pendant que nous vous basculons vers &lt;b&gt;Brevanto Optimisé&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Brevanto optimisé&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Brevanto Optimisé&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
@@ -1479,7 +1479,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Please sign out and try again or contact support at %1.</source>
-        <translation>Veuillez vous déconnecter et réessayer ou contacter l'assistance à %1.</translation>
+        <translation>Veuillez fermer la session et réessayer ou contacter l'assistance à %1.</translation>
     </message>
     <message>
         <source>Please check your credentials and try again.</source>
@@ -1515,7 +1515,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
-        <translation>Nombre maximal d'appareils atteint. Supprimez un appareil ou changez de forfait sur %1</translation>
+        <translation>Nombre maximal d'appareils atteint. Supprimez un appareil ou passez à un forfait supérieur sur %1</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>
@@ -1574,7 +1574,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Signed Out</source>
-        <translation>Déconnecté</translation>
+        <translation>Session fermée</translation>
     </message>
 </context>
 <context>
@@ -1621,7 +1621,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Please sign out and try again or contact support at %1.</source>
-        <translation>Veuillez vous déconnecter et réessayer ou contacter l'assistance à %1.</translation>
+        <translation>Veuillez fermer la session et réessayer ou contacter l'assistance à %1.</translation>
     </message>
     <message>
         <source>Please check your credentials and try again.</source>
@@ -1657,7 +1657,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
-        <translation>Nombre maximal d'appareils atteint. Supprimez un appareil ou changez de forfait sur %1.</translation>
+        <translation>Nombre maximal d'appareils atteint. Supprimez un appareil ou passez à un forfait supérieur sur %1.</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>

@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Zur Erinnerung: Ihnen stehen pro Monat &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Daten zur Verfügung. Sobald Ihr geschütztes Datenvolumen aufgebraucht ist, sind Sie nicht mehr geschützt. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Jetzt auf Unbegrenzt upgraden!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Zur Erinnerung: Ihnen stehen pro Monat &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Daten zur Verfügung. Sobald Ihr geschütztes Datenvolumen aufgebraucht ist, sind Sie nicht mehr geschützt. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Jetzt auf Unbegrenzt upgraden!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Ihr Pelko VPN enthält &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; pro Monat&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Ihr Pelko VPN enthält &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; pro Monat&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>Share The Love</source>
-        <translation>Teilen Sie die Liebe</translation>
+        <translation>Empfehlen Sie uns weiter</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Empfehlen Sie Brevanto Freunden, Familie und Kollegen und erhalten Sie &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; extra für jeden Freund, der sich anmeldet!&lt;p&gt;Klicken Sie auf eine Schaltfläche unten und laden Sie so viele Personen ein, wie Sie möchten.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Empfehlen Sie Brevanto Freunden, Familie und Kollegen und erhalten Sie &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; extra für jeden Freund, der sich anmeldet!&lt;p&gt;Klicken Sie auf eine Schaltfläche unten und laden Sie so viele Personen ein, wie Sie möchten.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bereit, ein zweites Gerät zu Ihrem Konto hinzuzufügen? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Sie können Ihren Pelko VPN-Tarif auf bis zu fünf Geräten nutzen!&lt;br/&gt;&lt;br/&gt;Laden Sie Brevanto einfach auf dem gewünschten Gerät herunter, installieren Sie es und melden Sie sich an.&lt;br/&gt;&lt;br/&gt;Sobald das zweite Gerät hinzugefügt ist, schreiben wir Ihrem Pelko VPN-Tarif &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; geschützte Daten gut.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bereit, ein zweites Gerät zu Ihrem Konto hinzuzufügen? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Sie können Ihren Pelko VPN-Tarif auf bis zu fünf Geräten nutzen!&lt;br/&gt;&lt;br/&gt;Laden Sie Brevanto einfach auf dem gewünschten Gerät herunter, installieren Sie es und melden Sie sich an.&lt;br/&gt;&lt;br/&gt;Sobald das zweite Gerät hinzugefügt ist, schreiben wir Ihrem Pelko VPN-Tarif &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; geschützte Daten gut.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bleiben Sie fünf Tage lang geschützt! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Schalten Sie Brevanto fünf Tage hintereinander jeden Tag ein, und wir schreiben Ihrem Pelko VPN &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; gut.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;So einfach ist das! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wir benachrichtigen Sie per E-Mail, sobald Sie diese Belohnung verdient haben.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bleiben Sie fünf Tage lang geschützt! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Schalten Sie Brevanto fünf Tage hintereinander jeden Tag ein, und wir schreiben Ihrem Pelko VPN &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; gut.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;So einfach ist das! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wir benachrichtigen Sie per E-Mail, sobald Sie diese Belohnung verdient haben.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei Ihrer Registrierung haben wir Ihnen eine E-Mail geschickt, mit der Sie Ihr Konto bestätigen können.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Sobald Sie auf den Link in dieser E-Mail klicken, schreiben wir Ihrem Pelko VPN-Tarif zusätzlich &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; geschützte Daten gut!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei Ihrer Registrierung haben wir Ihnen eine E-Mail geschickt, mit der Sie Ihr Konto bestätigen können.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Sobald Sie auf den Link in dieser E-Mail klicken, schreiben wir Ihrem Pelko VPN-Tarif zusätzlich &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; geschützte Daten gut!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Region wechseln!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klicken Sie oben auf die Flagge oder öffnen Sie die Einstellungen und wählen Sie 'Region auswählen'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wechseln Sie in eine andere Region und erhalten Sie zusätzlich &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; geschützte Daten für Ihren Pelko VPN-Tarif!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Region wechseln!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klicken Sie oben auf die Flagge oder öffnen Sie die Einstellungen und wählen Sie „Region auswählen“. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wechseln Sie in eine andere Region und erhalten Sie zusätzlich &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; geschützte Daten für Ihren Pelko VPN-Tarif!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Folgen Sie Brevanto auf Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Folgen Sie uns auf Twitter und erhalten Sie &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; geschützte Daten. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Reden Sie mit, wenn es um Privatsphäre im Internet geht! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wir freuen uns immer, von Ihnen zu hören.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:16px; font-weight:600;"&gt;Folgen Sie Brevanto auf Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Folgen Sie uns auf Twitter und erhalten Sie &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; geschützte Daten. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Reden Sie mit, wenn es um Privatsphäre im Internet geht! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wir freuen uns immer, von Ihnen zu hören.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Passwort vergessen</translation>
+        <translation>Passwort vergessen?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600; text-decoration: underline;"&gt;Create an account&lt;/span&gt; for free!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -685,7 +685,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
-        <translation>Ihr Torrent-Verkehr ist ungeschützt! Wechseln Sie zu Brevanto Bralin, um beim Torrenting sicher zu bleiben.</translation>
+        <translation>Ihr Torrent-Verkehr ist ungeschützt! Upgraden Sie auf Brevanto Bralin, um beim Torrenting sicher zu bleiben.</translation>
     </message>
     <message>
         <source>DISMISS</source>
@@ -810,11 +810,11 @@ TEXT</translation>
     </message>
     <message>
         <source>Please contact our support team at: </source>
-        <translation>Bitte wenden Sie sich an unser Support-Team unter: </translation>
+        <translation>Hilfe erhalten Sie bei unserem Support-Team unter: </translation>
     </message>
     <message>
         <source> for help.</source>
-        <translation> für Hilfe.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>No internet connection</source>
@@ -1011,7 +1011,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Torrent-Verkehr wird in diesem Tarif nicht unterstützt. Kontaktieren Sie uns für ein Upgrade auf Brevanto Quenta VPN, um beim Torrenting geschützt zu bleiben.</translation>
+        <translation>Torrent-Verkehr wird in diesem Tarif nicht unterstützt. Kontaktieren Sie uns für ein Upgrade auf Brevanto Quenta VPN, um beim Torrenting geschützt zu bleiben.</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1019,7 +1019,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Ihr Torrent-Verkehr ist ungeschützt! Kontaktieren Sie uns für ein Upgrade auf Brevanto Quenta VPN, um beim Torrenting geschützt zu bleiben.</translation>
+        <translation>Ihr Torrent-Verkehr ist ungeschützt! Kontaktieren Sie uns für ein Upgrade auf Brevanto Quenta VPN, um beim Torrenting geschützt zu bleiben.</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Brevanto Optimized</source>
-        <translation>Brevanto optimiert</translation>
+        <translation>Brevanto Optimiert</translation>
     </message>
 </context>
 <context>
@@ -1278,11 +1278,11 @@ TEXT</translation>
     </message>
     <message>
         <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
-        <translation>Bitte warten Sie, während wir Sie zu &lt;b&gt;Brevanto optimiert&lt;/b&gt; wechseln.</translation>
+        <translation>Bitte warten Sie, während wir Sie zu &lt;b&gt;Brevanto Optimiert&lt;/b&gt; wechseln.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Brevanto optimiert&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Brevanto Optimiert&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
@@ -1515,7 +1515,7 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
-        <translation>Maximale Anzahl an Geräten erreicht. Entfernen Sie ein Gerät oder erweitern Sie Ihren Tarif unter %1</translation>
+        <translation>Maximale Anzahl an Geräten erreicht. Entfernen Sie ein Gerät oder upgraden Sie Ihren Tarif unter %1</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>
@@ -1657,7 +1657,7 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
-        <translation>Maximale Anzahl an Geräten erreicht. Entfernen Sie ein Gerät oder erweitern Sie Ihren Tarif unter %1.</translation>
+        <translation>Maximale Anzahl an Geräten erreicht. Entfernen Sie ein Gerät oder upgraden Sie Ihren Tarif unter %1.</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>

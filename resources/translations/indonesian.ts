@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Sebagai pengingat, Anda memiliki &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; data setiap bulan. Setelah data terlindungi habis, Anda tidak lagi terlindungi. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Tingkatkan ke Tanpa Batas sekarang!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Sebagai pengingat, Anda memiliki &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; data setiap bulan. Setelah data terlindungi habis, Anda tidak lagi terlindungi. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Tingkatkan ke Tanpa Batas sekarang!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Pelko VPN Anda mencakup &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; setiap bulan&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Pelko VPN Anda mencakup &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; setiap bulan&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bagikan Brevanto kepada teman, keluarga, dan rekan kerja, lalu dapatkan tambahan &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; untuk setiap teman yang bergabung!&lt;p&gt;Klik tombol di bawah dan kirim undangan ke sebanyak mungkin orang.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bagikan Brevanto kepada teman, keluarga, dan rekan kerja, lalu dapatkan tambahan &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; untuk setiap teman yang bergabung!&lt;p&gt;Klik tombol di bawah dan kirim undangan ke sebanyak mungkin orang.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Siap menambahkan perangkat kedua ke akun Anda? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Paket Pelko VPN Anda dapat dipakai di hingga lima perangkat!&lt;br/&gt;&lt;br/&gt;Cukup unduh, pasang, dan masuk ke Brevanto dari perangkat yang ingin ditambahkan.&lt;br/&gt;&lt;br/&gt;Kami akan menambahkan &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; data terlindungi ke paket Pelko VPN Anda begitu perangkat kedua ditambahkan.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Siap menambahkan perangkat kedua ke akun Anda? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Paket Pelko VPN Anda dapat dipakai di hingga lima perangkat!&lt;br/&gt;&lt;br/&gt;Cukup unduh, pasang, dan masuk ke Brevanto dari perangkat yang ingin ditambahkan.&lt;br/&gt;&lt;br/&gt;Kami akan menambahkan &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; data terlindungi ke paket Pelko VPN Anda begitu perangkat kedua ditambahkan.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Tetap terlindungi selama lima hari! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nyalakan Brevanto setiap hari, lima hari berturut-turut, dan kami akan tambahkan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ke Pelko VPN Anda.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Semudah itu! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Kami akan mengirim email begitu Anda mendapatkan hadiah ini.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Tetap terlindungi selama lima hari! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nyalakan Brevanto setiap hari, lima hari berturut-turut, dan kami akan tambahkan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ke Pelko VPN Anda.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Semudah itu! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Kami akan mengirim email begitu Anda mendapatkan hadiah ini.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saat Anda mendaftar di Brevanto, kami mengirim email yang meminta Anda mengonfirmasi akun.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Setelah Anda mengklik tautan di email itu, kami akan menambahkan &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; data terlindungi ke paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saat Anda mendaftar di Brevanto, kami mengirim email yang meminta Anda mengonfirmasi akun.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Setelah Anda mengklik tautan di email itu, kami akan menambahkan &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; data terlindungi ke paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ganti Wilayah!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klik bendera di atas atau buka pengaturan dan tekan 'Pilih wilayah'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Pindah ke wilayah lain untuk mendapatkan tambahan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; data terlindungi untuk paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ganti Wilayah!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klik bendera di atas atau buka pengaturan dan tekan “Pilih wilayah”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Pindah ke wilayah lain untuk mendapatkan tambahan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; data terlindungi untuk paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ikuti Brevanto di Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ikuti kami di Twitter dan dapatkan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; data terlindungi. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ikut serta dalam diskusi tentang privasi daring dan terhubung dengan kami! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Kami selalu senang mendengar kabar dari Anda.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ikuti Brevanto di Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ikuti kami di Twitter dan dapatkan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; data terlindungi. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ikut serta dalam diskusi tentang privasi daring dan terhubung dengan kami! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Kami selalu senang mendengar kabar dari Anda.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -1011,7 +1011,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Lalu lintas torrent tidak didukung pada paket ini. Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
+        <translation>Lalu lintas torrent tidak didukung pada paket ini. Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1019,7 +1019,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Lalu lintas torrent Anda terekspos! Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
+        <translation>Lalu lintas torrent Anda terekspos! Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto Optimized</source>
-        <translation>Brevanto Teroptimasi</translation>
+        <translation>Brevanto Dioptimalkan</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1123,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Q&amp;uit %1</source>
-        <translation>&amp;Keluar dari %1</translation>
+        <translation>&amp;Tutup %1</translation>
     </message>
     <message>
         <source>Up to date</source>
@@ -1278,11 +1278,11 @@ TEKS</translation>
     </message>
     <message>
         <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
-        <translation>Harap tunggu, kami sedang memindahkan Anda ke &lt;b&gt;Brevanto Teroptimasi&lt;/b&gt;.</translation>
+        <translation>Harap tunggu, kami sedang memindahkan Anda ke &lt;b&gt;Brevanto Dioptimalkan&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Brevanto Teroptimasi&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Brevanto Dioptimalkan&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
@@ -1471,11 +1471,11 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     </message>
     <message>
         <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
-        <translation>Sesi habis. Keluar dari Brevanto &amp; coba lagi atau hubungi dukungan di %1.</translation>
+        <translation>Sesi habis. Tutup Brevanto &amp; coba lagi atau hubungi dukungan di %1.</translation>
     </message>
     <message>
         <source>Please quit Brevanto and try again or contact support at %1.</source>
-        <translation>Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+        <translation>Tutup Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
     </message>
     <message>
         <source>Please sign out and try again or contact support at %1.</source>
@@ -1613,11 +1613,11 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     </message>
     <message>
         <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
-        <translation>Sesi habis. Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+        <translation>Sesi habis. Tutup Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
     </message>
     <message>
         <source>Please quit Brevanto and try again or contact support at %1.</source>
-        <translation>Keluar dari Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
+        <translation>Tutup Brevanto dan coba lagi atau hubungi dukungan di %1.</translation>
     </message>
     <message>
         <source>Please sign out and try again or contact support at %1.</source>

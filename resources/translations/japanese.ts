@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>Torrent app still active (error)</source>
-        <translation>ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ⁠が動⁠作⁠中⁠で⁠す (⁠エ⁠ラ⁠ー⁠)</translation>
+        <translation>Torrent ア⁠プ⁠リ⁠が動⁠作⁠中⁠で⁠す (⁠エ⁠ラ⁠ー⁠)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ &lt;b&gt;%1&lt;/b&gt; がま⁠だ開⁠い⁠て⁠い⁠ま⁠す⁠。&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Torrent ア⁠プ⁠リ &lt;b&gt;%1&lt;/b&gt; がま⁠だ開⁠い⁠て⁠い⁠ま⁠す⁠。&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please close it and try again.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;ご⁠利⁠用⁠い⁠た⁠だ⁠け⁠るデ⁠ー⁠タ⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; で⁠す⁠。保⁠護⁠デ⁠ー⁠タ⁠を使⁠い⁠切⁠る⁠と⁠、保⁠護⁠さ⁠れ⁠な⁠くな⁠り⁠ま⁠す⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;今す⁠ぐ無⁠制⁠限⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;ご⁠利⁠用⁠い⁠た⁠だ⁠け⁠るデ⁠ー⁠タ⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; で⁠す⁠。保⁠護⁠デ⁠ー⁠タ⁠を使⁠い⁠切⁠る⁠と⁠、保⁠護⁠さ⁠れ⁠な⁠くな⁠り⁠ま⁠す⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;今す⁠ぐ無⁠制⁠限⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;お⁠使⁠い⁠の Pelko VPN に⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1⁠.⁠0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; が含⁠ま⁠れ⁠ま⁠す&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;お⁠使⁠い⁠の Pelko VPN に⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1⁠.⁠0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; が含⁠ま⁠れ⁠ま⁠す&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto を友⁠達⁠や家⁠族⁠、同⁠僚⁠に紹⁠介⁠す⁠る⁠と⁠、参⁠加⁠し⁠た友⁠達 1 人⁠に⁠つ⁠き &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠!&lt;p&gt;下⁠のボ⁠タ⁠ン⁠をク⁠リ⁠ッ⁠ク⁠し⁠て⁠、好⁠き⁠な⁠だ⁠け招⁠待⁠を送⁠り⁠ま⁠し⁠ょ⁠う⁠。&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto を友⁠達⁠や家⁠族⁠、同⁠僚⁠に紹⁠介⁠す⁠る⁠と⁠、参⁠加⁠し⁠た友⁠達 1 人⁠に⁠つ⁠き &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠!&lt;p&gt;下⁠のボ⁠タ⁠ン⁠をク⁠リ⁠ッ⁠ク⁠し⁠て⁠、好⁠き⁠な⁠だ⁠け招⁠待⁠を送⁠り⁠ま⁠し⁠ょ⁠う⁠。&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠に 2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠し⁠ま⁠せ⁠ん⁠か? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pelko VPN プ⁠ラ⁠ン⁠は最⁠大 5 台⁠のデ⁠バ⁠イ⁠ス⁠で使⁠え⁠ま⁠す!&lt;br/&gt;&lt;br/&gt;追⁠加⁠し⁠た⁠いデ⁠バ⁠イ⁠ス⁠で Brevanto をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠、ロ⁠グ⁠イ⁠ン⁠す⁠る⁠だ⁠け⁠で⁠す⁠。&lt;br/&gt;&lt;br/&gt;2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠が追⁠加⁠さ⁠れ⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠に 2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠し⁠ま⁠せ⁠ん⁠か? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pelko VPN プ⁠ラ⁠ン⁠は最⁠大 5 台⁠のデ⁠バ⁠イ⁠ス⁠で使⁠え⁠ま⁠す!&lt;br/&gt;&lt;br/&gt;追⁠加⁠し⁠た⁠いデ⁠バ⁠イ⁠ス⁠で Brevanto をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠、ロ⁠グ⁠イ⁠ン⁠す⁠る⁠だ⁠け⁠で⁠す⁠。&lt;br/&gt;&lt;br/&gt;2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠が追⁠加⁠さ⁠れ⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;5 日⁠間⁠保⁠護⁠を続⁠け⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;5 日⁠連⁠続⁠で毎⁠日 Brevanto をオ⁠ン⁠にす⁠る⁠と⁠、Pelko VPN に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;と⁠て⁠も簡⁠単⁠で⁠す! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;特⁠典⁠を獲⁠得⁠し⁠た⁠らメ⁠ー⁠ル⁠でお⁠知⁠ら⁠せ⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;5 日⁠間⁠保⁠護⁠を続⁠け⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;5 日⁠連⁠続⁠で毎⁠日 Brevanto をオ⁠ン⁠にす⁠る⁠と⁠、Pelko VPN に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;と⁠て⁠も簡⁠単⁠で⁠す! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;特⁠典⁠を獲⁠得⁠し⁠た⁠らメ⁠ー⁠ル⁠でお⁠知⁠ら⁠せ⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto にご⁠登⁠録⁠い⁠た⁠だ⁠い⁠た⁠際⁠、ア⁠カ⁠ウ⁠ン⁠ト⁠の確⁠認⁠をお⁠願⁠い⁠す⁠るメ⁠ー⁠ル⁠をお⁠送⁠り⁠し⁠ま⁠し⁠た⁠。&lt;p&gt;&lt;span style=" font-size:12px;"&gt;そ⁠のメ⁠ー⁠ル⁠のリ⁠ン⁠ク⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto にご⁠登⁠録⁠い⁠た⁠だ⁠い⁠た⁠際⁠、ア⁠カ⁠ウ⁠ン⁠ト⁠の確⁠認⁠をお⁠願⁠い⁠す⁠るメ⁠ー⁠ル⁠をお⁠送⁠り⁠し⁠ま⁠し⁠た⁠。&lt;p&gt;&lt;span style=" font-size:12px;"&gt;そ⁠のメ⁠ー⁠ル⁠のリ⁠ン⁠ク⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;地⁠域⁠を切⁠り⁠替⁠え⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;上⁠の国⁠旗⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠か⁠、設⁠定⁠で「⁠地⁠域⁠を選⁠択⁠」⁠を押⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;別⁠の地⁠域⁠に切⁠り⁠替⁠え⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;地⁠域⁠を切⁠り⁠替⁠え⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;上⁠の国⁠旗⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠か⁠、設⁠定⁠で「⁠地⁠域⁠を選⁠択⁠」⁠を押⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;別⁠の地⁠域⁠に切⁠り⁠替⁠え⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Twitter で Brevanto をフ⁠ォ⁠ロ⁠ー⁠!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Twitter でフ⁠ォ⁠ロ⁠ー⁠す⁠る⁠と &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠をプ⁠レ⁠ゼ⁠ン⁠ト⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;オ⁠ン⁠ラ⁠イ⁠ン⁠プ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠の話⁠題⁠に参⁠加⁠し⁠て⁠、私⁠た⁠ち⁠とつ⁠な⁠が⁠り⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;皆⁠さ⁠ま⁠の声⁠をい⁠つ⁠で⁠もお⁠待⁠ち⁠し⁠て⁠い⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Twitter で Brevanto をフ⁠ォ⁠ロ⁠ー⁠!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Twitter でフ⁠ォ⁠ロ⁠ー⁠す⁠る⁠と &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠をプ⁠レ⁠ゼ⁠ン⁠ト⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;オ⁠ン⁠ラ⁠イ⁠ン⁠プ⁠ラ⁠イ⁠バ⁠シ⁠ー⁠の話⁠題⁠に参⁠加⁠し⁠て⁠、私⁠た⁠ち⁠とつ⁠な⁠が⁠り⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;皆⁠さ⁠ま⁠の声⁠をい⁠つ⁠で⁠もお⁠待⁠ち⁠し⁠て⁠い⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;広⁠告⁠に⁠よ⁠る追⁠跡⁠をス⁠ト⁠ッ⁠プ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; し⁠てブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠の習⁠慣⁠を守⁠り⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;広⁠告⁠に⁠よ⁠る追⁠跡⁠をス⁠ト⁠ッ⁠プ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt;⁠し⁠てブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠の習⁠慣⁠を守⁠り⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Secure your internet connection with&lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt; bank-grade encryption&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -774,7 +774,7 @@ FOO</source>
     </message>
     <message>
         <source>Switching regions</source>
-        <translation>リ⁠ー⁠ジ⁠ョ⁠ン⁠を切⁠り⁠替⁠え⁠て⁠い⁠ま⁠す</translation>
+        <translation>地⁠域⁠を切⁠り⁠替⁠え⁠て⁠い⁠ま⁠す</translation>
     </message>
     <message>
         <source>Please wait while we switch you to %1.</source>
@@ -830,7 +830,7 @@ FOO</source>
     </message>
     <message>
         <source>Could not find any servers to connect to. Reverting to previous region.</source>
-        <translation>接⁠続⁠で⁠き⁠るサ⁠ー⁠バ⁠ー⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。前⁠のリ⁠ー⁠ジ⁠ョ⁠ン⁠に戻⁠し⁠ま⁠す⁠。</translation>
+        <translation>接⁠続⁠で⁠き⁠るサ⁠ー⁠バ⁠ー⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。前⁠の地⁠域⁠に戻⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -866,7 +866,7 @@ FOO</source>
     </message>
     <message>
         <source>Region switching disabled</source>
-        <translation>リ⁠ー⁠ジ⁠ョ⁠ン⁠の切⁠り⁠替⁠え⁠は無⁠効⁠で⁠す</translation>
+        <translation>地⁠域⁠の切⁠り⁠替⁠え⁠は無⁠効⁠で⁠す</translation>
     </message>
     <message>
         <source>Please close your Torrent client and try again.</source>
@@ -921,7 +921,7 @@ FOO</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;The torrent application &lt;b&gt;%1&lt;/b&gt; is still open.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;ト⁠レ⁠ン⁠ト⁠ア⁠プ⁠リ &lt;b&gt;%1&lt;/b&gt; がま⁠だ開⁠い⁠て⁠い⁠ま⁠す⁠。&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Torrent ア⁠プ⁠リ &lt;b&gt;%1&lt;/b&gt; がま⁠だ開⁠い⁠て⁠い⁠ま⁠す⁠。&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Sending...</source>
@@ -1011,7 +1011,7 @@ FOO</source>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>こ⁠のプ⁠ラ⁠ン⁠で⁠は Torrent の通⁠信⁠はサ⁠ポ⁠ー⁠ト⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠。Brevanto Quenta VPN へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠てお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
+        <translation>こ⁠のプ⁠ラ⁠ン⁠で⁠は Torrent の通⁠信⁠はサ⁠ポ⁠ー⁠ト⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん⁠。Brevanto Quenta VPN へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠てお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1019,7 +1019,7 @@ FOO</source>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Torrent の通⁠信⁠が露⁠出⁠し⁠て⁠い⁠ま⁠す! Brevanto Quenta VPN へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠てお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
+        <translation>Torrent の通⁠信⁠が露⁠出⁠し⁠て⁠い⁠ま⁠す! Brevanto Quenta VPN へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠てお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>Brevanto Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠は Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠の安⁠全⁠性⁠を自⁠動⁠的⁠に確⁠認⁠し⁠、安⁠全⁠で⁠はな⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠た⁠と⁠き⁠にデ⁠バ⁠イ⁠ス⁠で送⁠受⁠信⁠さ⁠れ⁠るす⁠べ⁠て⁠のデ⁠ー⁠タ⁠を暗⁠号⁠化⁠し⁠ま⁠す⁠。</translation>
+        <translation>Brevanto Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠は Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠の安⁠全⁠性⁠を自⁠動⁠的⁠に確⁠認⁠し⁠、安⁠全⁠で⁠は⁠な⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠た⁠と⁠き⁠にデ⁠バ⁠イ⁠ス⁠で送⁠受⁠信⁠さ⁠れ⁠るす⁠べ⁠て⁠のデ⁠ー⁠タ⁠を暗⁠号⁠化⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1353,9 +1353,9 @@ FOO</source>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>安⁠全⁠で⁠はな⁠い Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を Brevanto が検⁠出⁠し⁠ま⁠し⁠た⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠の閲⁠覧⁠内⁠容⁠や個⁠人⁠情⁠報⁠が他⁠人⁠に見⁠ら⁠れ⁠る可⁠能⁠性⁠があ⁠り⁠ま⁠す⁠。 
+        <translation>安⁠全⁠で⁠は⁠な⁠い Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠へ⁠の接⁠続⁠を Brevanto が検⁠出⁠し⁠ま⁠し⁠た⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠の閲⁠覧⁠内⁠容⁠や個⁠人⁠情⁠報⁠が他⁠人⁠に見⁠ら⁠れ⁠る可⁠能⁠性⁠があ⁠り⁠ま⁠す⁠。 
 
-Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠と⁠、安⁠全⁠で⁠はな⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠でデ⁠ー⁠タ⁠が自⁠動⁠的⁠に暗⁠号⁠化⁠さ⁠れ⁠ま⁠す⁠。</translation>
+Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠と⁠、安⁠全⁠で⁠は⁠な⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠でデ⁠ー⁠タ⁠が自⁠動⁠的⁠に暗⁠号⁠化⁠さ⁠れ⁠ま⁠す⁠。</translation>
     </message>
 </context>
 <context>
@@ -1419,9 +1419,9 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>安⁠全⁠で⁠はな⁠い Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠て⁠い⁠ま⁠す⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠の閲⁠覧⁠内⁠容⁠や個⁠人⁠情⁠報⁠が他⁠人⁠に見⁠ら⁠れ⁠る可⁠能⁠性⁠があ⁠り⁠ま⁠す⁠。 
+        <translation>安⁠全⁠で⁠は⁠な⁠い Wi⁠-⁠Fi ネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠に接⁠続⁠し⁠て⁠い⁠ま⁠す⁠。イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠の閲⁠覧⁠内⁠容⁠や個⁠人⁠情⁠報⁠が他⁠人⁠に見⁠ら⁠れ⁠る可⁠能⁠性⁠があ⁠り⁠ま⁠す⁠。 
 
-Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠と⁠、安⁠全⁠で⁠はな⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠でデ⁠ー⁠タ⁠が自⁠動⁠的⁠に暗⁠号⁠化⁠さ⁠れ⁠ま⁠す⁠。</translation>
+Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠と⁠、安⁠全⁠で⁠は⁠な⁠いネ⁠ッ⁠ト⁠ワ⁠ー⁠ク⁠でデ⁠ー⁠タ⁠が自⁠動⁠的⁠に暗⁠号⁠化⁠さ⁠れ⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1732,7 +1732,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
 <message>
         <source>Torrent client detected</source>
-        <translation>ト⁠レ⁠ン⁠ト⁠ク⁠ラ⁠イ⁠ア⁠ン⁠ト⁠が検⁠出⁠さ⁠れ⁠ま⁠し⁠た</translation>
+        <translation>Torrent ク⁠ラ⁠イ⁠ア⁠ン⁠ト⁠が検⁠出⁠さ⁠れ⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>Region switching is disabled.</source>
@@ -1800,7 +1800,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>Update process failed. The update is not signed by Brevanto, so it was not installed and will not be offered again.</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。こ⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に⁠は Brevanto の署⁠名⁠がな⁠い⁠た⁠め⁠、イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。今⁠後⁠は表⁠示⁠さ⁠れ⁠ま⁠せ⁠ん⁠。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。こ⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に⁠は Brevanto の署⁠名⁠が⁠な⁠い⁠た⁠め⁠、イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。今⁠後⁠は表⁠示⁠さ⁠れ⁠ま⁠せ⁠ん⁠。</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>

@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Lembramos que você tem &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados disponíveis por mês. Quando seus dados protegidos acabarem, você deixará de estar protegido. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Mude já para o Ilimitado!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Lembramos que você tem &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados disponíveis por mês. Quando seus dados protegidos acabarem, você deixará de estar protegido. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Faça upgrade para o Ilimitado agora!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
-        <translation>ATUALIZAR AGORA</translation>
+        <translation>FAZER UPGRADE AGORA</translation>
     </message>
     <message>
         <source>I'LL WAIT</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Seu Pelko VPN inclui &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; por mês&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Seu Pelko VPN inclui &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; por mês&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>Share The Love</source>
-        <translation>Compartilhe o amor</translation>
+        <translation>Indique aos amigos</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Compartilhe o Brevanto com amigos, família e colegas e ganhe &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; extras para cada amigo que entrar!&lt;p&gt;Clique em um botão abaixo e envie o convite para quantas pessoas quiser.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Compartilhe o Brevanto com amigos, família e colegas e ganhe &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; extras para cada amigo que entrar!&lt;p&gt;Clique em um botão abaixo e envie o convite para quantas pessoas quiser.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Pronto para adicionar um segundo dispositivo à sua conta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Você pode usar seu plano Pelko VPN em até cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Basta baixar, instalar e entrar no Brevanto no dispositivo que você quer adicionar.&lt;br/&gt;&lt;br/&gt;Adicionaremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de dados protegidos ao seu plano Pelko VPN assim que o segundo dispositivo for adicionado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Pronto para adicionar um segundo dispositivo à sua conta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Você pode usar seu plano Pelko VPN em até cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Basta baixar, instalar e entrar no Brevanto no dispositivo que você quer adicionar.&lt;br/&gt;&lt;br/&gt;Adicionaremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de dados protegidos ao seu plano Pelko VPN assim que o segundo dispositivo for adicionado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Fique protegido por cinco dias! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ligue o Brevanto todos os dias, cinco dias seguidos, e adicionaremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ao seu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Fácil assim! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Enviaremos um e-mail quando você ganhar esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Fique protegido por cinco dias! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ligue o Brevanto todos os dias, cinco dias seguidos, e adicionaremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ao seu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Fácil assim! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Enviaremos um e-mail quando você ganhar esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quando você se cadastrou no Brevanto, enviamos um e-mail pedindo que confirmasse sua conta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Assim que você clicar no link desse e-mail, adicionaremos mais &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados protegidos ao seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quando você se cadastrou no Brevanto, enviamos um e-mail pedindo que confirmasse sua conta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Assim que você clicar no link desse e-mail, adicionaremos mais &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados protegidos ao seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Mude de região!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Clique na bandeira acima ou vá às configurações e clique em “Selecione uma região”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Mude para outra região e ganhe mais &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos no seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Mude de região!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Clique na bandeira acima ou vá às configurações e clique em “Selecione uma região”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Mude para outra região e ganhe mais &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos no seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Siga o Brevanto no Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Siga a gente no Twitter e ganhe &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Participe da conversa sobre privacidade on-line e fale com a gente! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Adoramos ter notícias suas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Siga o Brevanto no Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Siga a gente no Twitter e ganhe &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Participe da conversa sobre privacidade on-line e fale com a gente! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Adoramos ter notícias suas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e ganhe 250 MB extras. Envie para você mesmo um link para baixar o Brevanto no outro dispositivo ou procure a gente na loja de aplicativos do dispositivo. &lt;/p&gt;&lt;p&gt;Este é o e-mail que temos cadastrado:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e ganhe 250 MB extras. Envie para você mesmo um link para baixar o Brevanto no outro dispositivo ou procure a gente na loja de aplicativos do dispositivo. &lt;/p&gt;&lt;p&gt;Este é o e-mail que temos cadastrado:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Conte aos seus amigos por que você &lt;b&gt;usa&lt;/b&gt; ou &lt;b&gt;adora&lt;/b&gt; o Brevanto e ganhe 250 MB grátis!</translation>
+        <translation>Conte aos seus amigos por que você &lt;b&gt;usa&lt;/b&gt; ou &lt;b&gt;adora&lt;/b&gt; o Brevanto e ganhe 250 MB grátis!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Desligue (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) o Brevanto para recuperar a conexão com a internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Mude já para o Marvo VPN (Ilimitado) e esqueça os limites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Desligue (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) o Brevanto para recuperar a conexão com a internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Faça upgrade agora para o Marvo VPN (Ilimitado) e esqueça os limites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;O Brevanto foi DESLIGADO.&lt;/p&gt;&lt;p&gt;No próximo mês você receberá mais 250 MB. Você pode continuar usando o Brevanto ganhando mais dados ou mudando para o Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;O Brevanto foi DESLIGADO.&lt;/p&gt;&lt;p&gt;No próximo mês você receberá mais 250 MB. Você pode continuar usando o Brevanto ganhando mais dados ou fazendo upgrade para o Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Atualizar</translation>
+        <translation>Upgrade</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Mude para o Marvo VPN e navegue à vontade. Esqueça os limites de dados!</translation>
+        <translation>Faça upgrade para o Marvo VPN e navegue à vontade. Esqueça os limites de dados!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -723,7 +723,7 @@ TEXTO</translation>
     <name>bvUI::ConnectionStatusWidget</name>
     <message>
         <source>Connected to Brevanto VPN</source>
-        <translation>Conectado à Brevanto VPN</translation>
+        <translation>Conectado ao Brevanto VPN</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -731,7 +731,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Disconnecting from Brevanto VPN</source>
-        <translation>Desconectando da Brevanto VPN</translation>
+        <translation>Desconectando do Brevanto VPN</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -739,7 +739,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Not connected to Brevanto VPN</source>
-        <translation>Não conectado à Brevanto VPN</translation>
+        <translation>Não conectado ao Brevanto VPN</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -747,7 +747,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Connecting to Brevanto VPN</source>
-        <translation>Conectando à Brevanto VPN</translation>
+        <translation>Conectando ao Brevanto VPN</translation>
     </message>
     <message>
         <source>Cancelling connection...</source>
@@ -786,7 +786,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto VPN is disconnected. Your connection is now unprotected.</source>
-        <translation>A Brevanto VPN está desconectada. Sua conexão agora está desprotegida.</translation>
+        <translation>O Brevanto VPN está desconectado. Sua conexão agora está desprotegida.</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
@@ -834,11 +834,11 @@ TEXTO</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
-        <translation>Hotspot detectado</translation>
+        <translation>Ponto de acesso detectado</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Um hotspot Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
+        <translation>Um ponto de acesso Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -878,7 +878,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
-        <translation>Atualize para a versão mais recente da Brevanto VPN.</translation>
+        <translation>Atualize para a versão mais recente do Brevanto VPN.</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
@@ -901,7 +901,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e ganhe 250 MB extras. Envie para você mesmo um link para baixar o Brevanto no outro dispositivo ou procure a gente na loja de aplicativos do dispositivo.&lt;/p&gt;&lt;p&gt;Este é o e-mail que temos cadastrado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione outro dispositivo e ganhe 250 MB extras. Envie para você mesmo um link para baixar o Brevanto no outro dispositivo ou procure a gente na loja de aplicativos do dispositivo.&lt;/p&gt;&lt;p&gt;Este é o e-mail que temos cadastrado:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -1011,7 +1011,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>O tráfego de torrent não é compatível com este plano. Fale conosco para fazer upgrade para o Brevanto Quenta VPN e ficar protegido ao usar torrents.</translation>
+        <translation>O tráfego de torrent não é compatível com este plano. Fale conosco para fazer upgrade para o Brevanto Quenta VPN e ficar protegido ao usar torrents.</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1019,7 +1019,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Seu tráfego de torrent está exposto! Fale conosco para fazer upgrade para o Brevanto Quenta VPN e ficar protegido ao usar torrents.</translation>
+        <translation>Seu tráfego de torrent está exposto! Fale conosco para fazer upgrade para o Brevanto Quenta VPN e ficar protegido ao usar torrents.</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto Optimized</source>
-        <translation>Brevanto otimizado</translation>
+        <translation>Brevanto Otimizado</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1123,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Q&amp;uit %1</source>
-        <translation>Sa&amp;ir do %1</translation>
+        <translation>&amp;Encerrar o %1</translation>
     </message>
     <message>
         <source>Up to date</source>
@@ -1167,7 +1167,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>Aguardando login no hotspot Wi-Fi</translation>
+        <translation>Aguardando login no ponto de acesso Wi-Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1278,11 +1278,11 @@ TEXTO</translation>
     </message>
     <message>
         <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
-        <translation>Aguarde enquanto mudamos você para &lt;b&gt;Brevanto otimizado&lt;/b&gt;.</translation>
+        <translation>Aguarde enquanto mudamos você para &lt;b&gt;Brevanto Otimizado&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Brevanto otimizado&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Brevanto Otimizado&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
@@ -1312,7 +1312,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Privado e seguro em hotspots Wi-Fi públicos.</translation>
+        <translation>Privado e seguro no Wi-Fi público.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1471,11 +1471,11 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     </message>
     <message>
         <source>Session timed out. Quit Brevanto &amp; try again or contact support at %1.</source>
-        <translation>A sessão expirou. Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+        <translation>A sessão expirou. Encerre o Brevanto e tente novamente ou contate o suporte em %1.</translation>
     </message>
     <message>
         <source>Please quit Brevanto and try again or contact support at %1.</source>
-        <translation>Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+        <translation>Encerre o Brevanto e tente novamente ou contate o suporte em %1.</translation>
     </message>
     <message>
         <source>Please sign out and try again or contact support at %1.</source>
@@ -1613,11 +1613,11 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     </message>
     <message>
         <source>Session timed out. Quit Brevanto and try again or contact support at %1.</source>
-        <translation>A sessão expirou. Saia do Brevanto e tente novamente, ou contate o suporte em %1.</translation>
+        <translation>A sessão expirou. Encerre o Brevanto e tente novamente, ou contate o suporte em %1.</translation>
     </message>
     <message>
         <source>Please quit Brevanto and try again or contact support at %1.</source>
-        <translation>Saia do Brevanto e tente novamente ou contate o suporte em %1.</translation>
+        <translation>Encerre o Brevanto e tente novamente ou contate o suporte em %1.</translation>
     </message>
     <message>
         <source>Please sign out and try again or contact support at %1.</source>
@@ -1871,7 +1871,7 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Um hotspot Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
+        <translation>Um ponto de acesso Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>OKAY</source>
-        <translation>ХОРОШО</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Torrent app still active (error)</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Напоминаем, что вам доступно &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX МБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; данных в месяц. Когда защищённые данные закончатся, защита прекратится. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Перейдите на безлимит прямо сейчас!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Напоминаем, что вам доступно &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX МБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; данных в месяц. Когда защищённые данные закончатся, защита прекратится. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Перейдите на безлимит прямо сейчас!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Ваш Pelko VPN включает &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 ГБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; каждый месяц&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Ваш Pelko VPN включает &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 ГБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; каждый месяц&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Расскажите о Brevanto друзьям, родным и коллегам и получайте дополнительно &lt;span style="font-weight:600;"&gt;500 МБ&lt;/span&gt; за каждого присоединившегося друга!&lt;p&gt;Нажмите кнопку ниже и отправьте приглашение стольким людям, скольким захотите.&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Расскажите о Brevanto друзьям, родным и коллегам и получайте дополнительно &lt;span style="font-weight:600;"&gt;500 МБ&lt;/span&gt; за каждого присоединившегося друга!&lt;p&gt;Нажмите кнопку ниже и отправьте приглашение стольким людям, скольким захотите.&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Share on Facebook</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Готовы добавить второе устройство в учётную запись? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Тариф Pelko VPN можно использовать на пяти устройствах!&lt;br/&gt;&lt;br/&gt;Просто скачайте и установите Brevanto на нужном устройстве и войдите в систему.&lt;br/&gt;&lt;br/&gt;Как только второе устройство будет добавлено, мы добавим &lt;span style="font-size: 14px; font-weight:600;"&gt;250 МБ&lt;/span&gt; защищённых данных к вашему тарифу Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Готовы добавить второе устройство в учётную запись? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Тариф Pelko VPN можно использовать на пяти устройствах!&lt;br/&gt;&lt;br/&gt;Просто скачайте и установите Brevanto на нужном устройстве и войдите в систему.&lt;br/&gt;&lt;br/&gt;Как только второе устройство будет добавлено, мы добавим &lt;span style="font-size: 14px; font-weight:600;"&gt;250 МБ&lt;/span&gt; защищённых данных к вашему тарифу Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Оставайтесь под защитой пять дней! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Включайте Brevanto каждый день пять дней подряд, и мы добавим &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; к вашему Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Это очень просто! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Мы сообщим вам по почте, когда вы получите эту награду.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Оставайтесь под защитой пять дней! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Включайте Brevanto каждый день пять дней подряд, и мы добавим &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; к вашему Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Это очень просто! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Мы сообщим вам по почте, когда вы получите эту награду.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;При регистрации в Brevanto мы отправили вам письмо для подтверждения учётной записи.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Перейдите по ссылке из письма, и мы добавим ещё &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; защищённых данных к вашему тарифу Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;При регистрации в Brevanto мы отправили вам письмо для подтверждения учётной записи.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Перейдите по ссылке из письма, и мы добавим ещё &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; защищённых данных к вашему тарифу Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Смените регион!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Нажмите на флаг вверху или откройте настройки и нажмите «Выберите регион». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Перейдите в другой регион и получите дополнительно &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; защищённых данных для тарифа Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Смените регион!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Нажмите на флаг вверху или откройте настройки и нажмите «Выберите регион». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Перейдите в другой регион и получите дополнительно &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; защищённых данных для тарифа Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Follow Brevanto on Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Follow us on Twitter and get &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Join the conversation around online privacy and connect with us! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We always love hearing from you.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Читайте Brevanto в Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Подпишитесь на нас в Twitter и получите &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; защищённых данных. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Участвуйте в разговоре о конфиденциальности в интернете и общайтесь с нами! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Мы всегда рады вашим сообщениям.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Читайте Brevanto в Twitter!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Подпишитесь на нас в Twitter и получите &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;50 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; защищённых данных. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Участвуйте в разговоре о конфиденциальности в интернете и общайтесь с нами! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Мы всегда рады вашим сообщениям.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Follow Brevanto on Twitter</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Добавьте ещё одно устройство, и мы подарим вам дополнительные 250 МБ. Отправьте себе ссылку для загрузки Brevanto на другое устройство или найдите нас в магазине приложений. &lt;/p&gt;&lt;p&gt;Вот адрес почты, который у нас есть:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Добавьте ещё одно устройство, и мы подарим вам дополнительные 250 МБ. Отправьте себе ссылку для загрузки Brevanto на другое устройство или найдите нас в магазине приложений. &lt;/p&gt;&lt;p&gt;Вот адрес почты, который у нас есть:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Расскажите друзьям, почему вы &lt;b&gt;пользуетесь&lt;/b&gt; Brevanto или &lt;b&gt;любите&lt;/b&gt; его, и получите 250 МБ бесплатно!</translation>
+        <translation>Расскажите друзьям, почему вы &lt;b&gt;пользуетесь&lt;/b&gt; Brevanto или &lt;b&gt;любите&lt;/b&gt; его, и получите 250 МБ бесплатно!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto ВЫКЛЮЧЕН.&lt;/p&gt;&lt;p&gt;В следующем месяце вы получите ещё 250 МБ. Вы можете продолжить пользоваться Brevanto, заработав больше данных или перейдя на Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto ВЫКЛЮЧЕН.&lt;/p&gt;&lt;p&gt;В следующем месяце вы получите ещё 250 МБ. Вы можете продолжить пользоваться Brevanto, заработав больше данных или перейдя на Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -810,11 +810,11 @@ FOO</source>
     </message>
     <message>
         <source>Please contact our support team at: </source>
-        <translation>Свяжитесь с нашей службой поддержки: </translation>
+        <translation>За помощью обратитесь в службу поддержки: </translation>
     </message>
     <message>
         <source> for help.</source>
-        <translation> для помощи.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>No internet connection</source>
@@ -901,7 +901,7 @@ FOO</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Добавьте ещё одно устройство, и мы подарим вам дополнительные 250 МБ. Отправьте себе ссылку для загрузки Brevanto на другое устройство или найдите нас в магазине приложений.&lt;/p&gt;&lt;p&gt;Вот адрес почты, который у нас есть:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Добавьте ещё одно устройство, и мы подарим вам дополнительные 250 МБ. Отправьте себе ссылку для загрузки Brevanto на другое устройство или найдите нас в магазине приложений.&lt;/p&gt;&lt;p&gt;Вот адрес почты, который у нас есть:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -1011,7 +1011,7 @@ FOO</source>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Торрент-трафик не поддерживается в этом тарифе. Свяжитесь с нами, чтобы перейти на Brevanto Quenta VPN и оставаться под защитой.</translation>
+        <translation>Торрент-трафик не поддерживается в этом тарифе. Свяжитесь с нами, чтобы перейти на Brevanto Quenta VPN и оставаться под защитой.</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1019,7 +1019,7 @@ FOO</source>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Ваш торрент-трафик не защищён! Свяжитесь с нами, чтобы перейти на Brevanto Quenta VPN и оставаться под защитой.</translation>
+        <translation>Ваш торрент-трафик не защищён! Свяжитесь с нами, чтобы перейти на Brevanto Quenta VPN и оставаться под защитой.</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto Optimized</source>
-        <translation>Brevanto: оптимально</translation>
+        <translation>Brevanto Оптимальный</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1123,7 @@ FOO</source>
     </message>
     <message>
         <source>Q&amp;uit %1</source>
-        <translation>&amp;Выйти из %1</translation>
+        <translation>&amp;Закрыть %1</translation>
     </message>
     <message>
         <source>Up to date</source>
@@ -1278,11 +1278,11 @@ FOO</source>
     </message>
     <message>
         <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
-        <translation>Подождите, мы переключаем вас на &lt;b&gt;Brevanto: оптимально&lt;/b&gt;.</translation>
+        <translation>Подождите, мы переключаем вас на &lt;b&gt;Brevanto Оптимальный&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Brevanto: оптимально&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Brevanto Оптимальный&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
@@ -1301,7 +1301,7 @@ FOO</source>
     </message>
     <message>
         <source>Create Account</source>
-        <translation>Создать аккаунт</translation>
+        <translation>Регистрация</translation>
     </message>
 </context>
 <context>

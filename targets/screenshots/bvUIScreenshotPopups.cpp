@@ -14,6 +14,7 @@
 #include "ui/notify/bvUINotificationWidget.h"
 #include "ui/notify/bvUITorrentNotification.h"
 #include "ui/signin/bvUITutorialDialog.h"
+#include "ui/widgets/bvUIServiceName.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "ui_bvUIMainMenu.h"
 
@@ -82,7 +83,7 @@ std::vector<ScreenshotWindow> popupScreenshotWindows()
              return cardPicture(NotificationWidget::create(
                  QCoreApplication::translate(context, "Brevanto VPN connected"),
                  QCoreApplication::translate(context, "You've connected to <b>%1</b> our secure VPN server.")
-                     .arg(kMarkupRegion.toHtmlEscaped()),
+                     .arg(serviceNameForRichText(kMarkupRegion)),
                  1));
          }, {}},
         {"torrent-optimized", [] { return torrent(true, true, true); }, {}},
@@ -108,7 +109,9 @@ std::vector<ScreenshotWindow> popupScreenshotWindows()
         {"reconnecting", &InAppNotifyController::showReconnecting},
         {"switchingregions", [](InAppNotifyController& b) { b.showSwitchingRegions("<b>Japan</b>"); }},
         {"switchingregions-markup",
-         [](InAppNotifyController& b) { b.showSwitchingRegions("<b>" + kMarkupRegion.toHtmlEscaped() + "</b>"); }},
+         [](InAppNotifyController& b) {
+             b.showSwitchingRegions("<b>" + serviceNameForRichText(kMarkupRegion) + "</b>");
+         }},
         {"disconnected", &InAppNotifyController::showDisconnected},
         {"disconnecting", &InAppNotifyController::showDisconnecting},
         {"disconnectunconfirmed", &InAppNotifyController::showDisconnectUnconfirmed},

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/widgets/bvUIRightToLeft.h"
+#include "ui/widgets/bvUIServiceName.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/mainwindow/bvUILightMaps.h"
@@ -134,7 +135,8 @@ void Application::Impl::onConnectingEntered()
     mainMenu.setRegionIcon(account.regionCountryCode().toString());
     if (mainMenu.regionSwitching) {
         // The region's name is the service's: shown as its characters, never as markup.
-        inAppNotifyController.showSwitchingRegions(QStringLiteral("<b>") + switchingRegionName().toHtmlEscaped() +
+        inAppNotifyController.showSwitchingRegions(QStringLiteral("<b>") +
+                                                   serviceNameForRichText(switchingRegionName()) +
                                                    QStringLiteral("</b>"));
     } else {
         inAppNotifyController.showConnecting();

@@ -9,6 +9,7 @@
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/connection/bvUIReachabilityMonitor.h"
 #include "ui/connection/bvUIVPNConnectionControllerImpl.h"
+#include "ui/widgets/bvUIServiceName.h"
 #include "vpn/bvVPNServiceInterface.h"
 
 namespace bvUI {
@@ -79,7 +80,7 @@ void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoi
     const QString title = tr("Brevanto VPN connected");
     // The card is rich text; the region's name may be the service's own text.
     const QString text = tr("You've connected to <b>%1</b> our secure VPN server.")
-                             .arg(regionDisplayName(region).toHtmlEscaped());
+                             .arg(serviceNameForRichText(regionDisplayName(region)));
     // The window's marks belong to the GUI thread.
     dispatcher.post([this, title, text] {
         if (mainMenu() && !mainMenu()->vpnReconnecting)

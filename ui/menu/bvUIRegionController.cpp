@@ -29,6 +29,7 @@
 #include "ui/notify/bvUINotificationWidget.h"
 #include "ui/platform/bvUISettings.h"
 #include "ui/menu/bvUISystemIconViewController.h"
+#include "ui/widgets/bvUIServiceName.h"
 
 namespace bvUI {
 
@@ -346,7 +347,7 @@ void RegionController::onGeoRegionSelection(QAction* action)
         allowed = m_impl->menuController && m_impl->menuController->isTorrentAllowed();
         if (allowed) {
             // The service's region name is shown, never read as markup.
-            const QString shownName = QString::fromStdString(name).toHtmlEscaped();
+            const QString shownName = serviceNameForRichText(QString::fromStdString(name));
             m_impl->postNotification(
                 title, QCoreApplication::translate("bvUI::RegionController",
                                                    "Please wait while we switch you to the <b>%1</b> region.")

@@ -165,7 +165,8 @@ TEST(ApplicationConnectionStates, RegionSwitchWhileConnectedRestartsOnceInTheNew
     screens.enterStates(loggedIn, connection.getConnectingState());
     app.onConnectingEntered();
     EXPECT_EQ("Switching regions", screens.bannerTitle());
-    EXPECT_EQ("Please wait while we switch you to <b>Netherlands</b>.", screens.bannerText());
+    EXPECT_EQ(QString::fromUtf8("Please wait while we switch you to <b>\u2068Netherlands\u2069</b>."),
+              screens.bannerText());
 
     EXPECT_TRUE(screens.awaitStart());
     EXPECT_EQ(0, screens.startsWithin(kQuietMs)) << "one switch, one start";
@@ -183,14 +184,16 @@ TEST(ApplicationConnectionStates, ConnectingBannerNamesTheRegionSwitchedTo)
         const char* title;
         const char* text;
     };
+    // The name stands isolated in its own direction (U+2068 .. U+2069).
     const std::vector<Case> cases{
         {false, "NL", "Connecting...", "Just one sec! We're encrypting your internet connection."},
-        {true, "NL", "Switching regions", "Please wait while we switch you to <b>Netherlands</b>."},
-        {true, "", "Switching regions", "Please wait while we switch you to <b>Brevanto Optimized</b>."},
-        {true, "QQ", "Switching regions", "Please wait while we switch you to <b>Brevanto Optimized</b>."},
-        // The name is the service's: shown as its characters, never read as markup.
+        {true, "NL", "Switching regions", "Please wait while we switch you to <b>\u2068Netherlands\u2069</b>."},
+        {true, "", "Switching regions", "Please wait while we switch you to <b>\u2068Brevanto Optimized\u2069</b>."},
+        {true, "QQ", "Switching regions", "Please wait while we switch you to <b>\u2068Brevanto Optimized\u2069</b>."},
+        // The name is the service's: shown as its characters, never read as markup,
+        // and no line breaks after the slash of its "</i>" (U+2060 joins it).
         {true, "XM", "Switching regions",
-         "Please wait while we switch you to <b>&lt;i&gt;Markup&lt;/i&gt; &amp; Co</b>."},
+         "Please wait while we switch you to <b>\u2068&lt;i&gt;Markup&lt;/\u2060i&gt; &amp; Co\u2069</b>."},
     };
     ScreensRig screens;
     auto& app = screens.app();

@@ -22,49 +22,17 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestTempDir.h"
+#include "tests/ui/app/bvUITranslationCatalogue.h"
 
 namespace {
 
-const char* const kLanguages[] = {"arabic",  "french",     "german",  "indonesian", "japanese",
-                                  "polish",  "portuguese", "russian", "spanish"};
+using bvUITest::cataloguePath;
+using bvUITest::markersIn;
+using bvUITest::readCatalogue;
+using bvUITest::withoutTags;
+using Message = bvUITest::CatalogueMessage;
 
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    bool unfinished = false;
-};
-
-std::vector<Message> readCatalogue(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    std::vector<Message> messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            messages.push_back(Message{context, {}, {}, false});
-        } else if (xml.name() == QLatin1String("source")) {
-            messages.back().source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            messages.back().unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
-            messages.back().translation = xml.readElementText();
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return messages;
-}
-
-QString cataloguePath(const char* language)
-{
-    return QStringLiteral(BV_SOURCE_DIR "/resources/translations/%1.ts").arg(language);
-}
+const auto& kLanguages = bvUITest::kCatalogueLanguages;
 
 TEST(TranslationCatalogues, TranslateEveryTextOfTheMainMenuForm)
 {
@@ -96,11 +64,6 @@ TEST(TranslationCatalogues, KeepTheMarkersTheCodeReliesOn)
             EXPECT_EQ(message.source.startsWith("<html>"), message.translation.startsWith("<html"));
         }
     }
-}
-
-QString withoutTags(QString text)
-{
-    return text.remove(QRegularExpression("<[^>]*>"));
 }
 
 // The names an English text quotes ('Select a region', "Connect", “Connect”)
@@ -169,17 +132,6 @@ bool saidToFriends(const Message& message)
            message.source == "Check out Brevanto!";
 }
 
-// The places where `pattern` matches the text a reader sees of `translation`.
-QStringList markersIn(const QString& translation, const QString& pattern)
-{
-    const QRegularExpression marker(pattern, QRegularExpression::UseUnicodePropertiesOption);
-    EXPECT_TRUE(marker.isValid()) << pattern.toStdString();
-    QStringList found;
-    for (auto match = marker.globalMatch(withoutTags(translation)); match.hasNext();)
-        found << match.next().captured(0);
-    return found;
-}
-
 // Each catalogue holds to one variety of its language and one way of speaking
 // to the reader; the words below mark the other one.
 TEST(TranslationCatalogues, HoldToOneVarietyAndOneFormOfAddress)
@@ -206,6 +158,7 @@ TEST(TranslationCatalogues, HoldToOneVarietyAndOneFormOfAddress)
              R"(\b(?:usted|ustedes|su|sus|le|les)\b)",
              R"(\b(?:compruebe|inténtelo|intente|vuelva|introduzca|haga|espere|visite|inicie|cree|confirme)\b)",
              R"(\b(?:reinicie|póngase|regístrese|olvídese|manténgase|elija|navegue|copie|ciérrela|olvidó)\b)",
+             R"(\b(?:desea|debería|parece que está)\b)",
          }},
         {"german", "Sie", {R"(\b(?:du|dich|dir|dein|deine|deinen|deinem|deiner|deines)\b)"}},
         {"french", "vous", {R"(\b(?:tu|toi|ton|ta|tes|te)\b|\bt['’])"}},

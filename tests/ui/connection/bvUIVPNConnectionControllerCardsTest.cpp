@@ -78,7 +78,8 @@ TEST_F(ControllerTest, ConnectedCardOnlyWhenTheWindowIsHiddenAndNotReconnecting)
         if (row.cardShown) {
             EXPECT_EQ("Brevanto VPN connected", cards[0].title.toStdString());
             // Discovery gives only the country code; the card names the country.
-            EXPECT_EQ("You've connected to <b>Germany</b> our secure VPN server.", cards[0].text.toStdString());
+            EXPECT_EQ("You've connected to <b>\u2068Germany\u2069</b> our secure VPN server.",
+                      cards[0].text.toStdString());
             EXPECT_EQ(3000, rig.notifications().displayTimeMs());
         } else {
             EXPECT_EQ("Connecting...", cards[0].title.toStdString());
@@ -169,7 +170,8 @@ TEST_F(ControllerTest, ConnectedCardShowsTheServicesRegionTextAsText)
     rig.pumpEvents(kQuietMs);
     const std::vector<bvUITest::SeenCard> cards = rig.cards();
     ASSERT_EQ(1u, cards.size());
-    EXPECT_EQ("You've connected to <b>&lt;I&gt;X&lt;/I&gt;&amp;</b> our secure VPN server.",
+    // Isolated in its own direction, and held whole after the slash of its "</I>".
+    EXPECT_EQ("You've connected to <b>\u2068&lt;I&gt;X&lt;/\u2060I&gt;&amp;\u2069</b> our secure VPN server.",
               cards[0].text.toStdString());
 }
 

@@ -80,6 +80,9 @@ bool joinsPrevious(const Morpheme* beforePrevious, const Morpheme& previous, con
     if (morpheme.pos == "動詞" &&
         (morpheme.base == "くださる" || morpheme.base == "いただく" || morpheme.base == "いただける"))
         return true;
+    // A negation with the particle before it (安全ではない, よくはない).
+    if (morpheme.pos == "形容詞" && morpheme.base == "ない" && previous.pos == "助詞")
+        return true;
     // A list of numbers.
     return morpheme.sub == "数" && previous.sub == "読点" && beforePrevious && beforePrevious->sub == "数";
 }

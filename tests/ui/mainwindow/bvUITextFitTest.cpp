@@ -52,7 +52,8 @@ const QSet<QString> kNames = {"Brevanto", "VPN", "Marvo", "Pelko", "Facebook", "
                               "OFF", "MB", "GB", "IP", "jane", "doe", "example", "com", "org", "Torrent", "US"};
 
 // English words a catalogue keeps on purpose.
-const std::set<std::pair<QString, QString>> kLoanwords = {{"german", "Upgrade"}, {"indonesian", "Total Data "}};
+const std::set<std::pair<QString, QString>> kLoanwords = {
+    {"german", "Upgrade"}, {"portuguese", "Upgrade"}, {"indonesian", "Total Data "}};
 
 // Texts the pictures' program supplies itself, and the form's placeholders that
 // the unfilled window shows.
@@ -327,8 +328,9 @@ void reportNearSide(Faults& faults, const QString& window, QWidget* widget, QWid
                       " px of a side, where the English text keeps " + std::to_string(designed->second));
 }
 
-// Lines of one text with no blank row between them, a brand split over two
-// lines, and Japanese lines that break inside a phrase.
+// Lines of one text with no blank row between them, a name or an amount split
+// over two lines, a break inside a tag shown as text, and Japanese lines that
+// break inside a phrase.
 void reportHowLinesRead(Faults& faults, const QString& language, const QString& window, QWidget* widget)
 {
     if (const auto blank = bvUITest::blankRowsBetweenLines(widget); blank && *blank < 1)
@@ -336,6 +338,12 @@ void reportHowLinesRead(Faults& faults, const QString& language, const QString& 
                                                          std::to_string(*blank) + ")");
     if (bvUITest::splitsName(widget, "Brevanto VPN"))
         report(faults, window, widget, "splits the brand", "breaks a line inside \"Brevanto VPN\"");
+    if (bvUITest::splitsName(widget, "Brevanto Quenta VPN"))
+        report(faults, window, widget, "splits the plan name", "breaks a line inside \"Brevanto Quenta VPN\"");
+    if (bvUITest::splitsAmount(widget))
+        report(faults, window, widget, "splits an amount", "breaks a line between an amount and its unit");
+    if (bvUITest::breaksInsideShownTag(widget))
+        report(faults, window, widget, "breaks inside a shown tag", "breaks a line inside a tag it shows as text");
     if (language == "japanese") {
         const QStringList breaks = bvUITest::breaksInsidePhrases(widget);
         if (!breaks.isEmpty())

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
 #include <QVector>
 
@@ -105,19 +108,59 @@ QStringList breaksInsidePhrases(QWidget* widget)
     return breaks;
 }
 
+namespace {
+
+// Each line of the label that a break ends, with the line after it, as a
+// reader sees them: no marks that hold lines and direction, and a no-break
+// space read as a space.
+std::vector<std::pair<QString, QString>> brokenLines(QWidget* widget)
+{
+    const auto seen = [](QString line) {
+        line.remove(QRegularExpression("[\\x{200e}\\x{200f}\\x{2060}\\x{2066}-\\x{2069}]"));
+        return line.replace(QChar(QChar::Nbsp), ' ').trimmed();
+    };
+    std::vector<std::pair<QString, QString>> broken;
+    const QStringList lines = lineTexts(widget);
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].endsWith('\n'))
+            broken.emplace_back(seen(lines[i]), seen(lines[i + 1]));
+    }
+    return broken;
+}
+
+}  // namespace
+
 bool splitsName(QWidget* widget, const QString& name)
 {
     const QStringList words = name.split(' ');
-    const QStringList lines = lineTexts(widget);
-    for (int i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].endsWith('\n'))
-            continue;
-        const QString line = lines[i].trimmed();
-        const QString next = lines[i + 1].trimmed();
+    for (const auto& [line, next] : brokenLines(widget)) {
         for (int split = 1; split < words.size(); ++split) {
             if (line.endsWith(words.mid(0, split).join(' ')) && next.startsWith(words.mid(split).join(' ')))
                 return true;
         }
+    }
+    return false;
+}
+
+bool splitsAmount(QWidget* widget)
+{
+    static const QRegularExpression amountEnd(R"((?:^|[^\w.,])(?:\d+(?:[.,]\d+)?|XXX)$)",
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression unitStart(
+        QString::fromUtf8(R"(^(?:MB|GB|Mo|Go|МБ|ГБ|ميغابايت|غيغابايت|جيجابايت)\b)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    for (const auto& [line, next] : brokenLines(widget)) {
+        if (amountEnd.match(line).hasMatch() && unitStart.match(next).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+bool breaksInsideShownTag(QWidget* widget)
+{
+    for (const auto& [line, next] : brokenLines(widget)) {
+        if (line.lastIndexOf('<') > line.lastIndexOf('>') && next.contains('>'))
+            return true;
     }
     return false;
 }

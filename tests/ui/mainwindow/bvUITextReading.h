@@ -25,4 +25,11 @@ QStringList breaksInsidePhrases(QWidget* widget);
 // reads as one, such as the brand).
 bool splitsName(QWidget* widget, const QString& name);
 
+// True when the label's lines part an amount from its unit ("50" / "MB").
+bool splitsAmount(QWidget* widget);
+
+// True when the label's lines break inside a tag that its text shows as
+// characters, such as a name from the service ("</" / "i>").
+bool breaksInsideShownTag(QWidget* widget);
+
 }  // namespace bvUITest

@@ -1,5 +1,6 @@
 // The measures behind the fit check's reading rows: lines of one text that touch,
-// Japanese lines that break inside a phrase, and a brand split over two lines.
+// Japanese lines that break inside a phrase, a name or an amount split over two
+// lines, and a break inside a tag shown as text.
 #include <memory>
 #include <string>
 
@@ -131,6 +132,37 @@ TEST(TextReading, FindsABrandSplitOverTwoLines)
     // Two paragraphs are no split line.
     auto paragraphs = wrapped("<p>Brevanto</p><p>VPN</p>", 300);
     EXPECT_FALSE(bvUITest::splitsName(paragraphs.get(), "Brevanto VPN"));
+}
+
+TEST(TextReading, FindsAnAmountOrAShownTagSplitOverTwoLines)
+{
+    struct Row
+    {
+        const char* name;
+        QString first;
+        QString rest;
+        bool amount;
+        bool tag;
+    };
+    const Row rows[] = {
+        {"an amount from its unit", QString::fromUtf8("Ganhe 50 "), "MB de dados", true, false},
+        {"a decimal amount from its unit", QString::fromUtf8("Inclui 1,0 "), "GB por mês", true, false},
+        {"an Arabic amount from its unit", QString::fromUtf8("احصل على 50 "), QString::fromUtf8("ميغابايت"), true,
+         false},
+        {"an amount held by a no-break space", QString::fromUtf8("Ganhe "), QString::fromUtf8("50\u00a0MB de dados"),
+         false, false},
+        {"a unit that starts a word", QString::fromUtf8("Ganhe 50 "), "MBytes", false, false},
+        {"a number ending a word", QString::fromUtf8("Plano X50 "), "MB", false, false},
+        {"inside a closing tag", QString::fromUtf8("Conectado a <i>X</"), "i> & Co", false, true},
+        {"after a tag", QString::fromUtf8("Conectado a <i>X</i> "), "& Co", false, false},
+    };
+    for (const Row& row : rows) {
+        auto label = breakingAfter(row.first, row.rest);
+        label->setTextFormat(Qt::PlainText);
+        const std::string lines = bvUITest::lineTexts(label.get()).join("|").toStdString();
+        EXPECT_EQ(row.amount, bvUITest::splitsAmount(label.get())) << row.name << ": " << lines;
+        EXPECT_EQ(row.tag, bvUITest::breaksInsideShownTag(label.get())) << row.name << ": " << lines;
+    }
 }
 
 }  // namespace

@@ -253,7 +253,8 @@ TEST_F(RegionControllerTest, RegionNamesAreShownLiterally)
     odd->trigger();
     ASSERT_TRUE(QTest::qWaitFor([] { return !noticeTitles().isEmpty(); }, 2000));
     const QString texts = noticeTitles().join("|");
-    EXPECT_TRUE(texts.contains("&lt;img src=x&gt;")) << texts.toStdString();
+    // Isolated in its own direction inside the sentence.
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2068&lt;img src=x&gt;\u2069"))) << texts.toStdString();
     EXPECT_FALSE(texts.contains("<img")) << texts.toStdString();
 }
 

@@ -1,0 +1,248 @@
+// Each catalogue calls one thing by one name, and keeps apart the words of
+// things a reader must tell apart.
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "tests/ui/app/bvUITranslationCatalogue.h"
+
+namespace {
+
+using bvUITest::cataloguePath;
+using bvUITest::markersIn;
+using bvUITest::readCatalogue;
+using Message = bvUITest::CatalogueMessage;
+
+bool sourceMatches(const Message& message, const char* pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).match(message.source).hasMatch();
+}
+
+// Upgrading the plan and updating the program are two things: a reader who sees
+// "update now" on a plan button expects a new version of the client.
+TEST(TranslationTerms, KeepUpgradingThePlanApartFromUpdatingTheProgram)
+{
+    struct Row
+    {
+        const char* language;
+        const char* updateWords;   // case-insensitive
+        const char* upgradeWords;  // every text about upgrading the plan holds one
+    };
+    const Row rows[] = {
+        {"arabic", R"(تحديث|حدّث|حدِّث)", R"(ترقي|رقِّ|رقّ)"},
+        {"french", R"(mises? à jour|mettre à jour|mettez à jour|actualis)",
+         R"(mettre à niveau|mise à niveau|version supérieure|offre supérieure|forfait supérieur|pass(?:ez|er|ant) à)"},
+        {"german", R"(update|aktualisier)", R"(upgrade)"},
+        {"indonesian", R"(perbarui|pembaruan|memperbarui)", R"(tingkatkan|meningkatkan)"},
+        {"japanese", R"(アップデート|更新)", R"(アップグレード)"},
+        {"polish", R"(aktualiz)", R"(ulepsz|wyższy plan|przejdź(?: teraz)? na|przejść na|przechodząc na)"},
+        {"portuguese", R"(atualiz)", R"(upgrade)"},
+        {"russian", R"(обнов)", R"(улучш|перейд|перейти|повыс)"},
+        {"spanish", R"(actualiz)", R"(mejor|pás|pasar|te pasas)"},
+    };
+    for (const Row& row : rows) {
+        const QString update = QStringLiteral("(?i)") + QString::fromUtf8(row.updateWords);
+        const QString upgrade = QStringLiteral("(?i)") + QString::fromUtf8(row.upgradeWords);
+        for (const Message& message : readCatalogue(cataloguePath(row.language))) {
+            const std::string shown = message.translation.toStdString();
+            if (sourceMatches(message, R"(upgrad)")) {
+                EXPECT_TRUE(markersIn(message.translation, update).isEmpty())
+                    << row.language << " says update for upgrade in: " << shown;
+                EXPECT_FALSE(markersIn(message.translation, upgrade).isEmpty())
+                    << row.language << " upgrades the plan with other words in: " << shown;
+            } else if (sourceMatches(message, R"(\bupdat)")) {
+                EXPECT_TRUE(markersIn(message.translation, upgrade).isEmpty())
+                    << row.language << " says upgrade for update in: " << shown;
+            }
+        }
+    }
+}
+
+// Where a catalogue has two words for one thing, the one it keeps; the other
+// must not show.
+TEST(TranslationTerms, HoldToOneWordForEachThing)
+{
+    struct Row
+    {
+        const char* language;
+        const char* thing;
+        const char* otherWords;  // case-insensitive
+    };
+    const Row rows[] = {
+        {"spanish", "a password is a contraseña", R"(\bclaves?\b)"},
+        {"portuguese", "a hotspot is a ponto de acesso", R"(\bhotspots?\b)"},
+        // The company is feminine (a Brevanto), the program masculine.
+        {"portuguese", "the program is o Brevanto VPN", R"(\b(?:a|à|da|na|pela)\s+Brevanto\s+VPN\b)"},
+        {"japanese", "a region is 地域", R"(リージョン)"},
+        {"japanese", "torrents are Torrent", R"(トレント)"},
+        {"russian", "an account is an учётная запись", R"(аккаунт)"},
+        {"russian", "OK is ОК", R"(хорошо)"},
+    };
+    for (const Row& row : rows) {
+        for (const Message& message : readCatalogue(cataloguePath(row.language))) {
+            const QStringList found = markersIn(message.translation, QStringLiteral("(?i)") + row.otherWords);
+            EXPECT_TRUE(found.isEmpty()) << row.language << ": " << row.thing << ", but \""
+                                         << found.join("\", \"").toStdString()
+                                         << "\" in: " << message.translation.toStdString();
+        }
+    }
+}
+
+// What a reader sees of a text: no tags, and none of the invisible marks that
+// hold its lines and direction.
+QString seen(const QString& text)
+{
+    return bvUITest::withoutTags(text).remove(QRegularExpression("[\\x{200e}\\x{200f}\\x{2060}]"));
+}
+
+// The automatic region is a name: the menu, the banner and the sentences that
+// name it all call it the same.
+TEST(TranslationTerms, NameTheAutomaticRegionOneWay)
+{
+    const QString name = "Brevanto Optimized";
+    for (const char* language : bvUITest::kCatalogueLanguages) {
+        const auto messages = readCatalogue(cataloguePath(language));
+        std::set<QString> names;
+        for (const Message& message : messages) {
+            if (message.source == name)
+                names.insert(seen(message.translation));
+        }
+        ASSERT_FALSE(names.empty()) << language;
+        EXPECT_EQ(1u, names.size()) << language << ": \"" << names.begin()->toStdString() << "\" beside \""
+                                    << names.rbegin()->toStdString() << "\"";
+        for (const Message& message : messages) {
+            if (message.source != name && seen(message.source).contains(name)) {
+                EXPECT_TRUE(seen(message.translation).contains(*names.begin()))
+                    << language << ": \"" << message.translation.toStdString() << "\" does not name \""
+                    << names.begin()->toStdString() << "\"";
+            }
+        }
+    }
+}
+
+// The verb of a menu action: its first word, markers and a reflexive pronoun
+// left out ("Se déconnecter" disconnects, "&Quitter %1" quits).
+QString actionVerb(QString text)
+{
+    text.remove(QChar(0x2060));
+    text.remove(QRegularExpression(R"(%\d|&|\([^)]*\)|（[^）]*）)"));
+    QStringList words = text.trimmed().toLower().split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts);
+    if (words.size() > 1 && (words.front() == "se" || words.front() == "s'"))
+        words.removeFirst();
+    return words.value(0);
+}
+
+TEST(TranslationTerms, ReadTheMenuActionVerb)
+{
+    const std::pair<QString, QString> rows[] = {
+        {"Se déconnecter", QString::fromUtf8("déconnecter")},
+        {"&Quitter %1", "quitter"},
+        {"%1 &beenden", "beenden"},
+        {"Sa&ir do %1", "sair"},
+        {QString::fromUtf8("Wyloguj się"), "wyloguj"},
+        {QString::fromUtf8("%1\u00a0を終\u2060了\u2060(\u2060&U\u2060)"), QString::fromUtf8("を終了")},
+    };
+    for (const auto& [text, verb] : rows)
+        EXPECT_EQ(verb.toStdString(), actionVerb(text).toStdString()) << text.toStdString();
+}
+
+// Disconnecting the VPN, signing out and quitting the client sit in one menu:
+// each reads with a verb of its own.
+TEST(TranslationTerms, GiveEachMenuActionAVerbOfItsOwn)
+{
+    const QString actions[] = {"Disconnect", "Sign out", "Q&uit %1"};
+    for (const char* language : bvUITest::kCatalogueLanguages) {
+        std::map<QString, QString> actionByVerb;
+        for (const Message& message : readCatalogue(cataloguePath(language))) {
+            if (message.context != "bvUI::MenuController::Impl" ||
+                std::find(std::begin(actions), std::end(actions), message.source) == std::end(actions))
+                continue;
+            const QString verb = actionVerb(message.translation);
+            const auto [known, added] = actionByVerb.emplace(verb, message.source);
+            EXPECT_TRUE(added) << language << ": \"" << known->second.toStdString() << "\" and \""
+                               << message.source.toStdString() << "\" both read " << verb.toStdString();
+        }
+        EXPECT_EQ(3u, actionByVerb.size()) << language;
+    }
+}
+
+// A text that names a menu item quotes it with its language's own marks.
+TEST(TranslationTerms, QuoteMenuItemsWithTheLanguagesOwnMarks)
+{
+    struct Row
+    {
+        const char* language;
+        const char* open;
+        const char* close;
+    };
+    const Row rows[] = {
+        {"french", "«", "»"}, {"german", "„", "“"},     {"indonesian", "“", "”"}, {"japanese", "「", "」"},
+        {"polish", "„", "”"}, {"portuguese", "“", "”"}, {"russian", "«", "»"},    {"spanish", "«", "»"},
+    };
+    const QString item = "Select a region";
+    for (const Row& row : rows) {
+        const auto messages = readCatalogue(cataloguePath(row.language));
+        QString itemName;
+        for (const Message& message : messages) {
+            if (message.source == item)
+                itemName = QString(message.translation).remove(QChar(0x2060));
+        }
+        ASSERT_FALSE(itemName.isEmpty()) << row.language;
+        const QString quoted = QRegularExpression::escape(QString::fromUtf8(row.open)) +
+                               "[\\x{00a0}\\x{202f}]?" + QRegularExpression::escape(itemName) +
+                               "[\\x{00a0}\\x{202f}]?" + QRegularExpression::escape(QString::fromUtf8(row.close));
+        int quotes = 0;
+        for (const Message& message : messages) {
+            if (!message.source.contains("'" + item + "'"))
+                continue;
+            ++quotes;
+            EXPECT_FALSE(markersIn(message.translation, quoted).isEmpty())
+                << row.language << " quotes \"" << itemName.toStdString() << "\" otherwise in: "
+                << message.translation.toStdString();
+        }
+        EXPECT_GE(quotes, 1) << row.language;
+    }
+}
+
+// Qt breaks a line at any space; a name of several words and a number with its
+// unit are held on one line by no-break spaces ("50 MB" split "50 / MB" reads
+// as two things).
+TEST(TranslationTerms, HoldThePlanNameAndEachAmountOnOneLine)
+{
+    const QString space = "([ \\x{00a0}\\x{202f}])";
+    const QString held = QString::fromUtf8("\u00a0\u202f");
+    const QString wholes[] = {
+        "Brevanto" + space + "Quenta" + space + "VPN",
+        "(?<![\\w.,])(?:\\d+(?:[.,]\\d+)?|XXX)" + space +
+            QString::fromUtf8("(?:MB|GB|Mo|Go|МБ|ГБ|ميغابايت|غيغابايت|جيجابايت)\\b"),
+    };
+    for (const char* language : bvUITest::kCatalogueLanguages) {
+        int amounts = 0;
+        for (const Message& message : readCatalogue(cataloguePath(language))) {
+            const QString shown = seen(message.translation);
+            for (const QString& whole : wholes) {
+                const QRegularExpression pattern(whole, QRegularExpression::UseUnicodePropertiesOption);
+                for (auto match = pattern.globalMatch(shown); match.hasNext();) {
+                    const QRegularExpressionMatch found = match.next();
+                    ++amounts;
+                    for (int gap = 1; gap <= pattern.captureCount(); ++gap)
+                        EXPECT_TRUE(held.contains(found.captured(gap)))
+                            << language << ": a line may break inside \"" << found.captured(0).toStdString()
+                            << "\" in: " << shown.toStdString();
+                }
+            }
+        }
+        // The torrent notices name the plan; the reward pages give their amounts.
+        EXPECT_GE(amounts, 10) << language;
+    }
+}
+
+}  // namespace
