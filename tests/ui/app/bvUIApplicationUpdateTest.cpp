@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <boost/asio/io_service.hpp>
@@ -478,6 +479,7 @@ struct StartedRow
     bool asked;
     bool programReplaced;
     bool quits;
+    bool restarts;  // says so and starts the replaced program in its place
 };
 
 void PrintTo(const StartedRow& row, std::ostream* out) { *out << row.what; }
@@ -488,30 +490,43 @@ class UpdateStartedTest : public UpdateTest, public ::testing::WithParamInterfac
 };
 
 // "Update started" reaches every client: the one that asked ends for the
-// installer, another ends only when the update has replaced its own program.
+// installer (its monitor starts the new client); another whose program the
+// update replaced says so and ends, naming the new program to start in its place.
 TEST_P(UpdateStartedTest, EndsTheClientThatAskedOrWhoseProgramItReplaced)
 {
     const StartedRow& row = GetParam();
     const fs::path program = record / "BrevantoVPN";
     bvTest::writeFile(program, "old");
+    fs::permissions(program, fs::owner_all);
     app().runningProgram = bvUI::RunningProgram(program);
     if (row.programReplaced) {
         bvTest::writeFile(record / "BrevantoVPN.update", "new");
+        fs::permissions(record / "BrevantoVPN.update", fs::owner_all);
         fs::rename(record / "BrevantoVPN.update", program);
     }
+    app().connectUpdateRestart();
     app().updateApplying = row.asked;
     QEventLoop loop;
     QTimer::singleShot(0, &app(), [this] { app().updateStarted(); });
+    // The words' time is read, not waited out.
+    QTimer::singleShot(0, &app(), [this] {
+        if (auto* words = app().updateRestart.findChild<QTimer*>("updateRestartWordsShown"); words && words->isActive())
+            QMetaObject::invokeMethod(words, "timeout");
+    });
     QTimer::singleShot(row.quits ? kWaitMs : kQuietMs, &loop, [&loop] { loop.exit(1); });
 
     EXPECT_EQ(row.quits ? 0 : 1, loop.exec());
     EXPECT_TRUE(log.contains("ui", "DEBUG", "Update started notification recieved."));
+    EXPECT_EQ(row.restarts ? program : fs::path(), app().programToStartAfterEnd);
+    const auto* header = app().mainMenu.findChild<QLabel*>("notification_header_text");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(row.restarts, header->text() == "Brevanto VPN was updated: restarting") << header->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, UpdateStartedTest,
-                         ::testing::Values(StartedRow{"Asked", true, false, true},
-                                           StartedRow{"NotAskedProgramUnchanged", false, false, false},
-                                           StartedRow{"NotAskedProgramReplaced", false, true, true}),
+                         ::testing::Values(StartedRow{"Asked", true, false, true, false},
+                                           StartedRow{"NotAskedProgramUnchanged", false, false, false, false},
+                                           StartedRow{"NotAskedProgramReplaced", false, true, true, true}),
                          [](const ::testing::TestParamInfo<StartedRow>& info) {
                              return std::string(info.param.what);
                          });
