@@ -89,6 +89,19 @@ void Application::Impl::onHelperVersion(const std::string& version)
 {
     const std::string own = bvAPP::versionString();
     const int order = version.empty() ? -1 : bvAPP::compareVersions(version, own);
+    if (updateAwaitsHelper && updateApplying) {
+        updateAwaitsHelper = false;
+        // A newer helper: the installer ran and put it in place, and the
+        // monitor starts the new client.
+        if (order > 0) {
+            BV_LOG_INFO(getLogger(), "The helper came back at version " << version << ": the update was installed.");
+            updateStarted();
+            return;
+        }
+        BV_LOG_ERROR(getLogger(), "The helper went away with the update request and came back at version "
+                                      << (version.empty() ? "unknown" : version) << "; the update did not start.");
+        failUpdate(tr("Update process failed. Unable to start update installer process."));
+    }
     if (order == 0)
         return;
     BV_LOG_WARN(getLogger(), "The helper runs version " << (version.empty() ? "unknown" : version)

@@ -146,6 +146,9 @@ public:
     UpdateRestart updateRestart{runningProgram, [this] { return installedClient(); }};
     // The program started in this one's place once it has ended; empty: none.
     boost::filesystem::path programToStartAfterEnd;
+    // The helper went away while this client's update request was out: the
+    // helper that answers next tells by its version whether the update ran.
+    bool updateAwaitsHelper = false;
     bool signOutRequested = false;
     bool accountsRestored = false;
     bool useSelectedRegion = true;

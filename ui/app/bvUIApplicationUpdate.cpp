@@ -251,6 +251,7 @@ void Application::Impl::failUpdate(const QString& text)
 {
     // No update is under way any more: the map refreshes again.
     updateApplying = false;
+    updateAwaitsHelper = false;
     closeMonitorListener();
     endUpdateMonitor();
     restoreTunnelAfterUpdate();
