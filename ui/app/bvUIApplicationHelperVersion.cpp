@@ -40,6 +40,7 @@ bool Application::Impl::installHelperWhenNeeded()
     helperSettings.socketGroup = helperSocketGroup();
     helperSettings.installTool =
         installToolToRun(::geteuid() == 0, BV_INSTALLED_INSTALL_TOOL, helperSettings.installTool);
+    std::string refusal;
     // An update another member made installed a newer helper than this client
     // carries: putting the older one back would undo it for everyone.
     if (const boost::optional<std::string> installed = installedHelperVersion()) {
@@ -50,7 +51,6 @@ bool Application::Impl::installHelperWhenNeeded()
             return true;
         }
     }
-    std::string refusal;
     if (mayAskRootToInstall(helperSettings.root, helperSettings.socketGroup, refusal))
         return bvAPP::installPrivilegedHelper(helperSettings, installToolRunner);
     // Where the environment points, a helper root installed is still used; none is asked for.
