@@ -892,6 +892,14 @@ FOO</source>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>أحد مكوّنات Brevanto لا يستجيب. يُرجى الاتصال مجددًا للمحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>تم تحديث Brevanto VPN: جارٍ إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>يبدأ الإصدار الجديد فور تثبيته.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

@@ -892,6 +892,14 @@ TEXTE</translation>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>Un composant de Brevanto ne répond pas. Veuillez vous reconnecter pour réessayer.</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>Brevanto VPN mis à jour : redémarrage</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>La nouvelle version démarre une fois installée.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

@@ -892,6 +892,14 @@ TEXT</translation>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>Eine Brevanto-Komponente reagiert nicht. Bitte verbinden Sie sich erneut.</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>Brevanto VPN aktualisiert: Neustart</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>Die neue Version startet, sobald sie installiert ist.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

@@ -892,6 +892,14 @@ TEKS</translation>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>Komponen Brevanto tidak merespons. Silakan hubungkan lagi untuk mencoba kembali.</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>Brevanto VPN diperbarui: mulai ulang</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>Versi baru akan dimulai setelah terpasang.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

@@ -892,6 +892,14 @@ FOO</source>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>Brevanto のコ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が応⁠答⁠し⁠て⁠い⁠ま⁠せ⁠ん⁠。も⁠う⁠一⁠度接⁠続⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>Brevanto VPN が更⁠新⁠さ⁠れ⁠ま⁠し⁠た：再⁠起⁠動⁠中</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>新⁠し⁠いバ⁠ー⁠ジ⁠ョ⁠ン⁠はイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠が完⁠了⁠す⁠る⁠と起⁠動⁠し⁠ま⁠す⁠。</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

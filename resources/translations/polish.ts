@@ -892,6 +892,14 @@ TEKST</translation>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>Składnik Brevanto nie odpowiada. Połącz się ponownie, aby spróbować jeszcze raz.</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>Zaktualizowano Brevanto VPN: restart</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>Nowa wersja uruchomi się zaraz po instalacji.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

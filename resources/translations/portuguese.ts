@@ -892,6 +892,14 @@ TEXTO</translation>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>Um componente do Brevanto não responde. Conecte-se de novo para tentar.</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>Brevanto VPN atualizado: reiniciando</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>A nova versão será iniciada assim que for instalada.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

@@ -892,6 +892,14 @@ FOO</source>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>Компонент Brevanto не отвечает. Попробуйте подключиться снова.</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>Brevanto VPN обновлён: перезапуск</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>Новая версия запустится, как только будет установлена.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

@@ -892,6 +892,14 @@ TEXTO</translation>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
         <translation>Un componente de Brevanto no responde. Vuelve a conectarte para intentarlo de nuevo.</translation>
     </message>
+    <message>
+        <source>Brevanto VPN was updated: restarting</source>
+        <translation>Brevanto VPN se actualizó: reiniciando</translation>
+    </message>
+    <message>
+        <source>The new version starts once it is installed.</source>
+        <translation>La nueva versión se iniciará en cuanto esté instalada.</translation>
+    </message>
 </context>
 <context>
     <name>bvUI::MainMenu</name>

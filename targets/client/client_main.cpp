@@ -1,4 +1,6 @@
 // The graphical client: one per machine, living in the tray until it quits.
+#include <string>
+
 #include <QIcon>
 #include <QTranslator>
 
@@ -17,9 +19,9 @@ const int kAbandonedFetchesLimitMs = 2000;
 // A proxy query under way (a configuration file fetched or run) ends before exit.
 const std::chrono::milliseconds kProxyQueriesLimit(2000);
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Runs the client until it quits; `successor` is then the program to start in
+// its place, if any (an update another member made replaced it).
+int runClient(int argc, char** argv, std::string& successor)
 {
     bvUI::initResources();
     bvUI::Application app(argc, argv);
@@ -40,5 +42,18 @@ int main(int argc, char** argv)
     }
     bvNET::NCSI::joinAbandonedFetches(kAbandonedFetchesLimitMs);
     bvNET::endBrowserProxyQueries(kProxyQueriesLimit);
+    successor = app.programToStart();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string successor;
+    const int status = runClient(argc, argv, successor);
+    // Only once the lock is let go and the application is gone.
+    if (!successor.empty())
+        bvUI::startInPlace(successor);
     return status;
 }

@@ -126,6 +126,7 @@ std::vector<ScreenshotWindow> popupScreenshotWindows()
         {"helpernotresponding", [](InAppNotifyController& b) { b.showHelperNotResponding(false); }},
         {"regionswitchingdisabled", &InAppNotifyController::showRegionSwitchingDisabled},
         {"updateavailable", &InAppNotifyController::showUpdateAvailable},
+        {"restartingforupdate", &InAppNotifyController::showRestartingForUpdate},
     };
     for (const auto& banner : banners) {
         const auto apply = banner.second;

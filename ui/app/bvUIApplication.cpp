@@ -63,6 +63,11 @@ std::string Application::getCachePath() const
     return m_impl->appInfo.pathForKey(kClientLockPath).string();
 }
 
+std::string Application::programToStart() const
+{
+    return m_impl->programToStartAfterEnd.string();
+}
+
 namespace {
 
 Application::Impl* g_instance = nullptr;

@@ -20,6 +20,9 @@ public:
     void initApp(int& argc, char** argv);
     // The folder of the single-instance lock file.
     std::string getCachePath() const;
+    // The program to start in this one's place once it has ended (an update
+    // another member made replaced it); empty when none.
+    std::string programToStart() const;
 
     class Impl;
     // For tests and the program's own wiring: the private part.

@@ -9,6 +9,7 @@
 #include <boost/asio/io_service.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/optional.hpp>
 #include <boost/scoped_ptr.hpp>
 #include <boost/thread/thread.hpp>
 
@@ -17,6 +18,7 @@
 #include "account/bvACCTypes.h"
 #include "account/bvACCVPNAccount.h"
 #include "account/bvACCVPNAccountsContainer.h"
+#include "application/bvAPPInstallPrivilegedHelper.h"
 #include "application/bvAPPVPNApplication.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/geo/api/bvGEORegion.h"
@@ -45,6 +47,7 @@
 #include "ui/notify/bvUITorrentNotification.h"
 #include "ui/update/bvUIRunningProgram.h"
 #include "ui/update/bvUIUpdateController.h"
+#include "ui/update/bvUIUpdateRestart.h"
 #include "ui/connection/bvUIVPNConnectionController.h"
 #include "ui/signin/bvUIWelcomeController.h"
 #include "ui/widgets/bvUIReturnPressesButtons.h"
@@ -139,6 +142,13 @@ public:
     bool updateStoppedTunnel = false;
     // What another user's update must have replaced for this client to end for it.
     RunningProgram runningProgram;
+    // Ends the client when an update of its installation left it behind.
+    UpdateRestart updateRestart{runningProgram, [this] { return installedClient(); }};
+    // The program started in this one's place once it has ended; empty: none.
+    boost::filesystem::path programToStartAfterEnd;
+    // The helper went away while this client's update request was out: the
+    // helper that answers next tells by its version whether the update ran.
+    bool updateAwaitsHelper = false;
     bool signOutRequested = false;
     bool accountsRestored = false;
     bool useSelectedRegion = true;
@@ -236,6 +246,11 @@ public:
     // Installs the helper unless an intact one of this client's version is
     // installed; false (logged) when that fails.
     bool installHelperWhenNeeded();
+    // The version the installed helper program carries; none when there is none.
+    boost::optional<std::string> installedHelperVersion() const;
+    // Runs the install tool as root: for a user who is not root, each run is an
+    // administrator's prompt.
+    bvAPP::InstallToolRunner installToolRunner = bvAPP::rootInstallToolRunner();
     // How often this run asked a helper of another version to make way for the
     // installed one. GUI thread only.
     int helperRestartRequests = 0;
@@ -307,6 +322,16 @@ public:
     void refuseUpdate(const QString& text);
     void endUpdateMonitor();
     void restoreTunnelAfterUpdate();
+    // The client program the helper's installation records (what an update
+    // replaces); empty when it records none that only root can change.
+    boost::filesystem::path installedClient() const;
+    // An update of the installation left this client behind: it says so and
+    // ends for the installed program, installing and asking nothing.
+    void restartForUpdate();
+    void connectUpdateRestart();
+    void showRestartingForUpdate();
+    void endForUpdate();
+    void stayAfterUpdateRestart();
     int getAvailablePort();
     void closeMonitorListener();
 

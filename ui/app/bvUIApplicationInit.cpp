@@ -160,6 +160,7 @@ void Application::Impl::connectServiceSignals()
     connect(&updateController, &UpdateController::updateStarted, this, &Impl::updateApplied);
     connect(&updateController, &UpdateController::updateError, this, &Impl::updateError);
     connect(&updateController, &UpdateController::declinedMandatoryUpdate, qApp, &QCoreApplication::quit);
+    connectUpdateRestart();
     connect(&btCheckerController, &BTCheckerController::torrentClientDetected, this, &Impl::onTorrentClientDetected);
     connect(&mapRefreshTimer, &QTimer::timeout, this, &Impl::mapRefresh);
     connect(&vpnConnectionController, &VPNConnectionController::connected, &mainMenu, &MainMenu::on_closeButton_clicked);

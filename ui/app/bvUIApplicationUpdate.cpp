@@ -144,16 +144,64 @@ void Application::Impl::updateApplied()
 void Application::Impl::updateStarted()
 {
     BV_LOG_DEBUG(getLogger(), "Update started notification recieved.");
-    // The helper tells every client that an installer runs; only the one that
-    // asked, or one whose own program the update has replaced already, ends.
-    if (!updateApplying && !runningProgram.replaced()) {
-        BV_LOG_INFO(getLogger(), "An update this client did not ask for has started; "
-                                     << runningProgram.file().string() << " is unchanged, so the client stays.");
+    if (updateApplying) {
+        // The monitor outlives the client: it starts the new one.
+        updateMonitor.reset();
+        QCoreApplication::quit();
         return;
     }
-    // The monitor outlives the client: it starts the new one.
-    updateMonitor.reset();
+    // The helper tells every client that an installer runs: another member's
+    // update of the installation this client's program belongs to.
+    if (updateRestart.concernsThisProgram()) {
+        restartForUpdate();
+        return;
+    }
+    BV_LOG_INFO(getLogger(), "An update this client did not ask for has started; "
+                                 << runningProgram.file().string()
+                                 << " is not the installed client, so the client stays.");
+}
+
+void Application::Impl::restartForUpdate()
+{
+    if (updateApplying)
+        return;  // this client's own update: the monitor starts the new client
+    updateRestart.begin();
+}
+
+void Application::Impl::connectUpdateRestart()
+{
+    connect(&updateRestart, &UpdateRestart::begun, this, &Impl::showRestartingForUpdate);
+    connect(&updateRestart, &UpdateRestart::readyToEnd, this, &Impl::endForUpdate);
+    connect(&updateRestart, &UpdateRestart::gaveUp, this, &Impl::stayAfterUpdateRestart);
+}
+
+void Application::Impl::showRestartingForUpdate()
+{
+    inAppNotifyController.showRestartingForUpdate();
+    showNotification(
+        QCoreApplication::translate("bvUI::InAppNotifyController", "Brevanto VPN was updated: restarting"),
+        QCoreApplication::translate("bvUI::InAppNotifyController",
+                                    "The new version starts once it is installed."),
+        true, 1);
+    // Nothing the client still reports while it ends may take the card's place.
+    notificationManager.setSuppressed(true);
+}
+
+void Application::Impl::endForUpdate()
+{
+    programToStartAfterEnd = updateRestart.programToStart();
+    BV_LOG_INFO(getLogger(), "Quitting for the updated program " << programToStartAfterEnd.string() << ".");
     QCoreApplication::quit();
+}
+
+void Application::Impl::stayAfterUpdateRestart()
+{
+    notificationManager.setSuppressed(false);
+    // The banner no longer announces a restart that is not coming.
+    if (connectionStateMachine.isConnected())
+        inAppNotifyController.showConnected();
+    else
+        inAppNotifyController.showDisconnected();
 }
 
 void Application::Impl::updateError()
@@ -203,6 +251,7 @@ void Application::Impl::failUpdate(const QString& text)
 {
     // No update is under way any more: the map refreshes again.
     updateApplying = false;
+    updateAwaitsHelper = false;
     closeMonitorListener();
     endUpdateMonitor();
     restoreTunnelAfterUpdate();

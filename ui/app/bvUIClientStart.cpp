@@ -1,6 +1,14 @@
 #include "ui/app/bvUIClientStart.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/close_range.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include <QFont>
 #include <QLocale>
@@ -69,6 +77,38 @@ int showLockError(const std::string& text)
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     return 1;
+}
+
+namespace {
+
+// Every descriptor above the standard three is closed on exec; the kernel does
+// it at once, else each open one is marked.
+void closeAllOnExec()
+{
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (!folder)
+        return;
+    const int own = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd > 2 && fd != own)
+            ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    }
+    ::closedir(folder);
+}
+
+}  // namespace
+
+void startInPlace(const boost::filesystem::path& program)
+{
+    BV_LOG_INFO(logger(), "Starting " << program.string() << " in place of this program.");
+    closeAllOnExec();
+    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    ::execv(program.c_str(), arguments);
+    const int error = errno;
+    BV_LOG_ERROR(logger(), "Could not start " << program.string() << ": " << std::strerror(error));
 }
 
 }  // namespace bvUI

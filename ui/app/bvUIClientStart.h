@@ -26,5 +26,10 @@ boost::filesystem::path lockFilePath(const boost::filesystem::path& lockFolder);
 // The "Brevanto Error" box with the lock's text, until the user closes it; the
 // program's exit status then, 1.
 int showLockError(const std::string& text);
+// Replaces this process with `program`, given its own path as its one argument
+// and this process's environment. No descriptor but the standard three goes
+// with it: the program takes the single-instance lock itself. Returns only when
+// the program could not be started (logged).
+void startInPlace(const boost::filesystem::path& program);
 
 }  // namespace bvUI

@@ -168,4 +168,9 @@ void InAppNotifyController::showUpdateAvailable()
     write(tr("New update available!"), tr("Please update to the latest version of Brevanto VPN."), Red);
 }
 
+void InAppNotifyController::showRestartingForUpdate()
+{
+    write(tr("Brevanto VPN was updated: restarting"), tr("The new version starts once it is installed."), Blue);
+}
+
 }  // namespace bvUI

@@ -47,6 +47,8 @@ public:
     void showHelperNotResponding(bool reconnecting);
     void showRegionSwitchingDisabled();
     void showUpdateAvailable();
+    // Another member's update left this client behind: it ends for the new one.
+    void showRestartingForUpdate();
 
     static const char* const kSupportAddress;
 

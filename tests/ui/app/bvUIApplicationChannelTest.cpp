@@ -13,14 +13,18 @@
 #include <thread>
 #include <vector>
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QState>
 #include <QTest>
 #include <boost/asio/post.hpp>
 #include <boost/filesystem/operations.hpp>
+#include <boost/optional/optional_io.hpp>
 #include <gtest/gtest.h>
 
 #include "application/bvAPPHelperInstaller.h"
+#include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPHelperVersion.h"
 #include "application/bvAPPInitLogging.h"
 #include "application/bvAPPInstallPrivilegedHelper.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
@@ -361,10 +365,11 @@ INSTANTIATE_TEST_SUITE_P(States, QuitFlush,
                                            QuitRow{"disconnected", "Stopped", false, ""}),
                          [](const ::testing::TestParamInfo<QuitRow>& info) { return std::to_string(info.index); });
 
-// A helper that answers with another version than the client's (or with none)
+// A helper that answers with an older version than the client's (or with none)
 // is asked to make way for the installed helper, which is the client's; one of
-// the client's version is left alone, and one that keeps another version is
-// asked a bounded number of times.
+// the client's version is left alone, one that keeps an older version is asked
+// a bounded number of times, and a newer one (another member's update put it
+// there) is neither replaced nor asked: the client ends for the update instead.
 TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
 {
     BV_REQUIRE_ROOT("the helper is installed root's, as the install tool leaves it");
@@ -372,15 +377,22 @@ TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
     Application::Impl& app = rig.app();
     const bvTest::ScopedEnvironment group("BREVANTO_CLIENT_HELPER_GROUP", "root");
     const bvAPP::PrivilegedHelperSettings built = bvAPP::PrivilegedHelperSettings::defaults();
+    const bvAPP::HelperLayout layout(rig.environment().folder() / "root", "root");
     std::ostringstream report;
     std::string failure;
-    ASSERT_TRUE(bvAPP::installHelper(bvAPP::HelperLayout(rig.environment().folder() / "root", "root"),
-                                     built.helperProgram, built.helperData, {}, report, failure))
-        << failure;
+    ASSERT_TRUE(bvAPP::installHelper(layout, built.helperProgram, built.helperData, {}, report, failure)) << failure;
+    // Every run of the install tool as root: a prompt for a user who is not root.
+    std::vector<std::string> installRuns;
+    app.installToolRunner = [&](const boost::filesystem::path& tool, const std::vector<std::string>& arguments,
+                                std::string& why) {
+        installRuns.push_back(tool.string());
+        return bvAPP::rootInstallToolRunner()(tool, arguments, why);
+    };
     bvUITest::HelperDouble helper{rig.environment().helperSocket()};
     rig.startMachinesIn(app.loginStateMachine.getLoggedOutState(), app.connectionStateMachine.getDisconnectedState());
     bvUITest::ContainedClient contained(app);
     bvUITest::wireHelperChannel(app);
+    app.connectUpdateRestart();
     bvTest::LogCapture log;
     app.startServiceConnection();
     ASSERT_EQ("restore_state", helper.nextCommand().value_or("none")) << log.dump();
@@ -403,10 +415,16 @@ TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
         {"restored by the client's version", true, own, false},
         {"restored by an older one", true, "3.9.70", true},
         {"saved by an older one", false, "3.9.70", true},
-        {"saved by a newer one", false, "3.9.7000", true},
+        {"restored by one without a version", true, "", true},
         {"restored by an older one, a fourth time", true, "3.9.70", false},
+        {"saved by a newer one", false, "3.9.7000", false},
     };
     for (const Row& row : rows) {
+        if (row.version == "3.9.7000") {
+            // As another member's update leaves it: a newer helper installed.
+            boost::filesystem::copy_file(BV_TEST_NEWER_HELPER, layout.helperBinary(),
+                                         boost::filesystem::copy_options::overwrite_existing);
+        }
         helper.sendBody(row.restored ? answeredBy(bvAPP::RestoredStateNotification(), row.version)
                                      : answeredBy(bvAPP::SavedStateNotification(true), row.version));
         const std::vector<std::string> sent = helper.commandsWithin(500);
@@ -414,6 +432,53 @@ TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
             << row.what << "\n" << log.dump();
     }
     EXPECT_TRUE(log.containsText("The helper stays at version 3.9.70 after 3 requests")) << log.dump();
+    // The older helpers were asked with the installed helper left as it was, the
+    // client's; the newer one made the client end for the update.
+    EXPECT_EQ(std::vector<std::string>{}, installRuns);
+    EXPECT_EQ(boost::optional<std::string>("3.9.7000"), bvAPP::builtInHelperVersion(layout.helperBinary()));
+    EXPECT_TRUE(app.updateRestart.underway());
+    EXPECT_EQ("Brevanto VPN was updated: restarting",
+              app.mainMenu.findChild<QLabel*>("notification_header_text")->text().toStdString());
+}
+
+// A client that starts after another member's update found a newer helper
+// installed: it leaves it as it is and asks nobody for rights, where it used
+// to put its own older helper back.
+TEST(Channel, AStartOverANewerInstalledHelperInstallsNothing)
+{
+    BV_REQUIRE_ROOT("the helper is installed root's, as the install tool leaves it");
+    bvUITest::ApplicationRig rig;
+    Application::Impl& app = rig.app();
+    const bvTest::ScopedEnvironment group("BREVANTO_CLIENT_HELPER_GROUP", "root");
+    const bvAPP::PrivilegedHelperSettings built = bvAPP::PrivilegedHelperSettings::defaults();
+    const bvAPP::HelperLayout layout(rig.environment().folder() / "root", "root");
+    std::ostringstream report;
+    std::string failure;
+    ASSERT_TRUE(bvAPP::installHelper(layout, built.helperProgram, built.helperData, {}, report, failure)) << failure;
+    int installRuns = 0;
+    app.installToolRunner = [&](const boost::filesystem::path&, const std::vector<std::string>&, std::string& why) {
+        ++installRuns;
+        why = "refused by the test";
+        return false;
+    };
+    struct Row
+    {
+        const char* what;
+        const char* installed;  // the helper program put in place
+        int runs;
+    };
+    const Row rows[] = {
+        {"an older helper is replaced", BV_TEST_OLD_HELPER, 1},
+        {"a newer helper is left", BV_TEST_NEWER_HELPER, 0},
+    };
+    for (const Row& row : rows) {
+        installRuns = 0;
+        boost::filesystem::copy_file(row.installed, layout.helperBinary(),
+                                     boost::filesystem::copy_options::overwrite_existing);
+        const bool usable = app.installHelperWhenNeeded();
+        EXPECT_EQ(row.runs, installRuns) << row.what;
+        EXPECT_EQ(row.runs == 0, usable) << row.what;
+    }
 }
 
 }  // namespace

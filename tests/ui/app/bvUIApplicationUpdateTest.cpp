@@ -2,18 +2,21 @@
 // free port in the installer's folder, the installer handed to the helper,
 // each failure told, and the quit once the installer runs.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <boost/asio/io_service.hpp>
@@ -21,10 +24,14 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "application/bvAPPInitLogging.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/core/bvAIAppInfo.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/ui/support/bvUIApplicationChannelSupport.h"
 #include "tests/ui/support/bvUIApplicationReactionsTestSupport.h"
 #include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
 #include "tests/ui/update/bvUIUpdateTestOffer.h"
@@ -336,6 +343,85 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
     }
 }
 
+struct LostRequestRow
+{
+    const char* what;
+    std::string returnedVersion;  // the version the helper answers with once it is back
+    bool updateRan;
+};
+
+void PrintTo(const LostRequestRow& row, std::ostream* out) { *out << row.what; }
+
+class UpdateRequestLostTest : public UpdateTest, public ::testing::WithParamInterface<LostRequestRow>
+{
+};
+
+// The helper asked to run the installer goes away before it answers. Once a
+// helper answers again, its version tells what became of the request: the
+// client's own means no installer ran, and the update ends as a refused one
+// (the box with the refusal, the monitor ended, the tunnel it stopped started
+// again); a newer one means it ran, and the client ends for its monitor.
+TEST_P(UpdateRequestLostTest, TheUpdateEndsOnceTheHelperIsBack)
+{
+    const LostRequestRow& row = GetParam();
+    bvUITest::TunnelRig tunnel(rig, helper);
+    rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
+                        app().connectionStateMachine.getDisconnectedState());
+    app().mainMenu.onboardingPending = false;
+    app().installToolRunner = [](const fs::path&, const std::vector<std::string>&, std::string& why) {
+        why = "no helper is installed by this test";
+        return false;
+    };
+    bvUITest::wireHelperChannel(app());
+    app().startServiceConnection();
+    ASSERT_EQ("restore_state", helper.nextCommand(kWaitMs).value_or("nothing"));
+    const std::string own = bvAPP::versionString();
+    const auto savedStateBy = [&own](const std::string& version) {
+        std::ostringstream out;
+        bvAPP::save(bvAPP::SavedStateNotification(true), out);
+        std::string body = out.str();
+        return body.replace(body.find(own), own.size(), version);
+    };
+    helper.sendBody(savedStateBy(own));
+    monitorTail = "exec sleep 60\n";
+    unpackUpdate();
+    app().updateApplied();
+    ASSERT_EQ("PerformUpdate", helper.nextCommand(kWaitMs).value_or("nothing"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
+    const pid_t monitor = monitorPid();
+    ASSERT_GT(monitor, 0);
+    // A monitor left running is ended with the test, whatever became of it.
+    const std::shared_ptr<void> endMonitor(nullptr, [monitor](void*) { ::kill(monitor, SIGKILL); });
+    app().updateStoppedTunnel = true;  // as updateApplied leaves a tunnel that was up
+    ModalBoxAnswer answer(QMessageBox::Ok, 3 * kWaitMs);
+
+    helper.restart();
+    ASSERT_EQ("restore_state", helper.nextCommand(kWaitMs).value_or("nothing")) << log.dump();
+    EXPECT_TRUE(app().updateApplying) << "nothing is decided before the helper answers";
+    const std::string returned = row.returnedVersion.empty() ? own : row.returnedVersion;
+    QTimer::singleShot(0, [&] { helper.sendBody(savedStateBy(returned)); });
+
+    if (row.updateRan) {
+        EXPECT_TRUE(bvUITest::runUntilQuit(kWaitMs)) << log.dump();
+        EXPECT_FALSE(answer.seen()) << answer.text().toStdString();
+        EXPECT_EQ(0, ::kill(monitor, 0)) << "the monitor starts the new client";
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.seen(); }, kWaitMs)) << log.dump();
+    EXPECT_EQ("Update error", answer.title().toStdString());
+    EXPECT_EQ("Update process failed. Unable to start update installer process.", answer.text().toStdString());
+    EXPECT_NE(0, ::kill(monitor, 0)) << "the monitor " << monitor << " still runs";
+    EXPECT_FALSE(app().updateApplying);
+    EXPECT_EQ("Start", helper.nextCommand(kWaitMs).value_or("nothing")) << log.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, UpdateRequestLostTest,
+                         ::testing::Values(LostRequestRow{"AtTheClientsVersion", "", false},
+                                           LostRequestRow{"Newer", "3.9.7000", true}),
+                         [](const ::testing::TestParamInfo<LostRequestRow>& info) {
+                             return std::string(info.param.what);
+                         });
+
 struct StoppedTunnelRow
 {
     const char* state;
@@ -478,6 +564,7 @@ struct StartedRow
     bool asked;
     bool programReplaced;
     bool quits;
+    bool restarts;  // says so and starts the replaced program in its place
 };
 
 void PrintTo(const StartedRow& row, std::ostream* out) { *out << row.what; }
@@ -488,30 +575,43 @@ class UpdateStartedTest : public UpdateTest, public ::testing::WithParamInterfac
 };
 
 // "Update started" reaches every client: the one that asked ends for the
-// installer, another ends only when the update has replaced its own program.
+// installer (its monitor starts the new client); another whose program the
+// update replaced says so and ends, naming the new program to start in its place.
 TEST_P(UpdateStartedTest, EndsTheClientThatAskedOrWhoseProgramItReplaced)
 {
     const StartedRow& row = GetParam();
     const fs::path program = record / "BrevantoVPN";
     bvTest::writeFile(program, "old");
+    fs::permissions(program, fs::owner_all);
     app().runningProgram = bvUI::RunningProgram(program);
     if (row.programReplaced) {
         bvTest::writeFile(record / "BrevantoVPN.update", "new");
+        fs::permissions(record / "BrevantoVPN.update", fs::owner_all);
         fs::rename(record / "BrevantoVPN.update", program);
     }
+    app().connectUpdateRestart();
     app().updateApplying = row.asked;
     QEventLoop loop;
     QTimer::singleShot(0, &app(), [this] { app().updateStarted(); });
+    // The words' time is read, not waited out.
+    QTimer::singleShot(0, &app(), [this] {
+        if (auto* words = app().updateRestart.findChild<QTimer*>("updateRestartWordsShown"); words && words->isActive())
+            QMetaObject::invokeMethod(words, "timeout");
+    });
     QTimer::singleShot(row.quits ? kWaitMs : kQuietMs, &loop, [&loop] { loop.exit(1); });
 
     EXPECT_EQ(row.quits ? 0 : 1, loop.exec());
     EXPECT_TRUE(log.contains("ui", "DEBUG", "Update started notification recieved."));
+    EXPECT_EQ(row.restarts ? program : fs::path(), app().programToStartAfterEnd);
+    const auto* header = app().mainMenu.findChild<QLabel*>("notification_header_text");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(row.restarts, header->text() == "Brevanto VPN was updated: restarting") << header->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, UpdateStartedTest,
-                         ::testing::Values(StartedRow{"Asked", true, false, true},
-                                           StartedRow{"NotAskedProgramUnchanged", false, false, false},
-                                           StartedRow{"NotAskedProgramReplaced", false, true, true}),
+                         ::testing::Values(StartedRow{"Asked", true, false, true, false},
+                                           StartedRow{"NotAskedProgramUnchanged", false, false, false, false},
+                                           StartedRow{"NotAskedProgramReplaced", false, true, true, true}),
                          [](const ::testing::TestParamInfo<StartedRow>& info) {
                              return std::string(info.param.what);
                          });

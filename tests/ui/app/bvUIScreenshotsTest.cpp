@@ -130,7 +130,7 @@ TEST(Screenshots, RenderEveryPopUpLook)
         {"banner-hotspot.png", QSize()}, {"banner-httpproxy.png", QSize()}, {"banner-fatal.png", QSize()},
         {"banner-noconnectableservers.png", QSize()}, {"banner-helperrestarting.png", QSize()},
         {"banner-helpernotresponding.png", QSize()}, {"banner-regionswitchingdisabled.png", QSize()},
-        {"banner-updateavailable.png", QSize()},
+        {"banner-updateavailable.png", QSize()}, {"banner-restartingforupdate.png", QSize()},
         {"update-card.png", QSize(370, 93)}, {"update-window.png", QSize(346, 467)}, {"update-mandatory.png", QSize()},
     };
     const QDir written(QString::fromStdString(folder.path().string()));

@@ -1,17 +1,46 @@
-// The client wired as the program wires it, started over an update an earlier
-// run downloaded completely: the update is in the status icon's menu at once,
-// not only after the first check a minute later.
+// The client wired as the program wires it and an update: started over one an
+// earlier run downloaded completely, the update is in the status icon's menu
+// at once, not only after the first check a minute later; another member's
+// update ends it for the installed program.
+#include <algorithm>
+#include <atomic>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPInitLogging.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
+#include "components/ipc/bvIPCCommandSerializer.h"
+#include "components/ipc/bvIPCMessageClient.h"
 #include "components/update_framework/bvUPDatafile.h"
+#include "tests/components/ipc/bvIPCTestSupport.h"
+#include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/ui/connection/bvUIVPNConnectionTestSupport.h"
+#include "tests/ui/support/bvUIApplicationChannelSupport.h"
 #include "tests/ui/support/bvUIWiredApplicationRig.h"
 #include "tests/ui/update/bvUIUpdateTestOffer.h"
+#include "ui/app/bvUIClientInfo.h"
 #include "updater/bvUPVPNUpdater.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNServiceInterface.h"
 
-namespace {
+// Named: the suite's sources are built as one unit.
+namespace wiredUpdateTest {
+
+namespace fs = boost::filesystem;
 
 // Whether the status icon's menu shows its update entry.
 bool menuOffersUpdate(bvUI::Application::Impl& app)
@@ -41,4 +70,151 @@ TEST(WiredApplicationUpdate, ADownloadedOfferIsInTheMenuRightAfterAStart)
     EXPECT_EQ(60000, check->interval()) << "the first check still comes a minute after the start";
 }
 
-}  // namespace
+// Another member's client on the same helper: its own connection, over which
+// it asks for the update as a client does.
+class OtherMembersClient
+{
+public:
+    explicit OtherMembersClient(const fs::path& helperSocket)
+        : m_client(m_io.io()), m_service(m_client, bvIPC::CommandSerializer(&bvAPP::save))
+    {
+        m_io.call([&] {
+            m_client.sigConnected().connect([this] { m_connected = true; });
+            m_client.connectLocal(helperSocket.string());
+        });
+    }
+    ~OtherMembersClient()
+    {
+        m_io.call([this] { m_client.disconnect(); });
+    }
+
+    bool connected() const { return m_connected; }
+    void askForUpdate()
+    {
+        m_service.performUpdate("/var/cache/brevanto/updater/update/installer/BVUpdInstaller",
+                                "/var/cache/brevanto/updater/IPA", 40123);
+    }
+
+private:
+    bvIPCTest::IoThread m_io;
+    bvIPC::MessageClient m_client;
+    bvVPN::ServiceInterface m_service;
+    std::atomic<bool> m_connected{false};
+};
+
+// Renamed over the old file, as the installer puts a program in place.
+void putInPlace(const fs::path& program, const std::string& text)
+{
+    bvTest::writeFile(program.string() + ".update", "#!/bin/sh\n# " + text + "\n");
+    fs::permissions(program.string() + ".update", fs::owner_all | fs::group_read | fs::group_exe |
+                                                       fs::others_read | fs::others_exe);
+    fs::rename(program.string() + ".update", program);
+}
+
+struct MemberRow
+{
+    const char* name;
+    // B's tunnel is up: B takes "update started" for news of no tunnel of its
+    // own and learns of the update from the newer helper alone.
+    bool tunnelUp;
+};
+
+std::ostream& operator<<(std::ostream& out, const MemberRow& row) { return out << row.name; }
+
+class AnotherMembersUpdate : public ::testing::TestWithParam<MemberRow>
+{
+};
+
+// Members A and B share the machine's helper. A asks for an update; the helper
+// tells every client that the installer runs and ends, the installer puts a
+// newer helper and then the new client in place, and a helper of the new
+// version answers B's client when it comes back. B's client, which asked for
+// nothing, neither installs a helper nor asks one to make way, so nobody is
+// asked for rights; it says on screen that Brevanto VPN was updated, and ends
+// once its program was replaced, naming that program to start in its place.
+TEST_P(AnotherMembersUpdate, EndsThisClientForTheInstalledProgram)
+{
+    BV_REQUIRE_ROOT("the installed client is recorded only where root alone can change it");
+    const MemberRow& row = GetParam();
+    bvUITest::WiredApplicationRig wired;
+    bvUI::Application::Impl& app = wired.app();
+    bvTest::LogCapture log;
+    // B's client, installed where only root can change it, and recorded by the
+    // helper's installation as the client an update replaces.
+    bvTest::TempDir installation("bvinstalled", "/run");
+    const fs::path program = installation.path() / "bin" / "BrevantoVPN";
+    fs::create_directories(program.parent_path());
+    putInPlace(program, "3.9.0");
+    app.runningProgram = bvUI::RunningProgram(program);
+    const bvAPP::HelperLayout layout(app.appInfo.pathForKey(bvUI::kHelperInstallRoot), bvUI::helperSocketGroup());
+    fs::create_directories(layout.dataFolder());
+    bvTest::writeFile(layout.dataFolder() / bvVPN::HelperSettings::installedClientFileName(), program.string() + "\n");
+    int rightsPrompts = 0;
+    app.installToolRunner = [&](const fs::path&, const std::vector<std::string>&, std::string& why) {
+        ++rightsPrompts;
+        why = "the administrator said no";
+        return false;
+    };
+    ASSERT_TRUE(wired.signIn());
+    if (row.tunnelUp)
+        ASSERT_TRUE(wired.connectTunnel());
+    OtherMembersClient memberA(wired.environment().helperSocket());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return memberA.connected(); }, 5000));
+    // As a tray client mostly is: the card under the status icon speaks for it.
+    app.mainMenu.hide();
+    auto* words = app.updateRestart.findChild<QTimer*>("updateRestartWordsShown");
+    ASSERT_TRUE(words);
+
+    memberA.askForUpdate();
+    ASSERT_EQ("PerformUpdate", wired.nextCommand());
+    wired.reportState(bvVPN::ConnectionStateNotificationCommand::UpdateStarted);
+    if (!row.tunnelUp)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return words->isActive(); }, wired.kWaitMs)) << log.dump();
+
+    // The helper ends for the installer, which puts the newer helper in place;
+    // the helper started next for B's client is of the new version.
+    wired.helper().goAway();
+    fs::create_directories(layout.helperBinary().parent_path());
+    putInPlace(layout.helperBinary(), "3.9.7000");
+    wired.helper().comeBack();
+    // B's accounts reach the new helper first (a Start for a tunnel that was up may follow).
+    ASSERT_EQ("save_state", wired.helper().nextCommand(wired.kWaitMs).value_or("none")) << log.dump();
+    std::ostringstream answer;
+    bvAPP::save(bvAPP::SavedStateNotification(true), answer);
+    std::string body = answer.str();
+    const std::string own = bvAPP::versionString();
+    wired.helper().sendBody(body.replace(body.find(own), own.size(), "3.9.7000"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.containsText("The helper runs version 3.9.7000"); }, wired.kWaitMs))
+        << log.dump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return words->isActive(); }, wired.kWaitMs)) << log.dump();
+
+    // What B sees: the card under the status icon, the banner in the window.
+    wired.pump();
+    const std::vector<bvUITest::SeenCard> cards = bvUITest::aliveCards();
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ("Brevanto VPN was updated: restarting", cards[0].title.toStdString());
+    EXPECT_EQ("The new version starts once it is installed.", cards[0].text.toStdString());
+    EXPECT_TRUE(cards[0].onScreen);
+    const auto* header = app.mainMenu.findChild<QLabel*>("notification_header_text");
+    ASSERT_TRUE(header);
+    EXPECT_EQ("Brevanto VPN was updated: restarting", header->text().toStdString());
+    EXPECT_EQ(bvUI::UpdateRestart::kWordsShownMs, words->interval());
+    QMetaObject::invokeMethod(words, "timeout");
+    EXPECT_TRUE(app.programToStartAfterEnd.empty()) << "the client waits for its program to be replaced";
+
+    // The installer puts the client in place last.
+    QTimer::singleShot(0, [&] { putInPlace(program, "3.9.7000"); });
+    EXPECT_TRUE(bvUITest::runUntilQuit(wired.kWaitMs)) << log.dump();
+    EXPECT_EQ(program, app.programToStartAfterEnd);
+    EXPECT_EQ(0, rightsPrompts);
+    const std::vector<std::string> sent = wired.commandsWithin(300);
+    EXPECT_EQ(0, std::count(sent.begin(), sent.end(), "restart_replaced_helper")) << log.dump();
+    EXPECT_FALSE(log.containsText("privileged helper")) << log.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(WiredApplicationUpdate, AnotherMembersUpdate,
+                         ::testing::Values(MemberRow{"HearsTheUpdateStart", false},
+                                           MemberRow{"MeetsTheNewerHelperWithItsTunnelUp", true}),
+                         [](const ::testing::TestParamInfo<MemberRow>& info) { return std::string(info.param.name); });
+
+}  // namespace wiredUpdateTest

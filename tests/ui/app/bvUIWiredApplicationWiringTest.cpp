@@ -85,6 +85,11 @@ std::function<bool(WiredApplicationRig&, bvTest::LogCapture&)> showsBox(std::fun
     };
 }
 
+QString bannerTitle(App& app)
+{
+    return app.mainMenu.findChild<QLabel*>("notification_header_text")->text();
+}
+
 // The state before and the effect after raising `send`.
 std::function<bool(WiredApplicationRig&, bvTest::LogCapture&)> changes(std::function<void(App&)> arrange,
                                                                           std::function<void(App&)> send,
@@ -303,6 +308,15 @@ const WiringRow kRows[] = {
          emit wired.app().torrentNotification.executionButtonPressed();
          return QTest::qWaitFor([&] { return !browser.last.isEmpty(); }, kEffectWaitMs);
      }},
+    {"A26 update restart begun -> showRestartingForUpdate", Start::Wired,
+     changes([](App&) {}, [](App& app) { emit app.updateRestart.begun(); },
+             [](App& app) { return bannerTitle(app) == "Brevanto VPN was updated: restarting"; })},
+    {"A27 update restart readyToEnd -> endForUpdate", Start::Wired,
+     quits([](App& app) { emit app.updateRestart.readyToEnd(); })},
+    {"A28 update restart gaveUp -> stayAfterUpdateRestart", Start::Wired,
+     changes([](App& app) { app.inAppNotifyController.showRestartingForUpdate(); },
+             [](App& app) { emit app.updateRestart.gaveUp(); },
+             [](App& app) { return bannerTitle(app) != "Brevanto VPN was updated: restarting"; })},
 
     // ---- connectReachabilitySignals --------------------------------------
     {"B1 monitor connectionAvailable -> onReachabilityConnectionAvailable", Start::Wired,
