@@ -104,6 +104,8 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
     }
     const bvAPI::Request& outcome = request.request();
     const bvACC::GeoLocation location = request.geo();
+    // The lookup through the tunnel may answer once the tunnel is going down or
+    // coming back again: the region controls those states locked stay locked.
 
     if (outcome.status() != bvAPI::kStatusSuccess || outcome.networkCode() != 0) {
         BV_LOG_DEBUG(getLogger(), "MAP API RETURNED WITH ERROR CODE: " << outcome.networkCode()
@@ -122,7 +124,8 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
         if (kind == kProtectedMap) {
             mainMenu.ui->ip_address_text_value->setText(tr("Loading..."));
             mainMenu.ui->internet_text_value->setText(tr("Loading..."));
-            enableRegionControls();
+            if (connectionStateMachine.isConnected())
+                enableRegionControls();
             mapRefreshTimer.start(kRetryIntervalMs);
         }
         showMapAgainUnlessTorrentRegion(location.countryCode);
@@ -135,7 +138,7 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
         lastUnprotectedLatitude = location.latitude;
         lastUnprotectedLongitude = location.longitude;
         unprotectedPlaceKnown = true;
-    } else if (kind == kProtectedMap) {
+    } else if (kind == kProtectedMap && connectionStateMachine.isConnected()) {
         regionController.setSwitchingDisabled(false);
         enableRegionControls();
     }

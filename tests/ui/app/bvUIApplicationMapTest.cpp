@@ -10,6 +10,7 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/support/bvUIApplicationWebApiRig.h"
+#include "ui/connection/bvUIConnectionStateMachine.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui_bvUIMainMenu.h"
@@ -115,17 +116,25 @@ TEST_F(ApplicationMap, PlaceNameTakesTheSmallerFontFromFifteenCharacters)
 
 // The tunnel is up once the protected lookup comes back: answered or not (its
 // place then reads "Loading..." until a retry answers), the region controls the
-// connection locked are open again.
+// connection locked are open again. Coming back once the tunnel is going down,
+// it leaves them locked.
 TEST_F(ApplicationMap, ProtectedLookupOpensTheRegionControlsAgain)
 {
     struct Row
     {
         const char* name;
         bool answered;
+        bool connected;  // else disconnecting
     };
-    const Row rows[] = {{"answered", true}, {"failed", false}};
+    const Row rows[] = {{"answered", true, true},
+                        {"failed", false, true},
+                        {"answered while disconnecting", true, false},
+                        {"failed while disconnecting", false, false}};
+    bvUI::ConnectionStateMachine& machine = app().connectionStateMachine;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        ASSERT_TRUE(bvUITest::WebApiApplicationRig::restartIn(
+            machine.getStateMachine(), row.connected ? machine.getConnectedState() : machine.getDisconnectingState()));
         app().mapRefreshTimer.stop();
         app().regionController.setSwitchingDisabled(true);
         form().regions->setEnabled(false);
@@ -144,9 +153,9 @@ TEST_F(ApplicationMap, ProtectedLookupOpensTheRegionControlsAgain)
         EXPECT_EQ("Secure", form().connection_text_value->text().toStdString());
         EXPECT_EQ("ON", form().menu_vpn_status_on->text().toStdString());
         EXPECT_TRUE(form().menu_vpn_status_off->text().isEmpty());
-        EXPECT_TRUE(form().regions->isEnabled());
-        EXPECT_TRUE(form().region_arrow->isEnabled());
-        EXPECT_TRUE(app().menuController.regionMenu()->isEnabled());
+        EXPECT_EQ(row.connected, form().regions->isEnabled());
+        EXPECT_EQ(row.connected, form().region_arrow->isEnabled());
+        EXPECT_EQ(row.connected, app().menuController.regionMenu()->isEnabled());
     }
 }
 
