@@ -104,8 +104,6 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
     }
     const bvAPI::Request& outcome = request.request();
     const bvACC::GeoLocation location = request.geo();
-    // The lookup through the tunnel may answer once the tunnel is going down or
-    // coming back again: the region controls those states locked stay locked.
 
     if (outcome.status() != bvAPI::kStatusSuccess || outcome.networkCode() != 0) {
         BV_LOG_DEBUG(getLogger(), "MAP API RETURNED WITH ERROR CODE: " << outcome.networkCode()
@@ -124,6 +122,9 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
         if (kind == kProtectedMap) {
             mainMenu.ui->ip_address_text_value->setText(tr("Loading..."));
             mainMenu.ui->internet_text_value->setText(tr("Loading..."));
+            // The lookup through the tunnel may end once the tunnel is going down
+            // or being re-made: the region controls those states locked stay
+            // locked, here and on success.
             if (connectionStateMachine.isConnected())
                 enableRegionControls();
             mapRefreshTimer.start(kRetryIntervalMs);
