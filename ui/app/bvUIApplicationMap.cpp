@@ -122,7 +122,11 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
         if (kind == kProtectedMap) {
             mainMenu.ui->ip_address_text_value->setText(tr("Loading..."));
             mainMenu.ui->internet_text_value->setText(tr("Loading..."));
-            enableRegionControls();
+            // The lookup through the tunnel may end once the tunnel is going down
+            // or being re-made: the region controls those states locked stay
+            // locked, here and on success.
+            if (connectionStateMachine.isConnected())
+                enableRegionControls();
             mapRefreshTimer.start(kRetryIntervalMs);
         }
         showMapAgainUnlessTorrentRegion(location.countryCode);
@@ -135,7 +139,7 @@ void Application::Impl::updateMapHelper(bvACC::GeoRequest& request, int kind)
         lastUnprotectedLatitude = location.latitude;
         lastUnprotectedLongitude = location.longitude;
         unprotectedPlaceKnown = true;
-    } else if (kind == kProtectedMap) {
+    } else if (kind == kProtectedMap && connectionStateMachine.isConnected()) {
         regionController.setSwitchingDisabled(false);
         enableRegionControls();
     }

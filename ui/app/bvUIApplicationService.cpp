@@ -252,7 +252,9 @@ void Application::Impl::onAboutToQuit()
     BV_LOG_INFO(getLogger(), "Quitting Brevanto VPN...");
     notificationManager.setSuppressed(true);
     systemIconViewController.hide();
-    QTimer::singleShot(6000, QCoreApplication::instance(), &QCoreApplication::quit);
+    // Armed on this object: a quit still pending when it goes does not end
+    // whatever runs the event loop after it.
+    QTimer::singleShot(6000, this, [] { QCoreApplication::quit(); });
     BV_LOG_INFO(getLogger(), "Successful Graceful Close of Brevanto VPN, Bye!");
 }
 

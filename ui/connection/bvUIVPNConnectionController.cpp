@@ -96,7 +96,8 @@ void VPNConnectionController::Impl::start(const bvACC::Device& device, const bvA
                                           bool useGivenRegion)
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
-    stopOverdue = false;
+    // A Stop given up on keeps its "stopped" owed: should it still come, it is
+    // that Stop's answer, not the failure of the attempt begun here.
     switch (state) {
     case Connected:
         // The tunnel is up already: say so again rather than leave the caller waiting.

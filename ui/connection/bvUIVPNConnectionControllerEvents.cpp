@@ -38,6 +38,7 @@ void VPNConnectionController::Impl::onVPNConnected(const bvNET::Endpoint& endpoi
     BV_LOG_DEBUG(getLogger(), "Cancelling all pending tasks due to VPN connected.");
     bvCOR::cancelAll();
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    forgetOverdueStop();
     if (state == Stopped) {
         // Nobody wants this tunnel any more.
         BV_LOG_DEBUG(getLogger(), "In onVPNConnected -- Requesting VPN become stopped.");
@@ -94,6 +95,7 @@ void VPNConnectionController::Impl::onVPNReconnecting()
     BV_LOG_DEBUG(getLogger(), "Cancelling all pending tasks due to VPN reconnecting.");
     bvCOR::cancelAll();
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    forgetOverdueStop();
     if (state == Stopped)
         return;
     BV_LOG_INFO(getLogger(), "VPN Service reconnecting.");
@@ -106,7 +108,27 @@ void VPNConnectionController::Impl::onVPNReconnecting()
 
 void VPNConnectionController::Impl::onVPNStopped()
 {
+    {
+        boost::recursive_mutex::scoped_lock lock(stateMutex);
+        if (stopOverdue && state != Stopped) {
+            // The Stop given up on is answered at last, while the user's next
+            // attempt is under way: the answer is that Stop's, and the attempt
+            // goes on as it was.
+            stopOverdue = false;
+            BV_LOG_INFO(getLogger(), "The helper confirmed the stop it had not answered in time; the attempt in state "
+                                         << stateName(state) << " goes on.");
+            emit owner->overdueStopConfirmed();
+            return;
+        }
+    }
     onTunnelEnded(StopCause::Stopped);
+}
+
+void VPNConnectionController::Impl::forgetOverdueStop()
+{
+    // The helper answers in order: what it says after a Stop's "stopped" means
+    // that "stopped" came already, or will never come.
+    stopOverdue = false;
 }
 
 bool VPNConnectionController::Impl::onTunnelEnded(StopCause cause)
@@ -211,6 +233,7 @@ bool VPNConnectionController::Impl::onServiceLost(bool bringTunnelBack)
 void VPNConnectionController::Impl::onTunnelDriverLoadError()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    forgetOverdueStop();
     teardownInterfaceWatcher();
     tunnelAnswer.met();
     BV_LOG_ERROR(getLogger(), "Tunnel driver failed to load");
@@ -222,6 +245,7 @@ void VPNConnectionController::Impl::onTunnelDriverLoadError()
 void VPNConnectionController::Impl::onVPNFatalError()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    forgetOverdueStop();
     teardownInterfaceWatcher();
     tunnelAnswer.met();
     BV_LOG_ERROR(getLogger(), "VPN fatal error");
@@ -232,6 +256,7 @@ void VPNConnectionController::Impl::onVPNFatalError()
 void VPNConnectionController::Impl::onVPNAuthFailed()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    forgetOverdueStop();
     teardownInterfaceWatcher();
     tunnelAnswer.met();
     BV_LOG_ERROR(getLogger(), "VPN Auth failed");
@@ -243,6 +268,7 @@ void VPNConnectionController::Impl::onVPNAuthFailed()
 void VPNConnectionController::Impl::onVPNConnectedByAnotherUser()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);
+    forgetOverdueStop();
     teardownInterfaceWatcher();
     tunnelAnswer.met();
     BV_LOG_WARN(getLogger(), "VPN refused: connected by another user");

@@ -116,6 +116,7 @@ private:
     void onVPNConnected(const bvNET::Endpoint& endpoint);
     void onVPNReconnecting();
     void onVPNStopped();
+    void forgetOverdueStop();
     // What ends a tunnel or its start at the helper: its stopped notification,
     // or the helper going away (brought back or not).
     enum class StopCause { Stopped, HelperLostBringBack, HelperLostGiveUp };

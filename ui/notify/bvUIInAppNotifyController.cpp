@@ -1,5 +1,6 @@
 #include "ui/notify/bvUIInAppNotifyController.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -60,6 +61,13 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
             giveMarkupLettersRoom(detailsLabel);
         else
             giveLettersRoomAtTheSides(detailsLabel);
+    }
+    // The strip's button (it applies an update) covers the banner; with no
+    // banner it covers nothing to read, and Tab passes it by.
+    if (auto* button = m_mainMenu->findChild<QAbstractButton*>(QStringLiteral("notification_button"))) {
+        button->setFocusPolicy(look == Clear ? Qt::NoFocus : Qt::StrongFocus);
+        if (look == Clear && button->hasFocus())
+            button->clearFocus();
     }
     m_iconPath = QLatin1String(kIcons[look]);
     if (auto* icon = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_icon")))

@@ -1,7 +1,9 @@
 // The map beside the connection status: the location lookup, its answer, the
 // retries after a failed protected lookup, and answers that come too late.
 #include <string>
+#include <vector>
 
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -10,6 +12,7 @@
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/support/bvUIApplicationWebApiRig.h"
+#include "ui/connection/bvUIConnectionStateMachine.h"
 #include "ui/mainwindow/bvUILightMaps.h"
 #include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui_bvUIMainMenu.h"
@@ -115,17 +118,25 @@ TEST_F(ApplicationMap, PlaceNameTakesTheSmallerFontFromFifteenCharacters)
 
 // The tunnel is up once the protected lookup comes back: answered or not (its
 // place then reads "Loading..." until a retry answers), the region controls the
-// connection locked are open again.
+// connection locked are open again. Coming back once the tunnel is going down,
+// it leaves them locked.
 TEST_F(ApplicationMap, ProtectedLookupOpensTheRegionControlsAgain)
 {
     struct Row
     {
         const char* name;
         bool answered;
+        bool connected;  // else disconnecting
     };
-    const Row rows[] = {{"answered", true}, {"failed", false}};
+    const Row rows[] = {{"answered", true, true},
+                        {"failed", false, true},
+                        {"answered while disconnecting", true, false},
+                        {"failed while disconnecting", false, false}};
+    bvUI::ConnectionStateMachine& machine = app().connectionStateMachine;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        ASSERT_TRUE(bvUITest::WebApiApplicationRig::restartIn(
+            machine.getStateMachine(), row.connected ? machine.getConnectedState() : machine.getDisconnectingState()));
         app().mapRefreshTimer.stop();
         app().regionController.setSwitchingDisabled(true);
         form().regions->setEnabled(false);
@@ -144,9 +155,9 @@ TEST_F(ApplicationMap, ProtectedLookupOpensTheRegionControlsAgain)
         EXPECT_EQ("Secure", form().connection_text_value->text().toStdString());
         EXPECT_EQ("ON", form().menu_vpn_status_on->text().toStdString());
         EXPECT_TRUE(form().menu_vpn_status_off->text().isEmpty());
-        EXPECT_TRUE(form().regions->isEnabled());
-        EXPECT_TRUE(form().region_arrow->isEnabled());
-        EXPECT_TRUE(app().menuController.regionMenu()->isEnabled());
+        EXPECT_EQ(row.connected, form().regions->isEnabled());
+        EXPECT_EQ(row.connected, form().region_arrow->isEnabled());
+        EXPECT_EQ(row.connected, app().menuController.regionMenu()->isEnabled());
     }
 }
 
@@ -333,3 +344,70 @@ TEST_F(ApplicationMap, LateAnswerOfAnEarlierLookupIsDropped)
 }
 
 }  // namespace
+
+namespace {
+
+// Land or sea in either palette of the map's tiles (scripts/make-map-tiles.py);
+// borders and their blend into the land count as neither.
+enum class Ground { Land, Sea, Other };
+
+Ground groundAt(const QImage& map, int x, int y)
+{
+    const QRgb pixel = map.pixel(x, y) & 0xffffff;
+    if (pixel == 0x9cd5f1 || pixel == 0xcccccc)
+        return Ground::Land;
+    if (pixel == 0xddf0fa || pixel == 0xececec)
+        return Ground::Sea;
+    return Ground::Other;
+}
+
+}  // namespace
+
+// Connected and not, the map shows the same place at its centre: the grey map
+// is the blue one's middle, four times closer (zoom 5 against zoom 3). Sampled
+// over the grey map, land and sea lie where the blue map has them at a quarter
+// of the distance from the centre. 0°, 0° is where a lookup without a place
+// puts the map: closer, only the coast north of it shows, along the top.
+TEST_F(ApplicationMap, GreyMapIsTheBlueMapsMiddleForTheSamePlace)
+{
+    bvUI::MainMenu& window = app().mainMenu;
+    form().stackedWidget->setCurrentWidget(form().menuPage);
+    form().plan_menus->setCurrentWidget(form().free_plans);
+    window.showMap(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::vector<Place> places = {
+        {"Lisbon", "Lisboa", "Portugal", "198.18.9.30", 38.72, -9.14},
+        {"Nice", "Provence", "France", "198.18.9.31", 43.70, 7.27},
+        {"Tallinn", "Harju", "Estonia", "198.18.9.32", 59.44, 24.75},
+        {"Accra", "Greater Accra", "Ghana", "198.18.9.33", 5.6, -0.19},
+        {"", "", "", "198.18.9.34", 0.0, 0.0},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.ip);
+        web.api.setReply(kGeoPath, geoReply(place));
+        ASSERT_TRUE(lookUpAndWaitForIp(app(), kProtected, place.ip.c_str()));
+        const QImage blue = window.mapView->grab().toImage();
+        ASSERT_TRUE(lookUpAndWaitForIp(app(), kUnprotected, place.ip.c_str()));
+        const QImage grey = window.mapView->grab().toImage();
+        ASSERT_EQ(blue.size(), grey.size());
+        const QPoint centre(blue.width() / 2, blue.height() / 2);
+
+        int compared = 0, agreeing = 0, land = 0, sea = 0;
+        for (int dy = -centre.y() + 1; dy < centre.y(); dy += 6) {
+            for (int dx = -centre.x() + 1; dx < centre.x(); dx += 6) {
+                const Ground near = groundAt(grey, centre.x() + dx, centre.y() + dy);
+                const Ground far = groundAt(blue, centre.x() + dx / 4, centre.y() + dy / 4);
+                if (near == Ground::Other || far == Ground::Other)
+                    continue;
+                ++compared;
+                agreeing += near == far ? 1 : 0;
+                (near == Ground::Land ? land : sea) += 1;
+            }
+        }
+        ASSERT_GT(compared, 1000);
+        EXPECT_GT(land, compared / 20) << "no coast to compare";
+        EXPECT_GT(sea, compared / 20) << "no coast to compare";
+        EXPECT_GE(agreeing * 100, compared * 95) << agreeing << " of " << compared << " agree";
+    }
+}

@@ -89,6 +89,61 @@ TEST(WiredLooks, ATunnelThatDidNotComeBackShowsTheUnprotectedMap)
     EXPECT_EQ("Not secure", wired.look().windowStatus.toStdString());
 }
 
+// The lookup through the tunnel answers after the tunnel started going down, or
+// ends when the helper begins re-making the tunnel (its pending tasks are
+// cancelled then): the region page and menu stay locked until the state that
+// locked them is left.
+TEST(WiredLooks, ALocationAnswerAfterConnectedLeavesTheRegionControlsLocked)
+{
+    struct Row
+    {
+        const char* name;
+        const char* passing;  // the state the answer comes in
+        const char* answer;   // what the place's address then reads
+        const char* after;    // the state the helper's next word leads to
+    };
+    const Row rows[] = {{"switched off", "disconnecting", "198.18.9.20", "disconnected"},
+                        {"re-made by the helper", "reconnecting", "Loading...", "connected"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WiredApplicationRig wired;
+        ASSERT_TRUE(wired.signIn());
+        wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+        // Answered well after the tunnel is up: the client moves on meanwhile.
+        bvTest::MockWebApi::Reply located = bvTest::MockWebApi::success(
+            R"({"geo":{"country_code":"DE","country_name":"Germany","ip":"198.18.9.20","latitude":52.5,)"
+            R"("longitude":13.4}})",
+            bvTest::MockWebApi::kAccountCall);
+        located.latencyMs = 3000;
+        wired.api().setReply("/v2/geo_lookup", located);
+        QLabel* address = wired.app().mainMenu.ui->ip_address_text_value;
+        address->setText("(before)");
+        ASSERT_TRUE(wired.connectTunnel());
+        ASSERT_EQ("(before)", address->text().toStdString()) << "answered before the test could move on";
+
+        if (std::string(row.passing) == "disconnecting") {
+            wired.toggle();
+            ASSERT_EQ("Stop", wired.nextCommand());
+        } else {
+            wired.reportState(Notification::Reconnecting);
+        }
+        ASSERT_TRUE(wired.waitForConnectionState(row.passing));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return address->text() == row.answer; }, kLooksWaitMs))
+            << address->text().toStdString();
+        EXPECT_EQ(row.passing, wired.connectionState());
+        EXPECT_FALSE(wired.look().regionsEnabled) << wired.look();
+        EXPECT_FALSE(wired.look().regionMenuEnabled) << wired.look();
+
+        if (std::string(row.after) == "disconnected")
+            wired.reportState(Notification::Stopped);
+        else
+            wired.reportConnected();
+        ASSERT_TRUE(wired.waitForConnectionState(row.after));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wired.look().regionsEnabled; }, kLooksWaitMs)) << wired.look();
+        EXPECT_TRUE(wired.look().regionMenuEnabled) << wired.look();
+    }
+}
+
 // Return and keypad Enter press the focused button as Space does: here the
 // window's switch, which starts the tunnel. A modified Return is left alone.
 TEST(WiredLooks, ReturnAndEnterPressTheFocusedButton)

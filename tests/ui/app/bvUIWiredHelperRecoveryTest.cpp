@@ -299,6 +299,37 @@ QString bannerDetails(WiredApplicationRig& wired)
     return wired.app().mainMenu.ui->notification_details_text->text();
 }
 
+// A client left running for days meets a helper that goes away now and then
+// (it is updated, or ends): each time, the tunnel was up again in between, so
+// each loss gets its fresh Start and the tunnel comes back, however many losses
+// there were since the user last switched it on.
+TEST(WiredApplication, EveryHelperLossAfterTheTunnelCameBackGetsAFreshStart)
+{
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    ASSERT_TRUE(wired.connectTunnel());
+    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+    bvTest::LogCapture log;
+    bvUITest::ModalBoxes boxes;
+
+    const int losses = bvUI::Application::Impl::kHelperFaultRestarts + 2;
+    for (int loss = 1; loss <= losses; ++loss) {
+        SCOPED_TRACE("loss " + std::to_string(loss));
+        const int sessions = wired.helper().clientsSeen();
+        wired.helper().restart();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+            << "not reached again\n" << log.dump();
+        ASSERT_EQ("Start", wired.nextCommand()) << bannerDetails(wired).toStdString() << "\n" << log.dump();
+        EXPECT_EQ("reconnecting", wired.connectionState());
+        wired.reportConnected();
+        ASSERT_TRUE(wired.waitForConnectionState("connected")) << log.dump();
+        EXPECT_TRUE(wired.lookAgreesWith("connected"));
+    }
+    EXPECT_TRUE(wired.commandsWithin(300).empty()) << "a second Start";
+    EXPECT_FALSE(bannerDetails(wired).contains(kLeftToUserText)) << bannerDetails(wired).toStdString();
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+}
+
 // A helper that answers the accounts and never a Start: each Start's limit ends
 // the attempt ("Could not connect"; the client will reconnect once the helper
 // answers) and the helper, reached again, gets a fresh Start, as many times as

@@ -113,6 +113,69 @@ INSTANTIATE_TEST_SUITE_P(WiredApplication, StopUnanswered,
                                            UnansweredRow{"ConnectingCancelledLate", true, "Cancel", "cancelling", true}),
                          [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
 
+class LateStopAfterSwitchingOn : public ::testing::TestWithParam<UnansweredRow>
+{
+};
+
+// The user switches on again after "Disconnect not confirmed", and the helper's
+// "stopped" for the request it was late with comes while the new attempt is
+// under way: it answers that request, not the new Start, which goes on and is
+// not sent again. The attempt's own "stopped" after it still ends the attempt.
+TEST_P(LateStopAfterSwitchingOn, AnswersTheRequestItWasLateWithAndNotTheNewStart)
+{
+    const UnansweredRow& row = GetParam();
+    WiredApplicationRig wired;
+    ASSERT_TRUE(wired.signIn());
+    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+    bvTest::LogCapture log;
+    bvUITest::ModalBoxes boxes;
+    if (row.fromConnecting) {
+        wired.offerServersIn("DE");
+        wired.toggle();
+        ASSERT_EQ("Start", wired.nextCommand());
+        ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+    } else {
+        ASSERT_TRUE(wired.connectTunnel());
+    }
+    wired.toggle();
+    ASSERT_EQ(row.request, wired.nextCommand()) << log.dump();
+    ASSERT_TRUE(wired.waitForConnectionState(row.waitingState)) << wired.connectionState();
+    wired.pump(50);
+    QTimer* limit = stopLimit(wired);
+    ASSERT_TRUE(limit && limit->isActive());
+    const int sessions = wired.helper().clientsSeen();
+    limit->start(1);  // its time passes
+    ASSERT_EQ("disconnected", wired.settledConnectionState());
+    ASSERT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+        << "not reached again\n" << log.dump();
+    std::ostringstream answer;
+    bvAPP::save(bvAPP::SavedStateNotification(true), answer);
+    wired.helper().sendBody(answer.str());
+
+    wired.toggle();
+    ASSERT_EQ("Start", wired.nextCommand()) << log.dump();
+    ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+    wired.reportState(Notice::Stopped);  // the late one
+    EXPECT_TRUE(wired.commandsWithin(1000).empty()) << "the late stop was taken for the Start's failure\n"
+                                                    << log.dump();
+    EXPECT_EQ("connecting", wired.connectionState());
+    EXPECT_TRUE(wired.lookAgreesWith("connecting")) << wired.look();
+
+    // The attempt's own end is heard as before: its servers are looked for again.
+    wired.reportState(Notice::Stopped);
+    EXPECT_EQ("Start", wired.nextCommand()) << log.dump();
+    wired.reportConnected();
+    EXPECT_TRUE(wired.waitForConnectionState("connected")) << log.dump();
+    EXPECT_TRUE(wired.lookAgreesWith("connected"));
+    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(WiredApplication, LateStopAfterSwitchingOn,
+                         ::testing::Values(UnansweredRow{"Stop", false, "Stop", "disconnecting", true},
+                                           UnansweredRow{"Cancel", true, "Cancel", "cancelling", true}),
+                         [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
+
 // The switch turned off while the helper still starts the tunnel: the attempt
 // is cancelled, and a start that crosses the cancel is cancelled again rather
 // than shown as connected; the helper's stop then ends in "Disconnected".

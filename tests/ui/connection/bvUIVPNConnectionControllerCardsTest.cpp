@@ -108,13 +108,15 @@ struct DisconnectedCardRow
 // time pass; at once when nothing was at the helper.
 TEST_F(ControllerTest, TheDisconnectedCardWaitsForTheHelpersWordThatTheTunnelIsDown)
 {
+    // The rows whose stop goes unanswered come last: the helper's next "stopped"
+    // after one of them would be that stop's answer.
     const std::vector<DisconnectedCardRow> rows{
         {"connected, stopped", "Connected", "Stop", "stopped", true},
-        {"connected, the stop's time passes", "Connected", "Stop", "limit", false},
         {"connecting, stopped", "ConnectingToVPNServer", "Cancel", "stopped", true},
-        {"connecting, the stop's time passes", "ConnectingToVPNServer", "Cancel", "limit", false},
         {"discovering", "DiscoveringVPNServers", "", "", true},
         {"stopped already", "Stopped", "", "", true},
+        {"connected, the stop's time passes", "Connected", "Stop", "limit", false},
+        {"connecting, the stop's time passes", "ConnectingToVPNServer", "Cancel", "limit", false},
     };
     for (const DisconnectedCardRow& row : rows) {
         SCOPED_TRACE(row.name);

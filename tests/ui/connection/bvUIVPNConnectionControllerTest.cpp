@@ -612,6 +612,70 @@ TEST_F(ControllerTest, FailedStartIsRediscoveredOnceThenReported)
     EXPECT_FALSE(rig.nextCommand(0));
 }
 
+struct LateStopRow
+{
+    const char* name;
+    const char* attempt;  // the state of the next attempt when the late answer comes
+    bool answered;        // the helper's "stopped" for the unanswered Stop still comes
+};
+
+// A Stop the helper let its time pass for stays owed its "stopped": arriving
+// while the user's next attempt discovers or connects, it is that Stop's
+// answer, and the attempt goes on. Once the helper has said anything else, the
+// owed answer can no longer come, and the next "stopped" is the attempt's own.
+TEST_F(ControllerTest, AStopsLateAnswerLeavesTheNextAttemptGoingOn)
+{
+    const LateStopRow rows[] = {
+        {"late while discovering", "DiscoveringVPNServers", true},
+        {"late while connecting", "ConnectingToVPNServer", true},
+        {"never, the tunnel comes up", "ConnectingToVPNServer", false},
+    };
+    for (const LateStopRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(reach("Connected"));
+        rig.controller().stop();
+        ASSERT_EQ("Stop", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        rig.pumpEvents(kQuietMs);
+        QTimer* limit = rig.controller().findChild<QTimer*>("tunnelAnswerLimit");
+        ASSERT_TRUE(limit && limit->isActive());
+        limit->start(1);  // its time passes
+        ASSERT_TRUE(rig.waitForSignal("serviceUnresponsive")) << rig.log().dump();
+        ASSERT_EQ("Stopped", rig.state());
+
+        rig.clearSignals();
+        const bool discovering = std::string(row.attempt) == "DiscoveringVPNServers";
+        if (discovering)
+            rig.api().setReply(ControllerRig::kDiscoverPath, servers(4000));
+        start();
+        if (!discovering)
+            ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        if (row.answered) {
+            rig.notifyState(Notification::Stopped);
+            ASSERT_TRUE(rig.waitForSignal("overdueStopConfirmed")) << rig.log().dump();
+            rig.pumpEvents(kQuietMs);
+            EXPECT_EQ(row.attempt, rig.state());
+            EXPECT_EQ(0, rig.signalCount("disconnected"));
+            EXPECT_EQ(0, rig.signalCount("restarting"));
+        }
+        if (discovering)
+            ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        EXPECT_FALSE(rig.nextCommand(0)) << "a second Start";
+        rig.notifyConnected(kFirstEndpoint);
+        ASSERT_TRUE(rig.waitForSignal("connected")) << rig.log().dump();
+        bvAPI::setAPIHost(rig.api().host());
+
+        // The user's next stop is answered by the helper's next "stopped".
+        rig.controller().stop();
+        ASSERT_EQ("Stop", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        rig.notifyState(Notification::Stopped);
+        ASSERT_TRUE(rig.waitForSignal("disconnected")) << rig.log().dump();
+        EXPECT_EQ("Stopped", rig.state());
+        rig.api().setReply(ControllerRig::kDiscoverPath, servers());
+        bvAPI::setAPIHost(rig.api().host());
+        rig.clearSignals();
+    }
+}
+
 TEST(VPNConnectionControllerMeta, SignalsConnectByTheirSignatures)
 {
     const char* const names[] = {"connected()",

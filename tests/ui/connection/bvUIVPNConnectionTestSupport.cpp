@@ -56,7 +56,8 @@ const std::vector<std::pair<ControllerSignal, const char*>> kSignals{
     {&bvUI::VPNConnectionController::updateError, "updateError"},
     {&bvUI::VPNConnectionController::serviceUnresponsive, "serviceUnresponsive"},
     {&bvUI::VPNConnectionController::tunnelLostWithHelper, "tunnelLostWithHelper"},
-    {&bvUI::VPNConnectionController::updateUnanswered, "updateUnanswered"}};
+    {&bvUI::VPNConnectionController::updateUnanswered, "updateUnanswered"},
+    {&bvUI::VPNConnectionController::overdueStopConfirmed, "overdueStopConfirmed"}};
 
 }  // namespace
 

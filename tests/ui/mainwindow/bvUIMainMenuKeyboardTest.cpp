@@ -2,6 +2,7 @@
 // page, the switch's place among the Tab stops, Escape, and the focus ring.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QApplication>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestTempDir.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
+#include "ui/notify/bvUIInAppNotifyController.h"
 #include "ui/widgets/bvUIFocusRing.h"
 #include "ui_bvUIMainMenu.h"
 
@@ -119,6 +121,52 @@ TEST_F(MainMenuKeyboard, TheSwitchTakesTheFocusOnTheMenuPageAndIsOneEarlyStop)
     }
     EXPECT_FALSE(stops.contains("menu_vpn_status_off")) << stops.join(' ').toStdString();
     EXPECT_FALSE(stops.contains("menu_vpn_status_on")) << stops.join(' ').toStdString();
+}
+
+// The banner's strip lies over the bottom of the map. Without a banner it shows
+// nothing, and Tab passes it by; with one, Tab stops on it (its button applies
+// an update), and passes it by again once the banner is gone.
+TEST_F(MainMenuKeyboard, TabStopsOnTheBannerOnlyWhileItShowsOne)
+{
+    bvUI::InAppNotifyController banner(&menu);  // starts without a banner
+    ASSERT_TRUE(showOn(ui.menuPage));
+    menu.showMap(true);
+    ASSERT_TRUE(ui.in_app_notification->isVisible());
+    const auto tabStops = [&] {
+        ui.menu_vpn_btn->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int step = 0; step < 40 && !stops.contains(QString::fromStdString(focused())); ++step) {
+            stops << QString::fromStdString(focused());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return stops;
+    };
+    struct Row
+    {
+        const char* banner;
+        std::function<void()> show;
+        bool stops;
+    };
+    const Row rows[] = {
+        {"none", [] {}, false},
+        {"Disconnected", [&] { banner.showDisconnected(); }, true},
+        {"New update available!", [&] { banner.showUpdateAvailable(); }, true},
+        {"none again", [&] { banner.showConnected(); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.banner);
+        row.show();
+        const QStringList stops = tabStops();
+        EXPECT_EQ(row.stops, stops.contains("notification_button")) << stops.join(' ').toStdString();
+        EXPECT_TRUE(stops.contains("menu_vpn_btn")) << stops.join(' ').toStdString();
+    }
+
+    // A banner that goes while Tab is on it takes the focus with it.
+    banner.showDisconnected();
+    ui.notification_button->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ("notification_button", focused());
+    banner.showConnected();
+    EXPECT_NE("notification_button", focused());
 }
 
 TEST_F(MainMenuKeyboard, SpaceOnTheSwitchClicksItAgainAfterItWasDisabledMeanwhile)
