@@ -30,6 +30,29 @@ struct Outcome
     std::string output;
 };
 
+// Waits for the child `pid` for at most `timeoutMs`, killing it then, and
+// takes its status and what it wrote to `outputFile`.
+inline Outcome awaitCaptured(pid_t pid, const boost::filesystem::path& outputFile, int timeoutMs)
+{
+    Outcome outcome;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    outcome.output = bvTest::readFile(outputFile);
+    return outcome;
+}
+
 // Runs a program with its output in a file of `dir`, with `environment` added
 // to the test's, for at most `timeoutMs`.
 inline Outcome runCaptured(const std::vector<std::string>& command, const boost::filesystem::path& dir,
@@ -53,23 +76,7 @@ inline Outcome runCaptured(const std::vector<std::string>& command, const boost:
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
-    Outcome outcome;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid) {
-            outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    outcome.output = bvTest::readFile(outputFile);
-    return outcome;
+    return awaitCaptured(pid, outputFile, timeoutMs);
 }
 
 inline bool groupExists(const std::string& name)
