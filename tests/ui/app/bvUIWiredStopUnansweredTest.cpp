@@ -2,6 +2,7 @@
 // it: until the helper says the tunnel is down, or its time for that passes,
 // nothing on screen says "Disconnected", and an attempt under way keeps a
 // switch that shows on and ends it.
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -39,7 +40,46 @@ struct UnansweredRow
 
 std::ostream& operator<<(std::ostream& out, const UnansweredRow& row) { return out << row.name; }
 
-class StopUnanswered : public ::testing::TestWithParam<UnansweredRow>
+// A signed-in client, the network counting as there, its tunnel brought to
+// where the row turns the switch off: connected, or connecting on a Start the
+// helper has yet to answer.
+class SwitchedOnAsTheRowSays : public ::testing::TestWithParam<UnansweredRow>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(wired.signIn());
+        wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+        log.emplace();
+        boxes.emplace();
+        if (GetParam().fromConnecting) {
+            wired.offerServersIn("DE");
+            wired.toggle();
+            ASSERT_EQ("Start", wired.nextCommand());
+            ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+        } else {
+            ASSERT_TRUE(wired.connectTunnel());
+        }
+    }
+
+    // Once the client reaches the helper again after `sessions`, the helper
+    // answers with its saved state.
+    void answerOnceReachedAgain(int sessions)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+            << "not reached again\n" << log->dump();
+        std::ostringstream answer;
+        bvAPP::save(bvAPP::SavedStateNotification(true), answer);
+        wired.helper().sendBody(answer.str());
+    }
+
+    WiredApplicationRig wired;
+    // Made once signed in: what comes after is what counts.
+    std::optional<bvTest::LogCapture> log;
+    std::optional<bvUITest::ModalBoxes> boxes;
+};
+
+class StopUnanswered : public SwitchedOnAsTheRowSays
 {
 };
 
@@ -51,24 +91,13 @@ class StopUnanswered : public ::testing::TestWithParam<UnansweredRow>
 TEST_P(StopUnanswered, SaysDisconnectingUntilTheLimitAndThenThatTheTunnelMayBeUp)
 {
     const UnansweredRow& row = GetParam();
-    WiredApplicationRig wired;
-    ASSERT_TRUE(wired.signIn());
-    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
-    bvTest::LogCapture log;
-    bvUITest::ModalBoxes boxes;
     if (row.fromConnecting) {
-        wired.offerServersIn("DE");
-        wired.toggle();
-        ASSERT_EQ("Start", wired.nextCommand());
-        ASSERT_TRUE(wired.waitForConnectionState("connecting"));
         wired.pump(50);
         EXPECT_TRUE(wired.lookAgreesWith("connecting"));
-    } else {
-        ASSERT_TRUE(wired.connectTunnel());
     }
 
     wired.toggle();
-    EXPECT_EQ(row.request, wired.nextCommand()) << log.dump();
+    EXPECT_EQ(row.request, wired.nextCommand()) << log->dump();
     ASSERT_TRUE(wired.waitForConnectionState(row.waitingState)) << wired.connectionState();
     wired.pump(300);
     const bvUITest::ConnectionLook waiting = wired.look();
@@ -88,22 +117,18 @@ TEST_P(StopUnanswered, SaysDisconnectingUntilTheLimitAndThenThatTheTunnelMayBeUp
     EXPECT_EQ("disconnected", wired.settledConnectionState());
     EXPECT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
     // The helper is reached again; its answer ends the loss and starts nothing.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
-        << "not reached again\n" << log.dump();
-    std::ostringstream answer;
-    bvAPP::save(bvAPP::SavedStateNotification(true), answer);
-    wired.helper().sendBody(answer.str());
+    ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
     EXPECT_TRUE(wired.commandsWithin(500).empty()) << "a tunnel the user switched off was asked for";
     EXPECT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
     if (row.stoppedLate) {
         wired.reportState(Notice::Stopped);
         ASSERT_TRUE(QTest::qWaitFor([&] { return wired.look().banner == "Disconnected"; }, 5000))
-            << wired.look() << log.dump();
+            << wired.look() << log->dump();
         EXPECT_EQ("disconnected", wired.settledConnectionState());
         EXPECT_TRUE(wired.lookAgreesWith("disconnected")) << wired.look();
         EXPECT_TRUE(wired.commandsWithin(500).empty()) << "the late stop started something";
     }
-    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+    EXPECT_TRUE(boxes->seen().empty()) << boxes->seen().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(WiredApplication, StopUnanswered,
@@ -113,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(WiredApplication, StopUnanswered,
                                            UnansweredRow{"ConnectingCancelledLate", true, "Cancel", "cancelling", true}),
                          [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
 
-class LateStopAfterSwitchingOn : public ::testing::TestWithParam<UnansweredRow>
+class LateStopAfterSwitchingOn : public SwitchedOnAsTheRowSays
 {
 };
 
@@ -124,21 +149,8 @@ class LateStopAfterSwitchingOn : public ::testing::TestWithParam<UnansweredRow>
 TEST_P(LateStopAfterSwitchingOn, AnswersTheRequestItWasLateWithAndNotTheNewStart)
 {
     const UnansweredRow& row = GetParam();
-    WiredApplicationRig wired;
-    ASSERT_TRUE(wired.signIn());
-    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
-    bvTest::LogCapture log;
-    bvUITest::ModalBoxes boxes;
-    if (row.fromConnecting) {
-        wired.offerServersIn("DE");
-        wired.toggle();
-        ASSERT_EQ("Start", wired.nextCommand());
-        ASSERT_TRUE(wired.waitForConnectionState("connecting"));
-    } else {
-        ASSERT_TRUE(wired.connectTunnel());
-    }
     wired.toggle();
-    ASSERT_EQ(row.request, wired.nextCommand()) << log.dump();
+    ASSERT_EQ(row.request, wired.nextCommand()) << log->dump();
     ASSERT_TRUE(wired.waitForConnectionState(row.waitingState)) << wired.connectionState();
     wired.pump(50);
     QTimer* limit = stopLimit(wired);
@@ -147,28 +159,24 @@ TEST_P(LateStopAfterSwitchingOn, AnswersTheRequestItWasLateWithAndNotTheNewStart
     limit->start(1);  // its time passes
     ASSERT_EQ("disconnected", wired.settledConnectionState());
     ASSERT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
-        << "not reached again\n" << log.dump();
-    std::ostringstream answer;
-    bvAPP::save(bvAPP::SavedStateNotification(true), answer);
-    wired.helper().sendBody(answer.str());
+    ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
 
     wired.toggle();
-    ASSERT_EQ("Start", wired.nextCommand()) << log.dump();
+    ASSERT_EQ("Start", wired.nextCommand()) << log->dump();
     ASSERT_TRUE(wired.waitForConnectionState("connecting"));
     wired.reportState(Notice::Stopped);  // the late one
     EXPECT_TRUE(wired.commandsWithin(1000).empty()) << "the late stop was taken for the Start's failure\n"
-                                                    << log.dump();
+                                                    << log->dump();
     EXPECT_EQ("connecting", wired.connectionState());
     EXPECT_TRUE(wired.lookAgreesWith("connecting")) << wired.look();
 
     // The attempt's own end is heard as before: its servers are looked for again.
     wired.reportState(Notice::Stopped);
-    EXPECT_EQ("Start", wired.nextCommand()) << log.dump();
+    EXPECT_EQ("Start", wired.nextCommand()) << log->dump();
     wired.reportConnected();
-    EXPECT_TRUE(wired.waitForConnectionState("connected")) << log.dump();
+    EXPECT_TRUE(wired.waitForConnectionState("connected")) << log->dump();
     EXPECT_TRUE(wired.lookAgreesWith("connected"));
-    EXPECT_TRUE(boxes.seen().empty()) << boxes.seen().front();
+    EXPECT_TRUE(boxes->seen().empty()) << boxes->seen().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(WiredApplication, LateStopAfterSwitchingOn,
