@@ -43,6 +43,26 @@ const char* const kStoppedBox =
     "Brevanto error | An important system component required by Brevanto has stopped working. Please restart "
     "Brevanto.";
 
+// A signed-in client whose tunnel is up, with the network counting as there.
+::testing::AssertionResult connectedWithTheNetworkThere(WiredApplicationRig& wired)
+{
+    if (::testing::AssertionResult signedIn = wired.signIn(); !signedIn) return signedIn;
+    if (::testing::AssertionResult connected = wired.connectTunnel(); !connected) return connected;
+    wired.app().reachabilityMonitor.stopMonitoring();
+    return ::testing::AssertionSuccess();
+}
+
+// The helper ends and is started again, as socket activation does, and the
+// client reaches it again.
+::testing::AssertionResult restartedAndReachedAgain(WiredApplicationRig& wired, const bvTest::LogCapture& log)
+{
+    const int sessions = wired.helper().clientsSeen();
+    wired.helper().restart();
+    if (!QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+        return ::testing::AssertionFailure() << "not reached again\n" << log.dump();
+    return ::testing::AssertionSuccess();
+}
+
 struct AwayRow
 {
     const char* name;
@@ -64,9 +84,7 @@ TEST_P(HelperAway, TheReturnedHelperGetsTheStartOrTheClientEndsInTheBox)
 {
     const AwayRow& row = GetParam();
     WiredApplicationRig wired;
-    ASSERT_TRUE(wired.signIn());
-    ASSERT_TRUE(wired.connectTunnel());
-    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+    ASSERT_TRUE(connectedWithTheNetworkThere(wired));
     bvTest::LogCapture log;
     bvUITest::ModalBoxes boxes;
     const int sessions = wired.helper().clientsSeen();
@@ -265,9 +283,7 @@ TEST(WiredApplication, AnUnansweredUpdateRequestEndsTheUpdateAtItsLimit)
 TEST(WiredApplication, AHelperLostDuringTheRediscoveredStartGetsTheTunnelBack)
 {
     WiredApplicationRig wired;
-    ASSERT_TRUE(wired.signIn());
-    ASSERT_TRUE(wired.connectTunnel());
-    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+    ASSERT_TRUE(connectedWithTheNetworkThere(wired));
     bvTest::LogCapture log;
     bvUITest::ModalBoxes boxes;
     wired.reportState(Notification::Reconnecting);
@@ -276,9 +292,7 @@ TEST(WiredApplication, AHelperLostDuringTheRediscoveredStartGetsTheTunnelBack)
     ASSERT_EQ("Start", wired.nextCommand()) << "the rediscovered attempt\n" << log.dump();
     const int sessions = wired.helper().clientsSeen();
 
-    wired.helper().restart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
-        << "not reached again\n" << log.dump();
+    ASSERT_TRUE(restartedAndReachedAgain(wired, log));
     EXPECT_EQ("Start", wired.nextCommand()) << log.dump();
     EXPECT_EQ("reconnecting", wired.connectionState());
     // A fresh attempt on fresh servers, as after the rediscovery.
@@ -306,19 +320,14 @@ QString bannerDetails(WiredApplicationRig& wired)
 TEST(WiredApplication, EveryHelperLossAfterTheTunnelCameBackGetsAFreshStart)
 {
     WiredApplicationRig wired;
-    ASSERT_TRUE(wired.signIn());
-    ASSERT_TRUE(wired.connectTunnel());
-    wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
+    ASSERT_TRUE(connectedWithTheNetworkThere(wired));
     bvTest::LogCapture log;
     bvUITest::ModalBoxes boxes;
 
     const int losses = bvUI::Application::Impl::kHelperFaultRestarts + 2;
     for (int loss = 1; loss <= losses; ++loss) {
         SCOPED_TRACE("loss " + std::to_string(loss));
-        const int sessions = wired.helper().clientsSeen();
-        wired.helper().restart();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
-            << "not reached again\n" << log.dump();
+        ASSERT_TRUE(restartedAndReachedAgain(wired, log));
         ASSERT_EQ("Start", wired.nextCommand()) << bannerDetails(wired).toStdString() << "\n" << log.dump();
         EXPECT_EQ("reconnecting", wired.connectionState());
         wired.reportConnected();
