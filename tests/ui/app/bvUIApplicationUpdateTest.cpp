@@ -108,6 +108,18 @@ protected:
         return pid;
     }
 
+    // An update unpacked and applied: the helper is asked to run its installer
+    // and the monitor runs; `monitor` is the monitor's process id.
+    void applyUntilTheMonitorRuns(pid_t& monitor)
+    {
+        unpackUpdate();
+        app().updateApplied();
+        ASSERT_EQ("PerformUpdate", helper.nextCommand(kWaitMs).value_or("nothing"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
+        monitor = monitorPid();
+        ASSERT_GT(monitor, 0);
+    }
+
     // What the monitor does once it has written its record.
     std::string monitorTail;
 
@@ -319,12 +331,8 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
             fs::remove(record / name);
         fs::remove(refusedMark);
         ASSERT_TRUE(updater.datafile().writeConfig(offer));
-        unpackUpdate();
-        app().updateApplied();
-        ASSERT_EQ("PerformUpdate", helper.nextCommand(kWaitMs).value_or("nothing"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
-        const pid_t monitor = monitorPid();
-        ASSERT_GT(monitor, 0);
+        pid_t monitor = 0;
+        ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
         app().updateStoppedTunnel = true;  // as updateApplied leaves a tunnel that was up
         ModalBoxAnswer answer(QMessageBox::Ok);
 
@@ -384,12 +392,8 @@ TEST_P(UpdateRequestLostTest, TheUpdateEndsOnceTheHelperIsBack)
     };
     helper.sendBody(savedStateBy(own));
     monitorTail = "exec sleep 60\n";
-    unpackUpdate();
-    app().updateApplied();
-    ASSERT_EQ("PerformUpdate", helper.nextCommand(kWaitMs).value_or("nothing"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
-    const pid_t monitor = monitorPid();
-    ASSERT_GT(monitor, 0);
+    pid_t monitor = 0;
+    ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
     // A monitor left running is ended with the test, whatever became of it.
     const std::shared_ptr<void> endMonitor(nullptr, [monitor](void*) { ::kill(monitor, SIGKILL); });
     app().updateStoppedTunnel = true;  // as updateApplied leaves a tunnel that was up
