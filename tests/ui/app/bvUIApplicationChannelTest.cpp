@@ -365,6 +365,32 @@ INSTANTIATE_TEST_SUITE_P(States, QuitFlush,
                                            QuitRow{"disconnected", "Stopped", false, ""}),
                          [](const ::testing::TestParamInfo<QuitRow>& info) { return std::to_string(info.index); });
 
+// The helper's group set to root, and the client's own helper installed
+// root's below the rig's folder, as the install tool leaves it.
+class InstalledOwnHelper
+{
+public:
+    explicit InstalledOwnHelper(bvUITest::ApplicationRig& rig)
+        : m_layout(rig.environment().folder() / "root", "root")
+    {
+    }
+
+    ::testing::AssertionResult install() const
+    {
+        const bvAPP::PrivilegedHelperSettings built = bvAPP::PrivilegedHelperSettings::defaults();
+        std::ostringstream report;
+        std::string failure;
+        if (!bvAPP::installHelper(m_layout, built.helperProgram, built.helperData, {}, report, failure))
+            return ::testing::AssertionFailure() << failure;
+        return ::testing::AssertionSuccess();
+    }
+    const bvAPP::HelperLayout& layout() const { return m_layout; }
+
+private:
+    const bvTest::ScopedEnvironment m_group{"BREVANTO_CLIENT_HELPER_GROUP", "root"};
+    const bvAPP::HelperLayout m_layout;
+};
+
 // A helper that answers with an older version than the client's (or with none)
 // is asked to make way for the installed helper, which is the client's; one of
 // the client's version is left alone, one that keeps an older version is asked
@@ -375,12 +401,8 @@ TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
     BV_REQUIRE_ROOT("the helper is installed root's, as the install tool leaves it");
     bvUITest::ApplicationRig rig;
     Application::Impl& app = rig.app();
-    const bvTest::ScopedEnvironment group("BREVANTO_CLIENT_HELPER_GROUP", "root");
-    const bvAPP::PrivilegedHelperSettings built = bvAPP::PrivilegedHelperSettings::defaults();
-    const bvAPP::HelperLayout layout(rig.environment().folder() / "root", "root");
-    std::ostringstream report;
-    std::string failure;
-    ASSERT_TRUE(bvAPP::installHelper(layout, built.helperProgram, built.helperData, {}, report, failure)) << failure;
+    const InstalledOwnHelper ownHelper(rig);
+    ASSERT_TRUE(ownHelper.install());
     // Every run of the install tool as root: a prompt for a user who is not root.
     std::vector<std::string> installRuns;
     app.installToolRunner = [&](const boost::filesystem::path& tool, const std::vector<std::string>& arguments,
@@ -422,7 +444,7 @@ TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
     for (const Row& row : rows) {
         if (row.version == "3.9.7000") {
             // As another member's update leaves it: a newer helper installed.
-            boost::filesystem::copy_file(BV_TEST_NEWER_HELPER, layout.helperBinary(),
+            boost::filesystem::copy_file(BV_TEST_NEWER_HELPER, ownHelper.layout().helperBinary(),
                                          boost::filesystem::copy_options::overwrite_existing);
         }
         helper.sendBody(row.restored ? answeredBy(bvAPP::RestoredStateNotification(), row.version)
@@ -435,7 +457,7 @@ TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
     // The older helpers were asked with the installed helper left as it was, the
     // client's; the newer one made the client end for the update.
     EXPECT_EQ(std::vector<std::string>{}, installRuns);
-    EXPECT_EQ(boost::optional<std::string>("3.9.7000"), bvAPP::builtInHelperVersion(layout.helperBinary()));
+    EXPECT_EQ(boost::optional<std::string>("3.9.7000"), bvAPP::builtInHelperVersion(ownHelper.layout().helperBinary()));
     EXPECT_TRUE(app.updateRestart.underway());
     EXPECT_EQ("Brevanto VPN was updated: restarting",
               app.mainMenu.findChild<QLabel*>("notification_header_text")->text().toStdString());
@@ -449,12 +471,8 @@ TEST(Channel, AStartOverANewerInstalledHelperInstallsNothing)
     BV_REQUIRE_ROOT("the helper is installed root's, as the install tool leaves it");
     bvUITest::ApplicationRig rig;
     Application::Impl& app = rig.app();
-    const bvTest::ScopedEnvironment group("BREVANTO_CLIENT_HELPER_GROUP", "root");
-    const bvAPP::PrivilegedHelperSettings built = bvAPP::PrivilegedHelperSettings::defaults();
-    const bvAPP::HelperLayout layout(rig.environment().folder() / "root", "root");
-    std::ostringstream report;
-    std::string failure;
-    ASSERT_TRUE(bvAPP::installHelper(layout, built.helperProgram, built.helperData, {}, report, failure)) << failure;
+    const InstalledOwnHelper ownHelper(rig);
+    ASSERT_TRUE(ownHelper.install());
     int installRuns = 0;
     app.installToolRunner = [&](const boost::filesystem::path&, const std::vector<std::string>&, std::string& why) {
         ++installRuns;
@@ -473,7 +491,7 @@ TEST(Channel, AStartOverANewerInstalledHelperInstallsNothing)
     };
     for (const Row& row : rows) {
         installRuns = 0;
-        boost::filesystem::copy_file(row.installed, layout.helperBinary(),
+        boost::filesystem::copy_file(row.installed, ownHelper.layout().helperBinary(),
                                      boost::filesystem::copy_options::overwrite_existing);
         const bool usable = app.installHelperWhenNeeded();
         EXPECT_EQ(row.runs, installRuns) << row.what;
