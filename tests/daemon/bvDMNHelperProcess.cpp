@@ -102,7 +102,9 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
     envp.push_back(nullptr);
 
     if (options.beforeStart) options.beforeStart(m_mutex.name());
-    // Earlier helpers of the tree wrote to the same output.
+    // Earlier helpers of the tree wrote to the same output; its folder may be
+    // made only by the socket's activation otherwise, too late for the output.
+    fs::create_directories(tree.output.parent_path());
     const std::size_t earlierOutput = bvTest::readFile(tree.output).size();
     m_pid = ::fork();
     if (m_pid < 0) throw std::runtime_error("fork failed");
