@@ -21,8 +21,6 @@ namespace bvVPN {
 
 namespace {
 
-// How long the helper's end waits for emptying still under way.
-constexpr std::chrono::seconds kEndWait(5);
 // How often a running emptying child is looked at.
 constexpr std::chrono::milliseconds kChildPoll(20);
 // Deeper than any folder an earlier layout made; each level holds a descriptor.

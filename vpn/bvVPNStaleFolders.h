@@ -25,6 +25,8 @@ class StaleFolders
 {
 public:
     static const char* prefix() { return ".stale-"; }
+    // How long the helper's end waits for emptying still under way.
+    static constexpr std::chrono::seconds kEndWait{5};
 
     explicit StaleFolders(boost::filesystem::path dropFolder);
     // finish() with the helper's own limit.

@@ -23,6 +23,7 @@
 
 #include "account/bvACCVPNAccount.h"
 #include "account/serialization/bvACCSaveRestore.h"
+#include "application/bvAPPRateLimitedAppender.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
@@ -39,6 +40,10 @@ namespace {
 
 namespace fs = boost::filesystem;
 using bvDMNTest::Client;
+
+// The helper's log limits as it sets them: a user's budget of bytes, and the
+// window it is counted in, which the floods below must each fit in.
+const bvAPP::RateLimitedAppender::Limits kLogLimits;
 using bvDMNTest::HelperProcess;
 using bvDMNTest::HelperTree;
 using bvDMNTest::LocalUser;
@@ -393,7 +398,7 @@ std::uintmax_t logBytes(const HelperTree& tree)
 TEST_F(HelperUnderAttack, AMemberStartingWithEverNewRefusedLinesStaysWithinItsLogBudget)
 {
     const int kStarts = 2000;            // their lines alone would be over 30 MB
-    const std::uintmax_t kBudget = 64 * 1024;  // bytes a user's lines may take a minute
+    const std::uintmax_t kBudget = kLogLimits.sessionBytesPerWindow;
     const bvVPN::StartCommand start = prepareRefusedStarts();
     HelperProcess helper(tree, options);
     // Two connections of the member: a second one buys no more log.
@@ -419,7 +424,7 @@ TEST_F(HelperUnderAttack, AMemberStartingWithEverNewRefusedLinesStaysWithinItsLo
     }
     const std::uintmax_t written = logBytes(tree) - before;
     const auto took = std::chrono::steady_clock::now() - began;
-    ASSERT_LT(took, std::chrono::seconds(60)) << "one budget window: the bytes below are one window's";
+    ASSERT_LT(took, kLogLimits.window) << "one budget window: the bytes below are one window's";
     EXPECT_LE(written, kBudget);
     const std::string log = helper.log();
     EXPECT_NE(std::string::npos, log.find("Starting 3.9.665")) << "the history before the flood is still there";
@@ -456,7 +461,7 @@ TEST_F(HelperUnderAttack, AMemberLeavingBetweenBurstsStaysWithinOneLogBudget)
     // lives' together more than two budgets.
     const int kLives = 20;
     const int kStartsPerLife = 40;
-    const std::size_t kBudget = 64 * 1024;
+    const std::size_t kBudget = kLogLimits.sessionBytesPerWindow;
     const bvVPN::StartCommand start = prepareRefusedStarts();
     const auto began = std::chrono::steady_clock::now();
     int line = 0;
@@ -477,7 +482,7 @@ TEST_F(HelperUnderAttack, AMemberLeavingBetweenBurstsStaysWithinOneLogBudget)
         }
         ASSERT_EQ(0, helper.waitExit(kExitWaitMs)) << "life " << life;
     }
-    ASSERT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(60))
+    ASSERT_LT(std::chrono::steady_clock::now() - began, kLogLimits.window)
         << "one budget window: the bytes below are one window's";
     const std::string log = bvTest::readFile(tree.logFile());
     const std::size_t refused = bytesOfLinesWith(log, "Refusing cipher configuration line: '");
@@ -522,7 +527,7 @@ TEST_F(HelperUnderAttack, AMemberComingAndGoingPaysForTheHelpersLives)
         }
         ASSERT_EQ(0, helper.waitExit(kExitWaitMs)) << "life " << life;
     }
-    ASSERT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(60))
+    ASSERT_LT(std::chrono::steady_clock::now() - began, kLogLimits.window)
         << "one budget window: her budget was spent in it";
     EXPECT_EQ(spent, logBytes(tree)) << bvTest::readFile(tree.logFile()).substr(spent > 4000 ? spent - 4000 : 0);
 

@@ -22,6 +22,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNHelperSettings.h"
 
@@ -101,6 +102,10 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
     envp.push_back(nullptr);
 
     if (options.beforeStart) options.beforeStart(m_mutex.name());
+    // Earlier helpers of the tree wrote to the same output; its folder may be
+    // made only by the socket's activation otherwise, too late for the output.
+    fs::create_directories(tree.output.parent_path());
+    const std::size_t earlierOutput = bvTest::readFile(tree.output).size();
     m_pid = ::fork();
     if (m_pid < 0) throw std::runtime_error("fork failed");
     if (m_pid == 0) {
@@ -114,6 +119,25 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
         ::_exit(127);
     }
     ::setpgid(m_pid, m_pid);
+    if (options.activated) waitUntilListening(earlierOutput);
+}
+
+// systemd-socket-activate says so once its socket listens, and runs the helper
+// at the first connection. The socket file alone says less: it appears at
+// bind, a moment before listen, and a connection made in between is refused.
+void HelperProcess::waitUntilListening(std::size_t earlierOutput) const
+{
+    const std::string stat = "/proc/" + std::to_string(m_pid) + "/stat";
+    const bool listening = bvTest::waitUntil(
+        [&] {
+            if (bvTest::readFile(m_tree.output).find("Listening on ", earlierOutput) != std::string::npos) return true;
+            // Ended before it got there: nothing will listen.
+            const std::string fields = bvTest::readFile(stat);
+            const std::size_t state = fields.rfind(") ");
+            return state == std::string::npos || fields.compare(state + 2, 1, "Z") == 0;
+        },
+        kListenWaitMs);
+    if (!listening) throw std::runtime_error("nothing listens at " + m_tree.socket.string());
 }
 
 HelperProcess::~HelperProcess()

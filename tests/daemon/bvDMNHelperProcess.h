@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +99,11 @@ public:
     bool waitForLog(const std::string& text, int timeoutMs = 10000) const;
 
 private:
+    // A bound for a socket that never listens, far above any start.
+    static constexpr int kListenWaitMs = 60000;
+
+    void waitUntilListening(std::size_t earlierOutput) const;
+
     const HelperTree& m_tree;
     TestMutexName m_mutex;
     pid_t m_pid = -1;

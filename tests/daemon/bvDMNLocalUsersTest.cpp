@@ -11,7 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,7 @@
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
+#include "vpn/bvVPNStaleFolders.h"
 #include "vpn/bvVPNStartCommand.h"
 
 namespace {
@@ -51,6 +56,18 @@ FileFacts factsOf(const fs::path& path)
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return {};
     return {true, S_ISDIR(st.st_mode), st.st_uid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+// When the helper wrote the log line holding `at` ("2026-12-16 00:24:03,092 ...").
+std::chrono::system_clock::time_point loggedAt(const std::string& log, std::size_t at)
+{
+    const std::size_t line = log.rfind('\n', at);
+    std::istringstream stamp(log.substr(line == std::string::npos ? 0 : line + 1, 23));
+    std::tm fields{};
+    char comma = 0;
+    int milliseconds = 0;
+    stamp >> std::get_time(&fields, "%Y-%m-%d %H:%M:%S") >> comma >> milliseconds;
+    return std::chrono::system_clock::from_time_t(::timegm(&fields)) + std::chrono::milliseconds(milliseconds);
 }
 
 // Runs a shell command as `who`, with their groups; true when it succeeded.
@@ -378,14 +395,34 @@ TEST_F(HelperForLocalUsers, FoldersLeftSetAsideAreEmptiedAtTheNextStartBeforeThe
         ::lchown(it->path().c_str(), alice.uid, alice.gid);
     ::chmod(drop.c_str(), 0711);
 
-    HelperProcess helper(tree, options);
-    {
-        Client a = connect(alice);
-        restore(a);
+    // A machine too busy to empty them within the time the helper's end waits
+    // leaves them to the next start; each life waits all of that time first.
+    std::string lives;
+    for (int life = 0;; ++life) {
+        HelperProcess helper(tree, options);
+        const pid_t group = helper.pid();
+        {
+            Client a = connect(alice);
+            restore(a);
+        }
+        ASSERT_EQ(0, helper.waitExit(60000));
+        const std::string log = helper.log().substr(lives.size());
+        lives += log;
+        const std::size_t left = log.find("Still emptying");
+        if (left == std::string::npos)
+            break;
+        const std::size_t ending = log.find("Terminating daemon.");
+        ASSERT_NE(std::string::npos, ending) << log;
+        using std::chrono::milliseconds;
+        const milliseconds waited = std::chrono::duration_cast<milliseconds>(loggedAt(log, left) - loggedAt(log, ending));
+        EXPECT_GE(waited.count(), milliseconds(bvVPN::StaleFolders::kEndWait).count()) << "left before its time\n" << log;
+        ASSERT_LT(life, 10) << "never emptied";
+        // A member's emptying left to finish on its own (in the helper's process
+        // group) ends before the next start takes the folder up again.
+        ASSERT_TRUE(bvTest::waitUntil([&] { return ::kill(-group, 0) != 0; }, 60000)) << "an emptying never ended";
     }
-    EXPECT_EQ(0, helper.waitExit(60000));
-    EXPECT_FALSE(fs::exists(members)) << helper.log();
-    EXPECT_FALSE(fs::exists(roots)) << helper.log();
+    EXPECT_FALSE(fs::exists(members)) << lives;
+    EXPECT_FALSE(fs::exists(roots)) << lives;
     EXPECT_EQ("root's\n", bvTest::readFile(victim / "kept"));
 }
 

@@ -246,7 +246,10 @@ std::string readText(const QImage& picture, const QRect& area, const fs::path& s
     const fs::path file = scratch / "ocr.png";
     if (!part.save(QString::fromStdString(file.string()))) return "";
     std::string output;
-    bvVPNRoad::run({kTesseract, file.string(), "stdout", "--psm", "6"}, kToolMs * 3, &output);
+    // On one thread: its OpenMP threads wait for each other by spinning, and on
+    // a machine whose cores are all busy a line then takes it minutes.
+    bvVPNRoad::run({"/usr/bin/env", "OMP_THREAD_LIMIT=1", kTesseract, file.string(), "stdout", "--psm", "6"},
+                   kToolMs * 3, &output);
     std::string joined;
     std::istringstream words(output);
     for (std::string word; words >> word;) joined += (joined.empty() ? "" : " ") + word;

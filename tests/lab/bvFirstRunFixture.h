@@ -36,10 +36,13 @@ const char* const kUserName = "bvfirstrun";
 const char* const kNextUserName = "bvfirstrun2";
 const char* const kWrongPassword = "Your email and/or password are incorrect. Please try again.";
 
-const int kWindowMs = 10000;
-const int kConnectMs = 20000;
-const int kStopMs = 10000;
-const int kMenuMs = 3000;
+// Bounds of the waits for what a person waits on (a window, a page, a text, the
+// tunnel, the client's end): far above what any of it takes, on a machine busy
+// with other builds and tests too, so that only a step that never comes ends one.
+const int kWindowMs = 60000;
+const int kConnectMs = 60000;
+const int kStopMs = 30000;
+const int kMenuMs = 15000;
 
 // Where a person finds things in the main window (see bvFirstRunLayout.h),
 // relative to its top-left corner.

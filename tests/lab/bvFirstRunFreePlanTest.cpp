@@ -9,7 +9,7 @@ namespace {
 using namespace bvFirstRun;
 
 const char* const kFreePlanTabs = "Home Your usage Rewards Upgrade";
-const int kPlanMs = 20000;
+const int kPlanMs = 60000;
 
 // Where the free plan's controls are in the main window.
 const QPoint kUsageTab(122, 146);

@@ -82,6 +82,10 @@ protected:
         int status = -1;
         const std::string started = lab->run("start", &status);
         ASSERT_EQ(0, status) << started << lab->diagnosis();
+        // No update is offered here: the client asks a minute after its start,
+        // and the announcement takes the banner and marks the icon at whatever
+        // step a busy machine has got to by then.
+        boost::filesystem::remove(dir / "state" / "update" / "offer.json");
         tunsBefore = bvLabClient::tunDeviceSet();
         user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, lab->socketGroup());
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());

@@ -39,14 +39,6 @@ const char* const kRedBanner = BV_SOURCE_DIR "/resources/ui/redNotification.png"
 class ClientMovesBetweenServers : public ClientRoadWithAShortReconnectLimit
 {
 protected:
-    void SetUp() override
-    {
-        ClientRoadWithAShortReconnectLimit::SetUp();
-        // No update is offered here: its announcement takes the banner, as it
-        // may at any step, and marks the icon.
-        if (lab) boost::filesystem::remove(dir / "state" / "update" / "offer.json");
-    }
-
     // The client's look now, as the script reads it at one moment:
     // "<connection state>|<icon>|<banner title>|<banner text>"; "" when it did not answer.
     std::string look()

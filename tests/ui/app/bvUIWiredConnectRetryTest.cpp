@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -65,27 +64,25 @@ TEST(WiredApplication, StartsThatNeverConnectEndInCouldNotConnectAfterTheirBound
     int starts = 0;
     std::vector<std::string> untrue;
     for (;;) {
-        // Between the helper's report and the next Start (or the end): what shows.
-        QElapsedTimer waited;
-        waited.start();
+        // Between the helper's report and the next Start (or the end): what
+        // shows, the screen read in the same turn as the state it shows.
         std::string command;
-        while (waited.elapsed() < 5000) {
-            const std::vector<std::string> next = wired.commandsWithin(20);
-            if (!next.empty()) {
-                command = next.front();
-                break;
-            }
-            const std::string state = wired.connectionState();
-            if (state == "connecting") {
-                const std::string banner = wired.look().banner.toStdString();
-                if (banner != "Connecting...")
-                    untrue.push_back("after start " + std::to_string(starts) + ": banner \"" + banner + "\"");
-                if (shows(visibleCards(), "Could not connect"))
-                    untrue.push_back("after start " + std::to_string(starts) + ": a \"Could not connect\" pop-up");
-            }
-            if (state == "disconnected")
-                break;
-        }
+        QTest::qWaitFor(
+            [&] {
+                const auto [state, seen] = wired.stateAndLook();
+                if (state == "connecting") {
+                    const std::string banner = seen.banner.toStdString();
+                    if (banner != "Connecting...")
+                        untrue.push_back("after start " + std::to_string(starts) + ": banner \"" + banner + "\"");
+                    if (shows(visibleCards(), "Could not connect"))
+                        untrue.push_back("after start " + std::to_string(starts) + ": a \"Could not connect\" pop-up");
+                }
+                const std::vector<std::string> next = wired.commandsWithin(0);
+                if (!next.empty())
+                    command = next.front();
+                return !command.empty() || state == "disconnected";
+            },
+            WiredApplicationRig::kWaitMs);
         if (command.empty())
             break;
         ASSERT_EQ("Start", command) << log.dump();

@@ -1,7 +1,10 @@
 // The About window: its form, the version, the notices link and closing.
+#include <map>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QLabel>
@@ -80,11 +83,83 @@ TEST_F(AboutDialogTest, OpenSourceOpensTheNoticesAndRejects)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// Named: the suite's sources are built as one unit.
+namespace linkedPackages {
+
+// The standard output of a program run to its end, and whether it ended well.
+// No wait of its own: the test's time limit bounds it, where a fixed one here
+// would be a time a busy machine can outrun.
+struct Run
+{
+    QString output;
+    bool succeeded = false;
+};
+Run run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Run result;
+    result.succeeded = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+                       process.exitCode() == 0;
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    return result;
+}
+
+// Each library a program names as needed, with the path the loader finds it at:
+// one read of its dynamic section and one ldd.
+std::map<QString, QString> librariesNeededBy(const QString& program)
+{
+    std::map<QString, QString> needed;
+    const Run dynamic = run("readelf", {"-d", program});
+    EXPECT_TRUE(dynamic.succeeded) << "readelf " << program.toStdString();
+    QRegularExpressionMatchIterator names =
+        QRegularExpression(R"(Shared library: \[([^\]]+)\])").globalMatch(dynamic.output);
+    while (names.hasNext())
+        needed[names.next().captured(1)];
+    const Run loader = run("ldd", {program});
+    EXPECT_TRUE(loader.succeeded) << "ldd " << program.toStdString();
+    // "name => /path (0x...)", or "/path (0x...)" for the loader itself.
+    QRegularExpressionMatchIterator found =
+        QRegularExpression(R"(^\s*(?:(\S+) => )?(/\S+) \()", QRegularExpression::MultilineOption)
+            .globalMatch(loader.output);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        const QString path = match.captured(2);
+        const QString name = match.captured(1).isEmpty() ? QFileInfo(path).fileName() : match.captured(1);
+        const auto library = needed.find(name);
+        if (library != needed.end())
+            library->second = path;
+    }
+    return needed;
+}
+
+// The packages that own each path, from one dpkg -S for them all.
+std::map<QString, QStringList> owningPackages(const QStringList& paths)
+{
+    // Some paths belong to no package (the other spelling of a merged /usr
+    // path): dpkg then ends in failure, and says so for those alone.
+    const Run query = run("dpkg", QStringList{"-S"} + paths);
+    std::map<QString, QStringList> owners;
+    for (const QString& line : query.output.split('\n', Qt::SkipEmptyParts)) {
+        // "libqt5core5a:amd64, libqt5core5a:i386: /usr/lib/..."; diversions say "diversion by".
+        const int separator = line.indexOf(": /");
+        if (separator < 0 || line.startsWith("diversion "))
+            continue;
+        QStringList& packages = owners[line.mid(separator + 2)];
+        for (const QString& package : line.left(separator).split(", "))
+            packages << package.section(':', 0, 0);
+    }
+    return owners;
+}
+
+}  // namespace linkedPackages
+
 // Where a program of the build tree looks, as the client does: the notices are
 // there, and they name the Debian package of every library the client and its
 // web-engine module link (but the C and C++ runtimes).
 TEST(AboutNotices, ShipWithTheBuildAndNameEveryLinkedPackage)
 {
+    using namespace linkedPackages;
     const bvAI::AppInfo saved = bvAI::AppInfo::Default();
     bvAI::AppInfo::setDefault(bvAI::AppInfo("bv0212", "Brevanto VPN", "3.9.665"));
     FileUrls urls;
@@ -98,18 +173,30 @@ TEST(AboutNotices, ShipWithTheBuildAndNameEveryLinkedPackage)
     const QString notices = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(notices.contains("Third-party software"));
 
-    // The package of each library a program names as needed, found where ldd finds it.
-    const char* const packagesLinked = R"sh(
-        for program in "$0" "$1"; do
-            for name in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
-                path=$(ldd "$program" | awk -v n="$name" '$1 == n { print $3 }')
-                dpkg -S "$(readlink -f "$path")" | cut -d: -f1
-            done
-        done | sort -u)sh";
-    QProcess shell;
-    shell.start("/bin/sh", {"-c", packagesLinked, BV_TEST_CLIENT, BV_TEST_WEBVIEW_MODULE});
-    ASSERT_TRUE(shell.waitForFinished(60000));
-    const QStringList packages = QString::fromUtf8(shell.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // A library is asked for under the path the loader found it at and under
+    // that path with its links resolved: dpkg knows it by one of the two.
+    std::map<QString, QStringList> pathsOf;
+    QStringList paths;
+    for (const char* program : {BV_TEST_CLIENT, BV_TEST_WEBVIEW_MODULE}) {
+        for (const auto& [name, path] : librariesNeededBy(program)) {
+            ASSERT_FALSE(path.isEmpty()) << program << " needs " << name.toStdString() << ", which ldd did not find";
+            const QStringList spellings = QStringList{path, QFileInfo(path).canonicalFilePath()};
+            pathsOf[name] << spellings;
+            paths << spellings;
+        }
+    }
+    paths.removeDuplicates();
+    const std::map<QString, QStringList> owners = owningPackages(paths);
+    QStringList packages;
+    for (const auto& [name, spellings] : pathsOf) {
+        QStringList ownersOfLibrary;
+        for (const QString& path : spellings)
+            if (const auto found = owners.find(path); found != owners.end())
+                ownersOfLibrary << found->second;
+        EXPECT_FALSE(ownersOfLibrary.isEmpty()) << name.toStdString() << " belongs to no package";
+        packages << ownersOfLibrary;
+    }
+    packages.removeDuplicates();
     ASSERT_TRUE(packages.contains("libqt5core5a")) << packages.join(' ').toStdString();
     const QStringList runtimes = {"libc6", "libstdc++6", "libgcc-s1"};
     for (const QString& package : packages) {

@@ -261,6 +261,13 @@ ConnectionLook WiredApplicationRig::look()
     return seen;
 }
 
+std::pair<std::string, ConnectionLook> WiredApplicationRig::stateAndLook()
+{
+    // look() runs the pending events first; the state is read after them.
+    ConnectionLook seen = look();
+    return {connectionState(), std::move(seen)};
+}
+
 ::testing::AssertionResult WiredApplicationRig::lookAgreesWith(const std::string& state)
 {
     const ConnectionLook seen = look();

@@ -7,6 +7,7 @@
 // senders' signals, the user's controls and the helper's notifications.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -84,6 +85,9 @@ public:
     // The state once the machine stayed in it for `quietMs`.
     std::string settledConnectionState(int quietMs = 1500);
     ConnectionLook look();
+    // The machine's state and what the user sees, read in the same turn of the
+    // event loop: a look read a turn after the state may show the next state.
+    std::pair<std::string, ConnectionLook> stateAndLook();
     // Window, banner, menu and status icon all say what `state` means.
     ::testing::AssertionResult lookAgreesWith(const std::string& state);
 
