@@ -17,6 +17,7 @@ signed with the key by scripts/make-update-package.py. The web API offers it as
 import hashlib
 import json
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -71,16 +72,23 @@ def ensure_key(folder):
 
 
 def install_client(build, prefix):
-    """Runs the client's install step (CMake's install of the "client" component) into prefix."""
-    cmake = None
+    """Runs the client's install step (CMake's install of the "client" component) and
+    moves what it put below the configured prefix to prefix. The prefix is compiled
+    into the client, so the step is staged with DESTDIR, never run with another one."""
+    cmake = configured = None
     with open(os.path.join(build, "CMakeCache.txt")) as f:
         for line in f:
             if line.startswith("CMAKE_COMMAND:INTERNAL="):
                 cmake = line.split("=", 1)[1].strip()
-    if not cmake:
-        sys.exit("lab: %s names no cmake" % build)
-    subprocess.run([cmake, "--install", build, "--component", "client", "--prefix", prefix], check=True,
-                   stdout=subprocess.DEVNULL)
+            elif line.startswith("CMAKE_INSTALL_PREFIX:"):
+                configured = line.split("=", 1)[1].strip()
+    if not cmake or not configured:
+        sys.exit("lab: %s names no cmake or no install prefix" % build)
+    staged = prefix + ".staged"
+    subprocess.run([cmake, "--install", build, "--component", "client"], check=True,
+                   stdout=subprocess.DEVNULL, env=dict(os.environ, DESTDIR=staged))
+    os.replace(os.path.join(staged, configured.lstrip("/")), prefix)
+    shutil.rmtree(staged)
 
 
 def newest_input(build, client, helper):
@@ -114,6 +122,11 @@ def main():
         raised_copy(program, program + ".raised", old, new)
         os.replace(program + ".raised", program)
         raised_copy(helper, os.path.join(files, HELPER), old, new)
+        # The helper the install step put in the package folder beside the install
+        # tool is the one a later repair installs: it must be the update's too.
+        packaged = os.path.join(installed, "libexec", "brevanto-vpn", "package", HELPER)
+        if os.path.exists(packaged):
+            shutil.copy2(os.path.join(files, HELPER), packaged)
         for program in ("BVUpdInstaller", "BVUpdMonitor"):
             with open(os.path.join(source, "tools", "lab", "update", program)) as f:
                 text = f.read().replace("@RECORD@", os.path.join(folder, "installed-parameters"))
