@@ -221,7 +221,7 @@ protected:
     {
         EXPECT_TRUE(bvTest::waitUntil([&] { return lab->tunnelOpenVPNPids().empty(); }, kStopMs))
             << "openvpn still runs\n" << why();
-        EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet() == tunsBefore; }, kStopMs)) << "a tun device is left";
+        EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::onlyDevicesOf(tunsBefore); }, kStopMs)) << "a tun device is left";
     }
 
     bvLabClient::ClientTestTurn lock;
