@@ -125,7 +125,7 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
 // systemd-socket-activate says so once its socket listens, and runs the helper
 // at the first connection. The socket file alone says less: it appears at
 // bind, a moment before listen, and a connection made in between is refused.
-void HelperProcess::waitUntilListening(std::size_t earlierOutput) const
+void HelperProcess::waitUntilListening(std::size_t earlierOutput)
 {
     const std::string stat = "/proc/" + std::to_string(m_pid) + "/stat";
     const bool listening = bvTest::waitUntil(
@@ -137,7 +137,11 @@ void HelperProcess::waitUntilListening(std::size_t earlierOutput) const
             return state == std::string::npos || fields.compare(state + 2, 1, "Z") == 0;
         },
         kListenWaitMs);
-    if (!listening) throw std::runtime_error("nothing listens at " + m_tree.socket.string());
+    if (listening) return;
+    // No destructor runs for an object whose constructor throws.
+    ::kill(-m_pid, SIGKILL);
+    ::waitpid(m_pid, nullptr, 0);
+    throw std::runtime_error("nothing listens at " + m_tree.socket.string());
 }
 
 HelperProcess::~HelperProcess()

@@ -102,7 +102,7 @@ private:
     // A bound for a socket that never listens, far above any start.
     static constexpr int kListenWaitMs = 60000;
 
-    void waitUntilListening(std::size_t earlierOutput) const;
+    void waitUntilListening(std::size_t earlierOutput);
 
     const HelperTree& m_tree;
     TestMutexName m_mutex;

@@ -172,7 +172,7 @@ protected:
 
     void expectTunnelGone(int timeoutMs)
     {
-        EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet() == tunsBefore; }, timeoutMs)) << "a tun device is left";
+        EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::onlyDevicesOf(tunsBefore); }, timeoutMs)) << "a tun device is left";
         EXPECT_TRUE(bvTest::waitUntil([&] { return lab->tunnelOpenVPNPids().empty(); }, timeoutMs))
             << "openvpn still runs\n" << why();
     }

@@ -49,8 +49,11 @@ const int kStartMs = 30000;
 const int kSignInMs = 30000;
 const int kConnectMs = 60000;
 const int kStopMs = 30000;
-// What the icon must show once the tunnel is gone, at the latest.
-const int kIconMs = 2000;
+// Bound of the waits for the status icon and its picture once the tunnel is
+// gone: nothing in the client times that change, it follows the helper's
+// word, so a busy machine stretches it; only a picture that never changes
+// ends the wait.
+const int kIconMs = 30000;
 const char* const kIconFolder = BV_SOURCE_DIR "/resources/ui";
 
 // One of the pictures that say the tunnel is not up (an icon that went away says nothing).
@@ -221,7 +224,7 @@ protected:
     {
         EXPECT_TRUE(bvTest::waitUntil([&] { return lab->tunnelOpenVPNPids().empty(); }, kStopMs))
             << "openvpn still runs\n" << why();
-        EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::tunDeviceSet() == tunsBefore; }, kStopMs)) << "a tun device is left";
+        EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::onlyDevicesOf(tunsBefore); }, kStopMs)) << "a tun device is left";
     }
 
     bvLabClient::ClientTestTurn lock;

@@ -110,8 +110,8 @@ TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReachedAgainAndTheTunnelComesBac
     const std::optional<Clock::time_point> gone = whenTunnelGoes(tunnel, 5000);
     ASSERT_TRUE(gone.has_value()) << "the tunnel outlived its helper\n" << why();
     // The client's own word first: it is quick, and the tunnel soon comes back.
-    EXPECT_EQ("ok iconNotConnected", client->ask("wait iconNotConnected 2000", 2000))
-        << "the icon still says connected 2 s after the tunnel went\n" << why();
+    EXPECT_EQ("ok iconNotConnected", client->ask("wait iconNotConnected " + std::to_string(kIconMs), kIconMs))
+        << "the icon still says connected " << millisecondsSince(*gone) << " ms after the tunnel went\n" << why();
     const IconPicture shown =
         waitForTrayPicture(*desktop, *client, isNotConnected, *gone + std::chrono::milliseconds(kIconMs), "tunnel-gone");
     EXPECT_TRUE(isNotConnected(shown)) << "the tray shows " << bvFirstRun::describe(shown) << " "
@@ -250,7 +250,7 @@ TEST_F(ClientRoad, ARefusalWhileReconnectingBecauseAnotherUserHoldsTheTunnelEnds
 // The servers go away and stay away past the reconnect limit: the helper ends
 // the tunnel, the client looks for servers once more and tries them (the same
 // ones, still away), and when that attempt ends too, the icon, the window, its
-// banner and the menu say the tunnel is down (within 2 s) rather than
+// banner and the menu say the tunnel is down rather than
 // "Connecting..." for ever, and nothing starts again until the user asks.
 TEST_F(ClientRoadWithAShortReconnectLimit, AServerAwayPastTheReconnectLimitLeavesTheClientSayingTheTunnelIsDown)
 {

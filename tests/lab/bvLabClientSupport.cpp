@@ -484,6 +484,12 @@ std::set<std::string> tunDeviceSet()
     return {names.begin(), names.end()};
 }
 
+bool onlyDevicesOf(const std::set<std::string>& before)
+{
+    const std::set<std::string> now = tunDeviceSet();
+    return std::includes(before.begin(), before.end(), now.begin(), now.end());
+}
+
 ClientTestTurn::ClientTestTurn() : FileTurn(BV_LAB_CLIENT_DRIVER, 400000) {}
 
 std::vector<std::string> tunDevices()

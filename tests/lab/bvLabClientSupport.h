@@ -202,6 +202,9 @@ std::string echoThroughTunnel(const std::string& ns, const std::string& address,
 std::vector<std::string> tunDevices();
 // The same, as a set to compare before and after.
 std::set<std::string> tunDeviceSet();
+// No tun device is there now that was not among `before`: what a tunnel made is
+// gone. One of another test's that went meanwhile changes nothing.
+bool onlyDevicesOf(const std::set<std::string>& before);
 
 // One test running the client at a time: they share the lab's names and users,
 // and tests that run programs named like torrent clients take the same turn, so
