@@ -1,6 +1,7 @@
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 
 #include <QLabel>
+#include <QMovie>
 
 namespace bvUI {
 
@@ -10,6 +11,20 @@ ShownWidgetObserver& observer()
 {
     static ShownWidgetObserver instance;
     return instance;
+}
+
+// A playing movie's frame depends on how long the program took to get here, which
+// a busy machine stretches; its first frame is the same in every picture. The
+// label paints the movie's current frame, and nothing runs between here and the
+// grab that could advance it.
+void showFirstFrames(QWidget* shown)
+{
+    QList<QLabel*> labels = shown->findChildren<QLabel*>();
+    if (auto* label = qobject_cast<QLabel*>(shown))
+        labels.append(label);
+    for (QLabel* label : labels)
+        if (QMovie* movie = label->movie())
+            movie->jumpToFrame(0);
 }
 
 }  // namespace
@@ -28,6 +43,7 @@ void notifyShown(QWidget* shown)
 QPixmap grabShown(QWidget* shown)
 {
     notifyShown(shown);
+    showFirstFrames(shown);
     return shown->grab();
 }
 

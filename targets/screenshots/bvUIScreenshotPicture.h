@@ -18,7 +18,8 @@ void setShownWidgetObserver(ShownWidgetObserver observer);
 // Tells the observer, if any, that `shown` is about to be pictured.
 void notifyShown(QWidget* shown);
 
-// The widget's picture, after the observer was told about it.
+// The widget's picture, after the observer was told about it, with every movie
+// in it at its first frame.
 QPixmap grabShown(QWidget* shown);
 
 // A label that shows the picture at its own size, standing in for a window that
