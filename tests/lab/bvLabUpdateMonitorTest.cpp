@@ -27,7 +27,11 @@ namespace {
 
 namespace fs = boost::filesystem;
 
-const int kWaitMs = 15000;
+// Every wait here is for an event; the bound only ends a test whose event never
+// comes. It is above the lab programs' own limits (the installer waits 30 s for
+// the monitor to take its connection, the monitor 30 s for the old client),
+// which a machine running the rest of the suite can come near.
+const int kWaitMs = 45000;
 
 // A loopback port nobody listens on now.
 int freeLoopbackPort()
@@ -117,11 +121,12 @@ protected:
         const fs::path pidFile = dir / "monitor.pid";
         const std::string withSocket =
             "import os, socket, sys; s = socket.socket(); s.bind((\"127.0.0.1\", int(sys.argv[2]))); "
-            "s.listen(socket.SOMAXCONN); os.dup2(s.fileno(), 3); os.environ[\"LISTEN_FDS\"] = \"1\"; "
+            "s.listen(socket.SOMAXCONN); os.dup2(s.fileno(), 3); os.set_inheritable(3, True); "
+            "os.environ[\"LISTEN_FDS\"] = \"1\"; "
             "os.environ[\"LISTEN_PID\"] = str(os.getpid()); os.execv(sys.argv[1], sys.argv[1:])";
         bvTest::writeFile(dir / "with-socket.py", withSocket);
         ASSERT_EQ(0, run("/bin/sh -c '/usr/bin/python3 \"$5\" \"$0\" \"$1\" > \"$2\" 2>&1 & echo $! > \"$3\"; "
-                         "while [ ! -e \"$4\" ]; do sleep 0.1; done' " BV_SOURCE_DIR
+                         "while [ ! -e \"$4\" ] && [ -e \"$5\" ]; do sleep 0.1; done' " BV_SOURCE_DIR
                          "/tools/lab/update/BVUpdMonitor " +
                          std::to_string(port) + " " + (dir / "monitor.log").string() + " " + pidFile.string() +
                          " " + (dir / "quit").string() + " " + (dir / "with-socket.py").string() + " &"));
@@ -132,6 +137,13 @@ protected:
     }
 
     void oldClientQuits() { bvTest::writeFile(dir / "quit", ""); }
+
+    // The last lines of the monitor's log: thousands of refusals come before them.
+    std::string monitorLogEnd() const
+    {
+        const std::string log = bvTest::readFile(dir / "monitor.log");
+        return log.size() > 2000 ? "..." + log.substr(log.size() - 2000) : log;
+    }
 
     // The installer as the helper runs it: root, with a parameter file naming
     // the package, the installed programs, the monitor's port and the uid of
@@ -228,7 +240,7 @@ TEST_F(LabUpdate, ThousandsOfIdleConnectionsDoNotKeepTheInstallerOut)
     oldClientQuits();
     EXPECT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log") << bvTest::readFile(dir / "record");
     EXPECT_TRUE(bvTest::waitUntil([&] { return fs::exists(dir / "ours-ran"); }, kWaitMs))
-        << bvTest::readFile(dir / "record");
+        << bvTest::readFile(dir / "record") << monitorLogEnd();
     monitorPid.clear();
 }
 

@@ -242,7 +242,9 @@ TEST_F(UpdaterDownload, ADownloadThatRunsOutOfMemoryReportsAFailureAndTheNextDow
         bvTest::MemoryCeiling ceiling(48 << 20);  // less than the package takes
         ASSERT_TRUE(ceiling.active());
         updater.startDownload();
-        const bool ended = bvTest::waitUntil([&] { return finished == 1; }, 20000);
+        // The transfer must run past the ceiling first, which a busy machine
+        // slows many times over; the bound only ends a download that never ends.
+        const bool ended = bvTest::waitUntil([&] { return finished == 1; }, 200000);
         ceiling.lift();
         EXPECT_TRUE(ended) << log.dump();
         EXPECT_EQ(std::vector<bvUP::Signals::DownloadStatusTypes>{bvUP::Signals::WriteFailure}, reported());
