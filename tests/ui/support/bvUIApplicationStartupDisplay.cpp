@@ -86,6 +86,19 @@ boost::optional<double> redCentre(::Display* dpy, ::Window window)
     return sum / count / attributes.width;
 }
 
+XErrorHandler g_defaultErrorHandler = nullptr;
+
+// A window listed a moment ago may be gone by the time it is asked about: its
+// client closed it. Xlib's own handler ends the whole test program for that (from
+// inside a test, where the exit then hangs on live threads); here the call just
+// fails, as one about a window that is not there. Other errors keep the default.
+int ignoreGoneWindows(::Display* dpy, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || error->error_code == BadDrawable || error->error_code == BadMatch)
+        return 0;
+    return g_defaultErrorHandler ? g_defaultErrorHandler(dpy, error) : 0;
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay()
@@ -122,6 +135,8 @@ VirtualDisplay::VirtualDisplay()
         this->~VirtualDisplay();
         throw std::runtime_error("cannot open display " + m_name);
     }
+    const XErrorHandler previous = XSetErrorHandler(ignoreGoneWindows);
+    if (previous != ignoreGoneWindows) g_defaultErrorHandler = previous;
 }
 
 VirtualDisplay::~VirtualDisplay()
