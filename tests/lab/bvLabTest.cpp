@@ -116,6 +116,31 @@ boost::shared_ptr<T> receiveAs(bvDMNTest::Client& client, int timeoutMs)
     return nullptr;
 }
 
+// The tun devices that `pid` and the processes below it hold open, by name, read
+// from their descriptors ("iff:" of a tun descriptor's fdinfo): devices another
+// test made meanwhile are not among them.
+std::set<std::string> tunsHeldBelow(const std::string& pid)
+{
+    std::set<std::string> held;
+    std::vector<std::string> pending{pid};
+    while (!pending.empty()) {
+        const std::string current = pending.back();
+        pending.pop_back();
+        const fs::path process = fs::path("/proc") / current;
+        boost::system::error_code error;
+        for (fs::directory_iterator task(process / "task", error), end; !error && task != end; task.increment(error)) {
+            std::istringstream children(bvTest::readFile(task->path() / "children"));
+            for (std::string child; children >> child;) pending.push_back(child);
+        }
+        for (fs::directory_iterator fd(process / "fdinfo", error), end; !error && fd != end; fd.increment(error)) {
+            std::istringstream info(bvTest::readFile(fd->path()));
+            for (std::string line; std::getline(info, line);)
+                if (line.rfind("iff:", 0) == 0) held.insert(line.substr(line.find_first_not_of(" \t", 4)));
+        }
+    }
+    return held;
+}
+
 // Labs of parallel test processes would share the name and addresses: one at a time.
 class LabLock
 {
@@ -341,10 +366,13 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     const auto started = receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs);
     ASSERT_TRUE(started) << diagnosis();
     EXPECT_EQ(discovery.servers().front()->endpoint(), started->endpoint());
+    const long helperPid = std::stol("0" + bvTest::readFile(dir / "run" / "helper.pid"));
+    const std::set<std::string> heldByTheHelper = tunsHeldBelow(std::to_string(helperPid));
     std::set<std::string> tunsOfTheTunnel;
-    for (const std::string& name : bvLabClient::tunDevices())
-        if (!tunsBefore.count(name)) tunsOfTheTunnel.insert(name);
-    EXPECT_EQ(1u, tunsOfTheTunnel.size());
+    for (const std::string& name : bvLabClient::tunDevices())  // "<name>#<index>"
+        if (!tunsBefore.count(name) && heldByTheHelper.count(name.substr(0, name.find('#'))))
+            tunsOfTheTunnel.insert(name);
+    EXPECT_EQ(1u, tunsOfTheTunnel.size()) << heldByTheHelper.size() << " held by the helper's processes";
 
     EXPECT_EQ("", bvLabClient::echoThroughTunnel(kLabName, kUdpTunnelAddress)) << diagnosis();
 
