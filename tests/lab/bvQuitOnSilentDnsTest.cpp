@@ -54,8 +54,8 @@ const char* const kGateway = "198.18.86.1";
 const char* const kResolver = "198.18.87.53";
 const char* const kIp = "/usr/sbin/ip";
 
-const int kStartMs = 20000;
-const int kMenuMs = 3000;
+const int kStartMs = 60000;  // bounds only: the icon and menu are waited for, and load stretches a start
+const int kMenuMs = 15000;
 // The old client stayed after its goodbye until its lookup gave up (half a
 // minute and more for the validated one, some ten seconds for the system's);
 // the rest of a quit takes well under two seconds.
