@@ -432,8 +432,9 @@ TEST_F(ControllerTest, AnUnreadableReplyMarksOnlyItsOwnDiscovery)
 
         if (row.interruptedByThePool) {
             rig.api().setReply(ControllerRig::kDiscoverPath, servers(4000));
+            const size_t callsBefore = rig.api().calls().size();
             start();
-            rig.pumpEvents(200);
+            ASSERT_TRUE(rig.waitForCalls(callsBefore + 1)) << rig.log().dump();
             bvCOR::cancelAll();
             ASSERT_TRUE(rig.waitForSignal("noVPNServersFound")) << rig.log().dump();
         } else {
@@ -455,7 +456,7 @@ TEST_F(ControllerTest, InterruptedDiscoveryIsReportedUnlessStoppedAndClearsTheSw
     rig.api().setReply(ControllerRig::kDiscoverPath, servers(4000));
     rig.mainMenu().regionSwitching = true;
     start();
-    rig.pumpEvents(200);
+    ASSERT_TRUE(rig.waitForCalls(1)) << rig.log().dump();
     bvCOR::cancelAll();
     ASSERT_TRUE(rig.waitForSignal("noVPNServersFound"));
     rig.pumpEvents(kQuietMs);
@@ -467,7 +468,7 @@ TEST_F(ControllerTest, InterruptedDiscoveryIsReportedUnlessStoppedAndClearsTheSw
     rig.clearSignals();
     rig.mainMenu().regionSwitching = true;
     start();
-    rig.pumpEvents(200);
+    ASSERT_TRUE(rig.waitForCalls(2)) << rig.log().dump();
     rig.controller().stop();
     rig.pumpEvents(kQuietMs);
     const std::vector<std::string> expected{"disconnected"};

@@ -124,7 +124,7 @@ TEST_F(RecoveryTest, ALostHelperLeavesADiscoveryRunningAndRestartsALiveTunnel)
 {
     rig.api().setReply(ControllerRig::kDiscoverPath, servers(1000));
     start();
-    rig.pumpEvents(200);
+    ASSERT_TRUE(rig.waitForCalls(1)) << rig.log().dump();
     rig.controller().serviceLost(true);
     EXPECT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
     EXPECT_TRUE(rig.emitted().empty());

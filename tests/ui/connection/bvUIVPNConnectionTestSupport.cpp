@@ -186,6 +186,11 @@ bool ControllerRig::waitForSignal(const std::string& name, int times, int timeou
     return QTest::qWaitFor([&] { return signalCount(name) >= times; }, timeoutMs);
 }
 
+bool ControllerRig::waitForCalls(size_t count, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return m_api.calls().size() >= count; }, timeoutMs);
+}
+
 int ControllerRig::signalCount(const std::string& name)
 {
     return static_cast<int>(std::count(m_signals.begin(), m_signals.end(), name));

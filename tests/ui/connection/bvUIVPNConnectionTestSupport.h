@@ -85,6 +85,9 @@ public:
     // Waits (bounded) until `name` was emitted `times` times.
     bool waitForSignal(const std::string& name, int times = 1, int timeoutMs = 15000);
     int signalCount(const std::string& name);
+    // Waits (bounded) until the mock web API has received `count` calls in all:
+    // a discovery is then known to be in flight, not merely asked for.
+    bool waitForCalls(size_t count, int timeoutMs = 15000);
 
     // The next command the helper side received: "Start", "Stop", "Cancel",
     // "PerformUpdate"; none within the time-out.
