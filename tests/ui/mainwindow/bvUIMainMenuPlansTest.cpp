@@ -630,6 +630,9 @@ TEST_F(AddDevice, AFailedResendNeverSaysSentAndAPressRestartsTheTimer)
     EXPECT_TRUE(ui.free_reward_add_device_v3_resend->isEnabled());
     EXPECT_FALSE(buttonResetTimer()->isActive());
 
+    // A coarse timer may end up to 5% (150 ms) early or late, enough to hide
+    // the restart read below; a precise one ends when it was set to.
+    buttonResetTimer()->setTimerType(Qt::PreciseTimer);
     reply(path, "{}");
     invoke("on_free_reward_add_device_v3_resend_clicked");
     EXPECT_EQ("Confirmation email sent!", ui.free_reward_add_device_v3_resend->text());
