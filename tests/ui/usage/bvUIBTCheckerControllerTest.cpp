@@ -81,6 +81,9 @@ TEST(BTCheckerController, ChecksAfterOneSecondThenEveryThirtySeconds)
     ASSERT_TRUE(timer);
     EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(checker.isTorrentClientCheckActive());
+    // A coarse timer of 30 s ends on a whole second, so a restart within the
+    // same second would look like the running timer; a precise one does not.
+    timer->setTimerType(Qt::PreciseTimer);
     QSignalSpy found(&checker, SIGNAL(torrentClientDetected()));
     QSignalSpy notFound(&checker, SIGNAL(torrentClientNotFound()));
 
@@ -94,9 +97,13 @@ TEST(BTCheckerController, ChecksAfterOneSecondThenEveryThirtySeconds)
     EXPECT_EQ(30000, timer->interval());
     EXPECT_TRUE(timer->isActive());
 
+    // A second start leaves the running timer where it is.
+    const int remaining = timer->remainingTime();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer->remainingTime() < remaining - 100; }, kCheckerWaitMs));
+    const int remainingBefore = timer->remainingTime();
     checker.startTorrentClientCheck();
     EXPECT_EQ(30000, timer->interval());
-    EXPECT_GT(timer->remainingTime(), 25000);
+    EXPECT_LE(timer->remainingTime(), remainingBefore);
 
     // Every check answers, also when nothing changed.
     QMetaObject::invokeMethod(timer, "timeout");
@@ -173,6 +180,9 @@ TEST_F(BTCheckerListTest, FirstListRequestStartsTheDailyRefreshAndLaterOnesLeave
     QTimer* timer = checker.findChild<QTimer*>("listTimer");
     ASSERT_TRUE(timer);
     EXPECT_FALSE(timer->isActive());
+    // A coarse timer of a day ends on a whole second, which hides the restart
+    // read below; a precise one ends when it was set to.
+    timer->setTimerType(Qt::PreciseTimer);
 
     checker.performTorrentListRequest();
     EXPECT_TRUE(timer->isActive());
