@@ -36,6 +36,13 @@ const char* const kWarningPages[] = {"free_bandwidth_warning_page", "free_over_b
 // An action card stays until its button is pressed or the icon is clicked.
 const int kActionCardMs = 10000000;
 
+// An amount with its unit, held on one line: a wrapped label or a narrow card
+// must not part "50" from "MB".
+QString amountText(std::uint64_t units, const QString& unitWord)
+{
+    return QString::number(units) + QChar(QChar::Nbsp) + unitWord;
+}
+
 }  // namespace
 
 void MenuController::Impl::updateBandwidthStatus(const bvACC::BandwidthUsage& usage)
@@ -131,13 +138,13 @@ void MenuController::Impl::updateBandwidthStatus(const bvACC::BandwidthUsage& us
                                                   << lastUsage.dataLimitUnit() << " used");
 
     const QString unitWord = gigabytes ? QCoreApplication::translate("bvUI::MenuController::Impl", "GB") : QCoreApplication::translate("bvUI::MenuController::Impl", "MB");
-    const QString limitText = QString::number(lastUsage.dataLimit()) + " " + unitWord;
+    const QString limitText = amountText(lastUsage.dataLimit(), unitWord);
     const std::uint64_t usedUnits = used / unitBytes;
-    QString usedText = QString::number(usedUnits) + " " + unitWord;
+    QString usedText = amountText(usedUnits, unitWord);
     const std::uint64_t leftUnits = usedUnits < lastUsage.dataLimit() ? lastUsage.dataLimit() - usedUnits : 0;
-    QString leftText = QString::number(leftUnits) + " " + unitWord;
+    QString leftText = amountText(leftUnits, unitWord);
     if (percent > 99) {
-        leftText = "0 " + QCoreApplication::translate("bvUI::MenuController::Impl", "MB");
+        leftText = amountText(0, QCoreApplication::translate("bvUI::MenuController::Impl", "MB"));
         percent = 100;
         usedText = limitText;
     }
@@ -179,8 +186,7 @@ void MenuController::Impl::updateBandwidthStatus(const bvACC::BandwidthUsage& us
             showActionNotification(QCoreApplication::translate("bvUI::MenuController::Impl", "You've used %1% of your data protection!").arg(percent),
                                    QCoreApplication::translate("bvUI::MenuController::Impl", "This is just a friendly reminder that you have %1 of data protection "
                                             "remaining.")
-                                       // A narrow card must not part the number from its unit.
-                                       .arg(QString(leftText).replace(QLatin1Char(' '), QChar(QChar::Nbsp))),
+                                       .arg(leftText),
                                    QCoreApplication::translate("bvUI::MenuController::Impl", "UPGRADE TO UNLIMITED"), ":/honk.png", ActionUpgrade);
         if (auto* value = mainMenuChild<QLabel>("ad_tracker_text_value"))
             value->setText(QCoreApplication::translate("bvUI::MenuController::Impl", "Upgrade Now"));

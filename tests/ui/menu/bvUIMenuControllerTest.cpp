@@ -183,7 +183,7 @@ TEST_F(MenuControllerTest, SlotsThatNeedTheWindowWaitForIt)
     controller.onUpdateBandwidthStatus(usage);
     controller.setSignoutEmail();
     controller.onUpdateFeatureStatus(bvACC::FeatureRequest());
-    EXPECT_EQ("Your usage: 0 MB of 500 MB (0%)", controller.menu()->actions().at(3)->text().toStdString());
+    EXPECT_EQ("Your usage: 0\u00a0MB of 500\u00a0MB (0%)", controller.menu()->actions().at(3)->text().toStdString());
 }
 
 TEST_F(MenuControllerTest, EnableProtectionStoresItAndHidesDisableWarnings)

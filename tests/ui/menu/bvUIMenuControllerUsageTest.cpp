@@ -76,13 +76,16 @@ TEST_F(MenuUsageTest, LimitedPlanFiguresAndUsageLine)
         const char* remaining;
         int percent;
     };
+    // Every amount holds its number and unit with a no-break space.
     const Row rows[] = {
-        {500, "mb", 123456789, "Your usage: 123 MB of 500 MB (25%)", "500 MB", "123 MB", "377 MB", 25},
-        {2, "gb", 1989999999, "Your usage: 2 GB of 2 GB (100%)", "2 GB", "2 GB", "0 MB", 100},
-        {500, "mb", 600000000, "Your usage: 500 MB of 500 MB (100%)", "500 MB", "500 MB", "0 MB", 100},
+        {500, "mb", 123456789, "Your usage: 123\u00a0MB of 500\u00a0MB (25%)", "500\u00a0MB", "123\u00a0MB",
+         "377\u00a0MB", 25},
+        {2, "gb", 1989999999, "Your usage: 2\u00a0GB of 2\u00a0GB (100%)", "2\u00a0GB", "2\u00a0GB", "0\u00a0MB", 100},
+        {500, "mb", 600000000, "Your usage: 500\u00a0MB of 500\u00a0MB (100%)", "500\u00a0MB", "500\u00a0MB",
+         "0\u00a0MB", 100},
         // The unit's case does not matter: "GB" is gigabytes too.
-        {2, "GB", 500000000, "Your usage: 0 GB of 2 GB (25%)", "2 GB", "0 GB", "2 GB", 25},
-        {0, "mb", 5, "Your usage: 0 MB of 0 MB (100%)", "0 MB", "0 MB", "0 MB", 100},
+        {2, "GB", 500000000, "Your usage: 0\u00a0GB of 2\u00a0GB (25%)", "2\u00a0GB", "0\u00a0GB", "2\u00a0GB", 25},
+        {0, "mb", 5, "Your usage: 0\u00a0MB of 0\u00a0MB (100%)", "0\u00a0MB", "0\u00a0MB", "0\u00a0MB", 100},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.limit) + " " + row.unit + ", " + std::to_string(row.used) + " bytes");
@@ -112,8 +115,10 @@ TEST_F(MenuUsageTest, NearLimitWarnsTwiceWithOneCardThenLeavesThePage)
     const bvACC::BandwidthUsage usage = limited("Free", 500, "mb", 397500000);
 
     controller.onUpdateBandwidthStatus(usage);
-    EXPECT_EQ("Your usage: 397 MB of 500 MB (80%)", usageLine());
+    EXPECT_EQ("Your usage: 397\u00a0MB of 500\u00a0MB (80%)", usageLine());
     EXPECT_EQ("free_bandwidth_warning_page", freePage());
+    // The page's message wraps: the plan's amount stays on one line.
+    EXPECT_NE(std::string::npos, label("bandwidth_warning_msg").find("<b>500\u00a0MB"));
     EXPECT_EQ(1, window.bandwidthWarningCount);
     EXPECT_EQ((QStringList{"You've used 80% of your data protection! / UPGRADE TO UNLIMITED / This is just a friendly "
                            "reminder that you have 103\u00a0MB of data protection remaining."}),
@@ -234,7 +239,7 @@ TEST_F(MenuUsageTest, EmptyPlanNameKeepsEverything)
     bvACC::BandwidthUsage bad = limited("", 2, "gb", 0);
     bad.setSubscriberUsageRefresh(5);
     controller.onUpdateBandwidthStatus(bad);
-    EXPECT_EQ("Your usage: 123 MB of 500 MB (25%)", usageLine());
+    EXPECT_EQ("Your usage: 123\u00a0MB of 500\u00a0MB (25%)", usageLine());
     EXPECT_EQ("Free", label("menu_planname"));
     EXPECT_EQ(300, bvUI::bandwidthRefreshInterval);
 }
