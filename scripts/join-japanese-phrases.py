@@ -4,8 +4,9 @@ JOINER, so that Qt breaks a wrapped line only between words. Qt would break
 between any two kanji or kana; a reader expects a break only between phrases:
 a content word together with the particles, endings and suffixes that follow
 it, a compound noun whole ("保護データ"), a prefix with its word ("お試し"), a
-number with its counter ("2分後"), a list of numbers ("1、2分後"), and a
-negation with the particle before it ("安全ではない").
+number with its counter ("2分後"), a list of numbers ("1、2分後"), a
+negation with the particle before it ("安全ではない"), and a name quoted in
+「」 ("「地域を選択」").
 
 The words come from MeCab's analysis with the IPA dictionary (Debian's mecab
 and mecab-ipadic-utf8), grouped by the rule in `joins_previous`; the fit check
@@ -28,7 +29,7 @@ DICTIONARY = "/var/lib/mecab/dic/ipadic-utf8"
 
 # Names of several words and amounts with their units: each stays on one line,
 # its spaces no-break spaces, as the catalogue check requires of every language.
-WHOLE = re.compile(r"Brevanto Quenta VPN|(?<![\w.,])(?:\d+(?:[.,]\d+)?|XXX) (?:MB|GB)\b")
+WHOLE = re.compile(r"Brevanto Quenta VPN|Pelko VPN|Marvo VPN|(?<![\w.,])(?:\d+(?:[.,]\d+)?|XXX) (?:MB|GB)\b")
 
 # Markup inside a paragraph; any other tag ends one.
 INLINE_TAGS = re.compile(r"</?(span|b|strong|i|u|font|a)\b", re.I)
@@ -99,12 +100,20 @@ def joined_places(text, morphemes):
     inside a word."""
     places = set()
     word_start = None
+    # A name quoted in 「」 (a menu item, a button) reads as one phrase.
+    quoted = False
     for i, morpheme in enumerate(morphemes):
         previous = morphemes[i - 1] if i else None
         spaced = previous is not None and previous.end < morpheme.start
-        if previous is None or not joins_previous(morphemes[i - 2] if i > 1 else None, previous, morpheme, spaced):
+        if previous is None or (not quoted and
+                                not joins_previous(morphemes[i - 2] if i > 1 else None, previous, morpheme, spaced)):
             word_start = morpheme.start
         places.update(range(word_start + 1, morpheme.end))
+        surface = text[morpheme.start:morpheme.end]
+        if "「" in surface:
+            quoted = True
+        if "」" in surface:
+            quoted = False
     return {p for p in places if needs_joiner(text, p)}
 
 

@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;تتضمن باقة Pelko VPN &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 غيغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; كل شهر&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;تتضمن باقة Pelko VPN &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 غيغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; كل شهر&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Share The Love</source>
-        <translation>شارك المحبة</translation>
+        <translation>ادعُ أصدقاءك</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;هل أنت مستعد لإضافة جهاز ثانٍ إلى حسابك؟ &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;يمكنك استخدام باقة Pelko VPN على ما يصل إلى خمسة أجهزة!&lt;br/&gt;&lt;br/&gt;ما عليك سوى تنزيل Brevanto وتثبيته وتسجيل الدخول من الجهاز الذي تريد إضافته.&lt;br/&gt;&lt;br/&gt;سنضيف &lt;span style="font-size: 14px; font-weight:600;"&gt;250 ميغابايت&lt;/span&gt; من البيانات المحمية إلى باقة Pelko VPN فور إضافة الجهاز الثاني.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;هل أنت مستعد لإضافة جهاز ثانٍ إلى حسابك؟ &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;يمكنك استخدام باقة Pelko VPN على ما يصل إلى خمسة أجهزة!&lt;br/&gt;&lt;br/&gt;ما عليك سوى تنزيل Brevanto وتثبيته وتسجيل الدخول من الجهاز الذي تريد إضافته.&lt;br/&gt;&lt;br/&gt;سنضيف &lt;span style="font-size: 14px; font-weight:600;"&gt;250 ميغابايت&lt;/span&gt; من البيانات المحمية إلى باقة Pelko VPN فور إضافة الجهاز الثاني.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ابقَ محميًا لمدة خمسة أيام! &lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;شغّل Brevanto كل يوم لخمسة أيام متتالية وسنضيف &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; إلى باقة Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;الأمر بهذه السهولة! &lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;سنرسل إليك رسالة بريد إلكتروني عندما تحصل على هذه المكافأة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ابقَ محميًا لمدة خمسة أيام! &lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;شغّل Brevanto كل يوم لخمسة أيام متتالية وسنضيف &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; إلى باقة Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;الأمر بهذه السهولة! &lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;سنرسل إليك رسالة بريد إلكتروني عندما تحصل على هذه المكافأة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;عند تسجيلك في Brevanto أرسلنا إليك رسالة بريد إلكتروني نطلب فيها تأكيد حسابك.&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;بمجرد النقر على الرابط في تلك الرسالة سنضيف &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 ميغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; من البيانات المحمية إلى باقة Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;عند تسجيلك في Brevanto أرسلنا إليك رسالة بريد إلكتروني نطلب فيها تأكيد حسابك.&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;بمجرد النقر على الرابط في تلك الرسالة سنضيف &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 ميغابايت&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; من البيانات المحمية إلى باقة Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;بدّل المنطقة!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انقر على العلم في الأعلى أو انتقل إلى الإعدادات واضغط على "اختر منطقة". &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انتقل إلى منطقة مختلفة لتحصل على &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; إضافية من البيانات المحمية في باقة Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;بدّل المنطقة!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انقر على العلم في الأعلى أو انتقل إلى الإعدادات واضغط على "اختر منطقة". &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;انتقل إلى منطقة مختلفة لتحصل على &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 ميغابايت&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; إضافية من البيانات المحمية في باقة Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;أوقف تشغيل Brevanto (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) لاستعادة اتصالك بالإنترنت.&lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;رقِّ إلى Marvo VPN (غير محدود) الآن ولا تقلق بشأن الحدود مجددًا!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;أوقف تشغيل Brevanto (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) لاستعادة اتصالك بالإنترنت.&lt;/span&gt;&lt;/p&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;رقِّ إلى Marvo VPN (غير محدود) الآن ولا تقلق بشأن الحدود مجددًا!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;تم إيقاف تشغيل Brevanto.&lt;/p&gt;&lt;p style="line-height:125%;"&gt;ستحصل على 250 ميغابايت أخرى الشهر القادم. يمكنك مواصلة استخدام Brevanto بكسب مزيد من البيانات أو بالترقية إلى Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:12px;"&gt;تم إيقاف تشغيل Brevanto.&lt;/p&gt;&lt;p style="line-height:125%;"&gt;ستحصل على 250 ميغابايت أخرى الشهر القادم. يمكنك مواصلة استخدام Brevanto بكسب مزيد من البيانات أو بالترقية إلى Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>رقِّ إلى Marvo VPN وتصفّح كما تشاء. لا داعي للقلق بشأن حدود البيانات بعد الآن!</translation>
+        <translation>رقِّ إلى Marvo VPN وتصفّح كما تشاء. لا داعي للقلق بشأن حدود البيانات بعد الآن!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;نعمل على إنشاء اتصال آمن.&lt;/p&gt;&lt;p align="center"&gt;ستتصفح بأمان خلال أقل من 60 ثانية.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;نعمل على إنشاء اتصال آمن.&lt;/p&gt;&lt;p align="center"&gt;ستتصفح بأمان خلال أقل من 60 ثانية.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -1835,7 +1835,7 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>يرجى الانتظار بينما ننشئ اتصالاً آمناً. قد يستغرق ذلك حتى 60 ثانية.</translation>
+        <translation>يرجى الانتظار بينما ننشئ اتصالاً آمناً. قد يستغرق ذلك حتى 60 ثانية.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>

@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>UPGRADE NOW</source>
-        <translation>METTRE À NIVEAU</translation>
+        <translation>PASSER À L'ILLIMITÉ</translation>
     </message>
     <message>
         <source>I'LL WAIT</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Votre Pelko VPN comprend &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 Go&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; chaque mois&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Votre Pelko VPN comprend &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 Go&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; chaque mois&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Prêt à ajouter un deuxième appareil à votre compte ? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Vous pouvez utiliser votre forfait Pelko VPN sur cinq appareils maximum !&lt;br/&gt;&lt;br/&gt;Il suffit de télécharger, installer et ouvrir une session Brevanto sur l'appareil à ajouter.&lt;br/&gt;&lt;br/&gt;Nous ajouterons &lt;span style="font-size: 14px; font-weight:600;"&gt;250 Mo&lt;/span&gt; de données protégées à votre forfait Pelko VPN dès que le deuxième appareil sera ajouté.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Prêt à ajouter un deuxième appareil à votre compte ? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Vous pouvez utiliser votre forfait Pelko VPN sur cinq appareils maximum !&lt;br/&gt;&lt;br/&gt;Il suffit de télécharger et d'installer Brevanto sur l'appareil à ajouter, puis de vous identifier.&lt;br/&gt;&lt;br/&gt;Nous ajouterons &lt;span style="font-size: 14px; font-weight:600;"&gt;250 Mo&lt;/span&gt; de données protégées à votre forfait Pelko VPN dès que le deuxième appareil sera ajouté.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Restez protégé pendant cinq jours ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Activez Brevanto chaque jour, cinq jours de suite, et nous ajouterons &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; à votre Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;C'est aussi simple que ça ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nous vous enverrons un e-mail dès que vous aurez gagné cette récompense.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Restez protégé pendant cinq jours ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Activez Brevanto chaque jour, cinq jours de suite, et nous ajouterons &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; à votre Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;C'est aussi simple que ça ! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nous vous enverrons un e-mail dès que vous aurez gagné cette récompense.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lors de votre inscription à Brevanto, nous vous avons envoyé un e-mail vous demandant de confirmer votre compte.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Dès que vous cliquerez sur le lien de cet e-mail, nous ajouterons &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 Mo&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de données protégées à votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lors de votre inscription à Brevanto, nous vous avons envoyé un e-mail vous demandant de confirmer votre compte.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Dès que vous cliquerez sur le lien de cet e-mail, nous ajouterons &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 Mo&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de données protégées à votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Changez de région !&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cliquez sur le drapeau ci-dessus ou allez dans les paramètres et choisissez « Choisir une région ». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Passez dans une autre région pour gagner &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de données protégées supplémentaires sur votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Changez de région !&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cliquez sur le drapeau ci-dessus ou allez dans les paramètres et choisissez « Choisir une région ». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Passez dans une autre région pour gagner &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 Mo&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de données protégées supplémentaires sur votre forfait Pelko VPN !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -326,7 +326,7 @@
         <translation>&lt;html&gt;
 &lt;p&gt;Votre adresse e-mail deviendra
 &lt;p&gt;&lt;b&gt;someone@example.com&lt;/b&gt;
-&lt;p&gt;Remarque : il vous sera peut-être demandé de vous reconnecter après la modification.
+&lt;p&gt;Remarque : il vous sera peut-être demandé de vous identifier à nouveau après la modification.
 &lt;/html&gt;
 </translation>
     </message>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Mettez Brevanto sur &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; pour rétablir votre connexion Internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Passez à Marvo VPN (illimité) et ne vous souciez plus jamais des limites !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Mettez Brevanto sur &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; pour rétablir votre connexion Internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Passez à Marvo VPN (illimité) et ne vous souciez plus jamais des limites !&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto a été DÉSACTIVÉ.&lt;/p&gt;&lt;p&gt;Vous recevrez 250 Mo de plus le mois prochain. Vous pouvez continuer à utiliser Brevanto en gagnant plus de données ou en passant à Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto a été DÉSACTIVÉ.&lt;/p&gt;&lt;p&gt;Vous recevrez 250 Mo de plus le mois prochain. Vous pouvez continuer à utiliser Brevanto en gagnant plus de données ou en passant à Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Mise à niveau</translation>
+        <translation>Offre supérieure</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>SIGN IN</source>
-        <translation>CONNEXION</translation>
+        <translation>S'IDENTIFIER</translation>
     </message>
     <message>
         <source>Bank-grade encryption</source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Passez à Marvo VPN et naviguez autant que vous le voulez. Ne vous souciez plus jamais des limites de données !</translation>
+        <translation>Passez à Marvo VPN et naviguez autant que vous le voulez. Ne vous souciez plus jamais des limites de données !</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
-        <translation>Connexion à Brevanto</translation>
+        <translation>S'identifier sur Brevanto</translation>
     </message>
     <message>
         <source>Enter your email</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Have an account? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Sign in&lt;/span&gt; now!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vous avez un compte ? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Connectez-vous&lt;/span&gt; !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vous avez un compte ? &lt;span style=" font-weight:600; text-decoration: underline;"&gt;Identifiez-vous&lt;/span&gt; !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enter an email</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il semble que vous soyez derrière un point d'accès Wi-Fi qui exige une connexion. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il semble que vous soyez derrière un point d'accès Wi-Fi qui exige une identification. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Veuillez vous connecter au point d'accès Wi-Fi avant de continuer.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Veuillez vous identifier sur le point d'accès Wi-Fi avant de continuer.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
@@ -552,19 +552,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the proxy server before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Veuillez vous connecter au serveur proxy avant de continuer.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Veuillez vous identifier sur le serveur proxy avant de continuer.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Proxy sign in required</source>
-        <translation>Connexion au proxy requise</translation>
+        <translation>Identification au proxy requise</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a proxy server that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il semble que vous soyez derrière un serveur proxy qui exige une connexion. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il semble que vous soyez derrière un serveur proxy qui exige une identification. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Nous établissons une connexion sécurisée.&lt;/p&gt;&lt;p align="center"&gt;Vous naviguerez en toute sécurité dans moins de 60 secondes.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Nous établissons une connexion sécurisée.&lt;/p&gt;&lt;p align="center"&gt;Vous naviguerez en toute sécurité dans moins de 60 secondes.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -949,7 +949,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;p&gt;Your email will be changed to&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Please note: you may be asked to sign in after updating your email.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;p&gt;Votre adresse e-mail deviendra&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Remarque : vous devrez peut-être vous reconnecter après la modification.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;p&gt;Votre adresse e-mail deviendra&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;p&gt;Remarque : vous devrez peut-être vous identifier à nouveau après la modification.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>I took back my online privacy with @%1. Encrypt your Internet connection for free with bonus data.</source>
@@ -1175,7 +1175,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>En attente de connexion au point d'accès Wi-Fi</translation>
+        <translation>En attente d'identification sur le point d'accès Wi-Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1263,7 +1263,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Upgrade Now</source>
-        <translation>Mettre à niveau</translation>
+        <translation>Offre supérieure</translation>
     </message>
     <message>
         <source>You've reached your bandwidth limit</source>
@@ -1305,7 +1305,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Connexion</translation>
+        <translation>S'identifier</translation>
     </message>
     <message>
         <source>Create Account</source>
@@ -1471,7 +1471,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Try signing in again or contact Brevanto support at %1.</source>
-        <translation>Essayez de vous reconnecter ou contactez l'assistance Brevanto à %1.</translation>
+        <translation>Essayez de vous identifier à nouveau ou contactez l'assistance Brevanto à %1.</translation>
     </message>
     <message>
         <source>Invalid client.</source>
@@ -1551,11 +1551,11 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
-        <translation>Un proxy HTTP empêche la connexion. Veuillez vérifier votre connexion Internet.</translation>
+        <translation>Un proxy HTTP empêche l'identification. Veuillez vérifier votre connexion Internet.</translation>
     </message>
     <message>
         <source>An error occurred while signing in.</source>
-        <translation>Une erreur s'est produite lors de la connexion.</translation>
+        <translation>Une erreur s'est produite lors de l'identification.</translation>
     </message>
     <message>
         <source>Could not connect to the internet. Please check your internet connection.</source>
@@ -1574,11 +1574,11 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>SIGN IN</source>
-        <translation>CONNEXION</translation>
+        <translation>S'IDENTIFIER</translation>
     </message>
     <message>
         <source>Sign in error</source>
-        <translation>Erreur de connexion</translation>
+        <translation>Erreur d'identification</translation>
     </message>
     <message>
         <source>Signed Out</source>
@@ -1613,7 +1613,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Try signing in again or contact Brevanto support at %1.</source>
-        <translation>Essayez de vous reconnecter ou contactez l'assistance Brevanto à %1.</translation>
+        <translation>Essayez de vous identifier à nouveau ou contactez l'assistance Brevanto à %1.</translation>
     </message>
     <message>
         <source>Invalid client.</source>
@@ -1693,11 +1693,11 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
-        <translation>Un proxy HTTP empêche la connexion. Veuillez vérifier votre connexion Internet.</translation>
+        <translation>Un proxy HTTP empêche l'identification. Veuillez vérifier votre connexion Internet.</translation>
     </message>
     <message>
         <source>An error occurred while signing in.</source>
-        <translation>Une erreur s'est produite lors de la connexion.</translation>
+        <translation>Une erreur s'est produite lors de l'identification.</translation>
     </message>
     <message>
         <source>Could not connect to the internet. Please check your internet connection.</source>
@@ -1755,7 +1755,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>SIGN IN</source>
-        <translation>CONNEXION</translation>
+        <translation>S'IDENTIFIER</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -1815,7 +1815,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Vous êtes connecté à un réseau Wi-Fi non sécurisé. Connectez-vous à votre compte pour sécuriser votre connexion.</translation>
+        <translation>Vous êtes connecté à un réseau Wi-Fi non sécurisé. Identifiez-vous pour sécuriser votre connexion.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
@@ -1835,7 +1835,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Veuillez patienter pendant que nous établissons une connexion sécurisée. Cela peut prendre jusqu'à 60 secondes.</translation>
+        <translation>Veuillez patienter pendant que nous établissons une connexion sécurisée. Cela peut prendre jusqu'à 60 secondes.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>
@@ -1863,7 +1863,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>Il semble que vous soyez derrière un point d'accès Wi-Fi qui demande une connexion.</translation>
+        <translation>Il semble que vous soyez derrière un point d'accès Wi-Fi qui exige une identification.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1871,7 +1871,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>It seems you are behind a proxy server that requires sign in.</source>
-        <translation>Il semble que vous soyez derrière un serveur proxy qui demande une connexion.</translation>
+        <translation>Il semble que vous soyez derrière un serveur proxy qui exige une identification.</translation>
     </message>
     <message>
         <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
@@ -2023,7 +2023,7 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     </message>
     <message>
         <source>Sign in or create an account to start</source>
-        <translation>Connectez-vous ou créez un compte pour commencer</translation>
+        <translation>Identifiez-vous ou créez un compte pour commencer</translation>
     </message>
 </context>
 </TS>

@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Ihr Pelko VPN enthält &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; pro Monat&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Ihr Pelko VPN enthält &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; pro Monat&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bereit, ein zweites Gerät zu Ihrem Konto hinzuzufügen? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Sie können Ihren Pelko VPN-Tarif auf bis zu fünf Geräten nutzen!&lt;br/&gt;&lt;br/&gt;Laden Sie Brevanto einfach auf dem gewünschten Gerät herunter, installieren Sie es und melden Sie sich an.&lt;br/&gt;&lt;br/&gt;Sobald das zweite Gerät hinzugefügt ist, schreiben wir Ihrem Pelko VPN-Tarif &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; geschützte Daten gut.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bereit, ein zweites Gerät zu Ihrem Konto hinzuzufügen? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Sie können Ihren Pelko VPN-Tarif auf bis zu fünf Geräten nutzen!&lt;br/&gt;&lt;br/&gt;Laden Sie Brevanto einfach auf dem gewünschten Gerät herunter, installieren Sie es und melden Sie sich an.&lt;br/&gt;&lt;br/&gt;Sobald das zweite Gerät hinzugefügt ist, schreiben wir Ihrem Pelko VPN-Tarif &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; geschützte Daten gut.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bleiben Sie fünf Tage lang geschützt! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Schalten Sie Brevanto fünf Tage hintereinander jeden Tag ein, und wir schreiben Ihrem Pelko VPN &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; gut.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;So einfach ist das! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wir benachrichtigen Sie per E-Mail, sobald Sie diese Belohnung verdient haben.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bleiben Sie fünf Tage lang geschützt! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Schalten Sie Brevanto fünf Tage hintereinander jeden Tag ein, und wir schreiben Ihrem Pelko VPN &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; gut.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;So einfach ist das! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wir benachrichtigen Sie per E-Mail, sobald Sie diese Belohnung verdient haben.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei Ihrer Registrierung haben wir Ihnen eine E-Mail geschickt, mit der Sie Ihr Konto bestätigen können.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Sobald Sie auf den Link in dieser E-Mail klicken, schreiben wir Ihrem Pelko VPN-Tarif zusätzlich &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; geschützte Daten gut!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei Ihrer Registrierung haben wir Ihnen eine E-Mail geschickt, mit der Sie Ihr Konto bestätigen können.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Sobald Sie auf den Link in dieser E-Mail klicken, schreiben wir Ihrem Pelko VPN-Tarif zusätzlich &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; geschützte Daten gut!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Region wechseln!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klicken Sie oben auf die Flagge oder öffnen Sie die Einstellungen und wählen Sie „Region auswählen“. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wechseln Sie in eine andere Region und erhalten Sie zusätzlich &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; geschützte Daten für Ihren Pelko VPN-Tarif!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Region wechseln!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klicken Sie oben auf die Flagge oder öffnen Sie die Einstellungen und wählen Sie „Region auswählen“. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wechseln Sie in eine andere Region und erhalten Sie zusätzlich &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; geschützte Daten für Ihren Pelko VPN-Tarif!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fügen Sie ein weiteres Gerät hinzu und wir schenken Ihnen 250MB extra. Senden Sie sich einfach einen Link zum Herunterladen von Brevanto auf Ihr anderes Gerät oder suchen Sie uns im App-Store Ihres Geräts. &lt;/p&gt;&lt;p&gt;Diese E-Mail-Adresse haben wir von Ihnen:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fügen Sie ein weiteres Gerät hinzu und wir schenken Ihnen 250 MB extra. Senden Sie sich einfach einen Link zum Herunterladen von Brevanto auf Ihr anderes Gerät oder suchen Sie uns im App-Store Ihres Geräts. &lt;/p&gt;&lt;p&gt;Diese E-Mail-Adresse haben wir von Ihnen:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Erzählen Sie Ihren Freunden, warum Sie Brevanto &lt;b&gt;nutzen&lt;/b&gt; oder &lt;b&gt;lieben&lt;/b&gt;, und erhalten Sie 250MB gratis!</translation>
+        <translation>Erzählen Sie Ihren Freunden, warum Sie Brevanto &lt;b&gt;nutzen&lt;/b&gt; oder &lt;b&gt;lieben&lt;/b&gt;, und erhalten Sie 250 MB gratis!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Schalten Sie Brevanto &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;AUS&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;, um Ihre Internetverbindung wiederherzustellen.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Jetzt auf Marvo VPN (Unbegrenzt) upgraden und nie wieder über Limits nachdenken!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Schalten Sie Brevanto &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;AUS&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;, um Ihre Internetverbindung wiederherzustellen.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Jetzt auf Marvo VPN (Unbegrenzt) upgraden und nie wieder über Limits nachdenken!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto wurde AUSGESCHALTET.&lt;/p&gt;&lt;p&gt;Nächsten Monat erhalten Sie weitere 250MB. Sie können Brevanto weiter nutzen, indem Sie mehr Daten verdienen oder auf Marvo VPN upgraden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto wurde AUSGESCHALTET.&lt;/p&gt;&lt;p&gt;Nächsten Monat erhalten Sie weitere 250 MB. Sie können Brevanto weiter nutzen, indem Sie mehr Daten verdienen oder auf Marvo VPN upgraden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Upgraden Sie auf Marvo VPN und surfen Sie nach Herzenslust. Nie wieder Sorgen um Datenlimits!</translation>
+        <translation>Upgraden Sie auf Marvo VPN und surfen Sie nach Herzenslust. Nie wieder Sorgen um Datenlimits!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Wir bauen eine sichere Verbindung auf.&lt;/p&gt;&lt;p align="center"&gt;In weniger als 60 Sekunden surfen Sie sicher.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Wir bauen eine sichere Verbindung auf.&lt;/p&gt;&lt;p align="center"&gt;In weniger als 60 Sekunden surfen Sie sicher.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -909,7 +909,7 @@ TEXT</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fügen Sie ein weiteres Gerät hinzu und wir schenken Ihnen 250MB extra. Senden Sie sich einfach einen Link zum Herunterladen von Brevanto auf Ihr anderes Gerät oder suchen Sie uns im App-Store Ihres Geräts.&lt;/p&gt;&lt;p&gt;Diese E-Mail-Adresse haben wir von Ihnen:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fügen Sie ein weiteres Gerät hinzu und wir schenken Ihnen 250 MB extra. Senden Sie sich einfach einen Link zum Herunterladen von Brevanto auf Ihr anderes Gerät oder suchen Sie uns im App-Store Ihres Geräts.&lt;/p&gt;&lt;p&gt;Diese E-Mail-Adresse haben wir von Ihnen:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -1835,7 +1835,7 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Bitte warten Sie, während wir eine sichere Verbindung herstellen. Dies kann bis zu 60 Sekunden dauern.</translation>
+        <translation>Bitte warten Sie, während wir eine sichere Verbindung herstellen. Dies kann bis zu 60 Sekunden dauern.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>

@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Pelko VPN Anda mencakup &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; setiap bulan&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Pelko VPN Anda mencakup &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; setiap bulan&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Share The Love</source>
-        <translation>Bagikan Kebaikan</translation>
+        <translation>Ajak Teman</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Siap menambahkan perangkat kedua ke akun Anda? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Paket Pelko VPN Anda dapat dipakai di hingga lima perangkat!&lt;br/&gt;&lt;br/&gt;Cukup unduh, pasang, dan masuk ke Brevanto dari perangkat yang ingin ditambahkan.&lt;br/&gt;&lt;br/&gt;Kami akan menambahkan &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; data terlindungi ke paket Pelko VPN Anda begitu perangkat kedua ditambahkan.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Siap menambahkan perangkat kedua ke akun Anda? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Paket Pelko VPN Anda dapat dipakai di hingga lima perangkat!&lt;br/&gt;&lt;br/&gt;Cukup unduh, pasang, dan masuk ke Brevanto dari perangkat yang ingin ditambahkan.&lt;br/&gt;&lt;br/&gt;Kami akan menambahkan &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; data terlindungi ke paket Pelko VPN Anda begitu perangkat kedua ditambahkan.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Tetap terlindungi selama lima hari! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nyalakan Brevanto setiap hari, lima hari berturut-turut, dan kami akan tambahkan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ke Pelko VPN Anda.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Semudah itu! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Kami akan mengirim email begitu Anda mendapatkan hadiah ini.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Tetap terlindungi selama lima hari! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Nyalakan Brevanto setiap hari, lima hari berturut-turut, dan kami akan tambahkan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ke Pelko VPN Anda.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Semudah itu! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Kami akan mengirim email begitu Anda mendapatkan hadiah ini.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saat Anda mendaftar di Brevanto, kami mengirim email yang meminta Anda mengonfirmasi akun.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Setelah Anda mengklik tautan di email itu, kami akan menambahkan &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; data terlindungi ke paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saat Anda mendaftar di Brevanto, kami mengirim email yang meminta Anda mengonfirmasi akun.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Setelah Anda mengklik tautan di email itu, kami akan menambahkan &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; data terlindungi ke paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ganti Wilayah!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klik bendera di atas atau buka pengaturan dan tekan “Pilih wilayah”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Pindah ke wilayah lain untuk mendapatkan tambahan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; data terlindungi untuk paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ganti Wilayah!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klik bendera di atas atau buka pengaturan dan tekan “Pilih wilayah”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Pindah ke wilayah lain untuk mendapatkan tambahan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; data terlindungi untuk paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tambahkan perangkat lain dan kami beri tambahan 250MB. Cukup kirim tautan unduhan Brevanto ke perangkat Anda yang lain atau cari kami di toko aplikasi perangkat Anda. &lt;/p&gt;&lt;p&gt;Email yang kami miliki untuk Anda:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tambahkan perangkat lain dan kami beri tambahan 250 MB. Cukup kirim tautan unduhan Brevanto ke perangkat Anda yang lain atau cari kami di toko aplikasi perangkat Anda. &lt;/p&gt;&lt;p&gt;Email yang kami miliki untuk Anda:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Ceritakan kepada teman mengapa Anda &lt;b&gt;memakai&lt;/b&gt; atau &lt;b&gt;menyukai&lt;/b&gt; Brevanto dan dapatkan 250MB gratis!</translation>
+        <translation>Ceritakan kepada teman mengapa Anda &lt;b&gt;memakai&lt;/b&gt; atau &lt;b&gt;menyukai&lt;/b&gt; Brevanto dan dapatkan 250 MB gratis!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Matikan (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) Brevanto untuk memulihkan koneksi internet Anda.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Tingkatkan ke Marvo VPN (Tanpa Batas) sekarang dan lupakan batas selamanya!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Matikan (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) Brevanto untuk memulihkan koneksi internet Anda.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Tingkatkan ke Marvo VPN (Tanpa Batas) sekarang dan lupakan batas selamanya!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto telah DIMATIKAN.&lt;/p&gt;&lt;p&gt;Bulan depan Anda akan menerima 250MB lagi. Anda dapat terus memakai Brevanto dengan mendapatkan data tambahan atau meningkatkan ke Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto telah DIMATIKAN.&lt;/p&gt;&lt;p&gt;Bulan depan Anda akan menerima 250 MB lagi. Anda dapat terus memakai Brevanto dengan mendapatkan data tambahan atau meningkatkan ke Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Tingkatkan ke Marvo VPN dan jelajahi sepuas hati. Tak perlu lagi khawatir soal batas data!</translation>
+        <translation>Tingkatkan ke Marvo VPN dan jelajahi sepuas hati. Tak perlu lagi khawatir soal batas data!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Kami sedang membuat koneksi yang aman.&lt;/p&gt;&lt;p align="center"&gt;Anda akan berselancar dengan aman dalam waktu kurang dari 60 detik.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Kami sedang membuat koneksi yang aman.&lt;/p&gt;&lt;p align="center"&gt;Anda akan berselancar dengan aman dalam waktu kurang dari 60 detik.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -731,7 +731,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Disconnecting from Brevanto VPN</source>
-        <translation>Memutuskan dari Brevanto VPN</translation>
+        <translation>Memutuskan sambungan dari Brevanto VPN</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -747,7 +747,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Connecting to Brevanto VPN</source>
-        <translation>Menyambung ke Brevanto VPN</translation>
+        <translation>Menghubungkan ke Brevanto VPN</translation>
     </message>
     <message>
         <source>Cancelling connection...</source>
@@ -790,7 +790,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Memutuskan...</translation>
+        <translation>Memutuskan sambungan...</translation>
     </message>
     <message>
         <source>Please wait while we end your secure connection.</source>
@@ -822,7 +822,7 @@ TEKS</translation>
     </message>
     <message>
         <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
-        <translation>Anda tidak terhubung ke internet. Pastikan internet aktif, lalu kami sambungkan kembali.</translation>
+        <translation>Anda tidak terhubung ke internet. Pastikan internet aktif, lalu kami hubungkan kembali.</translation>
     </message>
     <message>
         <source>No servers found</source>
@@ -882,11 +882,11 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
+        <translation>Brevanto sedang dihubungkan oleh pengguna lain di komputer ini.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
-        <translation>Komponen Brevanto berhenti merespons. Kami akan menyambungkan ulang setelah pulih.</translation>
+        <translation>Komponen Brevanto berhenti merespons. Kami akan menghubungkan ulang setelah pulih.</translation>
     </message>
     <message>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
@@ -894,7 +894,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto VPN was updated: restarting</source>
-        <translation>Brevanto VPN diperbarui: mulai ulang</translation>
+        <translation>Brevanto diperbarui: memulai ulang</translation>
     </message>
     <message>
         <source>The new version starts once it is installed.</source>
@@ -909,7 +909,7 @@ TEKS</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tambahkan perangkat lain dan kami beri tambahan 250MB. Cukup kirim tautan unduhan Brevanto ke perangkat Anda yang lain atau cari kami di toko aplikasi perangkat Anda.&lt;/p&gt;&lt;p&gt;Email yang kami miliki untuk Anda:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tambahkan perangkat lain dan kami beri tambahan 250 MB. Cukup kirim tautan unduhan Brevanto ke perangkat Anda yang lain atau cari kami di toko aplikasi perangkat Anda.&lt;/p&gt;&lt;p&gt;Email yang kami miliki untuk Anda:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -984,7 +984,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto VPN %1 Disconnecting</source>
-        <translation>Brevanto VPN %1 Memutuskan</translation>
+        <translation>Brevanto VPN %1 Memutuskan sambungan</translation>
     </message>
     <message>
         <source>Brevanto VPN %1 No internet connection available</source>
@@ -1159,15 +1159,15 @@ TEKS</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Putuskan</translation>
+        <translation>Putuskan sambungan</translation>
     </message>
     <message>
         <source>Disconnecting...</source>
-        <translation>Memutuskan...</translation>
+        <translation>Memutuskan sambungan...</translation>
     </message>
     <message>
         <source>Cancel disconnecting</source>
-        <translation>Batalkan memutuskan</translation>
+        <translation>Batalkan pemutusan sambungan</translation>
     </message>
     <message>
         <source>No internet connection</source>
@@ -1835,7 +1835,7 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Harap tunggu sementara kami membuat koneksi yang aman. Ini dapat memakan waktu hingga 60 detik.</translation>
+        <translation>Harap tunggu sementara kami membuat koneksi yang aman. Ini dapat memakan waktu hingga 60 detik.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>
@@ -1875,7 +1875,7 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     </message>
     <message>
         <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>
-        <translation>Anda tidak terhubung ke internet. Pastikan internet aktif, lalu kami sambungkan kembali.</translation>
+        <translation>Anda tidak terhubung ke internet. Pastikan internet aktif, lalu kami hubungkan kembali.</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
@@ -1939,11 +1939,11 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto sedang tersambung oleh pengguna lain di komputer ini.</translation>
+        <translation>Brevanto sedang dihubungkan oleh pengguna lain di komputer ini.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
-        <translation>Komponen Brevanto berhenti merespons. Kami akan menyambungkan ulang setelah pulih.</translation>
+        <translation>Komponen Brevanto berhenti merespons. Kami akan menghubungkan ulang setelah pulih.</translation>
     </message>
     <message>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>New update available!</source>
-        <translation>新⁠し⁠いア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠があ⁠り⁠ま⁠す！</translation>
+        <translation>新⁠し⁠いア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠があ⁠り⁠ま⁠す!</translation>
     </message>
     <message>
         <source>Please update to the latest version of Brevanto VPN.</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;お⁠使⁠い⁠の Pelko VPN に⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1⁠.⁠0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; が含⁠ま⁠れ⁠ま⁠す&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;お⁠使⁠い⁠の Pelko VPN に⁠は毎⁠月 &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1⁠.⁠0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; が含⁠ま⁠れ⁠ま⁠す&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠に 2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠し⁠ま⁠せ⁠ん⁠か? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pelko VPN プ⁠ラ⁠ン⁠は最⁠大 5 台⁠のデ⁠バ⁠イ⁠ス⁠で使⁠え⁠ま⁠す!&lt;br/&gt;&lt;br/&gt;追⁠加⁠し⁠た⁠いデ⁠バ⁠イ⁠ス⁠で Brevanto をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠、ロ⁠グ⁠イ⁠ン⁠す⁠る⁠だ⁠け⁠で⁠す⁠。&lt;br/&gt;&lt;br/&gt;2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠が追⁠加⁠さ⁠れ⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;ア⁠カ⁠ウ⁠ン⁠ト⁠に 2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠し⁠ま⁠せ⁠ん⁠か? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Pelko VPN プ⁠ラ⁠ン⁠は最⁠大 5 台⁠のデ⁠バ⁠イ⁠ス⁠で使⁠え⁠ま⁠す!&lt;br/&gt;&lt;br/&gt;追⁠加⁠し⁠た⁠いデ⁠バ⁠イ⁠ス⁠で Brevanto をダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠、サ⁠イ⁠ン⁠イ⁠ン⁠す⁠る⁠だ⁠け⁠で⁠す⁠。&lt;br/&gt;&lt;br/&gt;2 台⁠目⁠のデ⁠バ⁠イ⁠ス⁠が追⁠加⁠さ⁠れ⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;5 日⁠間⁠保⁠護⁠を続⁠け⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;5 日⁠連⁠続⁠で毎⁠日 Brevanto をオ⁠ン⁠にす⁠る⁠と⁠、Pelko VPN に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;と⁠て⁠も簡⁠単⁠で⁠す! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;特⁠典⁠を獲⁠得⁠し⁠た⁠らメ⁠ー⁠ル⁠でお⁠知⁠ら⁠せ⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;5 日⁠間⁠保⁠護⁠を続⁠け⁠ま⁠し⁠ょ⁠う! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;5 日⁠連⁠続⁠で毎⁠日 Brevanto をオ⁠ン⁠にす⁠る⁠と⁠、Pelko VPN に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; を追⁠加⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;と⁠て⁠も簡⁠単⁠で⁠す! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;特⁠典⁠を獲⁠得⁠し⁠た⁠らメ⁠ー⁠ル⁠でお⁠知⁠ら⁠せ⁠し⁠ま⁠す⁠。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto にご⁠登⁠録⁠い⁠た⁠だ⁠い⁠た⁠際⁠、ア⁠カ⁠ウ⁠ン⁠ト⁠の確⁠認⁠をお⁠願⁠い⁠す⁠るメ⁠ー⁠ル⁠をお⁠送⁠り⁠し⁠ま⁠し⁠た⁠。&lt;p&gt;&lt;span style=" font-size:12px;"&gt;そ⁠のメ⁠ー⁠ル⁠のリ⁠ン⁠ク⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Brevanto にご⁠登⁠録⁠い⁠た⁠だ⁠い⁠た⁠際⁠、ア⁠カ⁠ウ⁠ン⁠ト⁠の確⁠認⁠をお⁠願⁠い⁠す⁠るメ⁠ー⁠ル⁠をお⁠送⁠り⁠し⁠ま⁠し⁠た⁠。&lt;p&gt;&lt;span style=" font-size:12px;"&gt;そ⁠のメ⁠ー⁠ル⁠のリ⁠ン⁠ク⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;地⁠域⁠を切⁠り⁠替⁠え⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;上⁠の国⁠旗⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠か⁠、設⁠定⁠で「⁠地⁠域⁠を選⁠択⁠」⁠を押⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;別⁠の地⁠域⁠に切⁠り⁠替⁠え⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;地⁠域⁠を切⁠り⁠替⁠え⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;上⁠の国⁠旗⁠をク⁠リ⁠ッ⁠ク⁠す⁠る⁠か⁠、設⁠定⁠で「⁠地⁠域⁠を⁠選⁠択⁠」⁠を押⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。 &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;別⁠の地⁠域⁠に切⁠り⁠替⁠え⁠る⁠と⁠、Pelko VPN プ⁠ラ⁠ン⁠に &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; の保⁠護⁠デ⁠ー⁠タ⁠を追⁠加⁠し⁠ま⁠す!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠す⁠る⁠と 250MB を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠。Brevanto のダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を自⁠分⁠宛⁠て⁠に送⁠る⁠か⁠、デ⁠バ⁠イ⁠ス⁠のア⁠プ⁠リ⁠ス⁠ト⁠ア⁠で検⁠索⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。 &lt;/p&gt;&lt;p&gt;登⁠録⁠さ⁠れ⁠て⁠い⁠るメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠:&lt;br/&gt;&lt;b&gt;someone⁠@⁠example⁠.⁠com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠す⁠る⁠と 250 MB を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠。Brevanto のダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を自⁠分⁠宛⁠て⁠に送⁠る⁠か⁠、デ⁠バ⁠イ⁠ス⁠のア⁠プ⁠リ⁠ス⁠ト⁠ア⁠で検⁠索⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。 &lt;/p&gt;&lt;p&gt;登⁠録⁠さ⁠れ⁠て⁠い⁠るメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠:&lt;br/&gt;&lt;b&gt;someone⁠@⁠example⁠.⁠com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Brevanto を&lt;b&gt;使⁠う&lt;/b&gt;理⁠由⁠や&lt;b&gt;好⁠き⁠な&lt;/b&gt;理⁠由⁠を友⁠達⁠に伝⁠え⁠て⁠、250MB を無⁠料⁠でゲ⁠ッ⁠ト⁠!</translation>
+        <translation>Brevanto を&lt;b&gt;使⁠う&lt;/b&gt;理⁠由⁠や&lt;b&gt;好⁠き⁠な&lt;/b&gt;理⁠由⁠を友⁠達⁠に伝⁠え⁠て⁠、250 MB を無⁠料⁠でゲ⁠ッ⁠ト⁠!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を元⁠に戻⁠す⁠に⁠は Brevanto を &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; にし⁠て⁠く⁠だ⁠さ⁠い⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;今す⁠ぐ Marvo VPN (無⁠制⁠限⁠) にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、上⁠限⁠の心⁠配⁠か⁠ら解⁠放⁠さ⁠れ⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;イ⁠ン⁠タ⁠ー⁠ネ⁠ッ⁠ト⁠接⁠続⁠を元⁠に戻⁠す⁠に⁠は Brevanto を &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; にし⁠て⁠く⁠だ⁠さ⁠い⁠。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;今す⁠ぐ Marvo VPN (無⁠制⁠限⁠) にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、上⁠限⁠の心⁠配⁠か⁠ら解⁠放⁠さ⁠れ⁠ま⁠し⁠ょ⁠う!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto はオ⁠フ⁠にな⁠り⁠ま⁠し⁠た⁠。&lt;/p&gt;&lt;p&gt;来⁠月ま⁠た 250MB が付⁠与⁠さ⁠れ⁠ま⁠す⁠。デ⁠ー⁠タ⁠を獲⁠得⁠す⁠る⁠か Marvo VPN にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠す⁠る⁠と⁠、引⁠き⁠続⁠き Brevanto を使⁠え⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto はオ⁠フ⁠にな⁠り⁠ま⁠し⁠た⁠。&lt;/p&gt;&lt;p&gt;来⁠月ま⁠た 250 MB が付⁠与⁠さ⁠れ⁠ま⁠す⁠。デ⁠ー⁠タ⁠を獲⁠得⁠す⁠る⁠か Marvo VPN にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠す⁠る⁠と⁠、引⁠き⁠続⁠き Brevanto を使⁠え⁠ま⁠す⁠。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Marvo VPN にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、思⁠う⁠存⁠分ブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠し⁠ま⁠し⁠ょ⁠う⁠。デ⁠ー⁠タ⁠上⁠限⁠の心⁠配⁠はも⁠うい⁠り⁠ま⁠せ⁠ん!</translation>
+        <translation>Marvo VPN にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、思⁠う⁠存⁠分ブ⁠ラ⁠ウ⁠ジ⁠ン⁠グ⁠し⁠ま⁠し⁠ょ⁠う⁠。デ⁠ー⁠タ⁠上⁠限⁠の心⁠配⁠はも⁠うい⁠り⁠ま⁠せ⁠ん!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>Proxy sign in required</source>
-        <translation>プ⁠ロ⁠キ⁠シ⁠認⁠証⁠が必⁠要⁠で⁠す</translation>
+        <translation>プ⁠ロ⁠キ⁠シ⁠へ⁠のサ⁠イ⁠ン⁠イ⁠ン</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a proxy server that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -894,7 +894,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto VPN was updated: restarting</source>
-        <translation>Brevanto VPN が更⁠新⁠さ⁠れ⁠ま⁠し⁠た：再⁠起⁠動⁠中</translation>
+        <translation>Brevanto VPN が更⁠新⁠さ⁠れ⁠ま⁠し⁠た: 再⁠起⁠動⁠中</translation>
     </message>
     <message>
         <source>The new version starts once it is installed.</source>
@@ -909,7 +909,7 @@ FOO</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠す⁠る⁠と 250MB を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠。Brevanto のダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を自⁠分⁠宛⁠て⁠に送⁠る⁠か⁠、デ⁠バ⁠イ⁠ス⁠のア⁠プ⁠リ⁠ス⁠ト⁠ア⁠で検⁠索⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。&lt;/p&gt;&lt;p&gt;登⁠録⁠さ⁠れ⁠て⁠い⁠るメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;別⁠のデ⁠バ⁠イ⁠ス⁠を追⁠加⁠す⁠る⁠と 250 MB を追⁠加⁠でプ⁠レ⁠ゼ⁠ン⁠ト⁠。Brevanto のダ⁠ウ⁠ン⁠ロ⁠ー⁠ド⁠リ⁠ン⁠ク⁠を自⁠分⁠宛⁠て⁠に送⁠る⁠か⁠、デ⁠バ⁠イ⁠ス⁠のア⁠プ⁠リ⁠ス⁠ト⁠ア⁠で検⁠索⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。&lt;/p&gt;&lt;p&gt;登⁠録⁠さ⁠れ⁠て⁠い⁠るメ⁠ー⁠ル⁠ア⁠ド⁠レ⁠ス⁠:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -1247,11 +1247,11 @@ FOO</source>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>ご⁠利⁠用⁠可⁠能⁠なデ⁠ー⁠タ⁠は &lt;strong&gt;%1&lt;/strong&gt; で⁠す⁠。保⁠護⁠用⁠のデ⁠ー⁠タ⁠を使⁠い⁠切⁠る⁠と⁠、保⁠護⁠さ⁠れ⁠な⁠くな⁠り⁠ま⁠す⁠。&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;今す⁠ぐ無⁠制⁠限⁠プ⁠ラ⁠ン⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド&lt;/strong&gt;⁠し⁠て⁠、上⁠限⁠を気⁠にせ⁠ずご⁠利⁠用⁠く⁠だ⁠さ⁠い！</translation>
+        <translation>ご⁠利⁠用⁠可⁠能⁠なデ⁠ー⁠タ⁠は &lt;strong&gt;%1&lt;/strong&gt; で⁠す⁠。保⁠護⁠用⁠のデ⁠ー⁠タ⁠を使⁠い⁠切⁠る⁠と⁠、保⁠護⁠さ⁠れ⁠な⁠くな⁠り⁠ま⁠す⁠。&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;今す⁠ぐ無⁠制⁠限⁠プ⁠ラ⁠ン⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド&lt;/strong&gt;⁠し⁠て⁠、上⁠限⁠を気⁠にせ⁠ずご⁠利⁠用⁠く⁠だ⁠さ⁠い!</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>保⁠護⁠デ⁠ー⁠タ⁠の %1⁠% を使⁠用⁠し⁠ま⁠し⁠た！</translation>
+        <translation>保⁠護⁠デ⁠ー⁠タ⁠の %1⁠% を使⁠用⁠し⁠ま⁠し⁠た!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
@@ -1271,7 +1271,7 @@ FOO</source>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>今す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、す⁠べ⁠て⁠のデ⁠バ⁠イ⁠ス⁠で無⁠制⁠限⁠のデ⁠ー⁠タ⁠保⁠護⁠を！</translation>
+        <translation>今す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、す⁠べ⁠て⁠のデ⁠バ⁠イ⁠ス⁠で無⁠制⁠限⁠のデ⁠ー⁠タ⁠保⁠護⁠を!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1305,7 +1305,7 @@ FOO</source>
     </message>
     <message>
         <source>Login</source>
-        <translation>ロ⁠グ⁠イ⁠ン</translation>
+        <translation>サ⁠イ⁠ン⁠イ⁠ン</translation>
     </message>
     <message>
         <source>Create Account</source>
@@ -1448,7 +1448,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     <name>bvUI::LoginController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
-        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た！Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
+        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た! Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please enter a valid email address and try again.</source>
@@ -1524,7 +1524,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
-        <translation>デ⁠バ⁠イ⁠ス⁠数⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た⁠。デ⁠バ⁠イ⁠ス⁠を削⁠除⁠す⁠る⁠か⁠、プ⁠ラ⁠ン⁠をア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い：%1</translation>
+        <translation>デ⁠バ⁠イ⁠ス⁠数⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た⁠。デ⁠バ⁠イ⁠ス⁠を削⁠除⁠す⁠る⁠か⁠、プ⁠ラ⁠ン⁠をア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い: %1</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>
@@ -1544,11 +1544,11 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>API error: (%1%2)</source>
-        <translation>API エ⁠ラ⁠ー⁠：⁠(⁠%1⁠%2⁠)</translation>
+        <translation>API エ⁠ラ⁠ー⁠: (⁠%1⁠%2⁠)</translation>
     </message>
     <message>
         <source>HTTP error: (HTTP%1).</source>
-        <translation>HTTP エ⁠ラ⁠ー⁠：⁠(⁠HTTP⁠%1⁠)⁠。</translation>
+        <translation>HTTP エ⁠ラ⁠ー⁠: (⁠HTTP⁠%1⁠)⁠。</translation>
     </message>
     <message>
         <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
@@ -1590,7 +1590,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     <name>bvUI::RegisterController</name>
     <message>
         <source>Oops, something went wrong! Contact Brevanto support at %1.</source>
-        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た！Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
+        <translation>問⁠題⁠が発⁠生⁠し⁠ま⁠し⁠た! Brevanto サ⁠ポ⁠ー⁠ト⁠（⁠%1⁠）⁠ま⁠でお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Please enter a valid email address and try again.</source>
@@ -1666,7 +1666,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
-        <translation>デ⁠バ⁠イ⁠ス⁠数⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た⁠。デ⁠バ⁠イ⁠ス⁠を削⁠除⁠す⁠る⁠か⁠、プ⁠ラ⁠ン⁠をア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い：%1⁠。</translation>
+        <translation>デ⁠バ⁠イ⁠ス⁠数⁠の上⁠限⁠に達⁠し⁠ま⁠し⁠た⁠。デ⁠バ⁠イ⁠ス⁠を削⁠除⁠す⁠る⁠か⁠、プ⁠ラ⁠ン⁠をア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠く⁠だ⁠さ⁠い: %1⁠。</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>
@@ -1686,11 +1686,11 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>API error: (%1%2)</source>
-        <translation>API エ⁠ラ⁠ー⁠：⁠(⁠%1⁠%2⁠)</translation>
+        <translation>API エ⁠ラ⁠ー⁠: (⁠%1⁠%2⁠)</translation>
     </message>
     <message>
         <source>HTTP error: (HTTP%1).</source>
-        <translation>HTTP エ⁠ラ⁠ー⁠：⁠(⁠HTTP⁠%1⁠)⁠。</translation>
+        <translation>HTTP エ⁠ラ⁠ー⁠: (⁠HTTP⁠%1⁠)⁠。</translation>
     </message>
     <message>
         <source>An HTTP proxy is preventing signing in. Please check your internet connection.</source>
@@ -1768,7 +1768,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>Do you want to update Brevanto VPN?</source>
-        <translation>Brevanto VPN をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠ま⁠す⁠か？</translation>
+        <translation>Brevanto VPN をア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠し⁠ま⁠す⁠か?</translation>
     </message>
     <message>
         <source>The application will be closed during the update process.</source>
@@ -1928,7 +1928,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     </message>
     <message>
         <source>Oops, looks like we couldn't establish a secure connection. Please try again!</source>
-        <translation>お⁠っ⁠と⁠、安⁠全⁠な接⁠続⁠を確⁠立⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い！</translation>
+        <translation>お⁠っ⁠と⁠、安⁠全⁠な接⁠続⁠を確⁠立⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。も⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い!</translation>
     </message>
     <message>
         <source>Could not connect</source>

@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>UPGRADE NOW</source>
-        <translation>ULEPSZ TERAZ</translation>
+        <translation>PRZEJDŹ NA WYŻSZY PLAN</translation>
     </message>
     <message>
         <source>I'LL WAIT</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Twój Pelko VPN obejmuje &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; co miesiąc&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Twój Pelko VPN obejmuje &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; co miesiąc&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Chcesz dodać drugie urządzenie do konta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Plan Pelko VPN działa na maksymalnie pięciu urządzeniach!&lt;br/&gt;&lt;br/&gt;Wystarczy pobrać, zainstalować Brevanto i zalogować się na urządzeniu, które chcesz dodać.&lt;br/&gt;&lt;br/&gt;Dodamy &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; chronionych danych do Twojego planu Pelko VPN, gdy tylko drugie urządzenie zostanie dodane.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Chcesz dodać drugie urządzenie do konta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Plan Pelko VPN działa na maksymalnie pięciu urządzeniach!&lt;br/&gt;&lt;br/&gt;Wystarczy pobrać, zainstalować Brevanto i zalogować się na urządzeniu, które chcesz dodać.&lt;br/&gt;&lt;br/&gt;Dodamy &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; chronionych danych do Twojego planu Pelko VPN, gdy tylko drugie urządzenie zostanie dodane.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bądź chroniony przez pięć dni! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Włączaj Brevanto codziennie przez pięć dni z rzędu, a dodamy &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; do Twojego Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;To takie proste! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wyślemy Ci e-mail, gdy zdobędziesz tę nagrodę.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Bądź chroniony przez pięć dni! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Włączaj Brevanto codziennie przez pięć dni z rzędu, a dodamy &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; do Twojego Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;To takie proste! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Wyślemy Ci e-mail, gdy zdobędziesz tę nagrodę.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po rejestracji w Brevanto wysłaliśmy Ci e-mail z prośbą o potwierdzenie konta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Gdy klikniesz link w tej wiadomości, dodamy &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; chronionych danych do Twojego planu Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Po rejestracji w Brevanto wysłaliśmy Ci e-mail z prośbą o potwierdzenie konta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Gdy klikniesz link w tej wiadomości, dodamy &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; chronionych danych do Twojego planu Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Zmień region!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Kliknij flagę powyżej albo otwórz ustawienia i wybierz „Wybierz region”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Przejdź do innego regionu, aby zdobyć dodatkowe &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; chronionych danych w planie Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Zmień region!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Kliknij flagę powyżej albo otwórz ustawienia i wybierz „Wybierz region”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Przejdź do innego regionu, aby zdobyć dodatkowe &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; chronionych danych w planie Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store. &lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dodaj kolejne urządzenie, a damy Ci dodatkowe 250MB. Wyślij sobie link do pobrania Brevanto na drugie urządzenie lub znajdź nas w sklepie z aplikacjami. &lt;/p&gt;&lt;p&gt;Oto adres e-mail, który mamy w systemie:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dodaj kolejne urządzenie, a damy Ci dodatkowe 250 MB. Wyślij sobie link do pobrania Brevanto na drugie urządzenie lub znajdź nas w sklepie z aplikacjami. &lt;/p&gt;&lt;p&gt;Oto adres e-mail, który mamy w systemie:&lt;br/&gt;&lt;b&gt;someone@example.com&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Email me the download links</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Tell your friends why you &lt;b&gt;use&lt;/b&gt; or &lt;b&gt;love&lt;/b&gt; Brevanto and get 250MB free!</source>
-        <translation>Powiedz znajomym, dlaczego &lt;b&gt;używasz&lt;/b&gt; lub &lt;b&gt;kochasz&lt;/b&gt; Brevanto, i zdobądź 250MB za darmo!</translation>
+        <translation>Powiedz znajomym, dlaczego &lt;b&gt;używasz&lt;/b&gt; lub &lt;b&gt;kochasz&lt;/b&gt; Brevanto, i zdobądź 250 MB za darmo!</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Przełącz Brevanto na &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;, aby przywrócić połączenie z internetem.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Przejdź teraz na Marvo VPN (bez limitu) i zapomnij o limitach!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Przełącz Brevanto na &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;, aby przywrócić połączenie z internetem.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Przejdź teraz na Marvo VPN (bez limitu) i zapomnij o limitach!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto zostało WYŁĄCZONE.&lt;/p&gt;&lt;p&gt;W przyszłym miesiącu otrzymasz kolejne 250MB. Możesz dalej korzystać z Brevanto, zdobywając więcej danych lub przechodząc na Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto został WYŁĄCZONY.&lt;/p&gt;&lt;p&gt;W przyszłym miesiącu otrzymasz kolejne 250 MB. Możesz dalej korzystać z Brevanto, zdobywając więcej danych lub przechodząc na Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Ulepsz</translation>
+        <translation>Wyższy plan</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Przejdź na Marvo VPN i przeglądaj sieć do woli. Zapomnij o limitach danych!</translation>
+        <translation>Przejdź na Marvo VPN i przeglądaj sieć do woli. Zapomnij o limitach danych!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic; text-decoration: underline;"&gt;Brevanto is made possible with open-source software&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic; text-decoration: underline;"&gt;Brevanto powstało dzięki oprogramowaniu open source&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-style:italic; text-decoration: underline;"&gt;Brevanto powstał dzięki oprogramowaniu open source&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>CLOSE</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Nawiązujemy bezpieczne połączenie.&lt;/p&gt;&lt;p align="center"&gt;Za mniej niż 60 sekund będziesz bezpiecznie przeglądać sieć.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Nawiązujemy bezpieczne połączenie.&lt;/p&gt;&lt;p align="center"&gt;Za mniej niż 60 sekund będziesz bezpiecznie przeglądać sieć.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -685,7 +685,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
-        <translation>Twój ruch torrent jest odsłonięty! Przejdź na Brevanto Bralin, aby korzystać z torrentów bezpiecznie.</translation>
+        <translation>Twój ruch z torrentów nie jest chroniony! Przejdź na Brevanto Bralin, aby korzystać z torrentów bezpiecznie.</translation>
     </message>
     <message>
         <source>DISMISS</source>
@@ -909,7 +909,7 @@ TEKST</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add another device and we'll give you an extra 250MB. Simply send yourself a link to download Brevanto on your other device or search for us in your devices app store.&lt;/p&gt;&lt;p&gt;This is the email that we have for you:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dodaj kolejne urządzenie, a damy Ci dodatkowe 250MB. Wyślij sobie link do pobrania Brevanto na drugie urządzenie lub znajdź nas w sklepie z aplikacjami.&lt;/p&gt;&lt;p&gt;Oto adres e-mail, który mamy w systemie:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dodaj kolejne urządzenie, a damy Ci dodatkowe 250 MB. Wyślij sobie link do pobrania Brevanto na drugie urządzenie lub znajdź nas w sklepie z aplikacjami.&lt;/p&gt;&lt;p&gt;Oto adres e-mail, który mamy w systemie:&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Confirmation email sent!</source>
@@ -1003,7 +1003,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
-        <translation>Brevanto wykrył aktywność torrent i przełączył się na tryb zoptymalizowany dla torrentów, aby Cię chronić.</translation>
+        <translation>Brevanto wykrył korzystanie z torrentów i przełączył się na tryb zoptymalizowany dla torrentów, aby Cię chronić.</translation>
     </message>
     <message>
         <source>DISMISS</source>
@@ -1019,7 +1019,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Torrent traffic is not supported on this plan. Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Ruch torrent nie jest obsługiwany w tym planie. Skontaktuj się z nami, aby przejść na Brevanto Quenta VPN i pozostać chronionym.</translation>
+        <translation>Ten plan nie obejmuje ruchu z torrentów. Skontaktuj się z nami, aby przejść na Brevanto Quenta VPN i pozostać chronionym.</translation>
     </message>
     <message>
         <source>Protect yourself while torrenting</source>
@@ -1027,7 +1027,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Twój ruch torrent jest odsłonięty! Skontaktuj się z nami, aby przejść na Brevanto Quenta VPN i pozostać chronionym.</translation>
+        <translation>Twój ruch z torrentów nie jest chroniony! Skontaktuj się z nami, aby przejść na Brevanto Quenta VPN i pozostać chronionym.</translation>
     </message>
 </context>
 <context>
@@ -1247,15 +1247,15 @@ TEKST</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>Przypominamy, że masz do dyspozycji &lt;strong&gt;%1&lt;/strong&gt; danych. Gdy skończą się dane ochrony, nie będziesz już chroniony.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Przejdź teraz na plan bez limitu&lt;/strong&gt; i zapomnij o limitach!</translation>
+        <translation>Przypominamy, że masz do dyspozycji &lt;strong&gt;%1&lt;/strong&gt; danych. Gdy skończą się chronione dane, nie będziesz już chroniony.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Przejdź teraz na plan bez limitu&lt;/strong&gt; i zapomnij o limitach!</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>Wykorzystano %1% Twoich danych ochrony!</translation>
+        <translation>Wykorzystano %1% Twoich chronionych danych!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>Przypominamy, że zostało Ci %1 danych ochrony.</translation>
+        <translation>Przypominamy, że zostało Ci %1 chronionych danych.</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1263,7 +1263,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Upgrade Now</source>
-        <translation>Ulepsz teraz</translation>
+        <translation>Wyższy plan</translation>
     </message>
     <message>
         <source>You've reached your bandwidth limit</source>
@@ -1835,7 +1835,7 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Poczekaj, aż nawiążemy bezpieczne połączenie. Może to potrwać do 60 sekund.</translation>
+        <translation>Poczekaj, aż nawiążemy bezpieczne połączenie. Może to potrwać do 60 sekund.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>

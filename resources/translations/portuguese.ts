@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Seu Pelko VPN inclui &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; por mês&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Seu Pelko VPN inclui &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; por mês&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Pronto para adicionar um segundo dispositivo à sua conta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Você pode usar seu plano Pelko VPN em até cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Basta baixar, instalar e entrar no Brevanto no dispositivo que você quer adicionar.&lt;br/&gt;&lt;br/&gt;Adicionaremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de dados protegidos ao seu plano Pelko VPN assim que o segundo dispositivo for adicionado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Pronto para adicionar um segundo dispositivo à sua conta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Você pode usar seu plano Pelko VPN em até cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Basta baixar, instalar e entrar no Brevanto no dispositivo que você quer adicionar.&lt;br/&gt;&lt;br/&gt;Adicionaremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de dados protegidos ao seu plano Pelko VPN assim que o segundo dispositivo for adicionado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Fique protegido por cinco dias! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ligue o Brevanto todos os dias, cinco dias seguidos, e adicionaremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ao seu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Fácil assim! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Enviaremos um e-mail quando você ganhar esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Fique protegido por cinco dias! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ligue o Brevanto todos os dias, cinco dias seguidos, e adicionaremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; ao seu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Fácil assim! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Enviaremos um e-mail quando você ganhar esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quando você se cadastrou no Brevanto, enviamos um e-mail pedindo que confirmasse sua conta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Assim que você clicar no link desse e-mail, adicionaremos mais &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados protegidos ao seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quando você se cadastrou no Brevanto, enviamos um e-mail pedindo que confirmasse sua conta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Assim que você clicar no link desse e-mail, adicionaremos mais &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de dados protegidos ao seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Mude de região!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Clique na bandeira acima ou vá às configurações e clique em “Selecione uma região”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Mude para outra região e ganhe mais &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos no seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Mude de região!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Clique na bandeira acima ou vá às configurações e clique em “Selecione uma região”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Mude para outra região e ganhe mais &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de dados protegidos no seu plano Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Desligue (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) o Brevanto para recuperar a conexão com a internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Faça upgrade agora para o Marvo VPN (Ilimitado) e esqueça os limites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Desligue (&lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;) o Brevanto para recuperar a conexão com a internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Faça upgrade agora para o Marvo VPN (Ilimitado) e esqueça os limites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;O Brevanto foi DESLIGADO.&lt;/p&gt;&lt;p&gt;No próximo mês você receberá mais 250 MB. Você pode continuar usando o Brevanto ganhando mais dados ou fazendo upgrade para o Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;O Brevanto foi DESLIGADO.&lt;/p&gt;&lt;p&gt;No próximo mês você receberá mais 250 MB. Você pode continuar usando o Brevanto ganhando mais dados ou fazendo upgrade para o Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>SIGN IN</source>
-        <translation>INICIAR SESSÃO</translation>
+        <translation>ENTRAR</translation>
     </message>
     <message>
         <source>Bank-grade encryption</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Faça upgrade para o Marvo VPN e navegue à vontade. Esqueça os limites de dados!</translation>
+        <translation>Faça upgrade para o Marvo VPN e navegue à vontade. Esqueça os limites de dados!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que você está atrás de um ponto de acesso Wi-Fi que exige login. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que você está em um ponto de acesso Wi-Fi que exige login. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -560,11 +560,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a proxy server that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que você está atrás de um servidor proxy que exige login. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que sua conexão passa por um servidor proxy que exige login. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Estamos estabelecendo uma conexão segura.&lt;/p&gt;&lt;p align="center"&gt;Você vai navegar com segurança em menos de 60 segundos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Estamos estabelecendo uma conexão segura.&lt;/p&gt;&lt;p align="center"&gt;Você vai navegar com segurança em menos de 60 segundos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -605,14 +605,14 @@
     <name>bvUI::WebViewModule</name>
     <message>
         <source>This page cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
-        <translation>Não é possível mostrar esta página: falta uma parte do Brevanto VPN ou está danificada. Volte a instalar o Brevanto VPN.</translation>
+        <translation>Não é possível mostrar esta página: falta uma parte do Brevanto VPN ou está danificada. Reinstale o Brevanto VPN.</translation>
     </message>
 </context>
 <context>
     <name>bvUI::LightMaps</name>
     <message>
         <source>The map cannot be shown: a part of Brevanto VPN is missing or damaged. Please reinstall Brevanto VPN.</source>
-        <translation>Não é possível mostrar o mapa: falta uma parte do Brevanto VPN ou está danificada. Volte a instalar o Brevanto VPN.</translation>
+        <translation>Não é possível mostrar o mapa: falta uma parte do Brevanto VPN ou está danificada. Reinstale o Brevanto VPN.</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Powered by</source>
-        <translation>Com tecnologia</translation>
+        <translation>Tecnologia</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
@@ -1574,7 +1574,7 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     </message>
     <message>
         <source>SIGN IN</source>
-        <translation>INICIAR SESSÃO</translation>
+        <translation>ENTRAR</translation>
     </message>
     <message>
         <source>Sign in error</source>
@@ -1755,7 +1755,7 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     </message>
     <message>
         <source>SIGN IN</source>
-        <translation>INICIAR SESSÃO</translation>
+        <translation>ENTRAR</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -1835,7 +1835,7 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Aguarde enquanto estabelecemos uma conexão segura. Isso pode levar até 60 segundos.</translation>
+        <translation>Aguarde enquanto estabelecemos uma conexão segura. Isso pode levar até 60 segundos.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>
@@ -1863,7 +1863,7 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>Parece que você está atrás de um ponto de acesso Wi-Fi que exige login.</translation>
+        <translation>Parece que você está em um ponto de acesso Wi-Fi que exige login.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1871,7 +1871,7 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     </message>
     <message>
         <source>It seems you are behind a proxy server that requires sign in.</source>
-        <translation>Parece que você está atrás de um servidor proxy que exige login.</translation>
+        <translation>Parece que sua conexão passa por um servidor proxy que exige login.</translation>
     </message>
     <message>
         <source>You are not connected to the internet. Make sure it's working and we'll reconnect you.</source>

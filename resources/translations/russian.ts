@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>UPGRADE NOW</source>
-        <translation>УЛУЧШИТЬ СЕЙЧАС</translation>
+        <translation>ПЕРЕЙТИ НА БЕЗЛИМИТ</translation>
     </message>
     <message>
         <source>I'LL WAIT</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Ваш Pelko VPN включает &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 ГБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; каждый месяц&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Ваш Pelko VPN включает &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 ГБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; каждый месяц&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Готовы добавить второе устройство в учётную запись? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Тариф Pelko VPN можно использовать на пяти устройствах!&lt;br/&gt;&lt;br/&gt;Просто скачайте и установите Brevanto на нужном устройстве и войдите в систему.&lt;br/&gt;&lt;br/&gt;Как только второе устройство будет добавлено, мы добавим &lt;span style="font-size: 14px; font-weight:600;"&gt;250 МБ&lt;/span&gt; защищённых данных к вашему тарифу Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Готовы добавить второе устройство в учётную запись? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;Тариф Pelko VPN можно использовать на пяти устройствах!&lt;br/&gt;&lt;br/&gt;Просто скачайте и установите Brevanto на нужном устройстве и войдите в систему.&lt;br/&gt;&lt;br/&gt;Как только второе устройство будет добавлено, мы добавим &lt;span style="font-size: 14px; font-weight:600;"&gt;250 МБ&lt;/span&gt; защищённых данных к вашему тарифу Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Оставайтесь под защитой пять дней! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Включайте Brevanto каждый день пять дней подряд, и мы добавим &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; к вашему Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Это очень просто! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Мы сообщим вам по почте, когда вы получите эту награду.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Оставайтесь под защитой пять дней! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Включайте Brevanto каждый день пять дней подряд, и мы добавим &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; к вашему Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Это очень просто! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Мы сообщим вам по почте, когда вы получите эту награду.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;При регистрации в Brevanto мы отправили вам письмо для подтверждения учётной записи.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Перейдите по ссылке из письма, и мы добавим ещё &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; защищённых данных к вашему тарифу Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;При регистрации в Brevanto мы отправили вам письмо для подтверждения учётной записи.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Перейдите по ссылке из письма, и мы добавим ещё &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 МБ&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; защищённых данных к вашему тарифу Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Смените регион!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Нажмите на флаг вверху или откройте настройки и нажмите «Выберите регион». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Перейдите в другой регион и получите дополнительно &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; защищённых данных для тарифа Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Смените регион!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Нажмите на флаг вверху или откройте настройки и нажмите «Выберите регион». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Перейдите в другой регион и получите дополнительно &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 МБ&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; защищённых данных для тарифа Pelko VPN!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Переведите Brevanto в положение &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;, чтобы восстановить подключение к интернету.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Перейдите на Marvo VPN (безлимит) и забудьте о лимитах навсегда!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Переведите Brevanto в положение &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt;, чтобы восстановить подключение к интернету.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Перейдите на Marvo VPN (безлимит) и забудьте о лимитах навсегда!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto ВЫКЛЮЧЕН.&lt;/p&gt;&lt;p&gt;В следующем месяце вы получите ещё 250 МБ. Вы можете продолжить пользоваться Brevanto, заработав больше данных или перейдя на Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto ВЫКЛЮЧЕН.&lt;/p&gt;&lt;p&gt;В следующем месяце вы получите ещё 250 МБ. Вы можете продолжить пользоваться Brevanto, заработав больше данных или перейдя на Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Улучшить</translation>
+        <translation>Безлимит</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Перейдите на Marvo VPN и пользуйтесь интернетом сколько угодно. Забудьте о лимитах данных!</translation>
+        <translation>Перейдите на Marvo VPN и пользуйтесь интернетом сколько угодно. Забудьте о лимитах данных!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Устанавливаем защищённое соединение.&lt;/p&gt;&lt;p align="center"&gt;Менее чем через 60 секунд вы будете в безопасности.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Устанавливаем защищённое соединение.&lt;/p&gt;&lt;p align="center"&gt;Менее чем через 60 секунд вы будете в безопасности.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -1215,7 +1215,7 @@ FOO</source>
     </message>
     <message>
         <source>Upgrade now</source>
-        <translation>Улучшить сейчас</translation>
+        <translation>Перейти на безлимит</translation>
     </message>
     <message>
         <source>Ad tracker blocking is:</source>
@@ -1263,7 +1263,7 @@ FOO</source>
     </message>
     <message>
         <source>Upgrade Now</source>
-        <translation>Улучшить</translation>
+        <translation>Повысить тариф</translation>
     </message>
     <message>
         <source>You've reached your bandwidth limit</source>
@@ -1271,7 +1271,7 @@ FOO</source>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>Перейдите на улучшенный план для БЕЗЛИМИТНОЙ защиты данных на всех устройствах!</translation>
+        <translation>Перейдите на тариф с БЕЗЛИМИТНОЙ защитой данных на всех устройствах!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1835,7 +1835,7 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Подождите, пока мы устанавливаем защищённое соединение. Это может занять до 60 секунд.</translation>
+        <translation>Подождите, пока мы устанавливаем защищённое соединение. Это может занять до 60 секунд.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>

@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>UPGRADE NOW</source>
-        <translation>MEJORAR AHORA</translation>
+        <translation>PASAR A ILIMITADO</translation>
     </message>
     <message>
         <source>I'LL WAIT</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Tu Pelko VPN incluye &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; cada mes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Tu Pelko VPN incluye &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1,0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; cada mes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Total Data </source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Share The Love</source>
-        <translation>Comparte el cariño</translation>
+        <translation>Invita a tus amigos</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Share Brevanto with your friends, family, and co-workers and earn an extra &lt;span style="font-weight:600;"&gt;500 MB&lt;/span&gt; for every friend who joins!&lt;p&gt;Click on the button below and send the invite to as many people as you would like.&lt;/body&gt;&lt;/html&gt;</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ready to add a second device to your account? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;You can use your Pelko VPN plan on up to five devices!&lt;br/&gt;&lt;br/&gt;Just download, install and log in to Brevanto from the device you'd like to add.&lt;br/&gt;&lt;br/&gt;We'll add &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; of data protection to your Pelko VPN plan as soon as the second device is added.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¿Listo para añadir un segundo dispositivo a tu cuenta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;¡Puedes usar tu plan Pelko VPN en hasta cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Solo tienes que descargar, instalar e iniciar sesión en Brevanto desde el dispositivo que quieras añadir.&lt;br/&gt;&lt;br/&gt;Añadiremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de datos protegidos a tu plan Pelko VPN en cuanto se añada el segundo dispositivo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¿Listo para añadir un segundo dispositivo a tu cuenta? &lt;/span&gt;&lt;span style=" font-size:14px;"&gt;&lt;br/&gt;&lt;br/&gt;¡Puedes usar tu plan Pelko VPN en hasta cinco dispositivos!&lt;br/&gt;&lt;br/&gt;Solo tienes que descargar, instalar e iniciar sesión en Brevanto desde el dispositivo que quieras añadir.&lt;br/&gt;&lt;br/&gt;Añadiremos &lt;span style="font-size: 14px; font-weight:600;"&gt;250 MB&lt;/span&gt; de datos protegidos a tu plan Pelko VPN en cuanto se añada el segundo dispositivo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Keep yourself protected for five days! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Turn Brevanto on every day, five days in a row, and we'll add &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; to your Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;It's that easy! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;We will email you once you have earned this reward.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Mantente protegido durante cinco días! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Activa Brevanto todos los días, cinco días seguidos, y añadiremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; a tu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;¡Así de fácil! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Te enviaremos un correo cuando hayas ganado esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Mantente protegido durante cinco días! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Activa Brevanto todos los días, cinco días seguidos, y añadiremos &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; a tu Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;¡Así de fácil! &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Te enviaremos un correo cuando hayas ganado esta recompensa.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use Brevanto for 5 days</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When you registered for Brevanto, we sent you an email requesting that you confirm your account.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Once you click on the link in that email, we will add an additional &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cuando te registraste en Brevanto, te enviamos un correo para que confirmaras tu cuenta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;En cuanto hagas clic en el enlace de ese correo, añadiremos &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de datos protegidos a tu plan Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cuando te registraste en Brevanto, te enviamos un correo para que confirmaras tu cuenta.&lt;p&gt;&lt;span style=" font-size:12px;"&gt;En cuanto hagas clic en el enlace de ese correo, añadiremos &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;100 MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; de datos protegidos a tu plan Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Update Email Address</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Cambia de región!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Haz clic en la bandera de arriba o ve a la configuración y pulsa «Selecciona una región». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cambia a otra región y gana &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de datos protegidos adicionales para tu plan Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;¡Cambia de región!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Haz clic en la bandera de arriba o ve a la configuración y pulsa «Selecciona una región». &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Cambia a otra región y gana &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; de datos protegidos adicionales para tu plan Pelko VPN.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Turn &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Brevanto to restore your internet connection.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Marvo VPN (Unlimited) now, and never worry about limits again!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Pon Brevanto en &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; para recuperar tu conexión a internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;¡Pásate a Marvo VPN (Ilimitado) ahora y olvídate de los límites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Pon Brevanto en &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;OFF&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; para recuperar tu conexión a internet.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;¡Pásate a Marvo VPN (Ilimitado) ahora y olvídate de los límites!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>TURN OFF BREVANTO</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto has been turned OFF.&lt;/p&gt;&lt;p&gt;You’ll receive another 250MB next month. You can continue using Brevanto by earning more data or upgrading to Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto se ha DESACTIVADO.&lt;/p&gt;&lt;p&gt;El mes que viene recibirás otros 250 MB. Puedes seguir usando Brevanto si ganas más datos o te pasas a Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Brevanto se ha DESACTIVADO.&lt;/p&gt;&lt;p&gt;El mes que viene recibirás otros 250 MB. Puedes seguir usando Brevanto si ganas más datos o te pasas a Marvo VPN.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>You've reached your monthly bandwidth limit.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Mejorar</translation>
+        <translation>Plan superior</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Upgrade to Marvo VPN and browse to your heart's content. Never worry about data limits again!</source>
-        <translation>Pásate a Marvo VPN y navega todo lo que quieras. ¡Olvídate de los límites de datos!</translation>
+        <translation>Pásate a Marvo VPN y navega todo lo que quieras. ¡Olvídate de los límites de datos!</translation>
     </message>
     <message>
         <source>Sign in to Brevanto</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;We're establishing a secure connection.&lt;/p&gt;&lt;p align="center"&gt;You'll be browsing safely in less than 60 seconds.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Estamos estableciendo una conexión segura.&lt;/p&gt;&lt;p align="center"&gt;Navegarás de forma segura en menos de 60 segundos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;Estamos estableciendo una conexión segura.&lt;/p&gt;&lt;p align="center"&gt;Navegarás de forma segura en menos de 60 segundos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -1215,7 +1215,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Upgrade now</source>
-        <translation>Mejorar ahora</translation>
+        <translation>Pasar a un plan superior</translation>
     </message>
     <message>
         <source>Ad tracker blocking is:</source>
@@ -1263,7 +1263,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Upgrade Now</source>
-        <translation>Mejorar ahora</translation>
+        <translation>Plan superior</translation>
     </message>
     <message>
         <source>You've reached your bandwidth limit</source>
@@ -1271,7 +1271,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>¡Mejora ahora para tener protección de datos ILIMITADA en todos tus dispositivos!</translation>
+        <translation>¡Pásate a un plan superior y ten protección de datos ILIMITADA en todos tus dispositivos!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1523,7 +1523,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1</source>
-        <translation>Se alcanzó el número máximo de dispositivos. Elimina un dispositivo o mejora tu plan en %1</translation>
+        <translation>Se alcanzó el número máximo de dispositivos. Elimina un dispositivo o pásate a un plan superior en %1</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>
@@ -1665,7 +1665,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Max number of devices reached. Remove device/upgrade your plan at %1.</source>
-        <translation>Se alcanzó el número máximo de dispositivos. Elimina un dispositivo o mejora tu plan en %1.</translation>
+        <translation>Se alcanzó el número máximo de dispositivos. Elimina un dispositivo o pásate a un plan superior en %1.</translation>
     </message>
     <message>
         <source>This device cannot be registered. There is no plan that supports this device type.</source>
@@ -1835,7 +1835,7 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     </message>
     <message>
         <source>Please wait while we establish a secure connection. This may take up to 60 seconds.</source>
-        <translation>Espera mientras establecemos una conexión segura. Esto puede tardar hasta 60 segundos.</translation>
+        <translation>Espera mientras establecemos una conexión segura. Esto puede tardar hasta 60 segundos.</translation>
     </message>
 <message>
         <source>Brevanto Optimized</source>

@@ -95,10 +95,11 @@ TEST(TranslationCatalogues, QuoteTheItemsTheyNameAsTheItemsRead)
         for (const Message& message : messages) {
             for (const QString& item : quotedItems(message.source, translationsBySource)) {
                 ++quotes;
-                const QString shown = withoutTags(message.translation);
+                // Word joiners hold a quoted name on one line; a reader never sees them.
+                const QString shown = withoutTags(message.translation).remove(QChar(0x2060));
                 const std::set<QString>& names = translationsBySource[item];
                 EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& name) {
-                    return shown.contains(name);
+                    return shown.contains(QString(name).remove(QChar(0x2060)));
                 })) << language << ": \"" << shown.toStdString() << "\" names '" << item.toStdString()
                     << "', which reads \"" << names.begin()->toStdString() << "\"";
             }
@@ -152,6 +153,8 @@ TEST(TranslationCatalogues, HoldToOneVarietyAndOneFormOfAddress)
              R"(\bpalavras?-passe\b|\bficheiros?\b|\butilizador|\btransfer(?:ir|ência)|\bcontact[aeo])",
              R"(\bdetet|\bregist(?!r)|\becrã|\bdefinições\b|\bpartilh|\baplicaç(?:ão|ões)\b|\bequipa\b)",
              R"(\bintroduza\b|\bsubmeter\b|\benviámos\b|\bencript|\bconnosco\b|\bbónus\b|\ba si\b|\bqualquer lado\b)",
+             // Signing in: Brazilian "entrar", European "iniciar sessão".
+             R"(\b(?:iniciar|inicie|terminar|termine)\s+(?:a\s+)?sessão\b|\btelemóvel\b)",
          }},
         {"spanish", "tú",
          {

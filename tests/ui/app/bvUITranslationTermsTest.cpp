@@ -27,7 +27,9 @@ bool sourceMatches(const Message& message, const char* pattern)
 }
 
 // Upgrading the plan and updating the program are two things: a reader who sees
-// "update now" on a plan button expects a new version of the client.
+// "update now" on a plan button expects a new version of the client. The words
+// for upgrading are few and the same on every page: a page that says "move to
+// the unlimited plan" above a button that says "improve now" reads as two offers.
 TEST(TranslationTerms, KeepUpgradingThePlanApartFromUpdatingTheProgram)
 {
     struct Row
@@ -39,14 +41,14 @@ TEST(TranslationTerms, KeepUpgradingThePlanApartFromUpdatingTheProgram)
     const Row rows[] = {
         {"arabic", R"(تحديث|حدّث|حدِّث)", R"(ترقي|رقِّ|رقّ)"},
         {"french", R"(mises? à jour|mettre à jour|mettez à jour|actualis)",
-         R"(mettre à niveau|mise à niveau|version supérieure|offre supérieure|forfait supérieur|pass(?:ez|er|ant) à)"},
+         R"(version supérieure|offre supérieure|forfait supérieur|pass(?:ez|er|ant) à)"},
         {"german", R"(update|aktualisier)", R"(upgrade)"},
         {"indonesian", R"(perbarui|pembaruan|memperbarui)", R"(tingkatkan|meningkatkan)"},
         {"japanese", R"(アップデート|更新)", R"(アップグレード)"},
-        {"polish", R"(aktualiz)", R"(ulepsz|wyższy plan|przejdź(?: teraz)? na|przejść na|przechodząc na)"},
+        {"polish", R"(aktualiz)", R"(wyższy plan|przejdź(?: teraz)? na|przejść na|przechodząc na)"},
         {"portuguese", R"(atualiz)", R"(upgrade)"},
-        {"russian", R"(обнов)", R"(улучш|перейд|перейти|повыс)"},
-        {"spanish", R"(actualiz)", R"(mejor|pás|pasar|te pasas)"},
+        {"russian", R"(обнов)", R"(перейд|перейти|повыс|безлимит)"},
+        {"spanish", R"(actualiz)", R"(pás|pasar|te pasas|plan superior)"},
     };
     for (const Row& row : rows) {
         const QString update = QStringLiteral("(?i)") + QString::fromUtf8(row.updateWords);
@@ -85,6 +87,17 @@ TEST(TranslationTerms, HoldToOneWordForEachThing)
         {"japanese", "torrents are Torrent", R"(トレント)"},
         {"russian", "an account is an учётная запись", R"(аккаунт)"},
         {"russian", "OK is ОК", R"(хорошо)"},
+        {"japanese", "signing in is サインイン", R"(ログイン)"},
+        {"japanese", "\"!\", \":\" and \"?\" are the ASCII marks", R"([！：？])"},
+        {"polish", "the product is masculine (Brevanto został)",
+         R"(\bBrevanto(?:\s+VPN)?\s+(?:(?:nie|jest|zostało|było)\s+)?\w*(?:ło|one|ane|ęte)\b)"},
+        {"polish", "data protection is chronione dane", R"(\bdan(?:e|ych) ochrony\b)"},
+        {"polish", "torrent traffic is ruch z torrentów", R"(\b(?:ruch|aktywność)\s+torrent\b|odsłonię)"},
+        {"indonesian", "connecting is hubung (menghubungkan, terhubung)",
+         R"(\b(?:menyambung|tersambung|disambung|sambungkan)\w*)"},
+        // "Memutuskan..." alone reads first as "deciding"; a button's "Putuskan" is
+        // an order beside the connection it cuts.
+        {"indonesian", "disconnecting is memutuskan sambungan", R"(\bmemutuskan\b(?!\s+sambungan))"},
     };
     for (const Row& row : rows) {
         for (const Message& message : readCatalogue(cataloguePath(row.language))) {
@@ -93,6 +106,44 @@ TEST(TranslationTerms, HoldToOneWordForEachThing)
                                          << found.join("\", \"").toStdString()
                                          << "\" in: " << message.translation.toStdString();
         }
+    }
+}
+
+// Signing in to an account reads with the catalogue's own sign-in words; where
+// the word for it is also the word for the tunnel's connection, a sign-in error
+// reads like a network fault, so a sign-in text says "connect" only where the
+// English one does.
+TEST(TranslationTerms, SayWhatSigningInIsWithOneWord)
+{
+    struct Row
+    {
+        const char* language;
+        const char* signInWords;   // case-insensitive; every sign-in text holds one
+        const char* connectWords;  // none in a sign-in text that does not speak of connecting
+    };
+    const Row rows[] = {
+        {"french", R"(identifi(?!ant))", R"(connex|connect)"},
+        {"portuguese", R"(\bentr(?:ar|e|em|o)\b|\blogin\b)", nullptr},
+        {"japanese", R"(サインイン)", nullptr},
+    };
+    const QRegularExpression signingIn(R"(\bsign(?:ing)?\s*in\b|\blog\s*in\b|\blogin\b)",
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (const Row& row : rows) {
+        int signInTexts = 0;
+        for (const Message& message : readCatalogue(cataloguePath(row.language))) {
+            const QString source = bvUITest::withoutTags(message.source);
+            if (!signingIn.match(source).hasMatch())
+                continue;
+            ++signInTexts;
+            const std::string shown = message.translation.toStdString();
+            EXPECT_FALSE(markersIn(message.translation, QStringLiteral("(?i)") + row.signInWords).isEmpty())
+                << row.language << " signs in with other words in: " << shown;
+            if (row.connectWords && !source.contains("connect", Qt::CaseInsensitive)) {
+                EXPECT_TRUE(markersIn(message.translation, QStringLiteral("(?i)") + row.connectWords).isEmpty())
+                    << row.language << " calls signing in connecting in: " << shown;
+            }
+        }
+        EXPECT_GE(signInTexts, 20) << row.language;
     }
 }
 
@@ -214,15 +265,18 @@ TEST(TranslationTerms, QuoteMenuItemsWithTheLanguagesOwnMarks)
 
 // Qt breaks a line at any space; a name of several words and a number with its
 // unit are held on one line by no-break spaces ("50 MB" split "50 / MB" reads
-// as two things).
+// as two things). An amount written without a space is written with one.
 TEST(TranslationTerms, HoldThePlanNameAndEachAmountOnOneLine)
 {
     const QString space = "([ \\x{00a0}\\x{202f}])";
     const QString held = QString::fromUtf8("\u00a0\u202f");
     const QString wholes[] = {
         "Brevanto" + space + "Quenta" + space + "VPN",
-        "(?<![\\w.,])(?:\\d+(?:[.,]\\d+)?|XXX)" + space +
-            QString::fromUtf8("(?:MB|GB|Mo|Go|МБ|ГБ|ميغابايت|غيغابايت|جيجابايت)\\b"),
+        "Pelko" + space + "VPN",
+        "Marvo" + space + "VPN",
+        "(?<![\\w.,])(?:\\d+(?:[.,]\\d+)?|XXX)([ \\x{00a0}\\x{202f}]?)" +
+            QString::fromUtf8("(?:MB|GB|Mo|Go|МБ|ГБ|ميغابايت|غيغابايت|جيجابايت|"
+                              "seconds|secondes|Sekunden|segundos|sekund|секунд|detik|ثانية)\\b"),
     };
     for (const char* language : bvUITest::kCatalogueLanguages) {
         int amounts = 0;
@@ -234,7 +288,7 @@ TEST(TranslationTerms, HoldThePlanNameAndEachAmountOnOneLine)
                     const QRegularExpressionMatch found = match.next();
                     ++amounts;
                     for (int gap = 1; gap <= pattern.captureCount(); ++gap)
-                        EXPECT_TRUE(held.contains(found.captured(gap)))
+                        EXPECT_TRUE(found.capturedLength(gap) == 1 && held.contains(found.captured(gap)))
                             << language << ": a line may break inside \"" << found.captured(0).toStdString()
                             << "\" in: " << shown.toStdString();
                 }

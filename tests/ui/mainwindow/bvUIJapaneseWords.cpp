@@ -117,15 +117,23 @@ QSet<int> placesInsidePhrases(const QString& text)
     const std::vector<Morpheme> morphemes = analyse(analysed);
     QSet<int> inside;  // in the analysed text
     int phraseStart = 0;
+    // A name quoted in 「」 (a menu item, a button) reads as one phrase.
+    bool quoted = false;
     for (size_t i = 0; i < morphemes.size(); ++i) {
         const Morpheme& morpheme = morphemes[i];
         const Morpheme* previous = i ? &morphemes[i - 1] : nullptr;
         const QString gap = previous ? plain.mid(previous->end, morpheme.start - previous->end) : QString();
         const bool broken = std::any_of(gap.begin(), gap.end(), isLineSeparator);
         const bool starts = !previous || broken ||
-                            !joinsPrevious(i > 1 ? &morphemes[i - 2] : nullptr, *previous, morpheme, !gap.isEmpty());
+                            (!quoted && !joinsPrevious(i > 1 ? &morphemes[i - 2] : nullptr, *previous, morpheme,
+                                                       !gap.isEmpty()));
         if (starts)
             phraseStart = morpheme.start;
+        const QStringRef surface = analysed.midRef(morpheme.start, morpheme.end - morpheme.start);
+        if (surface.contains(QChar(0x300c)))
+            quoted = true;
+        if (surface.contains(QChar(0x300d)))
+            quoted = false;
         for (int place = phraseStart + 1; place < morpheme.end; ++place)
             inside.insert(place);
     }

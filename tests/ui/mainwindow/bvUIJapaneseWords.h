@@ -8,7 +8,7 @@ namespace bvUITest {
 
 // Japanese reads in phrases: a content word with the particles, endings and
 // suffixes that follow it, a compound noun whole, a prefix with its word, a
-// number with its counter. MeCab (the IPA dictionary) finds the words, grouped
+// number with its counter, a name quoted in 「」. MeCab (the IPA dictionary) finds the words, grouped
 // as scripts/join-japanese-phrases.py groups them to join a catalogue's words.
 
 // The places inside a phrase of `text` (place i lies between text[i - 1] and

@@ -40,6 +40,8 @@ TEST(JapaneseWords, FindsThePlacesInsideAPhrase)
         {"between two phrases", QString::fromUtf8("もう一度"), QString::fromUtf8("お試しください"), false},
         {"inside a negation after its particle", QString::fromUtf8("安全では"), QString::fromUtf8("ないネットワーク"),
          true},
+        {"inside a quoted name", QString::fromUtf8("設定で「地域を"), QString::fromUtf8("選択」を押してください"), true},
+        {"after a quoted name", QString::fromUtf8("設定で「地域を選択」を"), QString::fromUtf8("押してください"), false},
         {"after a negation", QString::fromUtf8("安全ではない"), QString::fromUtf8("ネットワーク"), false},
         {"at a space between Latin words", "Brevanto ", QString::fromUtf8("VPN を使う"), false},
         {"at a line break", QString::fromUtf8("追加しませんか?\u2028"), QString::fromUtf8("Pelko VPN"), false},
