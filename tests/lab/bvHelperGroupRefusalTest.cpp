@@ -81,30 +81,6 @@ private:
     static void remove() { bvVPNRoad::run({kIp, "netns", "del", kNamespace}, 10000); }
 };
 
-// The helper's group as the first install leaves it: made, with nobody in it.
-class HelperGroup
-{
-public:
-    HelperGroup()
-    {
-        remove();
-        bvVPNRoad::run({"/usr/sbin/groupadd", kGroupName});
-        const group* entry = ::getgrnam(kGroupName);
-        gid = entry ? entry->gr_gid : static_cast<gid_t>(-1);
-    }
-    ~HelperGroup() { remove(); }
-    HelperGroup(const HelperGroup&) = delete;
-    HelperGroup& operator=(const HelperGroup&) = delete;
-
-    gid_t gid;
-
-private:
-    static void remove()
-    {
-        if (::getgrnam(kGroupName)) bvVPNRoad::run({"/usr/sbin/groupdel", kGroupName});
-    }
-};
-
 // The helper's socket as socket activation holds it: root's, 0660 for the group.
 class HelperSocket
 {
@@ -159,14 +135,15 @@ TEST(HelperGroupRefusal, AUserOutsideTheGroupIsToldWhichGroupToJoinAndToLogInAga
     ::chmod(dir.path().c_str(), 0755);
     const LoopbackNamespace network;
     ASSERT_TRUE(network.ok);
-    const HelperGroup helpers;
-    ASSERT_NE(static_cast<gid_t>(-1), helpers.gid) << "groupadd " << kGroupName;
+    // As the first install leaves it: made, with nobody in it.
+    const bvLabClient::ThrowawayGroup helpers(kGroupName);
+    ASSERT_NE(static_cast<gid_t>(-1), helpers.gid()) << "groupadd " << kGroupName;
     std::string installed;
     ASSERT_EQ(0, bvVPNRoad::run({BV_INSTALL_TOOL, "--helper", BV_HELPER, "--data", BV_HELPER_DATA, "--root",
                                  (dir / "root").string(), "--group", kGroupName},
                                 30000, &installed))
         << installed;
-    const HelperSocket socket(dir / "helper.sock", helpers.gid);
+    const HelperSocket socket(dir / "helper.sock", helpers.gid());
     ASSERT_TRUE(socket.ok);
     const bvLabClient::ProbePage page(kNamespace);
     // Its own group is nogroup: the helper's group does not hold it.

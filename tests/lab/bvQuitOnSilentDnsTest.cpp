@@ -101,30 +101,6 @@ private:
     static void remove() { bvVPNRoad::run({kIp, "netns", "del", kNamespace}, 10000); }
 };
 
-// A group of this test's, removed again when the test ends.
-class TestGroup
-{
-public:
-    TestGroup()
-    {
-        remove();
-        bvVPNRoad::run({"/usr/sbin/groupadd", kGroupName}, 20000);
-        const group* entry = ::getgrnam(kGroupName);
-        gid = entry ? entry->gr_gid : static_cast<gid_t>(-1);
-    }
-    ~TestGroup() { remove(); }
-    TestGroup(const TestGroup&) = delete;
-    TestGroup& operator=(const TestGroup&) = delete;
-
-    gid_t gid;
-
-private:
-    static void remove()
-    {
-        if (::getgrnam(kGroupName)) bvVPNRoad::run({"/usr/sbin/groupdel", kGroupName}, 20000);
-    }
-};
-
 // Sees the packets that reach the gateway's end of the link: the name server
 // queries the client sends, none of which is ever answered.
 class QueryWatch
@@ -192,15 +168,15 @@ protected:
         ::chmod(dir.path().c_str(), 0755);
         network = std::make_unique<SilentNetwork>();
         ASSERT_EQ("", network->failed);
-        group = std::make_unique<TestGroup>();
-        ASSERT_NE(static_cast<gid_t>(-1), group->gid) << "groupadd " << kGroupName << " failed";
+        group = std::make_unique<bvLabClient::ThrowawayGroup>(kGroupName);
+        ASSERT_NE(static_cast<gid_t>(-1), group->gid()) << "groupadd " << kGroupName << " failed";
         std::string installed;
         ASSERT_EQ(0, bvVPNRoad::run({BV_INSTALL_TOOL, "--helper", BV_HELPER, "--data", BV_HELPER_DATA, "--root",
                                      (dir / "root").string(), "--group", kGroupName},
                                     30000, &installed))
             << installed;
         page = std::make_unique<bvLabClient::ProbePage>(kNamespace);
-        user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, group->gid);
+        user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, group->gid());
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());
         ASSERT_NE("", display->display()) << display->log();
         desktop = std::make_unique<bvFirstRun::Desktop>(display->display());
@@ -257,7 +233,7 @@ protected:
 
     bvTest::TempDir dir{"bvdnsquit"};
     std::unique_ptr<SilentNetwork> network;
-    std::unique_ptr<TestGroup> group;
+    std::unique_ptr<bvLabClient::ThrowawayGroup> group;
     std::unique_ptr<bvLabClient::ProbePage> page;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;
     std::unique_ptr<bvLabClient::VirtualDisplay> display;
