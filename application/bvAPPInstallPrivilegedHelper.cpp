@@ -1,7 +1,9 @@
 #include "application/bvAPPInstallPrivilegedHelper.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <boost/filesystem/operations.hpp>
@@ -25,9 +27,31 @@ namespace fs = boost::filesystem;
 namespace {
 
 const char* const kPkexec = "/usr/bin/pkexec";
-// pkexec's own statuses: the user dismissed the dialog; not authorised (or failed).
-const int kPkexecDismissed = 126;
-const int kPkexecNotAuthorised = 127;
+// More than pkexec and the tool ever say; the rest is not kept.
+const std::size_t kErrorOutputLimit = 1 << 20;
+
+// Reads back what a child wrote to the file `fd`, closes it and writes it on
+// to this process's own error output, where it went before it was kept.
+std::string passOnErrorOutput(int fd)
+{
+    std::string said;
+    char buffer[4096];
+    ::lseek(fd, 0, SEEK_SET);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || said.size() >= kErrorOutputLimit) break;
+        said.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    for (std::size_t written = 0; written < said.size();) {
+        const ssize_t n = ::write(2, said.data() + written, said.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    return said;
+}
 
 std::string printable(const boost::optional<std::string>& version)
 {
@@ -140,9 +164,9 @@ fs::path recordableClient(const fs::path& program)
     return fs::path();
 }
 
-InstallToolRunner rootInstallToolRunner()
+InstallToolRunner rootInstallToolRunner(std::function<void(PkexecOutcome)> pkexecEnded)
 {
-    return [](const fs::path& tool, const std::vector<std::string>& arguments, std::string& failure) {
+    return [pkexecEnded](const fs::path& tool, const std::vector<std::string>& arguments, std::string& failure) {
         const bool direct = ::geteuid() == 0;
         const fs::path program = direct ? tool : fs::path(kPkexec);
         if (!fs::is_regular_file(program)) {
@@ -153,14 +177,34 @@ InstallToolRunner rootInstallToolRunner()
         if (!direct) list.push_back(tool.string());
         list.insert(list.end(), arguments.begin(), arguments.end());
         bvIPC::Process process(program, list);
+        if (direct) {
+            const int status = process.run();
+            if (status != 0) failure = tool.string() + " ended with status " + std::to_string(status);
+            return status == 0;
+        }
+        // pkexec gives one status for a refusal and for finding nobody to ask:
+        // its words tell them apart.
+        const int errors = ::memfd_create("pkexec-errors", MFD_CLOEXEC);
+        if (errors >= 0) process.setStandardError(errors);
         const int status = process.run();
-        if (status == 0) return true;
-        if (!direct && status == kPkexecDismissed)
-            failure = "the request for administrator rights was dismissed";
-        else if (!direct && status == kPkexecNotAuthorised)
-            failure = "administrator rights were not granted (or " + tool.string() + " could not be started)";
-        else
+        const std::string said = errors >= 0 ? passOnErrorOutput(errors) : std::string();
+        const PkexecOutcome outcome = pkexecOutcome(status, said);
+        if (pkexecEnded) pkexecEnded(outcome);
+        switch (outcome) {
+        case PkexecOutcome::Ran:
+            if (status == 0) return true;
             failure = tool.string() + " ended with status " + std::to_string(status);
+            break;
+        case PkexecOutcome::Dismissed:
+            failure = "the request for administrator rights was dismissed";
+            break;
+        case PkexecOutcome::NotAuthorised:
+            failure = "administrator rights were not granted (or " + tool.string() + " could not be started)";
+            break;
+        case PkexecOutcome::NoAdministratorAsked:
+            failure = "no administrator could be asked for the rights (pkexec: " + noAdministratorReason(said) + ")";
+            break;
+        }
         return false;
     };
 }

@@ -6,6 +6,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "application/bvAPPPkexecOutcome.h"
+
 namespace bvAPP {
 
 // What the client installs, where, and against which version it judges what is
@@ -42,8 +44,9 @@ using InstallToolRunner = std::function<bool(const boost::filesystem::path& tool
                                              const std::vector<std::string>& arguments, std::string& failure)>;
 
 // Runs the tool directly when this process is root, else through pkexec, which
-// asks for an administrator's password.
-InstallToolRunner rootInstallToolRunner();
+// asks for an administrator's password; `pkexecEnded`, when given, hears how
+// each run through pkexec ended.
+InstallToolRunner rootInstallToolRunner(std::function<void(PkexecOutcome)> pkexecEnded = {});
 
 // Leaves an installed helper alone when it is ours, intact and of the client's
 // version; otherwise installs it through the runner. True when an intact,

@@ -157,7 +157,7 @@ FramedFigures framedFigures(const std::string& path, int bareFd)
     std::string reply;
     bool replied = false;
     client.sigConnected().connect([&] { connected = true; });
-    client.sigConnectFailed().connect([&](const std::string& reason) {
+    client.sigConnectFailed().connect([&](const std::string& reason, const boost::system::error_code&) {
         std::fprintf(stderr, "connect failed: %s\n", reason.c_str());
         std::exit(1);
     });

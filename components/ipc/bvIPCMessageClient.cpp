@@ -183,7 +183,7 @@ private:
         session.swap(slot);
         boost::system::error_code ignored;
         session->socket().close(ignored);
-        sigConnectFailed(reason);
+        sigConnectFailed(reason, boost::system::error_code());
     }
 
     void sendOnIOThread(const std::string& body)
@@ -227,7 +227,7 @@ private:
     {
         BV_LOG_WARN(getLogger(), "Connection failed: " << error.message());
         slot.reset();
-        sigConnectFailed(error.message());
+        sigConnectFailed(error.message(), error);
     }
 
     template <typename SessionT>

@@ -9,6 +9,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/signals2/signal.hpp>
+#include <boost/system/error_code.hpp>
 
 namespace bvIPC {
 
@@ -20,7 +21,11 @@ namespace bvIPC {
 class MessageClient
 {
 public:
-    using ConnectFailedSignal = boost::signals2::signal<void(const std::string& reason)>;
+    // `error` is what the connect itself failed with (EACCES for a socket this
+    // process may not write, ECONNREFUSED with nobody listening, ...); it is
+    // empty for a peer refused by requirePeerUid, which was reachable.
+    using ConnectFailedSignal =
+        boost::signals2::signal<void(const std::string& reason, const boost::system::error_code& error)>;
     using StateSignal = boost::signals2::signal<void()>;
     using MessageSignal = boost::signals2::signal<void(const std::string& body)>;
 

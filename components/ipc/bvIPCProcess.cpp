@@ -109,6 +109,11 @@ void Process::setListeningSocket(int fd)
     m_impl->listeningSocket = fd;
 }
 
+void Process::setStandardError(int fd)
+{
+    m_impl->standardError = fd;
+}
+
 boost::filesystem::path Process::cwd() const
 {
     return m_impl->cwd();

@@ -49,6 +49,9 @@ public:
     // the port stays bound from the caller to the child without a gap. The
     // caller keeps its own copy and closes it after launch(); -1: none.
     void setListeningSocket(int fd);
+    // The child writes its error output (descriptor 2) to `fd` in place of the
+    // caller's; the caller keeps its own copy and closes it. -1: the caller's.
+    void setStandardError(int fd);
     // Asks for a console window, which Linux children never get.
     void showConsole();
 

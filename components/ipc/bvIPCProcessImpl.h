@@ -36,6 +36,7 @@ public:
     boost::filesystem::path workingDirectory;
     boost::optional<mode_t> fileCreationMask;
     int listeningSocket = -1;
+    int standardError = -1;
     bool ipcEnabled = false;
     bool consoleShown = false;
     PipeIOController::MessageSignal sigMessageReceived;

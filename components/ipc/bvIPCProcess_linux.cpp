@@ -35,6 +35,7 @@ struct ChildPlan
     int errorReport = -1;                    // close-on-exec; receives errno when exec fails
     unsigned int fallbackMaxFd = 0;          // for kernels without close_range
     int listeningSocket = -1;                // becomes descriptor 3, announced in envp
+    int standardError = -1;                  // becomes descriptor 2
     char* const* envp = nullptr;             // with a socket: the environment to run with
     char* listenPid = nullptr;               // its "LISTEN_PID=" entry, filled in the child
     sigset_t noSignals;
@@ -85,6 +86,10 @@ void closeRange(unsigned int first, unsigned int last, unsigned int fallbackMaxF
     for (int sig = 1; sig < NSIG; ++sig)
         ::sigaction(sig, &defaultAction, nullptr);
     ::sigprocmask(SIG_SETMASK, &plan.noSignals, nullptr);
+
+    // First, while every descriptor the plan names is still open where it was.
+    if (plan.standardError >= 0 && plan.standardError != 2)
+        ::dup2(plan.standardError, 2);
 
     // Only 0, 1, 2 (and the child's own message pipes, and a socket handed
     // over as 3) reach the program: the parent's sockets and files stay with it.
@@ -244,6 +249,7 @@ void Process::Impl::launch()
     plan.keep[1] = m_childHandles.write;
     plan.errorReport = errorReport[1];
     plan.fallbackMaxFd = openFileLimit();
+    plan.standardError = standardError;
     sigemptyset(&plan.noSignals);
     // The environment of a child that gets a socket: the caller's, with the
     // socket-activation variables in place of any it had.

@@ -1750,6 +1750,38 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>تعذّر على Brevanto العثور على مكوّن نظام مطلوب. يُرجى إعادة تشغيل Brevanto.</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>تعذّر على Brevanto تثبيت مكوّن نظام مطلوب: لم يكن بالإمكان طلب الإذن من أي مسؤول في هذه الجلسة. يمكن للمسؤول تثبيته من الطرفية بالأمر:
+
+%1
+
+ثم شغّل Brevanto مجددًا.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>لا يستطيع Brevanto استخدام مكوّن النظام الذي يحتاجه بعد: حساب المستخدم الخاص بك &quot;%2&quot; ليس عضوًا في المجموعة &quot;%1&quot;. يمكن للمسؤول إضافته من الطرفية بالأمر:
+
+%3
+
+ثم سجّل الخروج من الكمبيوتر، وسجّل الدخول مجددًا، وشغّل Brevanto.</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>أُضيف حساب المستخدم الخاص بك &quot;%2&quot; إلى المجموعة &quot;%1&quot; بعد تسجيل دخولك، لذا لا يستطيع Brevanto استخدام مكوّن النظام الذي يحتاجه بعد.
+
+سجّل الخروج من الكمبيوتر، وسجّل الدخول مجددًا، وشغّل Brevanto.</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>توقّف مكوّن نظام مهم يحتاجه Brevanto عن العمل. يُرجى إعادة تشغيل Brevanto.</translation>
     </message>

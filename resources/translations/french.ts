@@ -1750,6 +1750,38 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
         <translation>Brevanto n'a pas trouvé un composant système requis. Veuillez redémarrer Brevanto.</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>Brevanto n'a pas pu installer un composant système nécessaire : aucun administrateur n'a pu être sollicité dans cette session. Un administrateur peut l'installer dans un terminal avec :
+
+%1
+
+Relancez ensuite Brevanto.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>Brevanto ne peut pas encore utiliser son composant système : votre compte utilisateur « %2 » n'est pas membre du groupe « %1 ». Un administrateur peut l'y ajouter dans un terminal avec :
+
+%3
+
+Fermez ensuite votre session sur l'ordinateur, rouvrez-la et lancez Brevanto.</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>Votre compte utilisateur « %2 » a été ajouté au groupe « %1 » après l'ouverture de votre session : Brevanto ne peut donc pas encore utiliser son composant système.
+
+Fermez votre session sur l'ordinateur, rouvrez-la et lancez Brevanto.</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>Un composant système important requis par Brevanto a cessé de fonctionner. Veuillez redémarrer Brevanto.</translation>
     </message>

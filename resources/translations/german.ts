@@ -1750,6 +1750,38 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Brevanto konnte eine erforderliche Systemkomponente nicht finden. Bitte starten Sie Brevanto neu.</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>Brevanto konnte eine erforderliche Systemkomponente nicht installieren: In dieser Sitzung konnte kein Administrator um Erlaubnis gefragt werden. Ein Administrator kann sie in einem Terminal installieren mit:
+
+%1
+
+Starten Sie Brevanto danach erneut.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>Brevanto kann seine Systemkomponente noch nicht nutzen: Ihr Benutzerkonto „%2“ ist kein Mitglied der Gruppe „%1“. Ein Administrator kann es in einem Terminal hinzufügen mit:
+
+%3
+
+Melden Sie sich danach vom Computer ab und wieder an, und starten Sie Brevanto.</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>Ihr Benutzerkonto „%2“ wurde erst nach Ihrer Anmeldung zur Gruppe „%1“ hinzugefügt, daher kann Brevanto seine Systemkomponente noch nicht nutzen.
+
+Melden Sie sich vom Computer ab und wieder an, und starten Sie Brevanto.</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>Eine wichtige Systemkomponente, die Brevanto benötigt, funktioniert nicht mehr. Bitte starten Sie Brevanto neu.</translation>
     </message>

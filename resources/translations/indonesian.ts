@@ -1750,6 +1750,38 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
         <translation>Brevanto tidak dapat menemukan komponen sistem yang diperlukan. Silakan mulai ulang Brevanto.</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>Brevanto tidak dapat memasang komponen sistem yang diperlukan: dalam sesi ini tidak ada administrator yang dapat dimintai izin. Administrator dapat memasangnya di terminal dengan:
+
+%1
+
+Lalu mulai Brevanto lagi.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>Brevanto belum dapat menggunakan komponen sistemnya: akun pengguna Anda “%2” bukan anggota grup “%1”. Administrator dapat menambahkannya di terminal dengan:
+
+%3
+
+Lalu keluar dari sesi komputer, masuk kembali, dan mulai Brevanto.</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>Akun pengguna Anda “%2” ditambahkan ke grup “%1” setelah Anda masuk, jadi Brevanto belum dapat menggunakan komponen sistemnya.
+
+Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>Komponen sistem penting yang diperlukan Brevanto berhenti bekerja. Silakan mulai ulang Brevanto.</translation>
     </message>

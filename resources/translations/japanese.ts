@@ -1751,6 +1751,38 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
         <translation>Brevanto に必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。Brevanto を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>Brevanto は必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。こ⁠のセ⁠ッ⁠シ⁠ョ⁠ン⁠で⁠は管⁠理⁠者⁠に許⁠可⁠を求⁠め⁠る⁠こ⁠と⁠がで⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠す：
+
+%1
+
+そ⁠の⁠後⁠、Brevanto をも⁠う⁠一⁠度起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>ユ⁠ー⁠ザ⁠ー⁠ア⁠カ⁠ウ⁠ン⁠ト⁠「⁠%2⁠」⁠がグ⁠ル⁠ー⁠プ⁠「⁠%1⁠」⁠のメ⁠ン⁠バ⁠ー⁠で⁠は⁠な⁠い⁠た⁠め⁠、Brevanto はま⁠だシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠て追⁠加⁠で⁠き⁠ま⁠す：
+
+%3
+
+そ⁠の⁠後⁠、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠か⁠らロ⁠グ⁠ア⁠ウ⁠ト⁠し⁠て再⁠度ロ⁠グ⁠イ⁠ン⁠し⁠、Brevanto を起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>ユ⁠ー⁠ザ⁠ー⁠ア⁠カ⁠ウ⁠ン⁠ト⁠「⁠%2⁠」⁠はロ⁠グ⁠イ⁠ン⁠し⁠た⁠後⁠でグ⁠ル⁠ー⁠プ⁠「⁠%1⁠」⁠に追⁠加⁠さ⁠れ⁠た⁠た⁠め⁠、Brevanto はま⁠だシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん⁠。
+
+コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠か⁠らロ⁠グ⁠ア⁠ウ⁠ト⁠し⁠て再⁠度ロ⁠グ⁠イ⁠ン⁠し⁠、Brevanto を起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>Brevanto に必⁠要⁠な重⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が停⁠止⁠し⁠ま⁠し⁠た⁠。Brevanto を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>

@@ -1750,6 +1750,38 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
         <translation>Brevanto nie może znaleźć wymaganego składnika systemu. Uruchom ponownie Brevanto.</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>Brevanto nie mógł zainstalować wymaganego składnika systemu: w tej sesji nie można było poprosić żadnego administratora o zgodę. Administrator może go zainstalować w terminalu poleceniem:
+
+%1
+
+Następnie uruchom Brevanto ponownie.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>Brevanto nie może jeszcze korzystać ze swojego składnika systemu: twoje konto użytkownika „%2” nie należy do grupy „%1”. Administrator może je dodać w terminalu poleceniem:
+
+%3
+
+Następnie wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>Twoje konto użytkownika „%2” zostało dodane do grupy „%1” już po zalogowaniu, więc Brevanto nie może jeszcze korzystać ze swojego składnika systemu.
+
+Wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>Ważny składnik systemu wymagany przez Brevanto przestał działać. Uruchom ponownie Brevanto.</translation>
     </message>

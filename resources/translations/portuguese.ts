@@ -1750,6 +1750,38 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
         <translation>O Brevanto não encontrou um componente de sistema necessário. Reinicie o Brevanto.</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>O Brevanto não conseguiu instalar um componente de sistema necessário: nesta sessão, não foi possível pedir permissão a nenhum administrador. Um administrador pode instalá-lo em um terminal com:
+
+%1
+
+Depois, abra o Brevanto novamente.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>O Brevanto ainda não pode usar seu componente de sistema: sua conta de usuário “%2” não faz parte do grupo “%1”. Um administrador pode adicioná-la em um terminal com:
+
+%3
+
+Depois, encerre a sessão do computador, entre novamente e abra o Brevanto.</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>Sua conta de usuário “%2” foi adicionada ao grupo “%1” depois que você entrou na sessão, por isso o Brevanto ainda não pode usar seu componente de sistema.
+
+Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>Um componente de sistema importante necessário ao Brevanto deixou de funcionar. Reinicie o Brevanto.</translation>
     </message>

@@ -1750,6 +1750,38 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Brevanto не удалось найти необходимый системный компонент. Перезапустите Brevanto.</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>Brevanto не удалось установить необходимый системный компонент: в этом сеансе не удалось запросить разрешение ни у одного администратора. Администратор может установить его в терминале командой:
+
+%1
+
+Затем снова запустите Brevanto.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>Brevanto пока не может использовать свой системный компонент: ваша учётная запись пользователя «%2» не входит в группу «%1». Администратор может добавить её в терминале командой:
+
+%3
+
+Затем выйдите из системы, войдите снова и запустите Brevanto.</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>Ваша учётная запись пользователя «%2» была добавлена в группу «%1» уже после входа в систему, поэтому Brevanto пока не может использовать свой системный компонент.
+
+Выйдите из системы, войдите снова и запустите Brevanto.</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>Важный системный компонент, необходимый Brevanto, перестал работать. Перезапустите Brevanto.</translation>
     </message>

@@ -1750,6 +1750,38 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
         <translation>Brevanto no pudo encontrar un componente del sistema necesario. Reinicia Brevanto.</translation>
     </message>
     <message>
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+
+%1
+
+Then start Brevanto again.</source>
+        <translation>Brevanto no pudo instalar un componente necesario del sistema: en esta sesión no se pudo pedir permiso a ningún administrador. Un administrador puede instalarlo en la terminal con:
+
+%1
+
+Después, vuelve a abrir Brevanto.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+
+%3
+
+Then log out of the computer, log in again and start Brevanto.</source>
+        <translation>Brevanto aún no puede usar el componente del sistema que necesita: tu cuenta de usuario «%2» no pertenece al grupo «%1». Un administrador puede añadirla en la terminal con:
+
+%3
+
+Después, cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
+    </message>
+    <message>
+        <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
+
+Log out of the computer, log in again and start Brevanto.</source>
+        <translation>Tu cuenta de usuario «%2» se añadió al grupo «%1» después de que iniciaras la sesión, así que Brevanto aún no puede usar el componente del sistema que necesita.
+
+Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
+    </message>
+    <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
         <translation>Un componente importante del sistema que Brevanto necesita dejó de funcionar. Reinicia Brevanto.</translation>
     </message>

@@ -213,6 +213,19 @@ std::string Lab::diagnosis() const
 
 // --- ThrowawayUser ---------------------------------------------------------------
 
+ThrowawayGroup::ThrowawayGroup(const std::string& name) : m_name(name)
+{
+    if (::getgrnam(name.c_str())) bvVPNRoad::run({"/usr/sbin/groupdel", name}, 20000);
+    bvVPNRoad::run({"/usr/sbin/groupadd", name}, 20000);
+    const group* entry = ::getgrnam(name.c_str());
+    m_gid = entry ? entry->gr_gid : static_cast<gid_t>(-1);
+}
+
+ThrowawayGroup::~ThrowawayGroup()
+{
+    if (::getgrnam(m_name.c_str())) bvVPNRoad::run({"/usr/sbin/groupdel", m_name}, 20000);
+}
+
 ThrowawayUser::ThrowawayUser(const std::string& name, gid_t group, std::optional<uid_t> uid) : m_name(name), m_gid(group)
 {
     if (::getpwnam(name.c_str())) {

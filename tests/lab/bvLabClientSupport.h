@@ -84,6 +84,24 @@ private:
     mutable std::string m_status;
 };
 
+// A local group of a test's, made anew (one a killed earlier run left is
+// removed first) and removed (groupdel) with the object.
+class ThrowawayGroup
+{
+public:
+    explicit ThrowawayGroup(const std::string& name);
+    ~ThrowawayGroup();
+    ThrowawayGroup(const ThrowawayGroup&) = delete;
+    ThrowawayGroup& operator=(const ThrowawayGroup&) = delete;
+
+    // Its gid; -1 when groupadd failed.
+    gid_t gid() const { return m_gid; }
+
+private:
+    std::string m_name;
+    gid_t m_gid = static_cast<gid_t>(-1);
+};
+
 // A local account for the client: its primary group the helper's socket group,
 // no home of its own. Removed (userdel) with the object; one a killed earlier
 // run left is removed first.

@@ -33,6 +33,7 @@
 
 #include "tests/lab/bvFirstRunDesktop.h"
 #include "tests/lab/bvLabClientSupport.h"
+#include "tests/lab/bvLabProbePage.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -63,9 +64,6 @@ const int kQuitBoundMs = 5000;
 const int kQuitWaitMs = 45000;
 // The system's lookup waits five seconds for its first answer.
 const int kQuitWhileWaitingMs = 3000;
-
-const char* const kProbePath = "/library/test/success.html";
-const char* const kProbeBody = "<HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML>";
 
 // A network namespace whose default route leads to a gateway that takes every
 // packet and answers none: its address is resolved to a hardware address no one
@@ -101,98 +99,6 @@ public:
 
 private:
     static void remove() { bvVPNRoad::run({kIp, "netns", "del", kNamespace}, 10000); }
-};
-
-// A group of this test's, removed again when the test ends.
-class TestGroup
-{
-public:
-    TestGroup()
-    {
-        remove();
-        bvVPNRoad::run({"/usr/sbin/groupadd", kGroupName}, 20000);
-        const group* entry = ::getgrnam(kGroupName);
-        gid = entry ? entry->gr_gid : static_cast<gid_t>(-1);
-    }
-    ~TestGroup() { remove(); }
-    TestGroup(const TestGroup&) = delete;
-    TestGroup& operator=(const TestGroup&) = delete;
-
-    gid_t gid;
-
-private:
-    static void remove()
-    {
-        if (::getgrnam(kGroupName)) bvVPNRoad::run({"/usr/sbin/groupdel", kGroupName}, 20000);
-    }
-};
-
-// The connectivity page the client fetches first, served on loopback inside the
-// namespace, one request at a time: a passed check is what sets off the search
-// for the web API.
-class ProbePage
-{
-public:
-    explicit ProbePage(const std::string& ns)
-    {
-        bvVPNRoad::NetworkPair::inNamespace(ns, [this] {
-            m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in where{};
-            where.sin_family = AF_INET;
-            where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            socklen_t size = sizeof where;
-            if (::bind(m_fd, reinterpret_cast<sockaddr*>(&where), size) != 0 || ::listen(m_fd, 8) != 0 ||
-                ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&where), &size) != 0)
-                throw std::runtime_error("no listener for the page");
-            m_port = ntohs(where.sin_port);
-        });
-        m_thread = std::thread([this] { serve(); });
-    }
-    ~ProbePage()
-    {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_fd);
-    }
-    ProbePage(const ProbePage&) = delete;
-    ProbePage& operator=(const ProbePage&) = delete;
-
-    int port() const { return m_port; }
-
-private:
-    void serve()
-    {
-        while (!m_stop) {
-            pollfd ready{m_fd, POLLIN, 0};
-            if (::poll(&ready, 1, 50) <= 0) continue;
-            const int connection = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection < 0) continue;
-            answer(connection);
-            ::close(connection);
-        }
-    }
-
-    static void answer(int connection)
-    {
-        const timeval limit{2, 0};
-        ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        std::string request;
-        char chunk[2048];
-        ssize_t n = 0;
-        while (request.find("\r\n\r\n") == std::string::npos && (n = ::recv(connection, chunk, sizeof chunk, 0)) > 0)
-            request.append(chunk, static_cast<std::size_t>(n));
-        const bool page = request.rfind(std::string("GET ") + kProbePath + " ", 0) == 0;
-        const std::string body = page ? kProbeBody : "";
-        const std::string reply = std::string(page ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                                  "\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                                  std::to_string(body.size()) + "\r\n\r\n" + body;
-        ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-    }
-
-    int m_fd = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
 };
 
 // Sees the packets that reach the gateway's end of the link: the name server
@@ -262,15 +168,15 @@ protected:
         ::chmod(dir.path().c_str(), 0755);
         network = std::make_unique<SilentNetwork>();
         ASSERT_EQ("", network->failed);
-        group = std::make_unique<TestGroup>();
-        ASSERT_NE(static_cast<gid_t>(-1), group->gid) << "groupadd " << kGroupName << " failed";
+        group = std::make_unique<bvLabClient::ThrowawayGroup>(kGroupName);
+        ASSERT_NE(static_cast<gid_t>(-1), group->gid()) << "groupadd " << kGroupName << " failed";
         std::string installed;
         ASSERT_EQ(0, bvVPNRoad::run({BV_INSTALL_TOOL, "--helper", BV_HELPER, "--data", BV_HELPER_DATA, "--root",
                                      (dir / "root").string(), "--group", kGroupName},
                                     30000, &installed))
             << installed;
-        page = std::make_unique<ProbePage>(kNamespace);
-        user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, group->gid);
+        page = std::make_unique<bvLabClient::ProbePage>(kNamespace);
+        user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, group->gid());
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());
         ASSERT_NE("", display->display()) << display->log();
         desktop = std::make_unique<bvFirstRun::Desktop>(display->display());
@@ -327,8 +233,8 @@ protected:
 
     bvTest::TempDir dir{"bvdnsquit"};
     std::unique_ptr<SilentNetwork> network;
-    std::unique_ptr<TestGroup> group;
-    std::unique_ptr<ProbePage> page;
+    std::unique_ptr<bvLabClient::ThrowawayGroup> group;
+    std::unique_ptr<bvLabClient::ProbePage> page;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;
     std::unique_ptr<bvLabClient::VirtualDisplay> display;
     std::unique_ptr<bvFirstRun::Desktop> desktop;

@@ -42,6 +42,8 @@ bool Application::Impl::installHelperWhenNeeded()
     helperSettings.root = appInfo.pathForKey(kHelperInstallRoot);
     helperSettings.socketGroup = helperSocketGroup();
     helperSettings.installTool = installToolToRun(asRoot, BV_INSTALLED_INSTALL_TOOL, helperSettings.installTool);
+    installRequest = helperSettings;
+    noAdministratorAsked = false;
     std::string refusal;
     // An update another member made installed a newer helper than this client
     // carries: putting the older one back would undo it for everyone.

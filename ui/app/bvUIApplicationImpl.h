@@ -19,6 +19,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "account/bvACCVPNAccountsContainer.h"
 #include "application/bvAPPInstallPrivilegedHelper.h"
+#include "application/bvAPPSocketGroupRefusal.h"
 #include "application/bvAPPVPNApplication.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/geo/api/bvGEORegion.h"
@@ -195,6 +196,9 @@ public:
     void connectControllerSignals();
     void handleBadInstallLocationFailure();
     void handleServiceInstallFailure();
+    // The command with which an administrator installs what this client would
+    // have asked pkexec for, one option with its value to a line.
+    QString installCommandForAdministrator() const;
 
     // ---- Helper channel ------------------------------------------------------
     // Set once the client is quitting, when the helper's going away is expected
@@ -238,8 +242,10 @@ public:
     void runIoService();
     void onMessageReceived(const std::string& message);
     void onConnectedToService();
-    void onFailedToConnectToService();
-    void handleServiceConnectionFailure();
+    // `error` is the connect's own: a socket that refuses this account for
+    // want of the helper's group is told apart from a helper that is missing.
+    void onFailedToConnectToService(const boost::system::error_code& error = boost::system::error_code());
+    void handleServiceConnectionFailure(const boost::optional<bvAPP::SocketGroupRefusal>& refusal = boost::none);
     void showErrorBox(const QString& title, const QString& text);
     // Lets queued sends reach the helper, then stops the I/O service and joins its thread.
     void stopHelperChannel();
@@ -250,7 +256,15 @@ public:
     boost::optional<std::string> installedHelperVersion() const;
     // Runs the install tool as root: for a user who is not root, each run is an
     // administrator's prompt.
-    bvAPP::InstallToolRunner installToolRunner = bvAPP::rootInstallToolRunner();
+    bvAPP::InstallToolRunner installToolRunner =
+        bvAPP::rootInstallToolRunner([this](bvAPP::PkexecOutcome outcome) { onPkexecEnded(outcome); });
+    void onPkexecEnded(bvAPP::PkexecOutcome outcome);
+    // The last install failed because pkexec found nobody to ask (no
+    // authentication agent, no polkit): restarting cannot help, an
+    // administrator's terminal can. GUI thread only.
+    bool noAdministratorAsked = false;
+    // What the last install asked root for.
+    bvAPP::PrivilegedHelperSettings installRequest;
     // How often this run asked a helper of another version to make way for the
     // installed one. GUI thread only.
     int helperRestartRequests = 0;

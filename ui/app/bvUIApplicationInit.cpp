@@ -125,7 +125,8 @@ void Application::Impl::connectServiceSignals()
     using namespace boost::placeholders;
     messageClient.sigMessageReceived().connect(boost::bind(&Impl::onMessageReceived, this, _1));
     messageClient.sigConnected().connect(boost::bind(&Impl::onConnectedToService, this));
-    messageClient.sigConnectFailed().connect(boost::bind(&Impl::onFailedToConnectToService, this));
+    messageClient.sigConnectFailed().connect(
+        [this](const std::string&, const boost::system::error_code& error) { onFailedToConnectToService(error); });
     // Raised on the I/O thread; the Qt signal carries the accounts to the GUI thread.
     application.sigStateRestored().connect(
         [this](const bvACC::VPN::AccountsContainer& restored) { emit aboutToRestore(restored); });
@@ -299,10 +300,48 @@ void Application::Impl::handleBadInstallLocationFailure()
 void Application::Impl::handleServiceInstallFailure()
 {
     BV_LOG_ERROR(getLogger(), "Could not install service. Shutting down UI.");
-    showErrorBox(tr("Brevanto error"),
-                 tr("Brevanto could not install a required system component. Please restart Brevanto."));
+    if (noAdministratorAsked) {
+        // No password dialog can come up in this session however often it
+        // starts: the way left is an administrator's terminal.
+        showErrorBox(tr("Brevanto error"),
+                     tr("Brevanto could not install a required system component: no administrator could be asked "
+                        "for permission in this session. An administrator can install it in a terminal with:\n\n"
+                        "%1\n\nThen start Brevanto again.")
+                         .arg(installCommandForAdministrator()));
+    } else {
+        showErrorBox(tr("Brevanto error"),
+                     tr("Brevanto could not install a required system component. Please restart Brevanto."));
+    }
     BV_LOG_ERROR(getLogger(), "Quitting UI.");
     QCoreApplication::quit();
+}
+
+void Application::Impl::onPkexecEnded(bvAPP::PkexecOutcome outcome)
+{
+    noAdministratorAsked = outcome == bvAPP::PkexecOutcome::NoAdministratorAsked;
+}
+
+QString Application::Impl::installCommandForAdministrator() const
+{
+    const auto quoted = [](const std::string& word) {
+        if (!word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                                                    "_-./=:+,@") == std::string::npos)
+            return QString::fromStdString(word);
+        QString text = QString::fromStdString(word);
+        return "'" + text.replace("'", "'\\''") + "'";
+    };
+    // As pkexec would have run it, less what root's own run takes by default.
+    QString command = "sudo " + quoted(installRequest.installTool.string());
+    const std::pair<const char*, boost::filesystem::path> options[] = {
+        {"--helper", installRequest.helperProgram},
+        {"--data", installRequest.helperData},
+        {"--client", installRequest.clientProgram},
+    };
+    for (const auto& [option, value] : options) {
+        if (!value.empty())
+            command += QString(" \\\n    ") + option + " " + quoted(value.string());
+    }
+    return command;
 }
 
 void Application::Impl::setWidgetPosition()

@@ -140,14 +140,16 @@ void Application::Impl::onConnectedToService()
     });
 }
 
-void Application::Impl::onFailedToConnectToService()
+void Application::Impl::onFailedToConnectToService(const boost::system::error_code& error)
 {
     if (reconnectingToService) {
         onReachAttemptFailed();
         return;
     }
     BV_LOG_ERROR(getLogger(), "Could not connect to daemon.");
-    dispatcher.post([this] { handleServiceConnectionFailure(); });
+    const boost::optional<bvAPP::SocketGroupRefusal> refusal =
+        bvAPP::socketGroupRefusal(appInfo.pathForKey(kHelperSocketPath), helperSocketGroup(), error);
+    dispatcher.post([this, refusal] { handleServiceConnectionFailure(refusal); });
 }
 
 // I/O thread. One loss, however many attempts: what was sent meanwhile waits
@@ -190,11 +192,30 @@ void Application::Impl::reconnectToService()
     }
 }
 
-void Application::Impl::handleServiceConnectionFailure()
+void Application::Impl::handleServiceConnectionFailure(const boost::optional<bvAPP::SocketGroupRefusal>& refusal)
 {
     BV_LOG_ERROR(getLogger(), "Could not connect to daemon. Shutting down UI.");
-    showErrorBox(tr("Brevanto error"),
-                 tr("Brevanto could not find a required system component. Please restart Brevanto."));
+    if (refusal) {
+        // Restarting cannot help here: the session must carry the group.
+        const QString group = QString::fromStdString(refusal->group);
+        const QString user = QString::fromStdString(refusal->user);
+        BV_LOG_ERROR(getLogger(), "The helper's socket admits members of " << refusal->group << ", and this session of "
+                                      << refusal->user << " is not one"
+                                      << (refusal->listed ? " yet: the account joined after the login." : "."));
+        showErrorBox(tr("Brevanto error"),
+                     refusal->listed
+                         ? tr("Your user account \"%2\" was added to the group \"%1\" after you logged in, so "
+                              "Brevanto cannot use its system component yet.\n\nLog out of the computer, log in "
+                              "again and start Brevanto.")
+                               .arg(group, user)
+                         : tr("Brevanto cannot use its system component yet: your user account \"%2\" is not a "
+                              "member of the group \"%1\". An administrator can add it in a terminal with:\n\n"
+                              "%3\n\nThen log out of the computer, log in again and start Brevanto.")
+                               .arg(group, user, "sudo usermod -aG " + group + " " + user));
+    } else {
+        showErrorBox(tr("Brevanto error"),
+                     tr("Brevanto could not find a required system component. Please restart Brevanto."));
+    }
     BV_LOG_ERROR(getLogger(), "Quitting UI.");
     QCoreApplication::quit();
 }

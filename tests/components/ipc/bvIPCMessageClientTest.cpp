@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,7 +32,11 @@ protected:
         m_io.call([this] {
             m_client = std::make_unique<bvIPC::MessageClient>(m_io.io());
             m_client->sigConnectFailed().connect(
-                [this](const std::string& reason) { m_clientEvents.add("connect failed " + reason); });
+                [this](const std::string& reason, const boost::system::error_code& error) {
+                    // First: a test that saw the failure finds its error beside it.
+                    m_clientEvents.add("connect error " + std::to_string(error.value()));
+                    m_clientEvents.add("connect failed " + reason);
+                });
             m_client->sigConnected().connect([this] { m_clientEvents.add("connected"); });
             m_client->sigDisconnected().connect([this] { m_clientEvents.add("disconnected"); });
             m_client->sigMessageReceived().connect(
@@ -59,6 +64,8 @@ TEST_F(MessageClientTest, MissingSocketFailsOnceAndTheClientCanConnectLater)
     bvTest::LogCapture log;
     connect(m_path);
     ASSERT_TRUE(m_clientEvents.waitFor("connect failed No such file or directory")) << m_clientEvents.dump();
+    // The connect's own error goes with it: callers tell a missing socket from a refused one.
+    EXPECT_EQ(1u, m_clientEvents.count("connect error " + std::to_string(ENOENT))) << m_clientEvents.dump();
     EXPECT_TRUE(log.contains("ipc", "WARN", "Connection failed: No such file or directory")) << log.dump();
 
     startLocal();
@@ -233,6 +240,8 @@ TEST_P(MessageClientPeerTest, OnlyTheRequiredUserIsTaken)
     EXPECT_TRUE(log.contains("ipc", "WARN", "Refused the peer at \"" + m_path + "\": " + row.failure))
         << row.name << ": " << log.dump();
     EXPECT_EQ(0u, m_clientEvents.count("connected")) << row.name;
+    // Reachable, so no error of the connect: nothing reads the refusal as one for want of rights.
+    EXPECT_EQ(1u, m_clientEvents.count("connect error 0")) << row.name << ": " << m_clientEvents.dump();
     EXPECT_EQ(0u, m_events.count("message 1 the accounts")) << row.name << ": " << m_events.dump();
     if (foreign) {
         bvIPCTest::RawSocket accepted = foreign->accept(2000);

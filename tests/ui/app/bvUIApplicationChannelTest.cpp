@@ -1,7 +1,10 @@
 // The helper channel: one connect on the first signed-out state, only the
 // helper's notifications performed, a missing, foreign or lost helper ends the
 // client after its box, and quitting gets the last command to the helper.
+#include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -149,6 +152,69 @@ TEST(HelperChannel, WithoutTheHelpersSocketOneBoxThenQuit)
     EXPECT_EQ(std::vector<std::string>{kNotFoundBox}, boxes.seen());
     EXPECT_EQ(1u, log.count("ui", "ERROR", "Could not connect to daemon. Shutting down UI.")) << log.dump();
     EXPECT_TRUE(log.contains("ui", "ERROR", "Quitting UI."));
+}
+
+// A socket that turns the account away for want of the helper's group says
+// which group, the command that adds the account and that a new login follows;
+// any other failure to reach the helper keeps its box. The connect's error as
+// the message client reports it (a test run as root is never refused itself).
+TEST(HelperChannel, ASocketRefusingTheAccountForWantOfTheGroupSaysHowToJoinIt)
+{
+    BV_REQUIRE_ROOT("makes groups and a socket of theirs");
+    const std::string helpers = "bvchan" + std::to_string(::getpid());
+    const std::string joined = helpers + "j";  // lists root, whose session lacks it
+    ASSERT_EQ(0, std::system(("/usr/sbin/groupadd " + helpers).c_str()));
+    ASSERT_EQ(0, std::system(("/usr/sbin/groupadd --users root " + joined).c_str()));
+    struct Removed
+    {
+        std::string names;
+        ~Removed() { std::system(("for g in " + names + "; do /usr/sbin/groupdel $g; done").c_str()); }
+    } removed{helpers + " " + joined};
+    const std::string notMember = "Brevanto error | Brevanto cannot use its system component yet: your user account \"root\" is "
+                                  "not a member of the group \"" + helpers + "\". An administrator can add it in a terminal "
+                                  "with:\n\nsudo usermod -aG " + helpers + " root\n\nThen log out of the computer, log in again "
+                                  "and start Brevanto.";
+    const std::string memberSinceLogin = "Brevanto error | Your user account \"root\" was added to the group \"" + joined +
+                                         "\" after you logged in, so Brevanto cannot use its system component yet.\n\n"
+                                         "Log out of the computer, log in again and start Brevanto.";
+    struct Row
+    {
+        const char* name;
+        std::string socketGroup;
+        std::string helperGroup;
+        int error;
+        std::string box;
+    };
+    const Row rows[] = {
+        {"denied, not a member", helpers, helpers, EACCES, notMember},
+        {"not permitted, not a member", helpers, helpers, EPERM, notMember},
+        {"denied, a member since the login", joined, joined, EACCES, memberSinceLogin},
+        {"nobody listening", helpers, helpers, ECONNREFUSED, kNotFoundBox},
+        {"denied by a socket of another group", "root", helpers, EACCES, kNotFoundBox},
+    };
+    for (const Row& row : rows) {
+        bvTest::ScopedEnvironment group("BREVANTO_CLIENT_HELPER_GROUP", row.helperGroup.c_str());
+        bvUITest::ApplicationRig rig;
+        const std::string path = rig.environment().helperSocket().string();
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(0, ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address)) << path;
+        ASSERT_EQ(0, ::chown(path.c_str(), 0, ::getgrnam(row.socketGroup.c_str())->gr_gid));
+        ASSERT_EQ(0, ::chmod(path.c_str(), 0660));
+        bvTest::LogCapture log;
+        bvUITest::wireHelperChannel(rig.app());
+        bvUITest::ModalBoxes boxes;
+        const boost::system::error_code error(row.error, boost::system::system_category());
+        rig.app().messageClient.sigConnectFailed()(error.message(), error);
+
+        EXPECT_TRUE(bvUITest::runUntilQuit(10000)) << row.name << "\n" << log.dump();
+        ::close(socket);
+        EXPECT_EQ(std::vector<std::string>{row.box}, boxes.seen()) << row.name;
+        EXPECT_EQ(row.box != kNotFoundBox, log.containsText("The helper's socket admits members of " + row.socketGroup))
+            << row.name << "\n" << log.dump();
+    }
 }
 
 // How the helper goes away, and what the client makes of it.

@@ -317,6 +317,73 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalRow{"the build tree, installation failing", nullptr, false, kInstallFailureText}),
     [](const ::testing::TestParamInfo<RefusalRow>& info) { return "Row" + std::to_string(info.index); });
 
+// An install that failed because pkexec found nobody to ask (no agent in the
+// session, no polkit) gives the command an administrator runs instead: the
+// tool and the package's files pkexec was asked for. Any other end of the
+// request keeps the box that asks for a restart. The runner stands in for
+// pkexec's, which tells the application how pkexec ended.
+struct PkexecEndRow
+{
+    const char* name;
+    bvAPP::PkexecOutcome outcome;
+    bool command;  // the box gives the command
+};
+
+std::ostream& operator<<(std::ostream& out, const PkexecEndRow& row)
+{
+    return out << row.name;
+}
+
+// One row a process: a quit ends the application's event loops for good.
+class PkexecEnd : public ::testing::TestWithParam<PkexecEndRow>
+{
+};
+
+TEST_P(PkexecEnd, GivesTheCommandToRunAsRootOnlyWhenNobodyCouldBeAsked)
+{
+    const PkexecEndRow& row = GetParam();
+    bvTest::TempDir scratch("bvstart");
+    StartupRig rig({{"BREVANTO_CLIENT_INSTALL_ROOT", (scratch / "root").string()}});
+    std::vector<std::string> asked;
+    rig.app().installToolRunner = [&](const fs::path& tool, const std::vector<std::string>& arguments,
+                                      std::string& failure) {
+        asked = {tool.string()};
+        asked.insert(asked.end(), arguments.begin(), arguments.end());
+        rig.app().onPkexecEnded(row.outcome);
+        failure = "pkexec ended";
+        return false;
+    };
+    BoxCloser closer;
+    int argc = 1;
+    char program[] = "BrevantoVPN";
+    char* argv[] = {program, nullptr};
+    rig.app().initApp(argc, argv);
+    EXPECT_TRUE(runUntilQuit(10000));
+    ASSERT_EQ(1u, closer.boxes().size());
+    const std::string text = closer.boxes()[0].text.toStdString();
+    if (!row.command) {
+        EXPECT_EQ(kInstallFailureText, text);
+        return;
+    }
+    // What pkexec was asked for, less the root and group root's own run takes by default.
+    std::string command = "sudo " + asked.at(0);
+    for (std::size_t i = 1; i + 1 < asked.size(); i += 2) {
+        if (asked[i] != "--root" && asked[i] != "--group") command += " \\\n    " + asked[i] + " " + asked[i + 1];
+    }
+    EXPECT_NE(std::string::npos, command.find("--helper ")) << command;
+    EXPECT_EQ("Brevanto could not install a required system component: no administrator could be asked for "
+              "permission in this session. An administrator can install it in a terminal with:\n\n" +
+                  command + "\n\nThen start Brevanto again.",
+              text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, PkexecEnd,
+    ::testing::Values(PkexecEndRow{"nobody to ask", bvAPP::PkexecOutcome::NoAdministratorAsked, true},
+                      PkexecEndRow{"not authorised", bvAPP::PkexecOutcome::NotAuthorised, false},
+                      PkexecEndRow{"dismissed", bvAPP::PkexecOutcome::Dismissed, false}),
+    [](const ::testing::TestParamInfo<PkexecEndRow>& info) { return "Row" + std::to_string(info.index); });
+
 // A full start as root: the helper installed below a root of the test, for a
 // group of the test.
 class FullStart : public ::testing::Test

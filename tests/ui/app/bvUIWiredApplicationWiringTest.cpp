@@ -227,7 +227,7 @@ const WiringRow kRows[] = {
                 wired.nextCommand() == "restore_state";
      }},
     {"A3 message client sigConnectFailed -> onFailedToConnectToService", Start::Wired,
-     showsBox([](App& app) { app.messageClient.sigConnectFailed()("refused"); }, "Brevanto error")},
+     showsBox([](App& app) { app.messageClient.sigConnectFailed()("refused", boost::system::error_code()); }, "Brevanto error")},
     {"A4 application frame sigStateRestored -> aboutToRestore", Start::Online,
      [](WiredApplicationRig& wired, bvTest::LogCapture&) {
          int raised = 0;

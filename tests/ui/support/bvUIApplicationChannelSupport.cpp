@@ -17,7 +17,8 @@ void wireHelperChannel(bvUI::Application::Impl& app)
     bvUI::Application::Impl* self = &app;
     app.messageClient.sigMessageReceived().connect([self](const std::string& body) { self->onMessageReceived(body); });
     app.messageClient.sigConnected().connect([self] { self->onConnectedToService(); });
-    app.messageClient.sigConnectFailed().connect([self](const std::string&) { self->onFailedToConnectToService(); });
+    app.messageClient.sigConnectFailed().connect(
+        [self](const std::string&, const boost::system::error_code& error) { self->onFailedToConnectToService(error); });
     app.application.sigStateRestored().connect(
         [self](const bvACC::VPN::AccountsContainer& accounts) { emit self->aboutToRestore(accounts); });
     app.application.sigHelperVersion().connect([self](const std::string& version) {
