@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -472,6 +474,50 @@ TEST(Helper, AStopSignalWithClientsConnectedSaysTerminatingOnce)
         const std::string log = helper.log();
         EXPECT_EQ(1u, occurrences(log, row.said)) << log;
         EXPECT_EQ(2u, occurrences(log, "INFO daemon - Client disconnected.")) << log;
+        EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
+    }
+}
+
+// What /proc/<pid>/status says of `field` ("Name", "Threads", "State"); "" once
+// the process is gone.
+std::string statusField(pid_t pid, const std::string& field)
+{
+    std::istringstream status(bvTest::readFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, field.size() + 1, field + ":") == 0) return line.substr(line.find_first_not_of(" \t", field.size() + 1));
+    return std::string();
+}
+
+// The system's stop the moment the helper's set-up before main() is under way
+// (the worker pool's threads are starting, its log and socket are still to come),
+// life after life: it is noted, not fatal, and ends the helper in order once it
+// listens. Only a stop while the dynamic loader still maps the libraries, before
+// any of the helper's own code runs, is not covered.
+TEST(Helper, AStopSignalBeforeMainEndsItInOrderNotBySignal)
+{
+    const int kLives = 20;
+    for (int life = 0; life < kLives; ++life) {
+        SCOPED_TRACE("life " + std::to_string(life));
+        bvTest::TempDir dir("bvdmn-premain");
+        const HelperTree tree(dir.path());
+        HelperProcess helper(tree);
+        // The connection has systemd-socket-activate exec the helper in its place.
+        bvIPCTest::RawSocket connection = bvIPCTest::RawSocket::connectLocal(tree.socket.string());
+        // Polled without a pause: the set-up before main() lasts tens of milliseconds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool settingUp = false;
+        while (!settingUp && std::chrono::steady_clock::now() < deadline) {
+            const std::string name = statusField(helper.pid(), "Name");
+            if (name.empty() || statusField(helper.pid(), "State")[0] == 'Z') break;
+            settingUp = name == "com.brevanto.Ta" && std::atoi(statusField(helper.pid(), "Threads").c_str()) > 1;
+        }
+        ASSERT_TRUE(settingUp) << "never saw the helper set up\n" << helper.log();
+        ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+
+        EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_EQ(1u, occurrences(log, "INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper."))
+            << log;
         EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
     }
 }
