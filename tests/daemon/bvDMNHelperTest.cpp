@@ -484,7 +484,8 @@ std::string statusField(pid_t pid, const std::string& field)
 {
     std::istringstream status(bvTest::readFile("/proc/" + std::to_string(pid) + "/status"));
     for (std::string line; std::getline(status, line);)
-        if (line.compare(0, field.size() + 1, field + ":") == 0) return line.substr(line.find_first_not_of(" \t", field.size() + 1));
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return line.substr(line.find_first_not_of(" \t", field.size() + 1));
     return std::string();
 }
 
