@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vpn/bvVPNCipherText.h"
+#include "vpn/bvVPNLogging.h"
 
 namespace bvVPN {
 
@@ -110,8 +111,23 @@ bool isSuiteName(const std::string& item)
     return item.find('-') != std::string::npos && !isModifier(item);
 }
 
+// OpenSSL's Suite B keywords (SUITEB128, SUITEB128ONLY, SUITEB128C2, SUITEB192,
+// and anything OpenSSL reads as one of them: it matches their beginning). At the
+// head of a list one puts the context in Suite B mode for good: the rest of the
+// list is dropped for Suite B's two suites, and certificates, curves and
+// signatures are held to Suite B's rules. Anywhere else it means nothing. A
+// modifier before it changes neither.
+bool isSuiteBKeyword(const std::string& item)
+{
+    const std::size_t word = item.find_first_not_of("!-+");
+    if (word == std::string::npos) return false;
+    return item.compare(word, 9, "SUITEB128") == 0 || item.compare(word, 9, "SUITEB192") == 0;
+}
+
 // A TLS context into which list after list is read: OpenSSL makes a context
-// slowly, and reads a list into one quickly.
+// slowly, and reads a list into one quickly. Only lists that leave a context as
+// they found it may be read into it: the Suite B keywords are refused before any
+// probe, and OpenSSL's commands (@SECLEVEL) cannot be written in a list taken.
 class SuiteProbe
 {
 public:
@@ -216,6 +232,14 @@ TLSSuiteList filterTLSSuiteList(const std::string& list)
     TLSSuiteList result;
     std::optional<SuiteProbe> probe;  // made for the first group name or modifier
     std::string kept;
+    for (const std::string& item : split(list, ':')) {
+        if (isSuiteBKeyword(item)) {
+            BV_LOG_WARN(getLogger(), "Refusing a tls-cipher list with a Suite B keyword: at its head it drops the "
+                                     "rest of the list and holds certificates to Suite B's rules, elsewhere it "
+                                     "means nothing.");
+            return {};
+        }
+    }
     for (const std::string& item : split(list, ':')) {
         if (item.empty()) continue;
         if (!isSuiteName(item) && !probe) probe.emplace();

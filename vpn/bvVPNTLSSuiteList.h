@@ -21,8 +21,11 @@ struct TLSSuiteList
 // are passed over; what is kept keeps its order. The list is refused when it
 // names a strong-looking suite the TLS library does not know (OpenVPN has no
 // name of its own for the CCM and ARIA suites, and OpenSSL's are case-sensitive),
-// or when what OpenSSL makes of what is kept holds no suite. A list with group
-// names or modifiers is read by OpenSSL into one TLS context made for it.
+// or when what OpenSSL makes of what is kept holds no suite, or when it holds one
+// of OpenSSL's Suite B keywords (SUITEB128, SUITEB192, ...; the reason is logged),
+// which change how OpenSSL reads the list it heads and checks certificates. A
+// list with group names or modifiers is read by OpenSSL into one TLS context
+// made for it.
 TLSSuiteList filterTLSSuiteList(const std::string& list);
 
 // The list OpenSSL gets from OpenVPN for a list this filter keeps: each suite

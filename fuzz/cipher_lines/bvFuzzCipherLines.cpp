@@ -6,8 +6,9 @@
 // one per line, with single spaces and nothing that could end a line or start
 // another directive, and no line longer than the 254 bytes OpenVPN reads;
 // accepting it again gives it back unchanged; every non-blank line of the input
-// is kept; each kept "tls-cipher" list, as OpenVPN hands it on, gives OpenSSL at
-// least one suite and no broken one; a refusal merges nothing and names a line of
+// is kept; each kept "tls-cipher" list, as OpenVPN hands it on, gives OpenSSL,
+// read into a context of its own as OpenVPN reads it, at least one suite and no
+// broken one; a refusal merges nothing and names a line of
 // the input; the logged form of that line holds no control character.
 //
 // Key files are looked up in key-folder/, which holds a static key "ta.key".

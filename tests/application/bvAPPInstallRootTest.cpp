@@ -298,6 +298,15 @@ protected:
             system.written(systemLayout().dataFolder() / bvVPN::HelperSettings::installedClientFileName()));
     }
 
+    // `path` with `step` ("." or "..") put in before its last part, and the
+    // same path all the same: "/p/./helper", "/p/data/../data".
+    static std::string spelt(const std::string& path, const std::string& step)
+    {
+        const fs::path plain(path);
+        const fs::path around = step == "." ? plain.parent_path() : plain;
+        return (around / step / plain.filename()).string();
+    }
+
     bvAPPTest::PrivateSystem system{BV_INSTALL_PREFIX};
     const std::string package = bvAPP::HelperPackage::helperProgram().string();
     const std::string packageData = bvAPP::HelperPackage::helperData().string();
@@ -336,6 +345,12 @@ TEST_F(ThroughPkexec, ForAMemberItInstallsAndRecordsNothingTheMemberNamed)
          "installs only the package's helper program " + package + ", not " + (base / "member").string()},
         {"a root-only copy of the install data", {"--helper", package, "--data", (base / "rootonly" / "data").string()},
          false, "installs only the package's install data " + packageData + ", not "},
+        // The package's own files by another spelling: a "." or ".." could pass
+        // through a link of anyone's, so only the package's own spelling is taken.
+        {"the package's helper through \".\"", {"--helper", spelt(package, "."), "--data", packageData}, false,
+         "installs only the package's helper program " + package + ", not " + spelt(package, ".")},
+        {"the package's install data through \"..\"", {"--helper", package, "--data", spelt(packageData, "..")},
+         false, "installs only the package's install data " + packageData + ", not " + spelt(packageData, "..")},
         {"a program of root's as the client", {"--helper", package, "--data", packageData, "--client", "/usr/bin/su"},
          false, "records only the package's client " + bvAPP::HelperPackage::client().string() + ", not /usr/bin/su"},
         {"a root other than /",

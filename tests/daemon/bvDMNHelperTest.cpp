@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -476,10 +478,104 @@ TEST(Helper, AStopSignalWithClientsConnectedSaysTerminatingOnce)
     }
 }
 
-// A connection attempt stuck in its preparation for good (its template a pipe
-// no one writes, as a file system that never answers would hold it) keeps the
-// helper from ending no longer than its limit, whether its last client leaves
-// or the system stops it with SIGTERM: it ends with status 0 and says why.
+// What /proc/<pid>/status says of `field` ("Name", "Threads", "State"); "" once
+// the process is gone.
+std::string statusField(pid_t pid, const std::string& field)
+{
+    std::istringstream status(bvTest::readFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return line.substr(line.find_first_not_of(" \t", field.size() + 1));
+    return std::string();
+}
+
+// The system's stop the moment the helper's set-up before main() is under way
+// (the worker pool's threads are starting, its log and socket are still to come),
+// life after life: it is noted, not fatal, and ends the helper in order once it
+// listens. Only a stop while the dynamic loader still maps the libraries, before
+// any of the helper's own code runs, is not covered.
+TEST(Helper, AStopSignalBeforeMainEndsItInOrderNotBySignal)
+{
+    const int kLives = 20;
+    for (int life = 0; life < kLives; ++life) {
+        SCOPED_TRACE("life " + std::to_string(life));
+        bvTest::TempDir dir("bvdmn-premain");
+        const HelperTree tree(dir.path());
+        HelperProcess helper(tree);
+        // The connection has systemd-socket-activate exec the helper in its place.
+        bvIPCTest::RawSocket connection = bvIPCTest::RawSocket::connectLocal(tree.socket.string());
+        // Polled without a pause: the set-up before main() lasts tens of milliseconds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool settingUp = false;
+        while (!settingUp && std::chrono::steady_clock::now() < deadline) {
+            const std::string name = statusField(helper.pid(), "Name");
+            if (name.empty() || statusField(helper.pid(), "State")[0] == 'Z') break;
+            settingUp = name == "com.brevanto.Ta" && std::atoi(statusField(helper.pid(), "Threads").c_str()) > 1;
+        }
+        ASSERT_TRUE(settingUp) << "never saw the helper set up\n" << helper.log();
+        ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+
+        EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_EQ(1u, occurrences(log, "INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper."))
+            << log;
+        EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
+    }
+}
+
+// A helper's data folder whose template is a pipe no one writes, as a file
+// system that never answers would hold it: a connection attempt stays stuck in
+// its preparation for good. Whatever waits on it is let go with the object.
+class StuckPreparation
+{
+public:
+    explicit StuckPreparation(const fs::path& root) : m_data(root / "data")
+    {
+        fs::create_directories(m_data);
+        program(m_data / "client.up", "exit 0");
+        program(m_data / "client.down", "exit 0");
+        ::mkfifo((m_data / "client.ovpn").c_str(), 0600);
+        program(root / "openvpn-stub", "exec sleep 30");
+        options.dataFolder = m_data;
+        options.openVPN = root / "openvpn-stub";
+    }
+    ~StuckPreparation() { letGo(); }
+
+    // Starts a connection attempt for `client`; true once it is under way.
+    bool startAttempt(Client& client, const HelperProcess& helper)
+    {
+        client.send(bvAPP::RestoreStateCommand());
+        if (!receiveAs<bvAPP::RestoredStateNotification>(client)) return false;
+        bvVPN::StartCommand start;
+        start.addRemoteServer(
+            bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.0.1"), 1194, bvNET::IPProtocol::UDP));
+        start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
+        client.send(start);
+        return helper.waitForLog("Attempting to connect to");
+    }
+
+    // Lets a helper that waits on the template without a limit go.
+    void letGo()
+    {
+        const int writer = ::open((m_data / "client.ovpn").c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+
+    HelperProcess::Options options;
+
+private:
+    static void program(const fs::path& path, const std::string& body)
+    {
+        bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
+        ::chmod(path.c_str(), 0755);
+    }
+
+    fs::path m_data;
+};
+
+// A connection attempt stuck in its preparation for good keeps the helper from
+// ending no longer than its limit, whether its last client leaves or the system
+// stops it with SIGTERM: it ends with status 0 and says why.
 TEST(Helper, EndsWithinItsLimitWhileAnAttemptIsStuckInItsPreparation)
 {
     BV_REQUIRE_ROOT("the helper runs only a root-owned OpenVPN");
@@ -493,29 +589,10 @@ TEST(Helper, EndsWithinItsLimitWhileAnAttemptIsStuckInItsPreparation)
         SCOPED_TRACE(row.name);
         bvTest::TempDir dir("bvdmn-stuck");
         const HelperTree tree(dir.path());
-        const fs::path data = dir / "data";
-        fs::create_directories(data);
-        const auto program = [](const fs::path& path, const std::string& body) {
-            bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
-            ::chmod(path.c_str(), 0755);
-        };
-        program(data / "client.up", "exit 0");
-        program(data / "client.down", "exit 0");
-        ASSERT_EQ(0, ::mkfifo((data / "client.ovpn").c_str(), 0600));
-        HelperProcess::Options options;
-        options.dataFolder = data;
-        options.openVPN = dir / "openvpn-stub";
-        program(options.openVPN, "exec sleep 30");
-        HelperProcess helper(tree, options);
+        StuckPreparation stuck(dir.path());
+        HelperProcess helper(tree, stuck.options);
         Client client(tree.socket);
-        client.send(bvAPP::RestoreStateCommand());
-        ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << helper.log();
-        bvVPN::StartCommand start;
-        start.addRemoteServer(
-            bvNET::Endpoint(bvNET::IPv4Address::fromString("198.18.0.1"), 1194, bvNET::IPProtocol::UDP));
-        start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
-        client.send(start);
-        ASSERT_TRUE(helper.waitForLog("Attempting to connect to")) << helper.log();
+        ASSERT_TRUE(stuck.startAttempt(client, helper)) << helper.log();
 
         if (row.sigterm)
             ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
@@ -523,11 +600,7 @@ TEST(Helper, EndsWithinItsLimitWhileAnAttemptIsStuckInItsPreparation)
             client.close();
         // Its stop limit (10 s) for the attempt, and no more.
         const int status = helper.waitExit(30000);
-        if (status == -1) {
-            // Let a helper that waits for it without a limit go, then fail.
-            const int writer = ::open((data / "client.ovpn").c_str(), O_WRONLY | O_NONBLOCK);
-            if (writer >= 0) ::close(writer);
-        }
+        if (status == -1) stuck.letGo();  // then fail
         EXPECT_EQ(0, status) << helper.log();
         const std::string log = helper.log();
         EXPECT_NE(std::string::npos,
@@ -538,6 +611,21 @@ TEST(Helper, EndsWithinItsLimitWhileAnAttemptIsStuckInItsPreparation)
                       std::string::npos)
             << log;
     }
+}
+
+// The built helper at `program`, carrying `version` in place of its own, put
+// there by rename as an update does it.
+void installHelperVersion(const fs::path& program, const std::string& version)
+{
+    const std::string running = bvAPP::versionString();
+    std::string bytes = bvTest::readFile(BV_TEST_HELPER);
+    for (size_t at = bytes.find(running + '\0'); at != std::string::npos;
+         at = bytes.find(running + '\0', at + running.size()))
+        bytes.replace(at, running.size(), version);
+    fs::create_directories(program.parent_path());
+    bvTest::writeFile(program.string() + ".new", bytes);
+    ::chmod((program.string() + ".new").c_str(), 0755);
+    ::rename((program.string() + ".new").c_str(), program.c_str());
 }
 
 // A helper asked to make way restarts only for an installed program of another
@@ -559,22 +647,12 @@ TEST(Helper, MakesWayWhenAskedOnlyForAnInstalledProgramOfAnotherVersion)
         {"another version", other, true},
         {"a removed program", "-", false},
     };
-    const std::string built = bvTest::readFile(BV_TEST_HELPER);
-    ASSERT_NE(std::string::npos, built.find(running + '\0'));
+    ASSERT_NE(std::string::npos, bvTest::readFile(BV_TEST_HELPER).find(running + '\0'));
     for (const Row& row : rows) {
         bvTest::TempDir dir("bvdmn-replaced");
         const HelperTree tree(dir.path());
         const boost::filesystem::path program = dir / "bin" / "com.brevanto.TarrokService";
-        const auto install = [&](const std::string& version) {
-            std::string bytes = built;
-            for (size_t at = bytes.find(running + '\0'); at != std::string::npos;
-                 at = bytes.find(running + '\0', at + running.size()))
-                bytes.replace(at, running.size(), version);
-            boost::filesystem::create_directories(program.parent_path());
-            bvTest::writeFile(program.string() + ".new", bytes);
-            ::chmod((program.string() + ".new").c_str(), 0755);
-            ::rename((program.string() + ".new").c_str(), program.c_str());
-        };
+        const auto install = [&](const std::string& version) { installHelperVersion(program, version); };
         install(running);
         HelperProcess::Options options;
         options.program = program;
@@ -600,6 +678,38 @@ TEST(Helper, MakesWayWhenAskedOnlyForAnInstalledProgramOfAnotherVersion)
         EXPECT_EQ(-1, helper.waitExit(0)) << row.what;
         EXPECT_TRUE(helper.waitForLog("version " + running + " stays.")) << row.what << "\n" << helper.log();
     }
+}
+
+// The system's stop while the helper already ends (it makes way for a
+// replaced program and waits for a stuck attempt meanwhile) is the same end:
+// it is not acted on a second time.
+TEST(Helper, AStopSignalWhileItAlreadyEndsIsNotActedOnAgain)
+{
+    BV_REQUIRE_ROOT("the helper runs only a root-owned OpenVPN");
+    const std::string running = bvAPP::versionString();
+    std::string other = running;
+    other.back() = other.back() == '5' ? '6' : '5';
+    bvTest::TempDir dir("bvdmn-endingstop");
+    const HelperTree tree(dir.path());
+    StuckPreparation stuck(dir.path());
+    HelperProcess::Options options = stuck.options;
+    options.program = dir / "bin" / "com.brevanto.TarrokService";
+    installHelperVersion(options.program, running);
+    HelperProcess helper(tree, options);
+    Client client(tree.socket);
+    ASSERT_TRUE(stuck.startAttempt(client, helper)) << helper.log();
+
+    installHelperVersion(options.program, other);
+    client.send(bvAPP::RestartReplacedHelperCommand());
+    ASSERT_TRUE(helper.waitForLog("VPN Service is connecting.  Canceling...")) << helper.log();
+    ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+
+    const int status = helper.waitExit(30000);
+    if (status == -1) stuck.letGo();  // then fail
+    EXPECT_EQ(0, status) << helper.log();
+    const std::string log = helper.log();
+    EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
+    EXPECT_EQ(0u, occurrences(log, "Asked to stop by SIGTERM")) << log;
 }
 
 }  // namespace

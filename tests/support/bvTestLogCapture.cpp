@@ -10,6 +10,8 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/spi/loggingevent.h>
 
+#include "components/core/thread/bvCORLogSession.h"
+
 namespace bvTest {
 
 struct LogCapture::Sink
@@ -36,6 +38,8 @@ protected:
         line.logger = event->getLoggerName();
         line.level = event->getLevel()->toString();
         line.message = event->getRenderedMessage();
+        log4cxx::LogString session;
+        if (event->getMDC(bvCOR::LogSession::kKey, session)) line.session = session;
         {
             std::lock_guard<std::mutex> lock(m_sink->mutex);
             m_sink->lines.push_back(std::move(line));

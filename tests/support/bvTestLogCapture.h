@@ -15,6 +15,7 @@ struct LogLine
     std::string logger;
     std::string level;  // "TRACE", "DEBUG", "INFO", "WARN", "ERROR", "FATAL"
     std::string message;
+    std::string session;  // whom the line is charged to (bvCOR::LogSession), "" none
 };
 
 // Captures every log line emitted while it exists (all loggers, all levels).

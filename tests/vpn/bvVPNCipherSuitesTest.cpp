@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
 
+#include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/vpn/bvVPNCipherTestSupport.h"
 #include "tests/vpn/bvVPNTLSSuiteOracle.h"
@@ -275,6 +279,92 @@ TEST(CipherConfigSuitesTest, TheInstalledOpenVPNTakesEveryStrongAlgorithm)
         ASSERT_NE(std::string::npos, older) << list << "\n" << shown;
         EXPECT_NE('\n', shown[older + 17]) << "no suite listed for " << list << "\n" << shown;
         EXPECT_EQ(std::string::npos, shown.find("Failed to set")) << list << "\n" << shown;
+    }
+}
+
+// The TLS 1.2 suites `openvpn --show-tls` lists for `list`, each as OpenSSL has
+// it (null where OpenSSL has none of that name), in OpenVPN's order; none when
+// OpenVPN sets up no list from it.
+std::vector<const SSL_CIPHER*> suitesOpenVPNShows(const std::string& list, std::string& shown)
+{
+    shown = openVPNSays("--tls-cipher '" + list + "' --show-tls");
+    std::vector<const SSL_CIPHER*> suites;
+    const std::string heading = "(--tls-cipher):\n\n";
+    const std::size_t start = shown.find(heading);
+    if (start == std::string::npos || shown.find("Failed to set") != std::string::npos) return suites;
+    SSL_CTX* context = SSL_CTX_new(TLS_method());
+    SSL_CTX_set_cipher_list(context, "ALL:COMPLEMENTOFALL");
+    STACK_OF(SSL_CIPHER)* all = SSL_CTX_get_ciphers(context);
+    std::istringstream lines(shown.substr(start + heading.size()));
+    for (std::string line; std::getline(lines, line) && !line.empty();) {
+        // OpenVPN's own log lines among them begin with their time.
+        if (std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+        // OpenVPN's name ("TLS-" and the standard name with dashes), or
+        // OpenSSL's followed by a note where OpenVPN knows none.
+        std::string name = line.substr(0, line.find(' '));
+        if (name.compare(0, 4, "TLS-") == 0) {
+            std::replace(name.begin(), name.end(), '-', '_');
+            name = OPENSSL_cipher_name(name.c_str());
+        }
+        const SSL_CIPHER* found = nullptr;
+        for (int i = 0; i < sk_SSL_CIPHER_num(all) && !found; ++i)
+            if (name == SSL_CIPHER_get_name(sk_SSL_CIPHER_value(all, i))) found = sk_SSL_CIPHER_value(all, i);
+        suites.push_back(found);
+    }
+    SSL_CTX_free(context);
+    return suites;
+}
+
+struct KeywordRow
+{
+    const char* list;
+    bool accepted;
+};
+
+// Lists with OpenSSL's keywords, the Suite B ones among them: at the head of a
+// list one reads the rest as its own two suites and holds certificates to its
+// rules, elsewhere it means nothing to OpenSSL. The lists the filter always took
+// stay taken.
+const KeywordRow kKeywordLists[] = {
+    {"HIGH:SUITEB128", false},
+    {"ECDHE-RSA-AES128-GCM-SHA256:SUITEB128:kRSA", false},
+    {"SUITEB128:kRSA", false},
+    {"SUITEB128ONLY", false},
+    {"ALL:SUITEB128C2:COMPLEMENTOFALL", false},
+    {"kRSA:SUITEB192:ECDHE+AESGCM", false},
+    {"TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:!SUITEB128:AES256-SHA", false},
+    {"HIGH:+SUITEB192", false},
+    {"SUITEB1280:kRSA", false},  // OpenSSL takes the keyword's beginning
+    {"SUITEB12:ECDHE+AESGCM", true},
+    {"HIGH", true},
+    {"DEFAULT:!EXP", true},
+    {"ECDHE+AESGCM:-SHA1", true},
+    {"ALL:COMPLEMENTOFALL:+kRSA", true},
+    {"TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305", true},
+};
+
+// Whatever keyword a list carries, what the installed OpenVPN makes of an
+// accepted one offers forward-secret suites only, and at least one.
+TEST(CipherConfigSuitesTest, WhatTheInstalledOpenVPNOffersOfAnAcceptedListIsForwardSecretWhateverKeywordItCarries)
+{
+    BV_REQUIRE(bvTest::missingOpenVPN());
+    for (const KeywordRow& row : kKeywordLists) {
+        SCOPED_TRACE(row.list);
+        std::string merged;
+        std::string bad;
+        bvTest::LogCapture log;
+        const bool accepted = sanitize(std::string("tls-cipher ") + row.list + "\n", merged, bad);
+        EXPECT_EQ(row.accepted, accepted) << merged;
+        EXPECT_EQ(!row.accepted, log.containsText("Refusing a tls-cipher list with a Suite B keyword")) << log.dump();
+        if (!accepted) continue;
+        const std::string kept = merged.substr(std::string("tls-cipher ").size(), merged.size() - 12);
+        std::string shown;
+        const std::vector<const SSL_CIPHER*> suites = suitesOpenVPNShows(kept, shown);
+        EXPECT_FALSE(suites.empty()) << kept << "\n" << shown;
+        for (const SSL_CIPHER* suite : suites)
+            EXPECT_TRUE(suite && bvVPNTest::isSoundSuite(suite))
+                << (suite ? SSL_CIPHER_get_name(suite) : "a suite OpenSSL has no name for") << " offered for "
+                << kept << "\n" << shown;
     }
 }
 

@@ -172,4 +172,57 @@ TEST_F(OpenVPNRecordTest, OnlyTheNotedProcessRunningTheExecutableIsEnded)
     }
 }
 
+// An upgrade replaces the OpenVPN executable by rename while the OpenVPN left
+// behind still runs the old one, which the kernel then names "<path> (deleted)":
+// it is still the noted OpenVPN and is ended. A removed program of another name
+// is not taken for it.
+TEST_F(OpenVPNRecordTest, AnOpenVPNWhoseExecutableWasReplacedSinceIsStillEnded)
+{
+    struct Row
+    {
+        const char* name;
+        const char* run;     // the copy of /bin/sleep that runs
+        const char* change;  // what becomes of it: "replaced" by rename, or "removed"
+        bool ended;
+    };
+    const Row rows[] = {
+        {"the executable replaced by an upgrade", "openvpn", "replaced", true},
+        {"the executable removed", "openvpn", "removed", true},
+        {"another program, removed", "other", "removed", false},
+    };
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    const fs::path executable = bin / "openvpn";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : {"openvpn", "other"}) {
+            fs::remove(bin / name);
+            fs::copy_file("/bin/sleep", bin / name);
+            fs::permissions(bin / name, fs::owner_all);
+        }
+        Running process((bin / row.run).c_str(), {"30"});
+        ASSERT_GT(process.pid(), 0);
+        const fs::path exe = "/proc/" + std::to_string(process.pid()) + "/exe";
+        ASSERT_TRUE(bvTest::waitUntil([&] {
+            boost::system::error_code error;
+            return fs::equivalent(exe, bin / row.run, error);
+        }, 5000));
+        ASSERT_TRUE(OpenVPNRecord(dir.path(), executable).note(process.pid()));
+        if (std::string(row.change) == "replaced") {
+            fs::copy_file("/bin/sleep", bin / "openvpn.update");
+            fs::rename(bin / "openvpn.update", executable);
+        } else {
+            fs::remove(bin / row.run);
+        }
+        ASSERT_EQ((bin / row.run).native() + " (deleted)", fs::read_symlink(exe).native());
+
+        bvTest::LogCapture log;
+        EXPECT_EQ(row.ended, OpenVPNRecord(dir.path(), executable).endLeftBehind(3000)) << log.dump();
+        if (row.ended)
+            EXPECT_EQ("SIGTERM", process.end(5000)) << log.dump();
+        else
+            EXPECT_TRUE(process.alive());
+    }
+}
+
 }  // namespace bvVPNOpenVPNRecordTest

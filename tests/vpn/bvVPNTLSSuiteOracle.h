@@ -44,8 +44,9 @@ struct SuitesTaken
 };
 
 // The TLS 1.2 and older suites OpenSSL takes from `list` (in its own spelling),
-// sorted by the judgement above; none at all when it refuses the list. One
-// context a thread, so that a fuzz run spends its time in the code it tests.
+// sorted by the judgement above; none at all when it refuses the list. Read as
+// OpenVPN reads it, into a context of its own: a list may change the context it
+// is read into for every later one (SUITEB128 does).
 inline SuitesTaken suitesOpenSSLTakes(const std::string& list)
 {
     struct Context
@@ -53,7 +54,7 @@ inline SuitesTaken suitesOpenSSLTakes(const std::string& list)
         SSL_CTX* const context = SSL_CTX_new(TLS_method());
         ~Context() { SSL_CTX_free(context); }
     };
-    static thread_local Context probe;
+    const Context probe;
     SuitesTaken taken;
     if (probe.context && SSL_CTX_set_cipher_list(probe.context, list.c_str()) == 1) {
         STACK_OF(SSL_CIPHER)* ciphers = SSL_CTX_get_ciphers(probe.context);

@@ -4,12 +4,20 @@
 // is looked at, on both roads to a descriptor's mount (statx from Linux 5.8 on,
 // /proc fdinfo before), and what is used afterwards is what was checked.
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
@@ -20,6 +28,7 @@
 #include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
 
 namespace {
 
@@ -214,6 +223,73 @@ TEST(RootOnlyMounts, BothRoadsTellTheSameMountsApart)
             ::close(below);
         },
         kCheckLimitMs));
+}
+
+// Every kind of FUSE mount is a member's, as mountinfo names them: plain, on a
+// block device (fuseblk, which ntfs-3g mounts for users), and either with a
+// subtype. FUSE's own control file system and look-alike names are not.
+TEST(RootOnlyMounts, EveryKindOfFuseIsMemberMountable)
+{
+    struct Row
+    {
+        const char* type;
+        bool memberMountable;
+    };
+    const Row rows[] = {
+        {"fuse", true},       {"fuse.sshfs", true}, {"fuseblk", true},  {"fuseblk.ntfs-3g", true},
+        {"fusectl", false},   {"fuse2", false},     {"fuseblkx", false}, {"tmpfs", false},
+        {"ext4", false},      {"", false},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.memberMountable, bvFS::isMemberMountable(row.type)) << row.type;
+}
+
+// Runs `work` on a thread of its own on which statx fails as it does before
+// Linux 4.11 (ENOSYS), the thread's seccomp filter answering for the kernel; the
+// rest of the process keeps statx. False when the filter cannot be set.
+bool withoutStatx(const std::function<void()>& work)
+{
+    bool filtered = false;
+    std::thread thread([&] {
+        sock_filter program[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog filter{static_cast<unsigned short>(sizeof program / sizeof program[0]), program};
+        // Both apply to this thread alone.
+        filtered = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                   ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+        if (filtered) work();
+    });
+    thread.join();
+    return filtered;
+}
+
+// Where statx tells no mount id, /proc fdinfo tells it: a descriptor's mount is
+// still told, and the same as on a kernel with statx.
+TEST(RootOnlyMounts, WithoutStatxTheMountIsToldByFdinfo)
+{
+    const bvTest::TempDir dir("bvfs-nostatx");
+    for (const fs::path& path : {fs::path("/"), dir.path(), fs::path("/proc")}) {
+        SCOPED_TRACE(path.native());
+        const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+        ASSERT_LE(0, fd);
+        const long long withStatx = bvFS::mountIdOf(fd);
+        long long statxAlone = 0;
+        long long told = -1;
+        ASSERT_TRUE(withoutStatx([&] {
+            statxAlone = bvFS::mountIdBy(bvFS::MountIdRoad::Statx, fd);
+            told = bvFS::mountIdOf(fd);
+        })) << "cannot filter statx here";
+        ::close(fd);
+        EXPECT_EQ(-1, statxAlone) << "statx still answered";
+        EXPECT_LE(0, withStatx);
+        EXPECT_EQ(withStatx, told);
+    }
 }
 
 }  // namespace

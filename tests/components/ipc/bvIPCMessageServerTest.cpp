@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,8 @@
 #include <boost/system/system_error.hpp>
 #include <gtest/gtest.h>
 
+#include "components/core/thread/bvCORLogSession.h"
+#include "components/ipc/bvIPCSession.h"
 #include "tests/components/ipc/bvIPCServerFixture.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
@@ -208,6 +211,37 @@ TEST_F(MessageServerTest, SendsToOneClientOrToAllOverUnixAndTCP)
 
     tcpPeer.send(frame("from tcp"));
     EXPECT_TRUE(m_events.waitFor("message 2 from tcp")) << m_events.dump();
+}
+
+// What sending to a peer logs is charged to that peer, whoever sends: a
+// notification for everyone as much as an answer to one.
+TEST_F(MessageServerTest, WhatSendingToAPeerLogsIsChargedToThatPeer)
+{
+    startLocal();
+    RawSocket peer = RawSocket::connectLocal(m_path);
+    ASSERT_TRUE(m_events.waitFor("connected 1"));
+    const std::string peers = bvCOR::LogSession::ofUser(::geteuid());
+    const std::string oversized(bvIPC::kMaxMessageSize + 1, 'x');
+    struct Row
+    {
+        const char* name;
+        std::function<void()> send;
+    };
+    const Row rows[] = {
+        {"to that peer", [&] { m_server->sendMessage(1, oversized); }},
+        {"to every peer", [&] { m_server->sendMessage(oversized); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::LogCapture log;
+        m_io.call([&] {
+            const bvCOR::LogSession sender("the sender's own");
+            row.send();
+        });
+        const std::vector<bvTest::LogLine> refused = log.find("sendMessage refused a body of", "ipc", "ERROR");
+        ASSERT_EQ(1u, refused.size()) << log.dump();
+        EXPECT_EQ(peers, refused.front().session);
+    }
 }
 
 // Accepting must not spin when the process is out of descriptors.
