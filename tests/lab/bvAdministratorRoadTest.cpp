@@ -80,23 +80,12 @@ protected:
         BV_REQUIRE(::access("/usr/bin/nsenter", X_OK) == 0 ? "" : "needs /usr/bin/nsenter");
         ASSERT_TRUE(lock.locked()) << "another client test held the lock too long";
         shotPrefix = "admin-road";
-        ::chmod(dir.path().c_str(), 0755);
-        lab = std::make_unique<bvLabClient::Lab>(dir.path(), kLabNames);
-        int status = -1;
-        const std::string started = lab->run("start", &status);
-        ASSERT_EQ(0, status) << started << lab->diagnosis();
-        tunsBefore = bvLabClient::tunDeviceSet();
+        ASSERT_NO_FATAL_FAILURE(startLab());
         // A member of no group of the helper's: on a new system the group is
         // made by the first install.
         const group* nobody = ::getgrnam("nogroup");
         ASSERT_NE(nullptr, nobody);
-        user = std::make_unique<bvLabClient::ThrowawayUser>(kMemberName, nobody->gr_gid);
-        fs::create_directories(dir / kMemberName);
-        display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path() / kMemberName);
-        ASSERT_NE("", display->display()) << display->log();
-        desktop = std::make_unique<bvFirstRun::Desktop>(display->display());
-        setup = {lab.get(), user.get(), display->display(), dir / kMemberName / "home"};
-        bvLabClient::makeUserFolders(setup);
+        ASSERT_NO_FATAL_FAILURE(newUser(kMemberName, std::nullopt, nobody->gr_gid));
     }
 
     void TearDown() override
