@@ -115,14 +115,15 @@ bool writeInto(int folder, const fs::path& path, const std::string& contents, mo
 }
 
 // Copies through a fresh file renamed into place: a link or a loosely owned
-// file at the target is replaced, never written through.
-bool copyFile(const fs::path& from, int folder, const fs::path& to, std::string& failure)
+// file at the target is replaced, never written through. A secret is root's
+// alone whatever mode it came with.
+bool copyFile(const fs::path& from, int folder, const fs::path& to, bool secret, std::string& failure)
 {
     std::string contents;
     if (!bvVPN::InstallData::readUntrustedFile(from, kMaxCopiedFile, contents, failure)) return false;
     struct stat st {};
     const bool executable = ::stat(from.c_str(), &st) == 0 && (st.st_mode & S_IXUSR) != 0;
-    return writeInto(folder, to, contents, executable ? 0755 : 0644, failure);
+    return writeInto(folder, to, contents, secret ? 0600 : executable ? 0755 : 0644, failure);
 }
 
 // Checks, making and writing nothing, the folder `relative` below the open
@@ -340,13 +341,15 @@ bool installHelper(const HelperLayout& layout, const HelperInstallRequest& reque
     if (!unitFolder.valid()) return false;
     if (!ensureGroup(layout.socketGroup(), report, failure)) return false;
 
-    if (!copyFile(request.helperProgram, helperFolder.get(), layout.helperBinary(), failure)) return false;
+    if (!copyFile(request.helperProgram, helperFolder.get(), layout.helperBinary(), false, failure)) return false;
     std::vector<std::string> data = HelperLayout::requiredDataFiles();
     for (const std::string& name : HelperLayout::optionalDataFiles()) {
         if (fs::exists(request.helperData / name)) data.push_back(name);
     }
     for (const std::string& name : data) {
-        if (!copyFile(request.helperData / name, dataFolder.get(), layout.dataFolder() / name, failure)) return false;
+        if (!copyFile(request.helperData / name, dataFolder.get(), layout.dataFolder() / name,
+                      HelperLayout::isSecretDataFile(name), failure))
+            return false;
     }
 
     if (!clientProgram.empty() && !recordClient(layout, dataFolder.get(), clientProgram, report, failure))

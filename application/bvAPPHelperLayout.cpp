@@ -223,6 +223,11 @@ const std::vector<std::string>& HelperLayout::optionalDataFiles()
     return files;
 }
 
+bool HelperLayout::isSecretDataFile(const std::string& name)
+{
+    return name == "ta.key";
+}
+
 bool HelperLayout::isInstalledIntact(std::string& reason) const
 {
     if (!holdsText(socketUnit(), socketUnitText(), reason) || !holdsText(serviceUnit(), serviceUnitText(), reason))

@@ -48,6 +48,8 @@ public:
     // The install data the helper cannot work without, and what it reads when present.
     static const std::vector<std::string>& requiredDataFiles();
     static const std::vector<std::string>& optionalDataFiles();
+    // Install data root alone may read ("ta.key": the tls-auth key is a secret).
+    static bool isSecretDataFile(const std::string& name);
 
     // True when everything the install tool leaves is in place: both units with
     // the texts above, the helper and its data as regular files, they and their

@@ -50,6 +50,17 @@ std::string clientLog(const fs::path& cacheFolder)
     return "";
 }
 
+// cmake wraps its messages' lines: the words of `text`, each followed by one space.
+std::string joinedWords(const std::string& text)
+{
+    std::string said;
+    for (std::istringstream words(text); words;) {
+        std::string word;
+        if (words >> word) said += word + " ";
+    }
+    return said;
+}
+
 // The client as the member, with nothing of the test's environment but `settings`.
 pid_t startClientAs(uid_t uid, const std::vector<std::string>& settings, const fs::path& output)
 {
@@ -223,6 +234,30 @@ TEST(ClientInstallRequest, TheInstallStepLeavesAnActionNamingTheInstalledToolFor
                   bvTest::readFile(installedAt(bvAPP::HelperPackage::helperData() / name)))
             << name;
     EXPECT_TRUE(fs::is_regular_file(installedAt(bvAPP::HelperPackage::client())));
+
+    // The service's files ship with the install data when the build was
+    // configured with them; without them the install says what a helper
+    // installed from the package cannot do.
+    const std::string said = joinedWords(installed.output);
+    const fs::path serviceFiles = BV_SERVICE_FILES;
+    for (const std::string& name : bvAPP::HelperLayout::optionalDataFiles()) {
+        const fs::path shipped = installedAt(bvAPP::HelperPackage::helperData() / name);
+        if (serviceFiles.empty()) {
+            EXPECT_FALSE(fs::exists(shipped)) << shipped;
+            continue;
+        }
+        EXPECT_EQ(bvTest::readFile(serviceFiles / name), bvTest::readFile(shipped)) << name;
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat(shipped.c_str(), &st)) << shipped;
+        EXPECT_EQ(bvAPP::HelperLayout::isSecretDataFile(name) ? 0600u : 0644u, st.st_mode & 07777) << name;
+    }
+    if (serviceFiles.empty()) {
+        EXPECT_NE(std::string::npos,
+                  said.find("the package's install data has none of the service's files (ca.crt, cipherca.crt, "
+                            "ta.key, update-key.pem), so a helper installed from it can use no VPN server and "
+                            "accepts no update. Configure with -DBV_SERVICE_FILES=<folder holding them>."))
+            << installed.output;
+    }
 }
 
 // An install under another prefix than the configured one would leave an action
@@ -236,12 +271,7 @@ TEST(ClientInstallRequest, AnInstallUnderAnotherPrefixStopsBeforeItInstallsAnyth
         {BV_CMAKE_COMMAND, "--install", BV_BUILD_DIR, "--component", "client", "--prefix", other}, scratch.path(),
         {{"DESTDIR", destination.path().string()}}, 120000);
     EXPECT_NE(0, installed.status) << installed.output;
-    // cmake wraps the message's lines.
-    std::string said;
-    for (std::istringstream words(installed.output); words;) {
-        std::string word;
-        if (words >> word) said += word + " ";
-    }
+    const std::string said = joinedWords(installed.output);
     EXPECT_NE(std::string::npos,
               said.find("This build was configured for the prefix " + std::string(BV_INSTALL_PREFIX) + ","))
         << installed.output;
@@ -288,8 +318,8 @@ TEST(ClientInstallRequest, AnInstalledClientInstallsItsHelperThroughPkexecFromTh
         << asked.output;
 
     const bvAPP::HelperLayout layout("/", "brevanto");
-    EXPECT_EQ(bvTest::readFile(system.written(bvAPP::HelperPackage::helperProgram())),
-              bvTest::readFile(system.written(layout.helperBinary())));
+    EXPECT_EQ(bvTest::fileDigest(system.written(bvAPP::HelperPackage::helperProgram())),
+              bvTest::fileDigest(system.written(layout.helperBinary())));
     for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
         EXPECT_EQ(bvTest::readFile(system.written(bvAPP::HelperPackage::helperData() / name)),
                   bvTest::readFile(system.written(layout.dataFolder() / name)))

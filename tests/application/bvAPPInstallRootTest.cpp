@@ -279,6 +279,9 @@ protected:
         for (fs::path folder = to.parent_path(); !fs::exists(system.written(folder)); folder = folder.parent_path())
             missing.push_back(system.written(folder));
         for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) makeFolder(*folder, 0, 0755);
+        // What hides the machine's file there makes way for the test's.
+        if (fs::exists(fs::symlink_status(target)) && !fs::is_regular_file(fs::symlink_status(target)))
+            fs::remove(target);
         fs::copy_file(from, target, fs::copy_options::overwrite_existing);
         ::chown(target.c_str(), 0, 0);
         ::chmod(target.c_str(), mode);
@@ -374,9 +377,9 @@ TEST_F(ThroughPkexec, ForAMemberItInstallsAndRecordsNothingTheMemberNamed)
                                                          kMemberUid + ", it " + row.said))
             << outcome.output;
         // Nothing installed, no group made, no client recorded.
-        EXPECT_FALSE(fs::exists(system.written(systemLayout().helperBinary())));
-        EXPECT_FALSE(fs::exists(system.written(systemLayout().serviceUnit())));
-        EXPECT_FALSE(fs::exists(system.written("/etc/group")));
+        EXPECT_FALSE(fs::is_regular_file(system.written(systemLayout().helperBinary())));
+        EXPECT_FALSE(fs::is_regular_file(system.written(systemLayout().serviceUnit())));
+        EXPECT_EQ(std::string::npos, system.contents("/etc/group").find("\nbrevanto:"));
         EXPECT_EQ("", installedClient());
     }
 }
@@ -390,11 +393,10 @@ TEST_F(ThroughPkexec, TheMembersRequestGetsThePackagesHelperButNeverAnOlderOne)
     const Outcome first = installAsPkexecFor(kMemberUid, {"--helper", package, "--data", packageData});
     if (first.status >= 90 && first.status < 100) GTEST_SKIP() << "cannot set up the private system here";
     ASSERT_EQ(0, first.status) << first.output;
-    EXPECT_EQ(bvTest::readFile(BV_TEST_HELPER), bvTest::readFile(installed));
+    EXPECT_EQ(bvTest::fileDigest(BV_TEST_HELPER), bvTest::fileDigest(installed));
     EXPECT_EQ(bvAPP::HelperPackage::client().string() + "\n", installedClient());
-    // The socket group, made where the machine has none.
-    const fs::path groups = fs::exists(system.written("/etc/group")) ? system.written("/etc/group") : "/etc/group";
-    EXPECT_NE(std::string::npos, bvTest::readFile(groups).find("\nbrevanto:"));
+    // The socket group, made: the private system starts without it.
+    EXPECT_NE(std::string::npos, system.contents("/etc/group").find("\nbrevanto:"));
 
     struct Row
     {

@@ -323,7 +323,7 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
         EXPECT_EQ(e.mode, st.st_mode & 07777) << e.path;
         EXPECT_EQ(0u, e.path.string().rfind(dir.path().string() + "/", 0)) << e.path;
     }
-    EXPECT_EQ(bvTest::readFile(BV_TEST_HELPER), bvTest::readFile(l.helperBinary()));
+    EXPECT_EQ(bvTest::fileDigest(BV_TEST_HELPER), bvTest::fileDigest(l.helperBinary()));
     EXPECT_EQ(bvTest::readFile(fs::path(BV_TEST_HELPER_DATA) / "client.up"), bvTest::readFile(data / "client.up"));
     // The client it was installed for, which the helper names to an update's installer.
     const fs::path clientRecord = data / bvVPN::HelperSettings::installedClientFileName();
@@ -395,6 +395,48 @@ TEST_F(InstallTest, LaysOutTheTreeAndASecondStartLeavesItInPlace)
                   "INFO Privileged helper already installed and up-to-date."}),
               applicationMessages(again))
         << again.dump();
+}
+
+// The service's files come with the install data as a package ships them,
+// whatever modes they come with: the tls-auth key is root's alone, the
+// authorities and the update key readable by all, none writable but by root.
+TEST_F(InstallTest, InstallsTheServicesFilesWithTheTlsAuthKeyRootsAlone)
+{
+    const bvTest::RootOnlyDir data("bvapp-servicefiles");
+    for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
+        fs::copy_file(fs::path(BV_TEST_HELPER_DATA) / name, data / name);
+    struct Row
+    {
+        const char* name;
+        mode_t given;
+        mode_t installed;
+    };
+    const Row rows[] = {
+        {"ta.key", 0644, 0600},
+        {"ca.crt", 0600, 0644},
+        {"cipherca.crt", 0644, 0644},
+        {"update-key.pem", 0640, 0644},
+    };
+    for (const Row& row : rows) {
+        bvTest::writeFile(data / row.name, std::string("the service's ") + row.name + "\n");
+        ::chmod((data / row.name).c_str(), row.given);
+    }
+    settings.helperData = data.path();
+    bvTest::LogCapture log;
+    ASSERT_TRUE(install()) << log.dump();
+
+    for (const Row& row : rows) {
+        const fs::path installed = layout().dataFolder() / row.name;
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat(installed.c_str(), &st)) << installed;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << installed;
+        EXPECT_EQ(0u, st.st_uid) << installed;
+        EXPECT_EQ(row.installed, st.st_mode & 07777) << installed;
+        EXPECT_EQ(std::string("the service's ") + row.name + "\n", bvTest::readFile(installed));
+    }
+    // Installed so, the helper counts as intact: a client does not ask again.
+    std::string reason;
+    EXPECT_TRUE(layout().isInstalledIntact(reason)) << reason;
 }
 
 struct AlterationCase

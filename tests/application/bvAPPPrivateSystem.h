@@ -2,17 +2,26 @@
 
 // The install tool run on "/" as pkexec runs it, without touching the machine:
 // in a mount namespace of the test's own, the folders an install writes below
-// "/" (/etc with its groups and units, /var/cache and the install prefix) are
-// overlays whose changes land in folders of the test's, kept from one run to
-// the next, and systemd is out of sight.
+// "/" (/etc with its groups and units, /var with the helper's cache and state,
+// and the install prefix) are overlays whose changes land in folders of the
+// test's, kept from one run to the next, and systemd is out of sight. The
+// system starts without anything of this product the machine has installed
+// (a helper, its data and units, its cache, staging and state, a client, the
+// socket group, a lab's state), so that a test sees only what it set up.
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,18 +38,39 @@ namespace bvAPPTest {
 class PrivateSystem
 {
 public:
-    explicit PrivateSystem(const boost::filesystem::path& prefix) : m_folders{"/etc", "/var/cache", prefix}
+    explicit PrivateSystem(const boost::filesystem::path& prefix) : m_folders{"/etc", "/var", prefix}
     {
         for (std::size_t i = 0; i < m_folders.size(); ++i) {
             const boost::filesystem::path layer = m_layers / std::to_string(i);
             boost::filesystem::create_directories(layer / "work");
             boost::filesystem::create_directories(layer / "upper");
             // The overlay's top folder shows the upper folder's owner and mode.
-            struct stat st {};
-            ::stat(m_folders[i].c_str(), &st);
-            ::chown((layer / "upper").c_str(), st.st_uid, st.st_gid);
-            ::chmod((layer / "upper").c_str(), st.st_mode & 07777);
+            takeOwnerAndMode(m_folders[i], layer / "upper");
         }
+        for (const boost::filesystem::path& installed : productPaths(prefix)) whiteOut(installed);
+        for (const char* groups : {"/etc/group", "/etc/gshadow"}) dropGroup(groups, "brevanto");
+    }
+
+    // What an install of this product, and a lab on this machine, leave below
+    // "/": a client installed with the prefix `prefix`, or with the prefixes a
+    // build is usually configured with.
+    static std::vector<boost::filesystem::path> productPaths(const boost::filesystem::path& prefix)
+    {
+        std::vector<boost::filesystem::path> paths{
+            "/etc/systemd/system/com.brevanto.TarrokService.socket",
+            "/etc/systemd/system/com.brevanto.TarrokService.service",
+            "/etc/systemd/system/sockets.target.wants/com.brevanto.TarrokService.socket",
+            "/var/cache/com.brevanto.bv0212",
+            "/var/lib/com.brevanto.TarrokService",
+            "/var/lib/brevanto-lab",
+        };
+        for (const boost::filesystem::path& installed : {prefix, boost::filesystem::path("/usr/local"),
+                                                          boost::filesystem::path("/usr")}) {
+            for (const char* below : {"bin/BrevantoVPN", "libexec/brevanto-vpn", "share/brevanto-vpn",
+                                      "share/polkit-1/actions/com.brevanto.vpn.install-helper.policy"})
+                paths.push_back(installed / below);
+        }
+        return paths;
     }
 
     // Where what a run wrote at the system path `path` is kept; empty when no
@@ -55,6 +85,17 @@ public:
         return {};
     }
 
+    // The file `path` as a run sees it: what a run wrote there, else the
+    // machine's, "" when hidden or missing.
+    std::string contents(const boost::filesystem::path& path) const
+    {
+        const boost::filesystem::path upper = written(path);
+        struct stat st {};
+        if (!upper.empty() && ::lstat(upper.c_str(), &st) == 0)
+            return S_ISREG(st.st_mode) ? bvTest::readFile(upper) : std::string();
+        return bvTest::readFile(path);
+    }
+
     // Folders a run does not see (an empty folder in their place).
     void hide(const boost::filesystem::path& folder) { m_hidden.push_back(folder); }
     // A member's FUSE mount on `folder`, served while the command runs.
@@ -63,6 +104,66 @@ public:
         m_fuse = tree;
         m_fuseFolder = folder;
         m_fuseOwner = owner;
+    }
+
+    ~PrivateSystem() { release(); }
+    PrivateSystem(const PrivateSystem&) = delete;
+    PrivateSystem& operator=(const PrivateSystem&) = delete;
+
+    // Keeps the private system up, as run() sets it up, in a process of its own
+    // until release(), so that programs started one after another, and left
+    // running, share it. The command prefix that runs a program in it; empty
+    // when it could not be set up within `timeoutMs`.
+    std::vector<std::string> hold(int timeoutMs = 30000)
+    {
+        release();
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0) return {};
+        m_holder = ::fork();
+        if (m_holder == 0) {
+            ::setpgid(0, 0);
+            ::_exit(enterAndRun(
+                [&] {
+                    if (::write(ready[1], "up", 2) != 2) return 1;
+                    for (;;) ::pause();
+                },
+                m_layers / "holder.out"));
+        }
+        ::close(ready[1]);
+        if (m_holder > 0) ::setpgid(m_holder, m_holder);
+        pollfd answer{ready[0], POLLIN, 0};
+        char said[2] = {};
+        const bool up = m_holder > 0 && ::poll(&answer, 1, timeoutMs) == 1 && ::read(ready[0], said, 2) == 2;
+        ::close(ready[0]);
+        if (!up) {
+            release();
+            return {};
+        }
+        return {"/usr/bin/nsenter", "--mount=/proc/" + std::to_string(m_holder) + "/ns/mnt", "--"};
+    }
+
+    // Ends every process in the held private system (what a test started in
+    // it and left, the holder last): nothing of it outlives the test.
+    void release()
+    {
+        if (m_holder <= 0) return;
+        const std::string held = namespaceOf(m_holder);
+        for (int round = 0; round < 50 && !held.empty(); ++round) {
+            bool found = false;
+            for (boost::filesystem::directory_iterator it("/proc"), end; it != end; ++it) {
+                const std::string name = it->path().filename().string();
+                if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+                const pid_t pid = static_cast<pid_t>(std::stol(name));
+                if (pid == m_holder || namespaceOf(pid) != held) continue;
+                ::kill(pid, SIGKILL);
+                found = true;
+            }
+            if (!found) break;
+            ::usleep(100000);
+        }
+        ::kill(-m_holder, SIGKILL);
+        ::waitpid(m_holder, nullptr, 0);
+        m_holder = -1;
     }
 
     // Runs `command` in the namespace with `environment` added, for at most
@@ -95,6 +196,65 @@ public:
     }
 
 private:
+    static std::string namespaceOf(pid_t pid)
+    {
+        char target[256] = {};
+        const std::string link = "/proc/" + std::to_string(pid) + "/ns/mnt";
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+    }
+
+    static void takeOwnerAndMode(const boost::filesystem::path& from, const boost::filesystem::path& to)
+    {
+        struct stat st {};
+        if (::lstat(from.c_str(), &st) != 0) return;
+        ::lchown(to.c_str(), st.st_uid, st.st_gid);
+        if (!S_ISLNK(st.st_mode)) ::chmod(to.c_str(), st.st_mode & 07777);
+    }
+
+    // Makes what the machine has at `path`, when an overlay holds it, unseen in
+    // the private system: a file is absent (a whiteout, a character device 0:0,
+    // in the upper folder), a folder empty (opaque), so that a test can still
+    // put files below it. The folders above show the machine's owners and modes.
+    void whiteOut(const boost::filesystem::path& path)
+    {
+        const boost::filesystem::path upper = written(path);
+        struct stat machine {};
+        struct stat st {};
+        if (upper.empty() || ::lstat(path.c_str(), &machine) != 0 || ::lstat(upper.c_str(), &st) == 0) return;
+        std::vector<boost::filesystem::path> missing;
+        for (boost::filesystem::path folder = path.parent_path(); !boost::filesystem::exists(written(folder));
+             folder = folder.parent_path())
+            missing.push_back(folder);
+        for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+            boost::filesystem::create_directory(written(*folder));
+            takeOwnerAndMode(*folder, written(*folder));
+        }
+        const bool hidden =
+            S_ISDIR(machine.st_mode)
+                ? ::mkdir(upper.c_str(), 0755) == 0 && ::setxattr(upper.c_str(), "trusted.overlay.opaque", "y", 1, 0) == 0
+                : ::mknod(upper.c_str(), S_IFCHR | 0000, makedev(0, 0)) == 0;
+        if (!hidden) throw std::runtime_error("cannot hide " + path.string() + " in the private system");
+        if (S_ISDIR(machine.st_mode)) takeOwnerAndMode(path, upper);
+    }
+
+    // The machine's group file without the group `name`, when it has it.
+    void dropGroup(const boost::filesystem::path& file, const std::string& name)
+    {
+        std::istringstream lines(bvTest::readFile(file));
+        std::string kept;
+        bool dropped = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(name + ":", 0) == 0)
+                dropped = true;
+            else
+                kept += line + "\n";
+        }
+        if (!dropped) return;
+        bvTest::writeFile(written(file), kept);
+        takeOwnerAndMode(file, written(file));
+    }
+
     // In the child: its own mounts, then `inside` in a grandchild while the
     // child serves the FUSE mount, if any; the grandchild's status is the child's.
     int enterAndRun(const std::function<int()>& inside, const boost::filesystem::path& outputFile)
@@ -110,6 +270,7 @@ private:
         std::vector<boost::filesystem::path> hidden = m_hidden;
         if (boost::filesystem::is_directory("/run/systemd")) hidden.push_back("/run/systemd");  // no systemctl
         for (const boost::filesystem::path& folder : hidden) {
+            if (!boost::filesystem::is_directory(folder)) continue;  // below a folder hidden before
             if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") != 0) return 92;
         }
         if (m_fuse && !m_fuse->mount(m_fuseFolder.string(), m_fuseOwner)) return 93;
@@ -133,6 +294,7 @@ private:
     bvTest::RootOnlyDir m_layers{"bvapp-private-system"};
     std::vector<boost::filesystem::path> m_folders;
     std::vector<boost::filesystem::path> m_hidden;
+    pid_t m_holder = -1;
     FuseTree* m_fuse = nullptr;
     boost::filesystem::path m_fuseFolder;
     uid_t m_fuseOwner = 0;

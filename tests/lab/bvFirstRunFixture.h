@@ -70,13 +70,19 @@ protected:
         BV_REQUIRE(bvLabClient::whyUnavailable());
         BV_REQUIRE(bvFirstRun::whyUnavailable());
         ASSERT_TRUE(lock.locked()) << "another client test held the lock too long";
+        ASSERT_NO_FATAL_FAILURE(startLab());
+        ASSERT_NO_FATAL_FAILURE(newUser(kUserName, std::nullopt));
+    }
+
+    // The lab of the test's own, started, and the tun devices there were before.
+    void startLab()
+    {
         ::chmod(dir.path().c_str(), 0755);
         lab = std::make_unique<bvLabClient::Lab>(dir.path(), kLabNames);
         int status = -1;
         const std::string started = lab->run("start", &status);
         ASSERT_EQ(0, status) << started << lab->diagnosis();
         tunsBefore = bvLabClient::tunDeviceSet();
-        ASSERT_NO_FATAL_FAILURE(newUser(kUserName, std::nullopt));
     }
 
     void TearDown() override
@@ -87,13 +93,14 @@ protected:
         lab.reset();
     }
 
-    // A user of the machine with a display of their own and an empty home.
-    void newUser(const char* name, std::optional<uid_t> uid)
+    // A user of the machine with a display of their own and an empty home, whose
+    // group is `group`, else the helper's socket group.
+    void newUser(const char* name, std::optional<uid_t> uid, std::optional<gid_t> group = std::nullopt)
     {
         desktop.reset();
         display.reset();
         user.reset();
-        user = std::make_unique<bvLabClient::ThrowawayUser>(name, lab->socketGroup(), uid);
+        user = std::make_unique<bvLabClient::ThrowawayUser>(name, group.value_or(lab->socketGroup()), uid);
         fs::create_directories(dir / name);
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path() / name);
         ASSERT_NE("", display->display()) << display->log();

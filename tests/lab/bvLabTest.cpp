@@ -28,6 +28,7 @@
 #include "account/api/bvACCSubscriberLoginRequest.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/bvAPPClientIdentity.h"
+#include "application/bvAPPHelperLayout.h"
 #include "components/api/bvAPIEndpoint.h"
 #include "components/api/bvAPIRootCertificate.h"
 #include "components/core/bvAIAppInfo.h"
@@ -301,6 +302,31 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     struct stat state {};
     ASSERT_EQ(0, ::stat((dir / "state").c_str(), &state));
     EXPECT_EQ(0700u, state.st_mode & 07777) << "the state folder holds the lab's keys";
+
+    // Asked without the build it was started with (from another checkout), the
+    // lab says the same, and nothing about that build.
+    std::map<std::string, std::string> elsewhere = environment;
+    elsewhere["BV_LAB_BUILD"] = (dir / "no-build").string();
+    const std::string withoutBuild = runLab("status", elsewhere, &status);
+    EXPECT_EQ(0, status) << withoutBuild;
+    EXPECT_EQ(text, withoutBuild);
+
+    // The service's files a build of the client ships with its helper, the
+    // ones the lab's helper was installed with: all but the tls-auth key
+    // readable by anyone who configures a build, that key root's alone.
+    const fs::path serviceFiles = statusValue(text, "BV_SERVICE_FILES=");
+    ASSERT_EQ(dir / "run" / "service-files", serviceFiles) << text;
+    const fs::path installedData = bvAPP::HelperLayout(dir / "root", "brevanto").dataFolder();
+    for (const auto& [name, mode] : std::vector<std::pair<std::string, unsigned>>{
+             {"ca.crt", 0644}, {"cipherca.crt", 0644}, {"ta.key", 0600}, {"update-key.pem", 0644}}) {
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat((serviceFiles / name).c_str(), &st)) << name;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        EXPECT_EQ(0u, st.st_uid) << name;
+        EXPECT_EQ(mode, st.st_mode & 07777) << name;
+        EXPECT_FALSE(bvTest::readFile(serviceFiles / name).empty()) << name;
+        EXPECT_EQ(bvTest::readFile(installedData / name), bvTest::readFile(serviceFiles / name)) << name;
+    }
 
     ClientSide client(text, dir.path());
     bvACC::SubscriberLoginRequest login{

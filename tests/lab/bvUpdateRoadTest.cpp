@@ -525,7 +525,7 @@ TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
 
     // A newer package signed with another key: the user is told it failed, the
     // tunnel stays, and nothing of the package runs.
-    const std::string clientBytes = bvTest::readFile(installedClient);
+    const std::string clientDigest = bvTest::fileDigest(installedClient);
     ASSERT_NO_FATAL_FAILURE(offerPackageSignedByAnotherKey("3.9.999"));
     ASSERT_TRUE(packageDownloaded(kOfferMs)) << "the other package was not downloaded\n" << why();
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -538,7 +538,7 @@ TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
     EXPECT_FALSE(fs::exists(ranMarker())) << "a part of the refused package ran";
     EXPECT_TRUE(bvLabClient::isRunning(updated));
     EXPECT_GT(bvLabClient::tunDeviceSet().size(), tunsBefore.size()) << "the tunnel was stopped for it";
-    EXPECT_EQ(clientBytes, bvTest::readFile(installedClient));
+    EXPECT_EQ(clientDigest, bvTest::fileDigest(installedClient));
     fs::remove(ranMarker());
 
     ASSERT_NO_FATAL_FAILURE(takeTheSameUpdateAgain(updated, offer));

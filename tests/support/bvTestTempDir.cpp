@@ -8,6 +8,8 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "components/update_package/bvPKGDigest.h"
+
 namespace bvTest {
 
 TempDir::TempDir(const std::string& prefix) : TempDir(prefix, boost::filesystem::temp_directory_path())
@@ -41,6 +43,16 @@ std::string readFile(const boost::filesystem::path& path)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+std::string fileDigest(const boost::filesystem::path& path)
+{
+    std::ifstream in(path.string(), std::ios::binary);
+    if (!in) return "unreadable";
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string contents = bytes.str();
+    return "sha256 " + bvPKG::sha256Hex(contents) + ", " + std::to_string(contents.size()) + " bytes";
 }
 
 }  // namespace bvTest

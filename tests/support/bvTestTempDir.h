@@ -27,5 +27,8 @@ private:
 void writeFile(const boost::filesystem::path& path, const std::string& contents);
 // The whole file, or "" when it cannot be read.
 std::string readFile(const boost::filesystem::path& path);
+// "sha256 <hex>, <n> bytes", or "unreadable": what tests compare programs by,
+// so that a failure prints two short lines and never a program's bytes.
+std::string fileDigest(const boost::filesystem::path& path);
 
 }  // namespace bvTest

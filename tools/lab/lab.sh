@@ -246,17 +246,30 @@ EOF
   done
 }
 
+# The service's own files as the lab's servers need them, where a build of the
+# client takes them from (-DBV_SERVICE_FILES=<this folder>) to ship them with the
+# helper: the authority, the tls-auth key and the update key's public half. Any
+# user may read them but the tls-auth key, root's alone as in an install.
+service_files() { echo "$RUN/service-files"; }
+
+offer_service_files() {
+  local files
+  files=$(service_files)
+  install -d -m 0755 "$files"
+  install -m 0644 "$STATE/pki/ca.crt" "$files/ca.crt"
+  install -m 0644 "$STATE/pki/ca.crt" "$files/cipherca.crt"
+  install -m 0600 "$STATE/pki/ta.key" "$files/ta.key"
+  install -m 0644 "$STATE/update/update-key.pub.pem" "$files/update-key.pem"
+}
+
 # What the install tool puts in place: the repository's template and scripts
-# with the lab's authority and tls-auth key.
+# with the service's files above.
 write_helper_data() {
   local data=$STATE/helper-data
   rm -rf "$data"
   mkdir -p "$data"
   cp "$SOURCE"/resources/helper/{client.ovpn,client.up,client.down} "$data/"
-  cp "$STATE/pki/ca.crt" "$data/ca.crt"
-  cp "$STATE/pki/ca.crt" "$data/cipherca.crt"
-  cp "$STATE/pki/ta.key" "$data/ta.key"
-  cp "$STATE/update/update-key.pub.pem" "$data/update-key.pem"
+  cp "$(service_files)"/{ca.crt,cipherca.crt,ta.key,update-key.pem} "$data/"
 }
 
 # The lab's update key, made once, and the package it signs, made again when
@@ -348,12 +361,15 @@ install_helper() {
 # The client the helper is installed for, installed by the client's own install
 # step below the lab's install root (<prefix>/bin with its resource folder
 # <prefix>/share/brevanto-vpn), root's, so that an update's installer replaces
-# that install and never the build's own program.
+# that install and never the build's own program. Its prefix is the build's,
+# noted at the start for the commands run later without that build.
 installed_client() {
   local prefix
   prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD/CMakeCache.txt")
   echo "${INSTALL_ROOT%/}${prefix:-/usr/local}/bin/BrevantoVPN"
 }
+
+noted_installed_client() { cat "$RUN/installed-client" 2>/dev/null || echo "(unknown)"; }
 
 install_client() {
   local cmake destination=
@@ -463,7 +479,9 @@ start() {
   make_demo_account
   make_update
   write_server_files
+  offer_service_files
   write_helper_data
+  installed_client > "$RUN/installed-client"
   install -m 0644 "$STATE/pki/ca.crt" "$RUN/api-ca.pem"
   install -m 0644 "$STATE/update/update-key.pub.pem" "$RUN/update-key.pem"
   # A step that fails leaves nothing behind.
@@ -491,13 +509,15 @@ The lab is running.
 $(servers_status)
   web API:       https://$API_ADDRESS (and the reachability page on http://$API_ADDRESS)
   helper socket: $(socket_path)
-  installed client: $(installed_client)
+  installed client: $(noted_installed_client)
   installed helper: $(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" ExecStart)
 Point the client at it (any user may read the CA file):
   BV_API_HOST=$API_ADDRESS
   BV_API_CA=$RUN/api-ca.pem
   BV_PROBE_HOST=$API_ADDRESS
   BV_UPDATE_KEY=$RUN/update-key.pem
+The service's files for a build of the client to ship with its helper (cmake):
+  BV_SERVICE_FILES=$(service_files)
 Update offered: $(sed -n 's/.*"new_version": "\([^"]*\)".*/\1/p' "$STATE/update/offer.json")
 Demo account (unlimited plan):
   e-mail:   $DEMO_EMAIL
