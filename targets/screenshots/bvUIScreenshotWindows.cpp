@@ -16,6 +16,7 @@
 #include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui/notify/bvUIInAppNotifyController.h"
 #include "ui/widgets/bvUIRightToLeft.h"
+#include "targets/screenshots/bvUIScreenshotCards.h"
 #include "targets/screenshots/bvUIScreenshotPages.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "targets/screenshots/bvUIScreenshotMenus.h"
@@ -165,6 +166,8 @@ std::vector<ScreenshotWindow> screenshotWindows()
         {"sociallogin", buildSocialSignInDialogLoading, {}},
         {"webpage", buildWebPageDialog, {}},
     };
+    for (ScreenshotWindow& card : cardScreenshotWindows())
+        windows.push_back(std::move(card));
     for (ScreenshotWindow& popup : popupScreenshotWindows())
         windows.push_back(std::move(popup));
     for (ScreenshotWindow& menu : menuScreenshotWindows())
