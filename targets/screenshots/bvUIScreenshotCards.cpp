@@ -58,6 +58,17 @@ CardCall fixed(const char* name, const char* context, const char* title, const c
     return {name, [=] { return tr(context, title); }, [=] { return tr(context, text); }, priority};
 }
 
+// The connection's card once the tunnel is up in `region`.
+CardCall connectedTo(const char* name, const char* region)
+{
+    return {name, [] { return tr(kConnection, "Brevanto VPN connected"); },
+            [region] {
+                return tr(kConnection, "You've connected to <b>%1</b> our secure VPN server.")
+                    .arg(serviceNameForRichText(region));
+            },
+            kBlue};
+}
+
 std::vector<CardCall> cardCalls()
 {
     return {
@@ -112,18 +123,8 @@ std::vector<CardCall> cardCalls()
               0),
         fixed("disconnected", kConnection, "Disconnected",
               "Brevanto VPN is disconnected. Your connection is now unprotected.", kBlue),
-        {"connected", [] { return tr(kConnection, "Brevanto VPN connected"); },
-         [] {
-             return tr(kConnection, "You've connected to <b>%1</b> our secure VPN server.")
-                 .arg(serviceNameForRichText(kRegion));
-         },
-         kBlue},
-        {"connected-markup", [] { return tr(kConnection, "Brevanto VPN connected"); },
-         [] {
-             return tr(kConnection, "You've connected to <b>%1</b> our secure VPN server.")
-                 .arg(serviceNameForRichText(kMarkupRegion));
-         },
-         kBlue},
+        connectedTo("connected", kRegion),
+        connectedTo("connected-markup", kMarkupRegion),
         // The region menu.
         fixed("switching-optimized", kRegions, "Switching regions...",
               "Please wait while we switch you to <b>Brevanto Optimized</b>.", kBlue),

@@ -53,12 +53,8 @@ void ActionGrowlWidget::placeTexts()
 {
     QLabel* header = m_ui->m_headerLabel;
     QLabel* details = m_ui->m_detailsLabel;
-    header->resize(m_titleRoom.width(), header->height());
-    details->resize(m_textRoom.width(), details->height());
-    // Right to left, the marks above and below the letters need room between lines.
-    const CardTextFit title = showWithinLines(header, m_title, kMaxTitleLines, setTextWithRoomForMarks);
-    // The card's small type leaves accents on capitals no room at the face's own spacing.
-    const CardTextFit text = showWithinLines(details, m_text, kMaxTextLines, setTextWithRoomyLines);
+    const auto [title, text] =
+        showCardTexts(this, header, m_titleRoom.width(), m_title, details, m_textRoom.width(), m_text);
 
     // Each text stays in the middle of its room, a room at least as tall as
     // designed; the text's room moves down when its first line would come
@@ -74,7 +70,6 @@ void ActionGrowlWidget::placeTexts()
     setLogicalGeometry(m_ui->m_actionButton, m_buttonRoom.translated(0, grown));
     setMinimumSize(m_formSize.width(), m_formSize.height() + grown);
     resize(width(), m_formSize.height() + grown);
-    setToolTip(cardToolTip(title, m_title, text, m_text));
 }
 
 void ActionGrowlWidget::setIcon(const QString& path)

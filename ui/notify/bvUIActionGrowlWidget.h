@@ -26,9 +26,6 @@ public:
     void setIcon(const QString& path);
     void setButtonText(const QString& text);
 
-    // The most lines a title and a text take before they are cut.
-    static const int kMaxTitleLines = 3;
-    static const int kMaxTextLines = 10;
 
 signals:
     void actionBtnClicked();

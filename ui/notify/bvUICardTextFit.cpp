@@ -1,6 +1,7 @@
 #include "ui/notify/bvUICardTextFit.h"
 
 #include <QLabel>
+#include <QWidget>
 #include <QStringList>
 #include <QTextDocumentFragment>
 
@@ -65,6 +66,8 @@ CardTextFit showWithinLines(QLabel* label, const QString& text, int maxLines, Sh
     return fit;
 }
 
+namespace {
+
 QString cardToolTip(const CardTextFit& title, const QString& givenTitle, const CardTextFit& text,
                     const QString& givenText)
 {
@@ -76,6 +79,19 @@ QString cardToolTip(const CardTextFit& title, const QString& givenTitle, const C
         return guessedKind(given) == TextKind::Markup ? QTextDocumentFragment::fromHtml(given).toPlainText() : given;
     };
     return characters(title, givenTitle) + QLatin1Char('\n') + characters(text, givenText);
+}
+
+}  // namespace
+
+CardTexts showCardTexts(QWidget* form, QLabel* titleLabel, int titleWidth, const QString& title, QLabel* textLabel,
+                        int textWidth, const QString& text)
+{
+    titleLabel->resize(titleWidth, titleLabel->height());
+    textLabel->resize(textWidth, textLabel->height());
+    const CardTexts shown{showWithinLines(titleLabel, title, kMaxCardTitleLines, setTextWithRoomForMarks),
+                          showWithinLines(textLabel, text, kMaxCardTextLines, setTextWithRoomyLines)};
+    form->setToolTip(cardToolTip(shown.title, title, shown.text, text));
+    return shown;
 }
 
 }  // namespace bvUI

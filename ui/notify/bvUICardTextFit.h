@@ -5,6 +5,7 @@
 #include "ui/widgets/bvUILineSpacing.h"
 
 class QLabel;
+class QWidget;
 
 namespace bvUI {
 
@@ -23,6 +24,10 @@ struct CardTextFit
     QString whole;           // the text as characters, when it was cut
 };
 
+// A card's bounds: every screen shows a card with this many lines whole.
+const int kMaxCardTitleLines = 3;
+const int kMaxCardTextLines = 10;
+
 // How a card shows a text on a label.
 using ShowCardText = void (*)(QLabel* label, const QString& text, TextKind kind);
 
@@ -30,9 +35,18 @@ using ShowCardText = void (*)(QLabel* label, const QString& text, TextKind kind)
 // it takes more than `maxLines` lines.
 CardTextFit showWithinLines(QLabel* label, const QString& text, int maxLines, ShowCardText show);
 
-// The tooltip of a card whose title or text was cut: both whole; empty when
-// neither was.
-QString cardToolTip(const CardTextFit& title, const QString& givenTitle, const CardTextFit& text,
-                    const QString& givenText);
+struct CardTexts
+{
+    CardTextFit title;
+    CardTextFit text;
+};
+
+// Shows a card's title and text on their labels at the labels' designed
+// widths, each within its bound: the title with room for the marks of a
+// right-to-left script, the text with roomy lines, as the card's small type
+// leaves accents on capitals no room at the face's own spacing. When either was
+// cut, `form`'s tooltip holds both whole; else it has none.
+CardTexts showCardTexts(QWidget* form, QLabel* titleLabel, int titleWidth, const QString& title, QLabel* textLabel,
+                        int textWidth, const QString& text);
 
 }  // namespace bvUI

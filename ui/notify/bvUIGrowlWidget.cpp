@@ -91,12 +91,8 @@ void GrowlWidget::placeTexts()
 {
     QLabel* header = m_ui->m_headerLabel;
     QLabel* details = m_ui->m_detailsLabel;
-    header->resize(m_titleRoom.width(), header->height());
-    details->resize(m_textRoom.width(), details->height());
-    // Right to left, the marks above and below the letters need room between lines.
-    const CardTextFit title = showWithinLines(header, m_title, kMaxTitleLines, setTextWithRoomForMarks);
-    // The card's small type leaves accents on capitals no room at the face's own spacing.
-    const CardTextFit text = showWithinLines(details, m_text, kMaxTextLines, setTextWithRoomyLines);
+    const auto [title, text] =
+        showCardTexts(this, header, m_titleRoom.width(), m_title, details, m_textRoom.width(), m_text);
 
     // The text keeps its designed distance below the title's last line. Each
     // label reaches as far down as designed below its last line, room for the
@@ -115,7 +111,6 @@ void GrowlWidget::placeTexts()
     const int formHeight = m_formSize.height() + cardHeight - m_cardHeight;
     setMinimumSize(m_formSize.width(), formHeight);
     resize(width(), formHeight);
-    setToolTip(cardToolTip(title, m_title, text, m_text));
     paintPicture();
 }
 

@@ -27,9 +27,6 @@ public:
     // The picture is the card's whole background; the texts sit right of its symbol.
     void setIcon(const QString& path);
 
-    // The most lines a title and a text take before they are cut.
-    static const int kMaxTitleLines = 3;
-    static const int kMaxTextLines = 10;
 
 private:
     void placeTexts();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/notify/bvUIActionGrowlWidget.h"
+#include "ui/notify/bvUICardTextFit.h"
 #include "ui/notify/bvUIGrowlWidget.h"
 #include "ui/notify/bvUINotificationWidget.h"
 #include "ui/widgets/bvUILineSpacing.h"
@@ -156,10 +157,8 @@ TEST(CardGrowth, PastTheBoundATextIsCutAndWholeInTheTooltip)
         int lines;
         bool cut;
     };
-    const int title = bvUI::GrowlWidget::kMaxTitleLines;
-    const int text = bvUI::GrowlWidget::kMaxTextLines;
-    ASSERT_EQ(title, int(bvUI::ActionGrowlWidget::kMaxTitleLines));
-    ASSERT_EQ(text, int(bvUI::ActionGrowlWidget::kMaxTextLines));
+    const int title = bvUI::kMaxCardTitleLines;
+    const int text = bvUI::kMaxCardTextLines;
     const Row rows[] = {
         {false, "m_headerLabel", title, false}, {false, "m_headerLabel", title + 1, true},
         {false, "m_detailsLabel", text, false}, {false, "m_detailsLabel", text + 1, true},
