@@ -8,10 +8,7 @@
 #include <QPixmap>
 
 #include "ui/notify/bvUIConnectionStatusWidget.h"
-#include "ui/notify/bvUIGrowlWidget.h"
-#include "ui/notify/bvUIActionGrowlWidget.h"
 #include "ui/notify/bvUIInAppNotifyController.h"
-#include "ui/notify/bvUINotificationWidget.h"
 #include "ui/notify/bvUITorrentNotification.h"
 #include "ui/signin/bvUITutorialDialog.h"
 #include "ui/widgets/bvUIServiceName.h"
@@ -24,18 +21,6 @@ namespace {
 
 // A region name from the service that carries markup characters: shown as they read.
 const QString kMarkupRegion = QStringLiteral("<i>X</i> & Co");
-
-// A card is a window of its own: shown, grabbed, and kept as a picture.
-std::unique_ptr<QWidget> cardPicture(const NotificationWidgetPtr& card)
-{
-    QWidget* form = card->growlWidget ? static_cast<QWidget*>(card->growlWidget)
-                                      : static_cast<QWidget*>(card->actionGrowlWidget);
-    card->show();
-    QApplication::processEvents();
-    const QPixmap picture = grabShown(form->window());
-    card->close();
-    return pictureOf(picture);
-}
 
 std::unique_ptr<QWidget> bannerPicture(const std::function<void(InAppNotifyController&)>& apply)
 {
@@ -71,21 +56,6 @@ std::unique_ptr<QWidget> floatingWindow(int state)
 std::vector<ScreenshotWindow> popupScreenshotWindows()
 {
     std::vector<ScreenshotWindow> windows = {
-        {"card-blue", [] { return cardPicture(NotificationWidget::create(QString("Connected"), QString("Your connection is protected."), 0)); }, {}},
-        {"card-red", [] { return cardPicture(NotificationWidget::create(QString("Disconnected"), QString("Your connection is unprotected."), 2)); }, {}},
-        {"card-action", [] {
-             return cardPicture(NotificationWidget::createActionCard("Unprotected", "Connect to stay safe.", "CONNECT",
-                                                                     ":/redalert.png"));
-         }, {}},
-        // A region the service names with markup characters, as the connected card shows it.
-        {"card-connected-markup", [] {
-             const char* context = "bvUI::VPNConnectionController::Impl";
-             return cardPicture(NotificationWidget::create(
-                 QCoreApplication::translate(context, "Brevanto VPN connected"),
-                 QCoreApplication::translate(context, "You've connected to <b>%1</b> our secure VPN server.")
-                     .arg(serviceNameForRichText(kMarkupRegion)),
-                 1));
-         }, {}},
         {"torrent-optimized", [] { return torrent(true, true, true); }, {}},
         {"torrent-exposed", [] { return torrent(false, false, false); }, {}},
         {"torrent-unsupported", [] { return torrent(false, true, true); }, {}},

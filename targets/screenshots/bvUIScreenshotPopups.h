@@ -6,7 +6,7 @@
 
 namespace bvUI {
 
-// The pop-up cards, status icons, banners, torrent pop-up, floating status window
+// The status icons, banners, torrent pop-up, floating status window
 // and tutorial, one entry per look.
 std::vector<ScreenshotWindow> popupScreenshotWindows();
 

@@ -16,6 +16,7 @@
 #include "ui/mainwindow/bvUISlippyMap.h"
 #include "ui/notify/bvUIInAppNotifyController.h"
 #include "ui/widgets/bvUIRightToLeft.h"
+#include "targets/screenshots/bvUIScreenshotCards.h"
 #include "targets/screenshots/bvUIScreenshotPages.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "targets/screenshots/bvUIScreenshotMenus.h"
@@ -130,6 +131,23 @@ std::unique_ptr<QWidget> buildHeaderFocus(const char* button)
     return pictureOf(grabShown(window.get()));
 }
 
+// The home page with the disconnected banner, Tab's ring on the banner.
+std::unique_ptr<QWidget> buildBannerFocus()
+{
+    std::unique_ptr<MainMenu> window = buildMainMenu();
+    InAppNotifyController banner(window.get());
+    window->ui->stackedWidget->setCurrentWidget(window->ui->menuPage);
+    window->showMap(true);
+    banner.showDisconnected();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &tab);
+    window->ui->notification_button->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return pictureOf(grabShown(window.get()));
+}
+
 }  // namespace
 
 std::vector<ScreenshotWindow> screenshotWindows()
@@ -142,11 +160,14 @@ std::vector<ScreenshotWindow> screenshotWindows()
         {"mainwindow-connected-plan", buildConnectedPlanPanel, {}},
         {"mainwindow-focus-settings", [] { return buildHeaderFocus("settings"); }, {}},
         {"mainwindow-focus-regions", [] { return buildHeaderFocus("regions"); }, {}},
+        {"mainwindow-focus-banner", buildBannerFocus, {}},
         {"mainwindow-filled", buildFilledMainWindow, {}},
         {"onboarding", buildOnboardingDialogOnLandingPage, {}},
         {"sociallogin", buildSocialSignInDialogLoading, {}},
         {"webpage", buildWebPageDialog, {}},
     };
+    for (ScreenshotWindow& card : cardScreenshotWindows())
+        windows.push_back(std::move(card));
     for (ScreenshotWindow& popup : popupScreenshotWindows())
         windows.push_back(std::move(popup));
     for (ScreenshotWindow& menu : menuScreenshotWindows())

@@ -12,6 +12,7 @@ namespace {
 
 const QColor kRingColour(0x37, 0xb2, 0xea);
 const char* const kRingColourProperty = "bvFocusRingColour";
+const char* const kRingAreaProperty = "bvFocusRingArea";
 const int kRingWidth = 2;
 const int kRingRadius = 4;
 
@@ -31,6 +32,11 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window), m_window(window)
 void FocusRing::setRingColour(QWidget* control, const QColor& colour)
 {
     control->setProperty(kRingColourProperty, colour);
+}
+
+void FocusRing::setRingArea(QWidget* control, QWidget* shown)
+{
+    control->setProperty(kRingAreaProperty, QVariant::fromValue(QPointer<QObject>(shown)));
 }
 
 QWidget* FocusRing::ringedControl() const
@@ -100,7 +106,9 @@ void FocusRing::paintEvent(QPaintEvent*)
 {
     if (!m_control)
         return;
-    const QRect around(m_control->mapTo(m_window, QPoint(0, 0)), m_control->size());
+    const auto area = m_control->property(kRingAreaProperty).value<QPointer<QObject>>();
+    const QWidget* shown = area ? static_cast<QWidget*>(area.data()) : m_control.data();
+    const QRect around(shown->mapTo(m_window, QPoint(0, 0)), shown->size());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QVariant own = m_control->property(kRingColourProperty);

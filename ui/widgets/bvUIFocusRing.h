@@ -24,6 +24,10 @@ public:
     // stands on (deep navy on the blue brand bar, where the usual blue would not).
     static void setRingColour(QWidget* control, const QColor& colour);
 
+    // Draws the ring of `control` around `shown` instead: a click area whose
+    // geometry is not what the user sees of it, such as the banner's button.
+    static void setRingArea(QWidget* control, QWidget* shown);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -114,7 +114,8 @@ TEST(Screenshots, RenderEveryPopUpLook)
         QSize size;  // empty: any size
     };
     const Row rows[] = {
-        {"card-blue.png", QSize(370, 93)}, {"card-red.png", QSize(370, 93)}, {"card-action.png", QSize(310, 282)},
+        {"card-connecting.png", QSize(370, 93)}, {"card-nointernet.png", QSize(370, 93)},
+        {"usage-card-overlimit.png", QSize(310, 282)},
         {"torrent-optimized.png", QSize(466, 118)}, {"torrent-exposed.png", QSize(466, 167)},
         {"torrent-unsupported.png", QSize(466, 167)},
         {"floating-connected.png", QSize(350, 200)}, {"floating-disconnecting.png", QSize(350, 200)},

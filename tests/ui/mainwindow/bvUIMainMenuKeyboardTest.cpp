@@ -169,6 +169,47 @@ TEST_F(MainMenuKeyboard, TabStopsOnTheBannerOnlyWhileItShowsOne)
     EXPECT_NE("notification_button", focused());
 }
 
+// The banner's button, its click area, reaches above the banner and stops
+// short of its details' second line; the ring Tab brings shows the banner
+// itself: on each of its edges, and neither above nor through it.
+TEST_F(MainMenuKeyboard, TheRingOnTheBannerEnclosesTheWholeBanner)
+{
+    bvUI::InAppNotifyController banner(&menu);
+    ASSERT_TRUE(showOn(ui.menuPage));
+    menu.showMap(true);
+    banner.showDisconnected();
+    auto* ring = menu.findChild<bvUI::FocusRing*>();
+    ASSERT_TRUE(ring);
+    ui.menu_vpn_btn->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 40 && focused() != "notification_button"; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(ui.notification_button, ring->ringedControl());
+
+    QWidget* strip = ui.in_app_notification;
+    const QImage picture = menu.grab().toImage();
+    const QColor ringColour(0x37, 0xb2, 0xea);
+    const int w = strip->width();
+    const int h = strip->height();
+    struct Row
+    {
+        const char* where;
+        QPoint at;  // in the banner
+        bool ringed;
+    };
+    const Row rows[] = {
+        {"top edge", {w / 2, 1}, true},
+        {"bottom edge", {w / 2, h - 2}, true},
+        {"left edge", {1, h / 2}, true},
+        {"right edge", {w - 2, h / 2}, true},
+        {"above the banner", {w / 2, -4}, false},
+        {"below the button's bottom, inside the banner", {w / 2, ui.notification_button->geometry().bottom()}, false},
+    };
+    for (const Row& row : rows) {
+        const QColor drawn = picture.pixelColor(strip->mapTo(&menu, row.at));
+        EXPECT_EQ(row.ringed, drawn == ringColour) << row.where << ": " << drawn.name().toStdString();
+    }
+}
+
 TEST_F(MainMenuKeyboard, SpaceOnTheSwitchClicksItAgainAfterItWasDisabledMeanwhile)
 {
     ASSERT_TRUE(showOn(ui.menuPage));

@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "targets/screenshots/bvUIScreenshotCards.h"
 #include "targets/screenshots/bvUIScreenshotLanguage.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 #include "targets/screenshots/bvUIScreenshotRenderer.h"
@@ -55,14 +56,13 @@ const QSet<QString> kNames = {"Brevanto", "VPN", "Marvo", "Pelko", "Facebook", "
 const std::set<std::pair<QString, QString>> kLoanwords = {
     {"german", "Upgrade"}, {"portuguese", "Upgrade"}, {"indonesian", "Total Data "}};
 
-// Texts the pictures' program supplies itself, and the form's placeholders that
-// the unfilled window shows.
+// Texts the pictures' program supplies itself: the service's words, which the
+// client shows as they came, and the form's placeholders that the unfilled
+// window shows.
 bool isSampleText(const QString& window, const QString& text)
 {
-    static const QSet<QString> samples = {"Connected", "Your connection is protected.", "Disconnected",
-                                          "Your connection is unprotected.", "Unprotected", "Connect to stay safe.",
-                                          "CONNECT"};
-    return (window.startsWith("card-") && samples.contains(text)) || text.startsWith("${") || text == "today's date";
+    return (window.startsWith("card-") && text == bvUI::serviceWordingExample()) || text.startsWith("${") ||
+           text == "today's date";
 }
 
 // True when the text holds a Latin word of two letters or more that is no name.

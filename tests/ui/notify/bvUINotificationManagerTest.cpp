@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -206,8 +207,9 @@ TEST(NotificationWidget, PriorityTwoIsRedEveryOtherBlue)
         auto card = bvUI::NotificationWidget::create(std::string("Title"), row.priority);
         auto* container = card->growlWidget->findChild<QWidget*>("m_container");
         ASSERT_TRUE(container);
-        EXPECT_EQ("background-image:url(" + QString(row.picture) + "); background-repeat: no-repeat;",
-                  container->styleSheet())
+        // On the picture's coloured strip, clear of its symbol.
+        const QPoint strip(30, 5);
+        EXPECT_EQ(QImage(row.picture).pixelColor(strip), container->grab().toImage().pixelColor(strip))
             << "priority " << row.priority;
     }
 }
