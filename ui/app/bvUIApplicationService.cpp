@@ -271,6 +271,7 @@ void Application::Impl::anotherICS()
 void Application::Impl::onServiceDisconnected()
 {
     BV_LOG_ERROR(getLogger(), "Daemon disconnected.");
+    vpnConnectionController.helperChannelEnded();
     if (reconnectingToService) {
         // The new session ended before the helper answered: still the same loss.
         onReachAttemptFailed();
