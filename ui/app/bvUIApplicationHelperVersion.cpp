@@ -110,7 +110,7 @@ void Application::Impl::onHelperVersion(const std::string& version)
                                                         << ", this client is version " << own << ".");
     if (order > 0) {
         // Left behind by an update: its own helper must not replace the newer one.
-        restartForUpdate();
+        restartForUpdate(version);
         return;
     }
     if (updateRestart.underway()) {

@@ -327,7 +327,8 @@ public:
     boost::filesystem::path installedClient() const;
     // An update of the installation left this client behind: it says so and
     // ends for the installed program, installing and asking nothing.
-    void restartForUpdate();
+    // `helperVersion`: the newer helper met, empty for news of an update start.
+    void restartForUpdate(const std::string& helperVersion = std::string());
     void connectUpdateRestart();
     void showRestartingForUpdate();
     void endForUpdate();

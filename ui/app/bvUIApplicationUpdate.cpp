@@ -161,11 +161,11 @@ void Application::Impl::updateStarted()
                                  << " is not the installed client, so the client stays.");
 }
 
-void Application::Impl::restartForUpdate()
+void Application::Impl::restartForUpdate(const std::string& helperVersion)
 {
     if (updateApplying)
         return;  // this client's own update: the monitor starts the new client
-    updateRestart.begin();
+    updateRestart.begin(helperVersion);
 }
 
 void Application::Impl::connectUpdateRestart()
@@ -198,6 +198,7 @@ void Application::Impl::stayAfterUpdateRestart()
 {
     notificationManager.setSuppressed(false);
     // The banner no longer announces a restart that is not coming.
+    inAppNotifyController.endRestartingForUpdate();
     if (connectionStateMachine.isConnected())
         inAppNotifyController.showConnected();
     else
