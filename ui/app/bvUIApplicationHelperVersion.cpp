@@ -113,7 +113,7 @@ void Application::Impl::onHelperVersion(const std::string& version)
         restartForUpdate(version);
         return;
     }
-    if (updateRestart.underway()) {
+    if (updateRestart.underway() || updateHandingOver) {
         BV_LOG_INFO(getLogger(), "The client ends for an update; the helper is left as it is.");
         return;
     }

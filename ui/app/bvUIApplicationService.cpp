@@ -326,7 +326,7 @@ void Application::Impl::onHelperLost()
     }
     helperAway = true;
     BV_LOG_ERROR(getLogger(), "Daemon disconnected. Reaching it again.");
-    if (updateApplying) {
+    if (updateApplying && !updateHandingOver) {
         // Its answer to the update request went with it; the helper that
         // answers next shows by its version whether the update ran.
         BV_LOG_INFO(getLogger(), "The helper went away while the update request was out.");
