@@ -165,7 +165,7 @@ void Application::Impl::updateStarted()
 void Application::Impl::restartForUpdate(const std::string& helperVersion)
 {
     if (updateApplying)
-        return;  // this client's own update: the monitor starts the new client
+        return;  // this client's own update: its hand-over to the monitor ends it
     updateRestart.begin(helperVersion);
 }
 
