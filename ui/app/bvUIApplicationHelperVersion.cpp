@@ -112,10 +112,10 @@ void Application::Impl::onHelperVersion(const std::string& version)
                                                         << ", this client is version " << own << ".");
     if (order > 0) {
         // Left behind by an update: its own helper must not replace the newer one.
-        restartForUpdate();
+        restartForUpdate(version);
         return;
     }
-    if (updateRestart.underway()) {
+    if (updateRestart.underway() || updateHandingOver) {
         BV_LOG_INFO(getLogger(), "The client ends for an update; the helper is left as it is.");
         return;
     }

@@ -48,6 +48,7 @@
 #include "ui/notify/bvUITorrentNotification.h"
 #include "ui/update/bvUIRunningProgram.h"
 #include "ui/update/bvUIUpdateController.h"
+#include "ui/update/bvUIUpdateMonitorWatch.h"
 #include "ui/update/bvUIUpdateRestart.h"
 #include "ui/connection/bvUIVPNConnectionController.h"
 #include "ui/signin/bvUIWelcomeController.h"
@@ -139,6 +140,15 @@ public:
     int monitorListener = -1;
     // The monitor started for the update under way; ended when the update fails.
     std::unique_ptr<bvIPC::Process> updateMonitor;
+    // The inode of the listening socket the monitor was handed.
+    ino_t monitorSocket = 0;
+    // An update started while this client's request was out: the installer may
+    // be another member's, which tells only that member's monitor. The client
+    // ends for its monitor once it was told, else it starts the new program itself.
+    bool updateHandingOver = false;
+    UpdateMonitorWatch monitorWatch;
+    // The monitor was told and starts the new program: the client only ends.
+    bool endingForMonitor = false;
     // The update stopped a tunnel that was up or on its way: a failure brings it back.
     bool updateStoppedTunnel = false;
     // What another user's update must have replaced for this client to end for it.
@@ -341,8 +351,13 @@ public:
     boost::filesystem::path installedClient() const;
     // An update of the installation left this client behind: it says so and
     // ends for the installed program, installing and asking nothing.
-    void restartForUpdate();
+    // `helperVersion`: the newer helper met, empty for news of an update start.
+    void restartForUpdate(const std::string& helperVersion = std::string());
     void connectUpdateRestart();
+    // The update this client asked for started, or another member's did.
+    void handOverToMonitor();
+    void endForMonitor();
+    void startInPlaceWithoutMonitor();
     void showRestartingForUpdate();
     void endForUpdate();
     void stayAfterUpdateRestart();

@@ -292,6 +292,7 @@ void Application::Impl::anotherICS()
 void Application::Impl::onServiceDisconnected()
 {
     BV_LOG_ERROR(getLogger(), "Daemon disconnected.");
+    vpnConnectionController.helperChannelEnded();
     if (reconnectingToService) {
         // The new session ended before the helper answered: still the same loss.
         onReachAttemptFailed();
@@ -346,7 +347,7 @@ void Application::Impl::onHelperLost()
     }
     helperAway = true;
     BV_LOG_ERROR(getLogger(), "Daemon disconnected. Reaching it again.");
-    if (updateApplying) {
+    if (updateApplying && !updateHandingOver) {
         // Its answer to the update request went with it; the helper that
         // answers next shows by its version whether the update ran.
         BV_LOG_INFO(getLogger(), "The helper went away while the update request was out.");

@@ -1,5 +1,6 @@
 // Handing a downloaded update over to the helper and its installer.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -133,6 +134,8 @@ void Application::Impl::updateApplied()
     updateMonitor = std::make_unique<bvIPC::Process>(folder / "BVUpdMonitor", arguments);
     updateMonitor->setCWD(folder);
     updateMonitor->setListeningSocket(monitorListener);
+    struct stat socketStatus {};
+    monitorSocket = ::fstat(monitorListener, &socketStatus) == 0 ? socketStatus.st_ino : 0;
     updateMonitor->launch();
     closeMonitorListener();
 
@@ -145,9 +148,7 @@ void Application::Impl::updateStarted()
 {
     BV_LOG_DEBUG(getLogger(), "Update started notification recieved.");
     if (updateApplying) {
-        // The monitor outlives the client: it starts the new one.
-        updateMonitor.reset();
-        QCoreApplication::quit();
+        handOverToMonitor();
         return;
     }
     // The helper tells every client that an installer runs: another member's
@@ -161,11 +162,52 @@ void Application::Impl::updateStarted()
                                  << " is not the installed client, so the client stays.");
 }
 
-void Application::Impl::restartForUpdate()
+void Application::Impl::restartForUpdate(const std::string& helperVersion)
 {
     if (updateApplying)
-        return;  // this client's own update: the monitor starts the new client
+        return;  // this client's own update: its hand-over to the monitor ends it
+    updateRestart.begin(helperVersion);
+}
+
+// "Update started" reaches every client and names no request: it may be
+// another member's installer that runs, and that one tells only its own
+// member's monitor. So the client waits, as for another member's update, for
+// the new program to be put in place; it ends for its monitor once the monitor
+// was told, and starts the new program itself when it was not.
+void Application::Impl::handOverToMonitor()
+{
+    if (updateHandingOver)
+        return;
+    updateHandingOver = true;
+    // The request is answered: a helper that goes away now says nothing of it.
+    updateAwaitsHelper = false;
+    if (updateMonitor && updateMonitor->isRunning() && monitorSocket != 0) {
+        BV_LOG_INFO(getLogger(), "The update started; the client ends once its monitor is told to start the new "
+                                 "program.");
+        monitorWatch.watch(updateMonitor->id(), monitorSocket);
+    } else {
+        BV_LOG_WARN(getLogger(), "The update started and no monitor of this client's waits for it; the client starts "
+                                 "the new program itself.");
+    }
     updateRestart.begin();
+}
+
+void Application::Impl::endForMonitor()
+{
+    endingForMonitor = true;
+    BV_LOG_INFO(getLogger(), "Quitting for the update monitor, which starts the new program.");
+    // The monitor outlives the client: it starts the new one.
+    updateMonitor.reset();
+    QCoreApplication::quit();
+}
+
+void Application::Impl::startInPlaceWithoutMonitor()
+{
+    if (updateRestart.programToStart().empty()) {
+        BV_LOG_INFO(getLogger(), "The client starts the new program itself once it is in place.");
+        return;
+    }
+    endForUpdate();
 }
 
 void Application::Impl::connectUpdateRestart()
@@ -173,6 +215,8 @@ void Application::Impl::connectUpdateRestart()
     connect(&updateRestart, &UpdateRestart::begun, this, &Impl::showRestartingForUpdate);
     connect(&updateRestart, &UpdateRestart::readyToEnd, this, &Impl::endForUpdate);
     connect(&updateRestart, &UpdateRestart::gaveUp, this, &Impl::stayAfterUpdateRestart);
+    connect(&monitorWatch, &UpdateMonitorWatch::told, this, &Impl::endForMonitor);
+    connect(&monitorWatch, &UpdateMonitorWatch::notTold, this, &Impl::startInPlaceWithoutMonitor);
 }
 
 void Application::Impl::showRestartingForUpdate()
@@ -189,6 +233,15 @@ void Application::Impl::showRestartingForUpdate()
 
 void Application::Impl::endForUpdate()
 {
+    if (endingForMonitor)
+        return;
+    if (monitorWatch.watching()) {
+        BV_LOG_INFO(getLogger(), "The new program is in place; the update monitor is given its time to be told.");
+        monitorWatch.programInPlace();
+        return;
+    }
+    // A monitor nobody told must not start a second client after this one.
+    endUpdateMonitor();
     programToStartAfterEnd = updateRestart.programToStart();
     BV_LOG_INFO(getLogger(), "Quitting for the updated program " << programToStartAfterEnd.string() << ".");
     QCoreApplication::quit();
@@ -196,8 +249,19 @@ void Application::Impl::endForUpdate()
 
 void Application::Impl::stayAfterUpdateRestart()
 {
+    if (updateHandingOver) {
+        // The update this client asked for never put the new program in place:
+        // as after a failed one, its monitor goes and the tunnel comes back.
+        BV_LOG_ERROR(getLogger(), "The update started but put no new program in place; the client stays.");
+        monitorWatch.stop();
+        updateHandingOver = false;
+        updateApplying = false;
+        endUpdateMonitor();
+        restoreTunnelAfterUpdate();
+    }
     notificationManager.setSuppressed(false);
     // The banner no longer announces a restart that is not coming.
+    inAppNotifyController.endRestartingForUpdate();
     if (connectionStateMachine.isConnected())
         inAppNotifyController.showConnected();
     else
@@ -216,6 +280,12 @@ void Application::Impl::updateRefused()
     // A refusal of someone else's request says nothing about this client's offer.
     if (!updateApplying) {
         BV_LOG_INFO(getLogger(), "An update refusal came while this client asked for no update; it is ignored.");
+        return;
+    }
+    if (updateHandingOver) {
+        // Another member's installer runs: it replaces this client's program too.
+        BV_LOG_INFO(getLogger(), "The helper refused this client's update request after an update started; the "
+                                 "client waits for the new program.");
         return;
     }
     switch (vpnConnectionController.lastUpdateRefusal()) {
@@ -252,6 +322,8 @@ void Application::Impl::failUpdate(const QString& text)
     // No update is under way any more: the map refreshes again.
     updateApplying = false;
     updateAwaitsHelper = false;
+    updateHandingOver = false;
+    monitorWatch.stop();
     closeMonitorListener();
     endUpdateMonitor();
     restoreTunnelAfterUpdate();

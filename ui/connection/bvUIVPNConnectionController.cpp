@@ -50,6 +50,8 @@ bvVPN::UpdateRefusal VPNConnectionController::lastUpdateRefusal() const
 }
 bool VPNConnectionController::serviceLost(bool bringTunnelBack) { return m_impl->onServiceLost(bringTunnelBack); }
 
+void VPNConnectionController::helperChannelEnded() { m_impl->onHelperChannelEnded(); }
+
 const char* VPNConnectionController::Impl::stateName(int state)
 {
     if (state < Stopped || state > Cancelling)

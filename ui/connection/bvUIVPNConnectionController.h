@@ -50,6 +50,9 @@ public:
     // else it ends with tunnelLostWithHelper(). True when a fresh Start is on
     // its way. GUI thread.
     bool serviceLost(bool bringTunnelBack);
+    // The helper closed the channel: it ended, or was ended, and a "stopped"
+    // it still owed for a Stop or Cancel past its limit went with it. Any thread.
+    void helperChannelEnded();
     // Empty while no discovered server matches the connected endpoint.
     bvGEO::Region getConnectedRegion();
     // Why the helper refused the update its last updateError() reported.

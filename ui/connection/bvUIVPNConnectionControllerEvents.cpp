@@ -230,6 +230,18 @@ bool VPNConnectionController::Impl::onServiceLost(bool bringTunnelBack)
     return onTunnelEnded(bringTunnelBack ? StopCause::HelperLostBringBack : StopCause::HelperLostGiveUp);
 }
 
+// A helper that was only held up may still say "stopped" on the session the
+// client opens again; one that closed the channel has ended, and what it owed
+// ended with it. Kept, the mark would take the next attempt's own "stopped"
+// for the old one and leave that attempt waiting out its whole limit.
+void VPNConnectionController::Impl::onHelperChannelEnded()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (stopOverdue)
+        BV_LOG_INFO(getLogger(), "The helper that owed a \"stopped\" closed the channel; it is not awaited any more.");
+    forgetOverdueStop();
+}
+
 void VPNConnectionController::Impl::onTunnelDriverLoadError()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);

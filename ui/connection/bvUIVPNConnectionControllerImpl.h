@@ -61,6 +61,7 @@ public:
     bvGEO::Region getConnectedRegion();
     bvVPN::UpdateRefusal lastUpdateRefusal() const;
     bool onServiceLost(bool bringTunnelBack);
+    void onHelperChannelEnded();
     // The discovery that ended last (or is under way) got a reply too large to
     // read: a fault of the service, not of the user's network.
     bool lastDiscoveryReplyUnreadable();

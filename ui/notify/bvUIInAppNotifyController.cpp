@@ -46,6 +46,8 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
     };
     // ":/nothing" names no resource: the label is left without a picture.
     static const char* const kIcons[] = {":/nothing", ":/shieldSmall.png", ":/alertSmall.png"};
+    if (m_restartShown)
+        return;
 
     auto* header = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_header_text"));
     if (header)
@@ -178,7 +180,14 @@ void InAppNotifyController::showUpdateAvailable()
 
 void InAppNotifyController::showRestartingForUpdate()
 {
+    m_restartShown = false;
     write(tr("Brevanto VPN was updated: restarting"), tr("The new version starts once it is installed."), Blue);
+    m_restartShown = true;
+}
+
+void InAppNotifyController::endRestartingForUpdate()
+{
+    m_restartShown = false;
 }
 
 }  // namespace bvUI

@@ -48,7 +48,11 @@ public:
     void showRegionSwitchingDisabled();
     void showUpdateAvailable();
     // Another member's update left this client behind: it ends for the new one.
+    // The words stay, whatever else is shown meanwhile (a tunnel that comes up),
+    // until endRestartingForUpdate(): the client still ends.
     void showRestartingForUpdate();
+    // The restart was given up: the banner takes other news again.
+    void endRestartingForUpdate();
 
     static const char* const kSupportAddress;
 
@@ -58,6 +62,7 @@ private:
 
     QWidget* m_mainMenu;
     QString m_iconPath;
+    bool m_restartShown = false;
 };
 
 }  // namespace bvUI

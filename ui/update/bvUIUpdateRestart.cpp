@@ -56,6 +56,8 @@ UpdateRestart::UpdateRestart(const RunningProgram& program, std::function<fs::pa
         if (!watched.isEmpty())
             m_watcher->removePaths(watched);
         m_underway = false;
+        if (!m_helperVersion.empty())
+            m_givenUpFor.insert(m_helperVersion);
         emit gaveUp();
     });
     // The installer renames the new program over the old one: its folder changes.
@@ -67,11 +69,18 @@ bool UpdateRestart::concernsThisProgram() const
     return m_program.replaced() || sameFile(m_installedClient(), m_program.file());
 }
 
-void UpdateRestart::begin()
+void UpdateRestart::begin(const std::string& helperVersion)
 {
     if (m_underway)
         return;
+    // The same helper answers again at every request: its version says nothing new.
+    if (m_givenUpFor.count(helperVersion)) {
+        BV_LOG_DEBUG(getLogger(), "The restart for the helper of version " << helperVersion
+                                                                          << " was given up on; it is not begun again.");
+        return;
+    }
     m_underway = true;
+    m_helperVersion = helperVersion;
     m_wordsShown = false;
     BV_LOG_INFO(getLogger(), "Brevanto VPN was updated: this client ends, and the installed program is started "
                              "in its place once it is there.");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -35,8 +37,10 @@ public:
     // it is the recorded client, or its file was replaced already.
     bool concernsThisProgram() const;
     // Announces the restart (begun()) and waits for a new program; nothing
-    // while one is under way.
-    void begin();
+    // while one is under way. `helperVersion` names the newer helper met, empty
+    // for the news that an update started: a restart given up on for a helper
+    // version is not begun again for it, however often that helper answers.
+    void begin(const std::string& helperVersion = std::string());
     bool underway() const { return m_underway; }
     // The program to start once the client has ended; empty before readyToEnd().
     const boost::filesystem::path& programToStart() const { return m_programToStart; }
@@ -59,6 +63,8 @@ private:
     const RunningProgram& m_program;
     std::function<boost::filesystem::path()> m_installedClient;
     bool m_underway = false;
+    std::string m_helperVersion;
+    std::set<std::string> m_givenUpFor;
     bool m_wordsShown = false;
     boost::filesystem::path m_programToStart;
     QTimer* m_wordsTimer;

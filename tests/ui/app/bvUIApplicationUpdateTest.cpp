@@ -120,6 +120,23 @@ protected:
         ASSERT_GT(monitor, 0);
     }
 
+    // The client runs from a program file of the record's; returns its path.
+    fs::path runFromProgramFile()
+    {
+        const fs::path program = record / "BrevantoVPN";
+        bvTest::writeFile(program, "old");
+        fs::permissions(program, fs::owner_all);
+        app().runningProgram = bvUI::RunningProgram(program);
+        return program;
+    }
+    // An update's new program renamed over that file, as an installer puts it in place.
+    void replaceProgram(const fs::path& program)
+    {
+        bvTest::writeFile(program.string() + ".update", "new");
+        fs::permissions(program.string() + ".update", fs::owner_all);
+        fs::rename(program.string() + ".update", program);
+    }
+
     // What the monitor does once it has written its record.
     std::string monitorTail;
 
@@ -381,6 +398,7 @@ TEST_P(UpdateRequestLostTest, TheUpdateEndsOnceTheHelperIsBack)
         return false;
     };
     bvUITest::wireHelperChannel(app());
+    app().connectUpdateRestart();
     app().startServiceConnection();
     ASSERT_EQ("restore_state", helper.nextCommand(kWaitMs).value_or("nothing"));
     const std::string own = bvAPP::versionString();
@@ -391,7 +409,9 @@ TEST_P(UpdateRequestLostTest, TheUpdateEndsOnceTheHelperIsBack)
         return body.replace(body.find(own), own.size(), version);
     };
     helper.sendBody(savedStateBy(own));
-    monitorTail = "exec sleep 60\n";
+    // Where the update ran, the installer told the monitor: it let go of its
+    // port and waits for the client to end.
+    monitorTail = row.updateRan ? "exec sleep 60 3<&-\n" : "exec sleep 60\n";
     pid_t monitor = 0;
     ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
     // A monitor left running is ended with the test, whatever became of it.
@@ -578,21 +598,16 @@ class UpdateStartedTest : public UpdateTest, public ::testing::WithParamInterfac
 {
 };
 
-// "Update started" reaches every client: the one that asked ends for the
-// installer (its monitor starts the new client); another whose program the
-// update replaced says so and ends, naming the new program to start in its place.
+// "Update started" reaches every client: one whose program the update
+// replaced says so and ends, naming the new program to start in its place,
+// also the one that asked when no monitor of its own waits for the installer;
+// another stays.
 TEST_P(UpdateStartedTest, EndsTheClientThatAskedOrWhoseProgramItReplaced)
 {
     const StartedRow& row = GetParam();
-    const fs::path program = record / "BrevantoVPN";
-    bvTest::writeFile(program, "old");
-    fs::permissions(program, fs::owner_all);
-    app().runningProgram = bvUI::RunningProgram(program);
-    if (row.programReplaced) {
-        bvTest::writeFile(record / "BrevantoVPN.update", "new");
-        fs::permissions(record / "BrevantoVPN.update", fs::owner_all);
-        fs::rename(record / "BrevantoVPN.update", program);
-    }
+    const fs::path program = runFromProgramFile();
+    if (row.programReplaced)
+        replaceProgram(program);
     app().connectUpdateRestart();
     app().updateApplying = row.asked;
     QEventLoop loop;
@@ -613,11 +628,93 @@ TEST_P(UpdateStartedTest, EndsTheClientThatAskedOrWhoseProgramItReplaced)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, UpdateStartedTest,
-                         ::testing::Values(StartedRow{"Asked", true, false, true, false},
+                         ::testing::Values(StartedRow{"AskedWithNoMonitorWaiting", true, true, true, true},
                                            StartedRow{"NotAskedProgramUnchanged", false, false, false, false},
                                            StartedRow{"NotAskedProgramReplaced", false, true, true, true}),
                          [](const ::testing::TestParamInfo<StartedRow>& info) {
                              return std::string(info.param.what);
                          });
+
+struct HandOverRow
+{
+    const char* what;
+    // What this client's monitor does once it wrote its record; it is told
+    // (as an installer tells it) when the file "told" appears in the record.
+    const char* monitorTail;
+    bool told;
+    // The time a monitor has to be told passes (read, not waited out); a
+    // monitor that ended is seen to have ended without it.
+    bool limitPasses;
+};
+
+void PrintTo(const HandOverRow& row, std::ostream* out) { *out << row.what; }
+
+class TwoMembersUpdateTest : public UpdateTest, public ::testing::WithParamInterface<HandOverRow>
+{
+};
+
+// Two members take the update within a second. The helper starts one
+// installer, tells every client that it runs and ends; the installer puts the
+// new program in place (the installed client both members run) and tells the
+// monitor it was started for, and only that one. Each client, its own request
+// out, hears the same "update started". It ends for its monitor only once the
+// monitor was told (it let go of its port and waits); a monitor never told, or
+// one that ended, is not left to start anything: the client ends it and names
+// the new program to start in its own place.
+TEST_P(TwoMembersUpdateTest, EndsForItsMonitorOnlyWhenTheMonitorWasTold)
+{
+    const HandOverRow& row = GetParam();
+    const fs::path program = runFromProgramFile();
+    app().connectUpdateRestart();
+    ASSERT_TRUE(rig.connectToHelper());
+    monitorTail = row.monitorTail;
+    const std::string::size_type toldAt = monitorTail.find("@told@");
+    if (toldAt != std::string::npos)
+        monitorTail.replace(toldAt, 6, (record / "told").string());
+    pid_t monitor = 0;
+    ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
+    const std::shared_ptr<void> endMonitor(nullptr, [monitor](void*) { ::kill(monitor, SIGKILL); });
+    auto* words = app().updateRestart.findChild<QTimer*>("updateRestartWordsShown");
+    auto* toldLimit = app().monitorWatch.findChild<QTimer*>("updateMonitorToldLimit");
+    ASSERT_TRUE(words && toldLimit);
+    EXPECT_EQ(bvUI::UpdateMonitorWatch::kToldLimitMs, toldLimit->interval());
+
+    QTimer::singleShot(0, &app(), [&] {
+        app().updateStarted();
+        // The installer puts the new program in place, then tells its monitor.
+        replaceProgram(program);
+        if (row.told)
+            bvTest::writeFile(record / "told", "");
+        // The words' time is read, not waited out.
+        if (words->isActive())
+            QMetaObject::invokeMethod(words, "timeout");
+    });
+    // So is the time a monitor has to be told once the program is in place,
+    // where the row lets it pass.
+    QTimer limitPassing;
+    QObject::connect(&limitPassing, &QTimer::timeout, [&] {
+        if (row.limitPasses && toldLimit->isActive())
+            QMetaObject::invokeMethod(toldLimit, "timeout");
+    });
+    limitPassing.start(20);
+
+    ASSERT_TRUE(bvUITest::runUntilQuit(kWaitMs)) << log.dump();
+    if (row.told) {
+        EXPECT_EQ(fs::path(), app().programToStartAfterEnd) << "the monitor starts the new program";
+        EXPECT_EQ(0, ::kill(monitor, 0)) << "the monitor was ended";
+        return;
+    }
+    EXPECT_EQ(program, app().programToStartAfterEnd) << log.dump();
+    EXPECT_NE(0, ::kill(monitor, 0)) << "the monitor " << monitor << " still runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Monitors, TwoMembersUpdateTest,
+    ::testing::Values(HandOverRow{"ToldByTheInstaller",
+                                  "while [ ! -e '@told@' ]; do sleep 0.05; done\nexec sleep 60 3<&-\n", true,
+                                  false},
+                      HandOverRow{"NeverTold", "exec sleep 60\n", false, true},
+                      HandOverRow{"EndedUntold", "exit 1\n", false, false}),
+    [](const ::testing::TestParamInfo<HandOverRow>& info) { return std::string(info.param.what); });
 
 }  // namespace

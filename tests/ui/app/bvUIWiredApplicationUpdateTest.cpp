@@ -111,6 +111,16 @@ void putInPlace(const fs::path& program, const std::string& text)
     fs::rename(program.string() + ".update", program);
 }
 
+// The saved-state answer of a helper of `version`.
+std::string savedStateBy(const std::string& version)
+{
+    std::ostringstream answer;
+    bvAPP::save(bvAPP::SavedStateNotification(true), answer);
+    std::string body = answer.str();
+    const std::string own = bvAPP::versionString();
+    return body.replace(body.find(own), own.size(), version);
+}
+
 struct MemberRow
 {
     const char* name;
@@ -179,11 +189,7 @@ TEST_P(AnotherMembersUpdate, EndsThisClientForTheInstalledProgram)
     wired.helper().comeBack();
     // B's accounts reach the new helper first (a Start for a tunnel that was up may follow).
     ASSERT_EQ("save_state", wired.helper().nextCommand(wired.kWaitMs).value_or("none")) << log.dump();
-    std::ostringstream answer;
-    bvAPP::save(bvAPP::SavedStateNotification(true), answer);
-    std::string body = answer.str();
-    const std::string own = bvAPP::versionString();
-    wired.helper().sendBody(body.replace(body.find(own), own.size(), "3.9.7000"));
+    wired.helper().sendBody(savedStateBy("3.9.7000"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.containsText("The helper runs version 3.9.7000"); }, wired.kWaitMs))
         << log.dump();
     ASSERT_TRUE(QTest::qWaitFor([&] { return words->isActive(); }, wired.kWaitMs)) << log.dump();
@@ -210,6 +216,80 @@ TEST_P(AnotherMembersUpdate, EndsThisClientForTheInstalledProgram)
     const std::vector<std::string> sent = wired.commandsWithin(300);
     EXPECT_EQ(0, std::count(sent.begin(), sent.end(), "restart_replaced_helper")) << log.dump();
     EXPECT_FALSE(log.containsText("privileged helper")) << log.dump();
+}
+
+// The client meets a newer helper while its tunnel is up and no new program
+// comes. While it waits for one, the banner keeps saying so, also once the
+// tunnel is back up on that helper; after the wait's limit the client stays,
+// and the same helper answering again (at each save of the accounts) begins no
+// second restart: no words, no card, nothing held back. A helper of yet
+// another version does begin one.
+TEST(WiredApplicationUpdate, ARestartGivenUpOnForAHelperIsNotBegunAgainForIt)
+{
+    bvUITest::WiredApplicationRig wired;
+    bvUI::Application::Impl& app = wired.app();
+    bvTest::LogCapture log;
+    ASSERT_TRUE(wired.signIn());
+    ASSERT_TRUE(wired.connectTunnel());
+    app.mainMenu.hide();
+    auto* words = app.updateRestart.findChild<QTimer*>("updateRestartWordsShown");
+    auto* limit = app.updateRestart.findChild<QTimer*>("updateRestartLimit");
+    ASSERT_TRUE(words && limit);
+    const auto banner = [&app] {
+        return app.mainMenu.findChild<QLabel*>("notification_header_text")->text().toStdString();
+    };
+    const std::string restarting = "Brevanto VPN was updated: restarting";
+
+    // The helper ends and one of a newer version answers the client's return.
+    wired.helper().restart();
+    ASSERT_EQ("save_state", wired.helper().nextCommand(wired.kWaitMs).value_or("none")) << log.dump();
+    wired.helper().sendBody(savedStateBy("3.9.7000"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return limit->isActive(); }, wired.kWaitMs)) << log.dump();
+    EXPECT_EQ(bvUI::UpdateRestart::kReplacementLimitMs, limit->interval());
+    EXPECT_EQ(restarting, banner());
+    // The tunnel comes back on that helper meanwhile: the words stay.
+    ASSERT_EQ("Start", wired.nextCommand()) << log.dump();
+    wired.reportConnected();
+    ASSERT_TRUE(wired.waitForConnectionState("connected")) << log.dump();
+    wired.pump(100);
+    EXPECT_EQ(restarting, banner());
+
+    // Its time passes with no new program.
+    limit->stop();
+    QMetaObject::invokeMethod(limit, "timeout");
+    wired.pump();
+    EXPECT_FALSE(app.updateRestart.underway());
+    EXPECT_NE(restarting, banner());
+    EXPECT_FALSE(app.notificationManager.isSuppressed());
+    bvUITest::dropCards(app.notificationManager);
+
+    struct Row
+    {
+        const char* what;
+        const char* version;
+        bool begins;
+    };
+    // In order: the first restart was given up for 3.9.7000.
+    const Row rows[] = {
+        {"the same helper answers again", "3.9.7000", false},
+        {"and again", "3.9.7000", false},
+        {"a helper of another newer version", "3.9.7001", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        log.clear();
+        wired.helper().sendBody(savedStateBy(row.version));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return log.containsText(std::string("The helper runs version ") + row.version); }, wired.kWaitMs))
+            << log.dump();
+        wired.pump(100);
+        EXPECT_EQ(row.begins, limit->isActive());
+        EXPECT_EQ(row.begins, words->isActive());
+        EXPECT_EQ(row.begins, app.notificationManager.isSuppressed());
+        EXPECT_EQ(row.begins, banner() == restarting) << banner();
+        const std::vector<bvUITest::SeenCard> cards = bvUITest::aliveCards();
+        EXPECT_EQ(row.begins, !cards.empty() && cards[0].title.toStdString() == restarting);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WiredApplicationUpdate, AnotherMembersUpdate,

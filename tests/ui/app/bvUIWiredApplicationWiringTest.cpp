@@ -264,11 +264,14 @@ const WiringRow kRows[] = {
     {"A12 account-creation controller aborted -> quit", Start::Wired,
      quits([](App& app) { emit app.registerController.aborted(); })},
     {"A14 connection controller updateStarted -> updateStarted", Start::Wired,
-     // Only the client that asked for the update ends for it.
-     quits([](App& app) {
-         app.updateApplying = true;
-         emit app.vpnConnectionController.updateStarted();
-     })},
+     // The client that asked hands over to its monitor; with none waiting it
+     // starts the new program itself.
+     logs(
+         [](App& app) {
+             app.updateApplying = true;
+             emit app.vpnConnectionController.updateStarted();
+         },
+         "The update started and no monitor of this client's waits for it")},
     {"A15 connection controller updateError -> updateError", Start::Wired,
      showsBox(
          [](App& app) {
@@ -317,6 +320,11 @@ const WiringRow kRows[] = {
      changes([](App& app) { app.inAppNotifyController.showRestartingForUpdate(); },
              [](App& app) { emit app.updateRestart.gaveUp(); },
              [](App& app) { return bannerTitle(app) != "Brevanto VPN was updated: restarting"; })},
+    {"A29 update monitor watch told -> endForMonitor", Start::Wired,
+     quits([](App& app) { emit app.monitorWatch.told(); })},
+    {"A30 update monitor watch notTold -> startInPlaceWithoutMonitor", Start::Wired,
+     logs([](App& app) { emit app.monitorWatch.notTold(); },
+          "The client starts the new program itself once it is in place.")},
 
     // ---- connectReachabilitySignals --------------------------------------
     {"B1 monitor connectionAvailable -> onReachabilityConnectionAvailable", Start::Wired,

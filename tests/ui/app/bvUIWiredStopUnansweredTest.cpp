@@ -43,7 +43,8 @@ std::ostream& operator<<(std::ostream& out, const UnansweredRow& row) { return o
 // A signed-in client, the network counting as there, its tunnel brought to
 // where the row turns the switch off: connected, or connecting on a Start the
 // helper has yet to answer.
-class SwitchedOnAsTheRowSays : public ::testing::TestWithParam<UnansweredRow>
+template <class Row>
+class SwitchedOnAs : public ::testing::TestWithParam<Row>
 {
 protected:
     void SetUp() override
@@ -52,7 +53,7 @@ protected:
         wired.app().reachabilityMonitor.stopMonitoring();  // the network counts as there
         log.emplace();
         boxes.emplace();
-        if (GetParam().fromConnecting) {
+        if (this->GetParam().fromConnecting) {
             wired.offerServersIn("DE");
             wired.toggle();
             ASSERT_EQ("Start", wired.nextCommand());
@@ -60,6 +61,23 @@ protected:
         } else {
             ASSERT_TRUE(wired.connectTunnel());
         }
+    }
+
+    // The switch turned off: the helper takes the row's request and lets its
+    // limit pass, and the client says the disconnect is not confirmed.
+    // `sessions`: the client's sessions the helper had seen by then.
+    void switchOffUntilTheLimitPasses(int& sessions)
+    {
+        wired.toggle();
+        ASSERT_EQ(this->GetParam().request, wired.nextCommand()) << log->dump();
+        ASSERT_TRUE(wired.waitForConnectionState(this->GetParam().waitingState)) << wired.connectionState();
+        wired.pump(50);
+        QTimer* limit = stopLimit(wired);
+        ASSERT_TRUE(limit && limit->isActive());
+        sessions = wired.helper().clientsSeen();
+        limit->start(1);  // its time passes
+        ASSERT_EQ("disconnected", wired.settledConnectionState());
+        ASSERT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
     }
 
     // Once the client reaches the helper again after `sessions`, the helper
@@ -78,6 +96,8 @@ protected:
     std::optional<bvTest::LogCapture> log;
     std::optional<bvUITest::ModalBoxes> boxes;
 };
+
+using SwitchedOnAsTheRowSays = SwitchedOnAs<UnansweredRow>;
 
 class StopUnanswered : public SwitchedOnAsTheRowSays
 {
@@ -148,17 +168,8 @@ class LateStopAfterSwitchingOn : public SwitchedOnAsTheRowSays
 // not sent again. The attempt's own "stopped" after it still ends the attempt.
 TEST_P(LateStopAfterSwitchingOn, AnswersTheRequestItWasLateWithAndNotTheNewStart)
 {
-    const UnansweredRow& row = GetParam();
-    wired.toggle();
-    ASSERT_EQ(row.request, wired.nextCommand()) << log->dump();
-    ASSERT_TRUE(wired.waitForConnectionState(row.waitingState)) << wired.connectionState();
-    wired.pump(50);
-    QTimer* limit = stopLimit(wired);
-    ASSERT_TRUE(limit && limit->isActive());
-    const int sessions = wired.helper().clientsSeen();
-    limit->start(1);  // its time passes
-    ASSERT_EQ("disconnected", wired.settledConnectionState());
-    ASSERT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
+    int sessions = 0;
+    ASSERT_NO_FATAL_FAILURE(switchOffUntilTheLimitPasses(sessions));
     ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
 
     wired.toggle();
@@ -183,6 +194,63 @@ INSTANTIATE_TEST_SUITE_P(WiredApplication, LateStopAfterSwitchingOn,
                          ::testing::Values(UnansweredRow{"Stop", false, "Stop", "disconnecting", true},
                                            UnansweredRow{"Cancel", true, "Cancel", "cancelling", true}),
                          [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
+
+struct LostHelperRow
+{
+    const char* name;
+    bool fromConnecting;
+    const char* request;
+    const char* waitingState;
+    bool answeredBeforeItEnded;  // the client had reached the held helper again
+};
+
+std::ostream& operator<<(std::ostream& out, const LostHelperRow& row) { return out << row.name; }
+
+class OwedStopLostWithTheHelper : public SwitchedOnAs<LostHelperRow>
+{
+};
+
+// The helper lets the stop's limit pass and then ends (and is started again)
+// before it says "stopped": once it closed the channel, the "stopped" it owed
+// is not coming. The user's next attempt fails, and its own "stopped" ends it
+// as a failed start (its servers are looked for again and a Start follows)
+// instead of being taken for the lost one and leaving "Connecting..." up
+// until the Start's limit.
+TEST_P(OwedStopLostWithTheHelper, TheNextAttemptsOwnStoppedEndsIt)
+{
+    const LostHelperRow& row = GetParam();
+    int sessions = 0;
+    ASSERT_NO_FATAL_FAILURE(switchOffUntilTheLimitPasses(sessions));
+    if (row.answeredBeforeItEnded) {
+        ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
+        wired.pump(50);
+    } else {
+        // Reached, but ended before it answered.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000)) << log->dump();
+    }
+    sessions = wired.helper().clientsSeen();
+    log->clear();
+    wired.helper().restart();
+    ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
+    EXPECT_TRUE(wired.commandsWithin(300).empty()) << "a tunnel the user switched off was asked for";
+
+    wired.toggle();
+    ASSERT_EQ("Start", wired.nextCommand()) << log->dump();
+    ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+    wired.reportState(Notice::Stopped);  // the attempt's own
+    EXPECT_EQ("Start", wired.nextCommand()) << "the attempt's stopped was taken for the lost one\n" << log->dump();
+    wired.reportConnected();
+    EXPECT_TRUE(wired.waitForConnectionState("connected")) << log->dump();
+    EXPECT_TRUE(wired.lookAgreesWith("connected")) << wired.look();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WiredApplication, OwedStopLostWithTheHelper,
+    ::testing::Values(LostHelperRow{"StopThenEndedOnceReachedAgain", false, "Stop", "disconnecting", true},
+                      LostHelperRow{"CancelThenEndedWhileReached", true, "Cancel", "cancelling", false}),
+    [](const ::testing::TestParamInfo<LostHelperRow>& info) { return info.param.name; });
 
 // The switch turned off while the helper still starts the tunnel: the attempt
 // is cancelled, and a start that crosses the cancel is cancelled again rather
