@@ -1771,7 +1771,7 @@ Then log out of the computer, log in again and start Brevanto.</source>
 
 %3
 
-Fermez ensuite votre session sur l'ordinateur, rouvrez-la et lancez Brevanto.</translation>
+Fermez ensuite votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brevanto.</translation>
     </message>
     <message>
         <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
@@ -1779,7 +1779,7 @@ Fermez ensuite votre session sur l'ordinateur, rouvrez-la et lancez Brevanto.</t
 Log out of the computer, log in again and start Brevanto.</source>
         <translation>Votre compte utilisateur « %2 » a été ajouté au groupe « %1 » après l'ouverture de votre session : Brevanto ne peut donc pas encore utiliser son composant système.
 
-Fermez votre session sur l'ordinateur, rouvrez-la et lancez Brevanto.</translation>
+Fermez votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brevanto.</translation>
     </message>
     <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>

@@ -1756,7 +1756,7 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
 %1
 
 Then start Brevanto again.</source>
-        <translation>Brevanto は必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。こ⁠のセ⁠ッ⁠シ⁠ョ⁠ン⁠で⁠は管⁠理⁠者⁠に許⁠可⁠を求⁠め⁠る⁠こ⁠と⁠がで⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠す：
+        <translation>Brevanto は必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。こ⁠のセ⁠ッ⁠シ⁠ョ⁠ン⁠で⁠は管⁠理⁠者⁠に許⁠可⁠を求⁠め⁠る⁠こ⁠と⁠がで⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠す:
 
 %1
 
@@ -1768,19 +1768,19 @@ Then start Brevanto again.</source>
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>ユ⁠ー⁠ザ⁠ー⁠ア⁠カ⁠ウ⁠ン⁠ト⁠「⁠%2⁠」⁠がグ⁠ル⁠ー⁠プ⁠「⁠%1⁠」⁠のメ⁠ン⁠バ⁠ー⁠で⁠は⁠な⁠い⁠た⁠め⁠、Brevanto はま⁠だシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠て追⁠加⁠で⁠き⁠ま⁠す：
+        <translation>ユ⁠ー⁠ザ⁠ー⁠ア⁠カ⁠ウ⁠ン⁠ト⁠「⁠%2⁠」⁠がグ⁠ル⁠ー⁠プ⁠「⁠%1⁠」⁠のメ⁠ン⁠バ⁠ー⁠で⁠は⁠な⁠い⁠た⁠め⁠、Brevanto はま⁠だシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠て追⁠加⁠で⁠き⁠ま⁠す:
 
 %3
 
-そ⁠の⁠後⁠、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠か⁠らロ⁠グ⁠ア⁠ウ⁠ト⁠し⁠て再⁠度ロ⁠グ⁠イ⁠ン⁠し⁠、Brevanto を起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
+そ⁠の⁠後⁠、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠か⁠らサ⁠イ⁠ン⁠ア⁠ウ⁠ト⁠し⁠て再⁠度サ⁠イ⁠ン⁠イ⁠ン⁠し⁠、Brevanto を起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
 
 Log out of the computer, log in again and start Brevanto.</source>
-        <translation>ユ⁠ー⁠ザ⁠ー⁠ア⁠カ⁠ウ⁠ン⁠ト⁠「⁠%2⁠」⁠はロ⁠グ⁠イ⁠ン⁠し⁠た⁠後⁠でグ⁠ル⁠ー⁠プ⁠「⁠%1⁠」⁠に追⁠加⁠さ⁠れ⁠た⁠た⁠め⁠、Brevanto はま⁠だシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん⁠。
+        <translation>ユ⁠ー⁠ザ⁠ー⁠ア⁠カ⁠ウ⁠ン⁠ト⁠「⁠%2⁠」⁠はサ⁠イ⁠ン⁠イ⁠ン⁠し⁠た⁠後⁠でグ⁠ル⁠ー⁠プ⁠「⁠%1⁠」⁠に追⁠加⁠さ⁠れ⁠た⁠た⁠め⁠、Brevanto はま⁠だシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん⁠。
 
-コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠か⁠らロ⁠グ⁠ア⁠ウ⁠ト⁠し⁠て再⁠度ロ⁠グ⁠イ⁠ン⁠し⁠、Brevanto を起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
+コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠か⁠らサ⁠イ⁠ン⁠ア⁠ウ⁠ト⁠し⁠て再⁠度サ⁠イ⁠ン⁠イ⁠ン⁠し⁠、Brevanto を起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
