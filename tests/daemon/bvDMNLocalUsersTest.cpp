@@ -211,6 +211,31 @@ protected:
 
     static std::string state(Notification::Type type) { return "state " + std::to_string(type); }
 
+    // The helper checks update packages against `key`.
+    void useUpdateKey(const bvPKGTest::TestKey& key)
+    {
+        const fs::path data = dir / "data";
+        fs::create_directories(data);
+        bvTest::writeFile(data / "update-key.pem", key.publicPem());
+        options.dataFolder = data;
+    }
+
+    // `p` as "package" in the home folder `home` of `who`, everything theirs,
+    // and the request for its installer.
+    static bvVPN::PerformUpdateCommand ownedPackage(const bvPKGTest::TestKey& key, const bvPKGTest::SignedPackage& p,
+                                                    const LocalUser& who, const fs::path& home)
+    {
+        p.write(key, home / "package");
+        ::chmod((home / "package" / "installer" / "BVUpdInstaller").c_str(), 0755);
+        for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
+            ::lchown(it->path().c_str(), who.uid, who.gid);
+        ::lchown(home.c_str(), who.uid, who.gid);
+        bvVPN::PerformUpdateCommand update;
+        update.setInstallerBinaryPath(home / "package" / "installer" / "BVUpdInstaller");
+        update.setInstallerConfigFilePath(home / "update.config");
+        return update;
+    }
+
     bvTest::TempDir dir{"bvdmn-users"};
     HelperTree tree{dir.path()};
     std::unique_ptr<bvDMNTest::TestGroup> group;
@@ -254,24 +279,14 @@ std::size_t occurrences(const std::string& log, const std::string& text)
 TEST_F(HelperForLocalUsers, AnUpdateAnswerNeverReachesAConnectionThatCameAfterTheAskerLeft)
 {
     bvPKGTest::TestKey key;
-    const fs::path data = dir / "data";
-    fs::create_directories(data);
-    bvTest::writeFile(data / "update-key.pem", key.publicPem());
-    options.dataFolder = data;
-    const fs::path home = dir / "alice";
+    useUpdateKey(key);
     bvPKGTest::SignedPackage older;
     older.version = "3.9.600";
     older.files["installer/BVUpdInstaller"] = "#!/bin/sh\nexit 0\n";
     older.files["Commands"] = "restart|ui\n";
     // Large enough that checking the copy takes a while: the answer comes late.
     older.files["payload"] = std::string(32 << 20, 'p');
-    older.write(key, home / "package");
-    for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
-        ::lchown(it->path().c_str(), alice.uid, alice.gid);
-    ::lchown(home.c_str(), alice.uid, alice.gid);
-    bvVPN::PerformUpdateCommand update;
-    update.setInstallerBinaryPath(home / "package" / "installer" / "BVUpdInstaller");
-    update.setInstallerConfigFilePath(home / "update.config");
+    const bvVPN::PerformUpdateCommand update = ownedPackage(key, older, alice, dir / "alice");
 
     HelperProcess helper(tree, options);
     Client stays = connect(bob);
@@ -532,29 +547,15 @@ TEST_F(HelperForLocalUsers, AMembersPackageMountThatNeverAnswersHoldsUpNoOtherUp
 {
     BV_REQUIRE(::access("/usr/bin/nsenter", X_OK) == 0 ? "" : "needs /usr/bin/nsenter");
     bvPKGTest::TestKey key;
-    const fs::path data = dir / "data";
-    fs::create_directories(data);
-    bvTest::writeFile(data / "update-key.pem", key.publicPem());
-    options.dataFolder = data;
+    useUpdateKey(key);
     const fs::path ran = dir / "installer-ran";
     bvPKGTest::SignedPackage genuine;
     genuine.version = "999.0";
     genuine.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho ran >> " + ran.string() + "\n";
     genuine.files["Commands"] = "restart|ui\n";
-    const auto packageOf = [&](const LocalUser& who, const std::string& name) {
-        const fs::path home = dir / name;
-        genuine.write(key, home / "package");
-        ::chmod((home / "package" / "installer" / "BVUpdInstaller").c_str(), 0755);
-        for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
-            ::lchown(it->path().c_str(), who.uid, who.gid);
-        ::chown(home.c_str(), who.uid, who.gid);
-        bvVPN::PerformUpdateCommand update;
-        update.setInstallerBinaryPath(home / "package" / "installer" / "BVUpdInstaller");
-        update.setInstallerConfigFilePath(home / "update.config");
-        return std::make_pair(home / "package", update);
-    };
-    const auto [alicePackage, aliceUpdate] = packageOf(alice, "alice");
-    const auto bobUpdate = packageOf(bob, "bob").second;
+    const fs::path alicePackage = dir / "alice" / "package";
+    const bvVPN::PerformUpdateCommand aliceUpdate = ownedPackage(key, genuine, alice, dir / "alice");
+    const bvVPN::PerformUpdateCommand bobUpdate = ownedPackage(key, genuine, bob, dir / "bob");
     // The member's request is refused, for the mount, before anything is asked of it.
     const auto refusedForTheMount = [&](Client& client, HelperProcess& helper) {
         client.send(aliceUpdate);
