@@ -198,6 +198,7 @@ TEST_F(UpdateInstallerTest, NothingIsStartedWhileTheLastInstallerRunsNorAnOlderP
     package.version = "3.10.1";
     EXPECT_TRUE(start(package, reason)) << reason;
     ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 3; }, 10000));
+    ASSERT_TRUE(installerEnded());  // before its release goes with the test's folder
     const std::string record = bvTest::readFile(staging / "installed-version");
     EXPECT_EQ("3.10.1\n", record.substr(0, record.find('\n') + 1));
 }
