@@ -709,32 +709,20 @@ TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersN
     // The same package asked for again while its installer runs is refused, and
     // what that installer runs from is left as it is.
     fs::remove(ran);
-    {
-        HelperProcess helper(tree, options);
-        Client a = connect(alice);
-        a.send(update(newer, config));
-        const auto answer = receiveAs<Notification>(a);
-        ASSERT_TRUE(answer) << helper.log();
-        EXPECT_EQ(Notification::UpdateError, answer->type());
-        EXPECT_NE(std::string::npos, helper.log().find("the installer of an earlier update still runs"))
-            << helper.log();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_FALSE(fs::exists(ran));
-        EXPECT_TRUE(fs::is_regular_file(staging / "package/installer/BVUpdInstaller"));
-        EXPECT_EQ(text, bvPKGTest::gunzip(parameters));
-    }
-
-    // Once it has ended without installing it (this helper is still older), it
-    // may be started again: an install that broke off locks no one out.
-    bvTest::writeFile(release, "");
-    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(staging); }, 10000));
     HelperProcess helper(tree, options);
     Client a = connect(alice);
     a.send(update(newer, config));
     const auto answer = receiveAs<Notification>(a);
     ASSERT_TRUE(answer) << helper.log();
-    EXPECT_EQ(Notification::UpdateStarted, answer->type()) << helper.log();
-    EXPECT_TRUE(bvTest::waitUntil([&] { return fs::exists(ran); }, 10000));
+    EXPECT_EQ(Notification::UpdateError, answer->type());
+    EXPECT_NE(std::string::npos, helper.log().find("the installer of an earlier update still runs")) << helper.log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(ran));
+    EXPECT_TRUE(fs::is_regular_file(staging / "package/installer/BVUpdInstaller"));
+    EXPECT_EQ(text, bvPKGTest::gunzip(parameters));
+
+    bvTest::writeFile(release, "");  // (a retry once it has ended: UpdateEndToEnd)
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(staging); }, 10000));
 }
 
 // Root's installer connects to the monitor port and restarts the client it is
