@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -184,6 +185,14 @@ public:
     // statics would otherwise be torn down after main(), as logging is).
     ~Impl()
     {
+        // A staging under way may yet start its installer, which is why it is
+        // waited for; but not without a bound: one stuck where nothing reaches
+        // it can be neither ended nor joined, and the helper ends without it.
+        if (!updateStager.finish(std::chrono::duration_cast<std::chrono::milliseconds>(
+                bvVPN::UpdateStager::kEndWait))) {
+            BV_LOG_ERROR(getLogger(), "Terminating daemon without the update staging that did not end.");
+            std::_Exit(0);
+        }
         if (!service.shutdown()) {
             // A connection attempt stuck in the kernel (a file system that never
             // answers) can be neither ended nor joined, and the worker pool would
@@ -511,7 +520,9 @@ private:
     bvVPN::StaleFolders staleFolders;  // waited for at the end, before logging stops
     bvAPP::ReplacedHelperRestart restart;
     unsigned long long clientCount = 0;
-    bool ending = false;  // I/O thread only: the helper's end was decided, for good
+    // The helper's end was decided, for good: read on the I/O thread, set there
+    // and on the thread that started an update's installer.
+    std::atomic<bool> ending{false};
     std::set<bvIPC::MessageServer::ClientID> clients;  // I/O thread only
     std::map<bvIPC::MessageServer::ClientID, std::string> logSessions;  // whom each client's lines are charged to
 };

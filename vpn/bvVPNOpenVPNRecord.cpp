@@ -15,6 +15,7 @@
 #include "components/filesystem/bvFSPrivateFile.h"
 #include "vpn/bvVPNLeftBehindNotes.h"
 #include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNProcessIdentity.h"
 
 namespace bvVPN {
 
@@ -34,37 +35,6 @@ void sendTo(int pidfd, int signal)
     ::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0);
 }
 
-struct Identity
-{
-    std::string boot;
-    pid_t pid = 0;
-    unsigned long long startTime = 0;  // clock ticks after the boot
-};
-
-std::string bootId()
-{
-    std::ifstream in("/proc/sys/kernel/random/boot_id");
-    std::string id;
-    in >> id;
-    return id;
-}
-
-// Field 22 of /proc/<pid>/stat; none for a process that is gone.
-bool startTimeOf(pid_t pid, unsigned long long& startTime)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    if (!std::getline(in, stat)) return false;
-    // The command name, in parentheses, may hold blanks and parentheses itself.
-    const std::size_t nameEnd = stat.rfind(')');
-    if (nameEnd == std::string::npos) return false;
-    std::istringstream fields(stat.substr(nameEnd + 1));
-    std::string field;
-    for (int number = 3; number < 22; ++number)
-        if (!(fields >> field)) return false;
-    return static_cast<bool>(fields >> startTime);
-}
-
 // Whether `pid` runs `executable` (the same file, or the file it was before an
 // upgrade replaced it). A zombie runs nothing.
 bool runs(pid_t pid, const boost::filesystem::path& executable)
@@ -78,15 +48,6 @@ bool runs(pid_t pid, const boost::filesystem::path& executable)
     char target[4096];
     const ssize_t length = ::readlink(exe.c_str(), target, sizeof(target) - 1);
     return length > 0 && std::string(target, static_cast<std::size_t>(length)) == executable.native() + " (deleted)";
-}
-
-bool parse(const std::string& text, Identity& identity)
-{
-    std::istringstream in(text);
-    long long pid = 0;
-    if (!(in >> identity.boot >> pid >> identity.startTime) || pid <= 1 || pid > 0x3fffffff) return false;
-    identity.pid = static_cast<pid_t>(pid);
-    return true;
 }
 
 // A folder only its owner, this user, may use: what lies in it was put there by us.
@@ -117,13 +78,11 @@ OpenVPNRecord::OpenVPNRecord(boost::filesystem::path folder, boost::filesystem::
 
 bool OpenVPNRecord::note(pid_t pid) const
 {
-    unsigned long long startTime = 0;
+    ProcessIdentity running;
     std::string error;
-    if (!startTimeOf(pid, startTime)) {
+    if (!ProcessIdentity::of(pid, running)) {
         error = "it is not running";
-    } else if (bvFS::writeFileAtomically(m_folder / noteName(),
-                                         bootId() + " " + std::to_string(pid) + " " + std::to_string(startTime) + "\n",
-                                         0600, &error)) {
+    } else if (bvFS::writeFileAtomically(m_folder / noteName(), running.text() + "\n", 0600, &error)) {
         return true;
     }
     BV_LOG_WARN(getLogger(), "Cannot note OpenVPN (pid " << pid << "): " << error);
@@ -141,14 +100,14 @@ bool OpenVPNRecord::endLeftBehind(int graceMs) const
     if (!privateFolder(m_folder)) return false;
     const LeftBehindNotes notes{noteName(), "", kMaxNoteBytes, "Cannot read the note of an earlier OpenVPN: "};
     forEachLeftBehindNote(m_folder, notes, [&](const std::string& contents) {
-        Identity noted;
-        if (!parse(contents, noted) || noted.boot != bootId()) return true;
+        ProcessIdentity noted;
+        if (!ProcessIdentity::parse(contents, noted) || noted.boot != bootId()) return true;
         // Held from here on, the process cannot be swapped for another that
         // takes over its identifier: the checks below are about this one.
         const int pidfd = openPidfd(noted.pid);
         if (pidfd < 0) return true;
         unsigned long long startTime = 0;
-        if (!startTimeOf(noted.pid, startTime) || startTime != noted.startTime || !runs(noted.pid, m_executable)) {
+        if (!processStartTime(noted.pid, startTime) || startTime != noted.startTime || !runs(noted.pid, m_executable)) {
             ::close(pidfd);
             return true;
         }

@@ -17,11 +17,15 @@
 
 #include "application/bvAPPInitLogging.h"
 #include "components/core/bvAIAppInfo.h"
+#include "components/filesystem/bvFSDescriptor.h"
+#include "components/filesystem/bvFSMounts.h"
 #include "components/filesystem/bvFSRootOnlyFile.h"
 #include "components/ipc/bvIPCProcess.h"
 #include "components/update_package/bvPKGPackageVerifier.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNInstallData.h"
+#include "vpn/bvVPNLogging.h"
+#include "vpn/bvVPNProcessIdentity.h"
 
 namespace bvVPN {
 
@@ -31,25 +35,71 @@ namespace {
 
 const char* const kInstallerName = "installer/BVUpdInstaller";
 
-// The recorded version, "" when none was recorded yet.
-std::string recordedVersion(const fs::path& file)
+// What the record file says: the version started last ("" when none was), and
+// the process that was to run it, when it was noted.
+struct Record
+{
+    std::string version;
+    boost::optional<ProcessIdentity> installer;
+};
+
+Record readRecord(const fs::path& file)
 {
     std::ifstream in(file.native());
-    std::string version;
-    std::getline(in, version);
-    return version;
+    Record record;
+    std::getline(in, record.version);
+    std::string line;
+    ProcessIdentity installer;
+    if (std::getline(in, line) && ProcessIdentity::parse(line, installer)) record.installer = installer;
+    return record;
 }
 
-bool writeRecord(const fs::path& file, const std::string& version)
+bool writeRecord(const fs::path& file, const Record& record)
 {
     const fs::path temporary = file.native() + ".new";
     {
         std::ofstream out(temporary.native(), std::ios::trunc);
-        out << version << "\n";
+        out << record.version << "\n";
+        if (record.installer) out << record.installer->text() << "\n";
         out.flush();
         if (!out) return false;
     }
     return ::rename(temporary.c_str(), file.c_str()) == 0;
+}
+
+// Reads `name` of `folder` only when no one but root can have written it: the
+// folder and every folder above it root's alone (walked from "/" without
+// following a link, none on a file system users may mount), the record root's,
+// of one link, writable by no one else, not something mounted there, and read
+// through the descriptor that was checked.
+bool readRootOnlyRecord(const fs::path& folder, const std::string& name, std::size_t maxBytes, std::string& text,
+                        std::string& reason)
+{
+    const bvFS::Descriptor opened = bvFS::openRootOnlyFolder(folder, false, reason);
+    if (!opened.valid()) return false;
+    const bvFS::Descriptor record(::openat(opened.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!record.valid()) {
+        reason = (folder / name).native() + " cannot be opened";
+        return false;
+    }
+    bvFS::MountWalk walk;
+    if (!walk.admit(opened.get(), folder.native(), reason) || !walk.admit(record.get(), (folder / name).native(), reason))
+        return false;
+    struct stat st {};
+    if (walk.atMountRoot() || ::fstat(record.get(), &st) != 0) {
+        reason = (folder / name).native() + " is something mounted there, or cannot be looked at";
+        return false;
+    }
+    if ((st.st_mode & 022) != 0) {
+        reason = (folder / name).native() + " is writable by others than its owner";
+        return false;
+    }
+    return InstallData::readUsersFile(record.get(), folder / name, maxBytes, 0, text, reason);
+}
+
+bool sameVersion(const std::string& one, const std::string& other)
+{
+    return !bvPKG::isNewerVersion(one, other) && !bvPKG::isNewerVersion(other, one);
 }
 
 // A field the installer's metafile reader would split or cut.
@@ -77,10 +127,15 @@ void UpdateInstaller::setPrograms(const fs::path& client, const fs::path& helper
 fs::path UpdateInstaller::installedClient(const fs::path& dataFolder, std::string& problem)
 {
     problem.clear();
+    const std::string name = HelperSettings::installedClientFileName();
+    boost::system::error_code missing;
+    if (fs::symlink_status(dataFolder / name, missing).type() == fs::file_not_found) return fs::path();
     std::string text;
     std::string reason;
-    if (!InstallData::readUntrustedFile(dataFolder / HelperSettings::installedClientFileName(), 4096, text, reason))
+    if (!readRootOnlyRecord(dataFolder, name, 4096, text, reason)) {
+        problem = "the record of the installed client is not used: " + reason;
         return fs::path();
+    }
     if (!text.empty() && text.back() == '\n') text.pop_back();
     const fs::path client(text);
     if (!client.is_absolute() || !isPlainField(text)) return fs::path();
@@ -92,9 +147,22 @@ fs::path UpdateInstaller::installedClient(const fs::path& dataFolder, std::strin
     return client;
 }
 
+bool UpdateInstaller::installerRuns(const fs::path& stagingFolder)
+{
+    const Record record = readRecord(stagingFolder / kRecordName);
+    return record.installer && record.installer->stillRuns();
+}
+
 bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason,
                             UpdateRefusal& refusal, uid_t monitorOwner) const
 {
+    // The running installer reads its package and parameters for a while yet:
+    // nothing of them is changed or removed before it has ended.
+    if (installerRuns(m_stagingFolder)) {
+        reason = "the installer of an earlier update still runs";
+        refusal = UpdateRefusal::CouldNotStart;
+        return false;
+    }
     const bool started = startInstaller(stagedPackage, monitorPort, reason, refusal, monitorOwner);
     if (!started) {
         // A package that does not run is not kept in root's staging folder: a
@@ -130,17 +198,31 @@ bool UpdateInstaller::startInstaller(const fs::path& stagedPackage, int monitorP
         refusal = UpdateRefusal::AlreadyTried;
         return false;
     }
-    const std::string recorded = recordedVersion(recordFile());
-    if (!recorded.empty() && !bvPKG::isNewerVersion(verified.version, recorded)) {
-        reason = "the package's version " + verified.version + " was started before (last " + recorded + ")";
+    // Once started, a version is not started again unless its installer ended
+    // without installing it (this helper is still older than it): an install
+    // that broke off must not keep the genuine update from everyone for good.
+    const Record last = readRecord(recordFile());
+    if (!last.version.empty() && !bvPKG::isNewerVersion(verified.version, last.version) &&
+        !sameVersion(verified.version, last.version)) {
+        reason = "the package's version " + verified.version + " was started before (last " + last.version + ")";
         refusal = UpdateRefusal::AlreadyTried;
         return false;
     }
-    if (!writeRecord(recordFile(), verified.version)) {
+    // Until the installer is noted, this helper stands for it: a request the
+    // helper takes meanwhile finds an install running.
+    Record starting{verified.version, boost::none};
+    ProcessIdentity self;
+    if (ProcessIdentity::of(::getpid(), self)) starting.installer = self;
+    if (!writeRecord(recordFile(), starting)) {
         reason = "cannot record the package's version";
         return false;
     }
-    if (!writeParameters(stagedPackage, verified.version, monitorPort, monitorOwner, reason)) return false;
+    const auto fail = [&](const std::string& why) {
+        writeRecord(recordFile(), last);  // nothing was started: as before
+        reason = why;
+        return false;
+    };
+    if (!writeParameters(stagedPackage, verified.version, monitorPort, monitorOwner, reason)) return fail(reason);
 
     const fs::path installer = stagedPackage / kInstallerName;
     bvIPC::Process process(installer, bvIPC::ArgumentList{parameterFile().native()});
@@ -149,10 +231,10 @@ bool UpdateInstaller::startInstaller(const fs::path& stagedPackage, int monitorP
     // place is for every user.
     process.setFileCreationMask(022);
     process.launch();
-    if (!process.isRunning()) {
-        reason = "the installer did not start";
-        return false;
-    }
+    if (!process.isRunning()) return fail("the installer did not start");
+    ProcessIdentity running;
+    if (!ProcessIdentity::of(process.id(), running) || !writeRecord(recordFile(), {verified.version, running}))
+        BV_LOG_WARN(getLogger(), "The installer (pid " << process.id() << ") could not be noted as running.");
     return true;
 }
 

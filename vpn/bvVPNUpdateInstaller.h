@@ -13,11 +13,15 @@ namespace bvVPN {
 // Starts the installer of a package staged in the helper's root-only staging
 // folder, once the package checks out there: its signature verifies against
 // the update key, every file matches the signed manifest, and its signed
-// version is newer than the running helper's and than any package started
-// before (kept in "<staging>/installed-version", written before the start, so
-// that no package can be started twice). The installer's parameter file
-// "<staging>/installer.config" is written here, with paths the helper chose:
-// the staged package, and the client and helper of its own installation.
+// version is newer than the running helper's and not older than the package
+// started last. "<staging>/installed-version" keeps that package's version and
+// the installer's process (identifier, start time, boot), written before the
+// start: while that installer runs nothing is started, and its package and
+// parameters are left alone; once it has ended the same version may be started
+// again (this helper is older than it, so it was not installed), an older one
+// never. The installer's parameter file "<staging>/installer.config" is written
+// here, with paths the helper chose: the staged package, and the client and
+// helper of its own installation.
 class UpdateInstaller
 {
 public:
@@ -30,7 +34,8 @@ public:
     void setPrograms(const boost::filesystem::path& client, const boost::filesystem::path& helper);
     // The client program recorded in the helper's data folder at install time;
     // empty when there is none (or it is not one absolute path on one line), and
-    // empty with `problem` set when a user could now change or swap it.
+    // empty with `problem` set when a user could now change or swap it, or could
+    // have written the record itself (anything on its way not root's alone).
     static boost::filesystem::path installedClient(const boost::filesystem::path& dataFolder, std::string& problem);
 
     // Checks the staged package and starts "installer/BVUpdInstaller" from it
@@ -38,14 +43,19 @@ public:
     // (1 to 65535), with the uid whose program alone the installer may tell on
     // it (the user who asked). False with a reason for the log, and the
     // refusal's kind for the client that asked; the staged package is then
-    // removed.
+    // removed, unless an earlier installer still runs (nothing is started then).
     bool start(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason,
                UpdateRefusal& refusal, uid_t monitorOwner = 0) const;
 
-    boost::filesystem::path recordFile() const { return m_stagingFolder / "installed-version"; }
+    // Whether the installer last started from `stagingFolder` still runs.
+    static bool installerRuns(const boost::filesystem::path& stagingFolder);
+
+    boost::filesystem::path recordFile() const { return m_stagingFolder / kRecordName; }
     boost::filesystem::path parameterFile() const { return m_stagingFolder / "installer.config"; }
 
 private:
+    static constexpr const char* kRecordName = "installed-version";
+
     bool startInstaller(const boost::filesystem::path& stagedPackage, int monitorPort, std::string& reason,
                         UpdateRefusal& refusal, uid_t monitorOwner) const;
     bool writeParameters(const boost::filesystem::path& package, const std::string& newVersion, int monitorPort,

@@ -14,15 +14,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
 
 #include "components/core/thread/bvCORLogSession.h"
+#include "components/filesystem/bvFSMounts.h"
 #include "components/update_package/bvPKGPackageVerifier.h"
 #include "vpn/bvVPNInstallData.h"
+#include "vpn/bvVPNUpdateInstaller.h"
 
 namespace bvVPN {
 
@@ -30,8 +32,25 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-constexpr std::size_t kFiles = 1;  // the package folder
-// How long the child that opens the files as the caller may take.
+const char* whatFailed(int error)
+{
+    switch (error) {
+    case ELOOP:
+        return "it is reached through a link";
+    case EXDEV:
+        return "it is reached through another mount";
+    case EACCES:
+    case EPERM:
+        return "the user who asked may not read it";
+    case ENOENT:
+    case ENOTDIR:
+        return "it does not exist";
+    default:
+        return "it cannot be opened";
+    }
+}
+
+// How long the child that opens the package folder as the caller may take.
 constexpr int kOpenTimeoutMs = 5000;
 
 struct Descriptor
@@ -51,48 +70,81 @@ struct Descriptor
     }
 };
 
+// In the child: sends the error (0 when `fd` is open) and the descriptor.
+bool sendDescriptor(int channel, int fd, int error)
+{
+    iovec data{&error, sizeof error};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        ::memcpy(CMSG_DATA(header), &fd, sizeof(int));
+    }
+    return ::sendmsg(channel, &message, MSG_NOSIGNAL) >= 0;
+}
+
 // In the child: nothing but system calls, since the parent has other threads.
-[[noreturn]] void openAsCallerChild(int channel, const bvIPC::PeerCredentials& caller,
-                                    const std::array<const char*, kFiles>& paths)
+// The folder is first opened as a path descriptor, which asks its file system
+// nothing; only once the parent has admitted that file system is it opened for
+// reading, through that descriptor, so what was checked is what is read.
+[[noreturn]] void openAsCallerChild(int channel, const bvIPC::PeerCredentials& caller, const char* path)
 {
     if (::syscall(SYS_setgroups, caller.groups.size(), caller.groups.data()) != 0 ||
         ::syscall(SYS_setresgid, caller.gid, caller.gid, caller.gid) != 0 ||
         ::syscall(SYS_setresuid, caller.uid, caller.uid, caller.uid) != 0)
         ::_exit(2);
     open_how how{};
-    how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_DIRECTORY;
+    how.flags = O_PATH | O_CLOEXEC | O_DIRECTORY;
     how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-    int errors[kFiles];
-    int fds[kFiles];
-    std::size_t opened = 0;
-    for (std::size_t i = 0; i < kFiles; ++i) {
-        long fd = ::syscall(SYS_openat2, AT_FDCWD, paths[i], &how, sizeof how);
-        if (fd < 0 && errno == ENOSYS)
-            fd = ::open(paths[i], O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_DIRECTORY);
-        errors[i] = fd < 0 ? errno : 0;
-        if (fd >= 0) fds[opened++] = static_cast<int>(fd);
-    }
-    iovec data{errors, sizeof errors};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof fds)] = {};
+    long fd = ::syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how);
+    if (fd < 0 && errno == ENOSYS) fd = ::open(path, O_PATH | O_CLOEXEC | O_NOFOLLOW | O_DIRECTORY);
+    if (!sendDescriptor(channel, static_cast<int>(fd), fd < 0 ? errno : 0) || fd < 0) ::_exit(fd < 0 ? 0 : 3);
+    char admitted = 0;
+    if (::read(channel, &admitted, 1) != 1 || admitted != 1) ::_exit(0);
+    const int folder = ::openat(static_cast<int>(fd), ".", O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_DIRECTORY);
+    ::_exit(sendDescriptor(channel, folder, folder < 0 ? errno : 0) ? 0 : 3);
+}
+
+// Receives the child's next descriptor, or its error; false when nothing (well
+// formed) came before the deadline.
+bool receiveDescriptor(int channel, std::chrono::steady_clock::time_point deadline, Descriptor& fd, int& error)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd waiting{channel, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) != 1) return false;
+    int payload = 0;
+    iovec data{&payload, sizeof payload};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
     msghdr message{};
     message.msg_iov = &data;
     message.msg_iovlen = 1;
-    if (opened != 0) {
-        message.msg_control = control;
-        message.msg_controllen = CMSG_SPACE(opened * sizeof(int));
-        cmsghdr* header = CMSG_FIRSTHDR(&message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(opened * sizeof(int));
-        ::memcpy(CMSG_DATA(header), fds, opened * sizeof(int));
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    if (::recvmsg(channel, &message, MSG_CMSG_CLOEXEC) != static_cast<ssize_t>(sizeof payload) ||
+        (message.msg_flags & MSG_CTRUNC))
+        return false;
+    for (cmsghdr* h = CMSG_FIRSTHDR(&message); h; h = CMSG_NXTHDR(&message, h)) {
+        if (h->cmsg_level != SOL_SOCKET || h->cmsg_type != SCM_RIGHTS || h->cmsg_len != CMSG_LEN(sizeof(int)))
+            continue;
+        int received = -1;
+        ::memcpy(&received, CMSG_DATA(h), sizeof(int));
+        fd = Descriptor(received);
     }
-    ::_exit(::sendmsg(channel, &message, MSG_NOSIGNAL) < 0 ? 3 : 0);
+    error = payload;
+    return (payload == 0) == (fd.fd >= 0);
 }
 
-// Opens the paths with the caller's rights; each descriptor, or -1 with
-// the error in `errors`. False when the child could not do its work.
-bool openAsCaller(const bvIPC::PeerCredentials& caller, const std::array<fs::path, kFiles>& paths,
-                  std::array<Descriptor, kFiles>& files, std::array<int, kFiles>& errors, std::string& reason)
+// Opens the package folder with the caller's rights, on a file system root may
+// believe; false with the reason otherwise.
+bool openAsCaller(const bvIPC::PeerCredentials& caller, const fs::path& path, Descriptor& folder,
+                  std::string& reason)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
@@ -101,70 +153,43 @@ bool openAsCaller(const bvIPC::PeerCredentials& caller, const std::array<fs::pat
     }
     Descriptor ours(pair[0]);
     Descriptor theirs(pair[1]);
-    const std::array<const char*, kFiles> cPaths{paths[0].c_str()};
     const pid_t child = ::fork();
     if (child < 0) {
         reason = std::string("cannot start a process: ") + ::strerror(errno);
         return false;
     }
-    if (child == 0) openAsCallerChild(theirs.fd, caller, cPaths);
+    if (child == 0) {
+        ::close(ours.fd);  // or the child's own copy would keep its verdict from ever ending
+        openAsCallerChild(theirs.fd, caller, path.c_str());
+    }
     theirs = Descriptor();
 
-    bool received = false;
-    pollfd waiting{ours.fd, POLLIN, 0};
-    if (::poll(&waiting, 1, kOpenTimeoutMs) == 1) {
-        int payload[kFiles] = {};
-        iovec data{payload, sizeof payload};
-        alignas(cmsghdr) char control[CMSG_SPACE(kFiles * sizeof(int))] = {};
-        msghdr message{};
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        const ssize_t got = ::recvmsg(ours.fd, &message, MSG_CMSG_CLOEXEC);
-        if (got == static_cast<ssize_t>(sizeof payload) && !(message.msg_flags & MSG_CTRUNC)) {
-            std::vector<int> fds;
-            for (cmsghdr* h = CMSG_FIRSTHDR(&message); h; h = CMSG_NXTHDR(&message, h)) {
-                if (h->cmsg_level != SOL_SOCKET || h->cmsg_type != SCM_RIGHTS) continue;
-                const std::size_t count = (h->cmsg_len - CMSG_LEN(0)) / sizeof(int);
-                fds.resize(count);
-                ::memcpy(fds.data(), CMSG_DATA(h), count * sizeof(int));
-            }
-            std::size_t next = 0;
-            received = true;
-            for (std::size_t i = 0; i < kFiles; ++i) {
-                errors[i] = payload[i];
-                if (payload[i] == 0) {
-                    if (next < fds.size()) files[i] = Descriptor(fds[next++]);
-                    else received = false;
-                }
-            }
-            for (; next < fds.size(); ++next) ::close(fds[next]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenTimeoutMs);
+    bool answered = false;
+    Descriptor pathFolder;
+    int error = 0;
+    if (receiveDescriptor(ours.fd, deadline, pathFolder, error)) {
+        answered = true;
+        bvFS::MountWalk walk;
+        if (error != 0) {
+            reason = std::string("the package cannot be used: ") + whatFailed(error);
+        } else if (!walk.admit(pathFolder.fd, "the package folder", reason)) {
+            reason = "the package cannot be used: " + reason;
+        } else {
+            const char admitted = 1;
+            answered = ::write(ours.fd, &admitted, 1) == 1 && receiveDescriptor(ours.fd, deadline, folder, error);
+            if (answered && error != 0) reason = std::string("the package cannot be used: ") + whatFailed(error);
         }
     }
-    if (!received) ::kill(child, SIGKILL);
+    if (!answered) {
+        ::kill(child, SIGKILL);
+        reason = "the files could not be opened as the user who asked";
+    }
+    ours = Descriptor();  // a child still waiting for the verdict hears "no" and ends
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!received) reason = "the files could not be opened as the user who asked";
-    return received;
-}
-
-const char* whatFailed(int error)
-{
-    switch (error) {
-    case ELOOP:
-    case EXDEV:
-        return "it is reached through a link";
-    case EACCES:
-    case EPERM:
-        return "the user who asked may not read it";
-    case ENOENT:
-    case ENOTDIR:
-        return "it does not exist";
-    default:
-        return "it cannot be opened";
-    }
+    return folder.fd >= 0;
 }
 
 // Copies at most maxBytes of a regular file into `target` through a temporary
@@ -262,17 +287,37 @@ bool copyPackage(int source, uid_t owner, const bvPKG::PackageManifest& manifest
 }  // namespace
 
 UpdateStager::UpdateStager(const fs::path& stagingFolder, const fs::path& publicKeyFile)
-    : m_stagingFolder(stagingFolder), m_publicKeyFile(publicKeyFile)
+    : m_stagingFolder(stagingFolder), m_publicKeyFile(publicKeyFile), m_state(std::make_shared<WorkerState>())
 {
 }
 
 UpdateStager::~UpdateStager()
 {
+    // A staging stuck where nothing reaches it cannot be joined: it is left to
+    // end on its own, touching nothing of this object.
+    if (!finish(std::chrono::duration_cast<std::chrono::milliseconds>(kEndWait))) m_worker.detach();
+}
+
+bool UpdateStager::finish(std::chrono::milliseconds limit)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_state->mutex);
+        m_state->closed = true;
+        if (!m_state->ended.wait_for(lock, limit, [this] { return !m_state->busy; })) return false;
+    }
     if (m_worker.joinable()) m_worker.join();
+    return true;
 }
 
 bool UpdateStager::stage(const bvIPC::PeerCredentials& caller, const fs::path& packageFolder, Staged& staged,
                          std::string& reason) const
+{
+    return stageWith(m_stagingFolder, m_publicKeyFile, caller, packageFolder, staged, reason);
+}
+
+bool UpdateStager::stageWith(const fs::path& stagingFolder, const fs::path& publicKeyFile,
+                             const bvIPC::PeerCredentials& caller, const fs::path& packageFolder, Staged& staged,
+                             std::string& reason)
 {
     if (!caller.known()) {
         reason = "the user who asked is not known";
@@ -282,27 +327,26 @@ bool UpdateStager::stage(const bvIPC::PeerCredentials& caller, const fs::path& p
         reason = "the package must be given by an absolute path";
         return false;
     }
-    if (m_publicKeyFile.empty()) {
+    if (publicKeyFile.empty()) {
         reason = "no update key is configured";
         return false;
     }
-    const std::unique_ptr<bvPKG::PublicKey> key = bvPKG::PublicKey::fromPemFile(m_publicKeyFile.string(), reason);
+    const std::unique_ptr<bvPKG::PublicKey> key = bvPKG::PublicKey::fromPemFile(publicKeyFile.string(), reason);
     if (!key) return false;
-    const std::array<fs::path, kFiles> paths{packageFolder};
-    std::array<Descriptor, kFiles> files;
-    std::array<int, kFiles> errors{};
-    if (!openAsCaller(caller, paths, files, errors, reason)) return false;
-    if (files[0].fd < 0) {
-        reason = std::string("the package cannot be used: ") + whatFailed(errors[0]);
+    // Its package and parameters stay as they are until it has ended.
+    if (UpdateInstaller::installerRuns(stagingFolder)) {
+        reason = "the installer of an earlier update still runs";
         return false;
     }
+    Descriptor folder;
+    if (!openAsCaller(caller, packageFolder, folder, reason)) return false;
     // Checked here only to learn what to copy; the copy is checked again.
     bvPKG::PackageVerifier verifier(*key);
     bvPKG::PackageVerifier::Verified verified;
-    if (!verifier.verifySignature(files[0].fd, verified, reason)) return false;
-    if (!InstallData::ensurePrivateFolder(m_stagingFolder, reason)) return false;
-    const Staged result{m_stagingFolder / "package"};
-    if (!copyPackage(files[0].fd, caller.uid, verified.manifest, result.package, reason)) {
+    if (!verifier.verifySignature(folder.fd, verified, reason)) return false;
+    if (!InstallData::ensurePrivateFolder(stagingFolder, reason)) return false;
+    const Staged result{stagingFolder / "package"};
+    if (!copyPackage(folder.fd, caller.uid, verified.manifest, result.package, reason)) {
         // Half a package is no use to anyone; the staging folder is root's own.
         boost::system::error_code ignored;
         fs::remove_all(result.package, ignored);
@@ -314,18 +358,24 @@ bool UpdateStager::stage(const bvIPC::PeerCredentials& caller, const fs::path& p
 
 bool UpdateStager::stageAsync(const bvIPC::PeerCredentials& caller, const fs::path& packageFolder, Done done)
 {
-    bool idle = false;
-    if (!m_busy.compare_exchange_strong(idle, true)) return false;
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        if (m_state->busy || m_state->closed) return false;
+        m_state->busy = true;
+    }
     if (m_worker.joinable()) m_worker.join();  // the previous one has finished
     // Staging is work for the client who asked: what it logs is charged to them.
-    m_worker = boost::thread([this, caller, packageFolder, done = std::move(done),
-                              session = bvCOR::LogSession::current()] {
+    // The thread holds copies of all it uses, so that it may outlive the stager.
+    m_worker = boost::thread([state = m_state, stagingFolder = m_stagingFolder, keyFile = m_publicKeyFile, caller,
+                              packageFolder, done = std::move(done), session = bvCOR::LogSession::current()] {
         const bvCOR::LogSession charged(session);
         Staged staged;
         std::string reason;
-        const bool ok = stage(caller, packageFolder, staged, reason);
+        const bool ok = stageWith(stagingFolder, keyFile, caller, packageFolder, staged, reason);
         done(ok, staged, reason);
-        m_busy = false;  // only now: the next request never waits on this one
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->busy = false;  // only now: the next request never waits on this one
+        state->ended.notify_all();
     });
     return true;
 }

@@ -2,14 +2,18 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <set>
 
 #include <boost/filesystem/operations.hpp>
 
+#include "components/filesystem/bvFSDescriptor.h"
+#include "components/filesystem/bvFSMounts.h"
 #include "components/update_package/bvPKGDigest.h"
 
 namespace bvPKG {
@@ -82,30 +86,66 @@ bool holdsOnlyListed(const std::string& folder, const PackageManifest& manifest,
 
 }  // namespace
 
-int openBeneath(int folder, const std::string& name)
+namespace {
+
+// A read-only descriptor of the regular file open as the path descriptor
+// `pathFile`, reopened through it (so what was checked is what is read);
+// non-blocking, so that a FIFO put in a file's place cannot hold the open.
+int reopenRegularFile(int pathFile)
 {
-    int current = ::dup(folder);
-    std::string::size_type start = 0;
-    for (std::string::size_type slash; current >= 0 && (slash = name.find('/', start)) != std::string::npos;
-         start = slash + 1) {
-        const int next = ::openat(current, name.substr(start, slash - start).c_str(),
-                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        ::close(current);
-        current = next;
-    }
-    if (current < 0) return -1;
-    // Non-blocking, so that a FIFO put in a file's place cannot hold the open.
-    const int fd = ::openat(current, name.substr(start).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    const int error = errno;
-    ::close(current);
-    struct stat status;
-    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
-        ::close(fd);
+    struct stat status {};
+    if (::fstat(pathFile, &status) != 0) return -1;
+    if (!S_ISREG(status.st_mode)) {
         errno = EINVAL;
         return -1;
     }
-    if (fd < 0) errno = error;
-    return fd;
+    const std::string self = "/proc/thread-self/fd/" + std::to_string(pathFile);
+    return ::open(self.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+}
+
+// The walk for kernels without openat2: each part opened as a path descriptor,
+// which asks its file system nothing, and used only when it lies on the mount
+// of `folder`.
+int openBeneathByParts(int folder, const std::string& name)
+{
+    const long long mount = bvFS::mountIdOf(folder);
+    if (mount < 0) return -1;
+    bvFS::Descriptor current(::dup(folder));
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type slash = name.find('/', start);
+        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!current.valid() || part == "..") {
+            if (part == "..") errno = EXDEV;
+            return -1;
+        }
+        const bvFS::Descriptor path(::openat(current.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!path.valid()) return -1;
+        if (bvFS::mountIdOf(path.get()) != mount) {
+            errno = EXDEV;
+            return -1;
+        }
+        if (slash == std::string::npos) return reopenRegularFile(path.get());
+        current = bvFS::Descriptor(::openat(path.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        start = slash + 1;
+    }
+}
+
+}  // namespace
+
+int openBeneath(int folder, const std::string& name)
+{
+    // Resolved in one step that follows no link, leaves the folder by no "..",
+    // and crosses no mount point: what is mounted in a package (a file system
+    // that may never answer) is not entered, and nothing on it is asked.
+    open_how how{};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_XDEV | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long opened = ::syscall(SYS_openat2, folder, name.c_str(), &how, sizeof how);
+    if (opened < 0 && errno == ENOSYS) return openBeneathByParts(folder, name);
+    if (opened < 0) return -1;
+    const bvFS::Descriptor path(static_cast<int>(opened));
+    return reopenRegularFile(path.get());
 }
 
 bool readAll(int fd, std::size_t maxBytes, std::string& bytes)

@@ -15,7 +15,8 @@ constexpr const char* kManifestName = "Manifest";
 constexpr const char* kSignatureName = "Manifest.sig";
 
 // Opens regular file `name` below the folder open as `folder` without following
-// any link on the way; -1 (errno set) otherwise. The descriptor is read-only.
+// any link, leaving the folder or crossing into another mount on the way (EXDEV);
+// -1 (errno set) otherwise. The descriptor is read-only.
 int openBeneath(int folder, const std::string& name);
 
 // Reads at most `maxBytes` of an open file; false when it holds more.

@@ -35,6 +35,7 @@
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStartCommand.h"
+#include "vpn/bvVPNUpdateInstaller.h"
 
 namespace {
 
@@ -573,12 +574,17 @@ protected:
 
     // A signed package in `folder` whose installer notes where it ran, with
     // what argument and as whom; owned by `owner`. Gives the installer's path.
+    // The installer notes how it ran in `marker`; with `hold`, it then runs on
+    // until that file exists (30 s at most, should the test fail first).
     fs::path package(const fs::path& folder, const std::string& version, const fs::path& marker,
-                     const LocalUser* owner)
+                     const LocalUser* owner, const fs::path& hold = fs::path())
     {
         bvPKGTest::SignedPackage p;
         p.version = version;
         p.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho \"$(pwd)|$1|$(id -u)\" > " + marker.native() + "\n";
+        if (!hold.empty())
+            p.files["installer/BVUpdInstaller"] +=
+                "for i in $(seq 600); do [ -e " + hold.native() + " ] && break; sleep 0.05; done\n";
         p.files["Commands"] = "restart|ui\n";
         p.write(key, folder);
         const fs::path installer = folder / "installer/BVUpdInstaller";
@@ -659,10 +665,11 @@ TEST_F(UpdateUnderAttack, RefusedPackagesNeverRunAndTheLogNamesNoneOfTheirPaths)
     EXPECT_EQ(-1, helper.waitExit(0));
 }
 
-TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersOnceOnly)
+TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersNeverTwiceAtOnce)
 {
     const fs::path ran = dir / "ran";
-    const fs::path newer = package(home / "update", "3.10.0", ran, &alice);
+    const fs::path release = dir / "release";
+    const fs::path newer = package(home / "update", "3.10.0", ran, &alice, release);
     // What the member would like root to hand the installer is never read.
     const fs::path config = home / "update.config";
     bvTest::writeFile(config, "kInstallParameterUpdatePackage|/home/alice/evil\n");
@@ -699,7 +706,8 @@ TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersO
         << text;
     EXPECT_EQ(std::string::npos, text.find("evil")) << text;
 
-    // The same package asked for again is refused.
+    // The same package asked for again while its installer runs is refused, and
+    // what that installer runs from is left as it is.
     fs::remove(ran);
     HelperProcess helper(tree, options);
     Client a = connect(alice);
@@ -707,9 +715,14 @@ TEST_F(UpdateUnderAttack, ANewerSignedPackageRunsStagedWithTheHelpersParametersO
     const auto answer = receiveAs<Notification>(a);
     ASSERT_TRUE(answer) << helper.log();
     EXPECT_EQ(Notification::UpdateError, answer->type());
-    EXPECT_NE(std::string::npos, helper.log().find("was started before")) << helper.log();
+    EXPECT_NE(std::string::npos, helper.log().find("the installer of an earlier update still runs")) << helper.log();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(ran));
+    EXPECT_TRUE(fs::is_regular_file(staging / "package/installer/BVUpdInstaller"));
+    EXPECT_EQ(text, bvPKGTest::gunzip(parameters));
+
+    bvTest::writeFile(release, "");  // (a retry once it has ended: UpdateEndToEnd)
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(staging); }, 10000));
 }
 
 // Root's installer connects to the monitor port and restarts the client it is

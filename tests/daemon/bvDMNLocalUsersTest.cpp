@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -33,6 +34,7 @@
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStaleFolders.h"
 #include "vpn/bvVPNStartCommand.h"
+#include "vpn/bvVPNUpdateInstaller.h"
 
 namespace {
 
@@ -209,6 +211,31 @@ protected:
 
     static std::string state(Notification::Type type) { return "state " + std::to_string(type); }
 
+    // The helper checks update packages against `key`.
+    void useUpdateKey(const bvPKGTest::TestKey& key)
+    {
+        const fs::path data = dir / "data";
+        fs::create_directories(data);
+        bvTest::writeFile(data / "update-key.pem", key.publicPem());
+        options.dataFolder = data;
+    }
+
+    // `p` as "package" in the home folder `home` of `who`, everything theirs,
+    // and the request for its installer.
+    static bvVPN::PerformUpdateCommand ownedPackage(const bvPKGTest::TestKey& key, const bvPKGTest::SignedPackage& p,
+                                                    const LocalUser& who, const fs::path& home)
+    {
+        p.write(key, home / "package");
+        ::chmod((home / "package" / "installer" / "BVUpdInstaller").c_str(), 0755);
+        for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
+            ::lchown(it->path().c_str(), who.uid, who.gid);
+        ::lchown(home.c_str(), who.uid, who.gid);
+        bvVPN::PerformUpdateCommand update;
+        update.setInstallerBinaryPath(home / "package" / "installer" / "BVUpdInstaller");
+        update.setInstallerConfigFilePath(home / "update.config");
+        return update;
+    }
+
     bvTest::TempDir dir{"bvdmn-users"};
     HelperTree tree{dir.path()};
     std::unique_ptr<bvDMNTest::TestGroup> group;
@@ -252,24 +279,14 @@ std::size_t occurrences(const std::string& log, const std::string& text)
 TEST_F(HelperForLocalUsers, AnUpdateAnswerNeverReachesAConnectionThatCameAfterTheAskerLeft)
 {
     bvPKGTest::TestKey key;
-    const fs::path data = dir / "data";
-    fs::create_directories(data);
-    bvTest::writeFile(data / "update-key.pem", key.publicPem());
-    options.dataFolder = data;
-    const fs::path home = dir / "alice";
+    useUpdateKey(key);
     bvPKGTest::SignedPackage older;
     older.version = "3.9.600";
     older.files["installer/BVUpdInstaller"] = "#!/bin/sh\nexit 0\n";
     older.files["Commands"] = "restart|ui\n";
     // Large enough that checking the copy takes a while: the answer comes late.
     older.files["payload"] = std::string(32 << 20, 'p');
-    older.write(key, home / "package");
-    for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
-        ::lchown(it->path().c_str(), alice.uid, alice.gid);
-    ::lchown(home.c_str(), alice.uid, alice.gid);
-    bvVPN::PerformUpdateCommand update;
-    update.setInstallerBinaryPath(home / "package" / "installer" / "BVUpdInstaller");
-    update.setInstallerConfigFilePath(home / "update.config");
+    const bvVPN::PerformUpdateCommand update = ownedPackage(key, older, alice, dir / "alice");
 
     HelperProcess helper(tree, options);
     Client stays = connect(bob);
@@ -518,6 +535,80 @@ TEST_F(HelperForLocalUsers, AMembersMountThatNeverAnswersHoldsUpNoOtherMemberNor
     const std::string log = helper.log();
     EXPECT_NE(std::string::npos, log.find("Asked to stop by SIGTERM")) << log;
     EXPECT_EQ(std::string::npos, log.find("without the connection attempt that did not end")) << log;
+}
+
+// A member names as their package folder a mount of theirs that never answers
+// (FUSE, where the system lets users mount for others), or a package with such a
+// mount in it; the helper runs where it sees the mount. Root asks it nothing: the
+// member is refused, and the stager is free at once for another member, whose
+// genuine update is started while the first is still connected; and SIGTERM
+// ends the helper in its orderly way.
+TEST_F(HelperForLocalUsers, AMembersPackageMountThatNeverAnswersHoldsUpNoOtherUpdateNorTheHelpersEnd)
+{
+    BV_REQUIRE(::access("/usr/bin/nsenter", X_OK) == 0 ? "" : "needs /usr/bin/nsenter");
+    bvPKGTest::TestKey key;
+    useUpdateKey(key);
+    const fs::path ran = dir / "installer-ran";
+    bvPKGTest::SignedPackage genuine;
+    genuine.version = "999.0";
+    genuine.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho ran >> " + ran.string() + "\n";
+    genuine.files["Commands"] = "restart|ui\n";
+    const fs::path alicePackage = dir / "alice" / "package";
+    const bvVPN::PerformUpdateCommand aliceUpdate = ownedPackage(key, genuine, alice, dir / "alice");
+    const bvVPN::PerformUpdateCommand bobUpdate = ownedPackage(key, genuine, bob, dir / "bob");
+    // The member's request is refused, for the mount, before anything is asked of it.
+    const auto refusedForTheMount = [&](Client& client, HelperProcess& helper) {
+        client.send(aliceUpdate);
+        ASSERT_EQ(state(Notification::UpdateError), next(client)) << helper.log();
+        EXPECT_NE(std::string::npos, helper.log().find("Refusing the update installer: the package ")) << helper.log();
+        EXPECT_NE(std::string::npos, helper.log().find("which users may mount")) << helper.log();
+    };
+    struct Row
+    {
+        const char* name;
+        std::string at;  // below the package folder
+        mode_t rootMode;
+    };
+    const Row rows[] = {
+        {"the package folder", "", S_IFDIR | 0755},
+        {"a folder in the package", "installer", S_IFDIR | 0755},
+    };
+    int installs = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::NeverAnsweringMount mount(row.at.empty() ? alicePackage : alicePackage / row.at, row.rootMode,
+                                          alice.uid, alice.gid);
+        BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+        options.prefix = {"/usr/bin/nsenter", "--mount=" + mount.namespaceFile(), "--"};
+        {
+            HelperProcess helper(tree, options);
+            Client a = connect(alice);
+            Client b = connect(bob);
+            restore(a);
+            restore(b);
+            ASSERT_NO_FATAL_FAILURE(refusedForTheMount(a, helper));
+            b.send(bobUpdate);
+            EXPECT_EQ(state(Notification::UpdateStarted), next(b)) << helper.log();
+            EXPECT_EQ(0, helper.waitExit(30000)) << helper.log();
+        }
+        ++installs;
+        ASSERT_TRUE(bvTest::waitUntil(
+            [&] {
+                const std::string lines = bvTest::readFile(ran);
+                return std::count(lines.begin(), lines.end(), '\n') == installs &&
+                       !bvVPN::UpdateInstaller::installerRuns(tree.cache / "update");
+            },
+            20000));
+        HelperProcess helper(tree, options);
+        Client a = connect(alice);
+        restore(a);
+        ASSERT_NO_FATAL_FAILURE(refusedForTheMount(a, helper));
+        ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+        EXPECT_EQ(0, helper.waitExit(30000)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_NE(std::string::npos, log.find("Asked to stop by SIGTERM")) << log;
+        EXPECT_EQ(std::string::npos, log.find("without the update staging that did not end")) << log;
+    }
 }
 
 TEST_F(HelperForLocalUsers, TheLogAndItsEarlierFilesAreReadableByRootOnly)

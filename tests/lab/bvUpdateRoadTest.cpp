@@ -6,8 +6,8 @@
 // client comes back as the new version, signed in and connected, on the new
 // helper, with its map before and after; a package signed with another key is
 // refused in front of the user and nothing of it runs; the same update taken a
-// second time is refused by the helper, and the user keeps their tunnel and is
-// told why. Each step leaves a picture in build/screenshots/update-road-NN-<step>.png.
+// second time, after the old programs were put back as by an install that broke
+// off, is installed again. Each step leaves a picture in build/screenshots/update-road-NN-<step>.png.
 // Needs root, /dev/net/tun, namespaces, Xvfb, trayer, xdotool, ImageMagick and
 // tesseract.
 #include <fcntl.h>
@@ -365,42 +365,14 @@ protected:
 
     fs::path installedParameters() const { return folder / "state" / "update" / "installed-parameters"; }
 
-    // ---- The same update a second time, refused by the helper ----------------
-
-    // The lab's update monitors running as the user.
-    std::vector<pid_t> monitorsRunning()
-    {
-        std::vector<pid_t> found;
-        for (const auto& entry : fs::directory_iterator("/proc")) {
-            const std::string name = entry.path().filename().string();
-            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-            struct stat st {};
-            if (::stat(entry.path().c_str(), &st) != 0 || st.st_uid != user->uid()) continue;
-            if (bvTest::readFile(entry.path() / "cmdline").find("BVUpdMonitor") != std::string::npos)
-                found.push_back(std::stoi(name));
-        }
-        return found;
-    }
-
-    // What OCR reads in the status icon's menu, opened and closed again.
-    std::string menuText(pid_t pid)
-    {
-        const std::optional<QRect> icon = desktop->trayIconOf(pid, kWindowMs);
-        if (!icon) return "(no status icon)";
-        const std::optional<QRect> menu = desktop->openMenuAt(pid, icon->center(), kMenuMs);
-        if (!menu) return "(no menu)";
-        fs::create_directories(folder / "ocr");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // drawn
-        const std::string text = bvFirstRun::readText(shot("menu-after-refusal"), *menu, folder / "ocr");
-        desktop->key("Escape");
-        return text;
-    }
+    // ---- The same update a second time, after an install that broke off ------
 
     // The user had the update installed, so the helper started it once. The old
-    // client and helper are put back (as after an installer that failed) and
-    // the lab offers the same update again: the user takes it, the helper
-    // refuses it as started before, and the user is left as they were.
-    void takeTheSameUpdateAgain(pid_t updated, const std::string& offer)
+    // client and helper are put back (as after an installer that broke off) and
+    // the lab offers the same update again: the user takes it, and the helper,
+    // still the old one, starts it again, so that an install that broke off locks
+    // no one out; the client comes back as the new version, connected.
+    void takeTheSameUpdateAgain(pid_t updated, const std::string& offer, const std::string& offered)
     {
         ::kill(updated, SIGTERM);
         ASSERT_TRUE(bvTest::waitUntil([&] { return !bvLabClient::isRunning(updated); }, kConnectMs));
@@ -424,27 +396,20 @@ protected:
         std::this_thread::sleep_for(std::chrono::seconds(2));
         ASSERT_TRUE(chooseUpdateFromTheMenu(old)) << "no menu\n" << why();
         ASSERT_NE("", window(old, kQuestionTitle, std::nullopt, kWindowMs)) << "no question\n" << why();
+        fs::remove(installedParameters());
         desktop->key("y");
 
-        // The box says why in the user's words, the tunnel the update stopped
-        // comes back, and nothing started for the attempt is left running.
-        const std::string box = window(old, kErrorTitle, std::nullopt, kInstallMs);
-        ASSERT_NE("", box) << "no refusal shown\n" << why();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        fs::create_directories(folder / "ocr");
-        const std::string said = bvFirstRun::readText(shot("refused-again"), *desktop->geometry(box), folder / "ocr");
-        EXPECT_NE(std::string::npos, said.find("already installed or tried")) << said;
-        EXPECT_TRUE(tunnelUp(kConnectMs)) << "the tunnel stays down\n" << why();
-        EXPECT_TRUE(bvTest::waitUntil([&] { return monitorsRunning().empty(); }, kWindowMs))
-            << "the update's monitor runs on";
-        desktop->key("Return");
-        EXPECT_TRUE(bvTest::waitUntil([&] { return window(old, kErrorTitle, std::nullopt, 0).empty(); }, kWindowMs));
-
-        // The refused update is no longer offered.
-        const std::string menu = menuText(old);
-        EXPECT_NE(std::string::npos, menu.find("Quit")) << "the menu was not read: " << menu;
-        EXPECT_EQ(std::string::npos, menu.find("Update")) << menu;
-        EXPECT_TRUE(bvLabClient::isRunning(old));
+        ASSERT_TRUE(bvTest::waitUntil(
+            [&] { return bvTest::readFile(installedParameters()).find("installer: done") != std::string::npos; },
+            kInstallMs))
+            << "not installed again\n" << bvTest::readFile(installedParameters()) << why();
+        EXPECT_EQ(boost::optional<std::string>(offered), bvAPP::builtInHelperVersion(installedHelper));
+        EXPECT_TRUE(bvTest::waitUntil([&] { return !bvLabClient::isRunning(old); }, kConnectMs)) << "the old client stays";
+        const pid_t again = clientPid(kConnectMs);
+        ASSERT_NE(0, again) << "no new client\n" << why();
+        EXPECT_NE(old, again);
+        EXPECT_TRUE(tunnelUp(kConnectMs)) << "the new client is not connected\n" << why();
+        shot("installed-again");
     }
 
     QImage shot(const std::string& step)
@@ -541,7 +506,7 @@ TEST_F(UpdateRoad, AUserTakesTheLabsUpdateAndARefusedPackageRunsNothing)
     EXPECT_EQ(clientDigest, bvTest::fileDigest(installedClient));
     fs::remove(ranMarker());
 
-    ASSERT_NO_FATAL_FAILURE(takeTheSameUpdateAgain(updated, offer));
+    ASSERT_NO_FATAL_FAILURE(takeTheSameUpdateAgain(updated, offer, offered));
 }
 
 }  // namespace

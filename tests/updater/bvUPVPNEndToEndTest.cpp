@@ -24,6 +24,7 @@
 #include "tests/updater/bvUPVPNTestPackage.h"
 #include "ui/update/bvUIUpdateController.h"
 #include "vpn/bvVPNServiceInterface.h"
+#include "vpn/bvVPNUpdateInstaller.h"
 
 namespace fs = boost::filesystem;
 using bvAPITest::ClientEnvironment;
@@ -67,10 +68,15 @@ protected:
     }
 
     // A package whose installer copies its parameter file to the marker.
-    bvUPVPNTest::Package package() const
+    // With `hold`, its installer runs on until that file exists (30 s at most,
+    // should the test fail first).
+    bvUPVPNTest::Package package(const fs::path& hold = fs::path()) const
     {
         bvUPVPNTest::Package p;
         p.files["installer/BVUpdInstaller"] = "#!/bin/sh\ncp \"$1\" " + marker.native() + "\n";
+        if (!hold.empty())
+            p.files["installer/BVUpdInstaller"] +=
+                "for i in $(seq 600); do [ -e " + hold.native() + " ] && break; sleep 0.05; done\n";
         return p;
     }
 
@@ -170,9 +176,10 @@ protected:
     bvUITest::UpdateFace face;
 };
 
-TEST_F(UpdateEndToEnd, ASignedPackageIsUnpackedCheckedByTheHelperAndItsInstallerRunOnce)
+TEST_F(UpdateEndToEnd, ASignedPackageIsUnpackedCheckedByTheHelperAndItsInstallerRunOnceAtATime)
 {
-    offerPackage(package());
+    const fs::path release = dir / "release";
+    offerPackage(package(release));
     bvUI::UpdateController controller(&face.account, &face.cards, &face.icon, &face.menu, &face.banner);
     ASSERT_EQ("unpacked", checkAndUnpack(controller));
     EXPECT_TRUE(fs::is_regular_file(unpackFolder / "update" / "installer" / "BVUpdInstaller"));
@@ -187,11 +194,19 @@ TEST_F(UpdateEndToEnd, ASignedPackageIsUnpackedCheckedByTheHelperAndItsInstaller
     EXPECT_NE(std::string::npos, ipa.find("kInstallParameterNewVersion|3.9.700\n")) << ipa;
     EXPECT_NE(std::string::npos, ipa.find("kInstallParameterPortList|")) << ipa;
 
-    // The same package handed over again is a replay.
+    // The same package handed over again while its installer runs is a replay.
     fs::remove(marker);
     EXPECT_EQ("error", handOver(controller, parameters));
     QTest::qWait(300);
     EXPECT_FALSE(fs::exists(marker));
+
+    // Once that installer has ended without installing it (the helper is still
+    // older), it may run again: an install that broke off locks no one out.
+    bvTest::writeFile(release, "");
+    ASSERT_TRUE(bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(tree.cache / "update"); },
+                                  kWaitMs));
+    EXPECT_EQ("started", handOver(controller, parameters));
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, kWaitMs));
 }
 
 TEST_F(UpdateEndToEnd, APackageChangedInAnyOneFileIsRefusedByTheClientAndByTheHelper)

@@ -26,6 +26,7 @@
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNLoopbackListener.h"
+#include "vpn/bvVPNProcessIdentity.h"
 #include "vpn/bvVPNUpdateInstaller.h"
 #include "vpn/bvVPNUpdateStager.h"
 
@@ -48,13 +49,15 @@ protected:
         package.files["Commands"] = "restart|ui\n";
     }
 
-    // Stages `p` as the stager would and asks the installer to start it.
-    bool start(const bvPKGTest::SignedPackage& p, std::string& reason, int port = 0, uid_t portOwner = 0)
+    // Stages `p` as the stager would (into `folder` of the staging folder) and
+    // asks the installer to start it.
+    bool start(const bvPKGTest::SignedPackage& p, std::string& reason, int port = 0, uid_t portOwner = 0,
+               const std::string& folder = "package")
     {
-        fs::remove_all(staging / "package");
-        p.write(key, staging / "package");
-        ::chmod((staging / "package" / "installer" / "BVUpdInstaller").c_str(), 0700);
-        return installer().start(staging / "package", port, reason, refusal, portOwner);
+        fs::remove_all(staging / folder);
+        p.write(key, staging / folder);
+        ::chmod((staging / folder / "installer" / "BVUpdInstaller").c_str(), 0700);
+        return installer().start(staging / folder, port, reason, refusal, portOwner);
     }
 
     // The kind of the last refusal start() met.
@@ -150,27 +153,54 @@ TEST_F(UpdateInstallerTest, RefusesAPackageThatIsNotNewerOrNotWhatWasSigned)
     EXPECT_FALSE(fs::exists(marker)) << "no installer ran";
 }
 
-TEST_F(UpdateInstallerTest, APackageStartedOnceIsNeverStartedAgain)
+// While the installer started last runs, nothing is started, whatever its
+// version, and its package stays as it is. Once it has ended, its version may be
+// started again (this helper is still older, so it was not installed: an
+// install that broke off locks no one out), an older one never.
+TEST_F(UpdateInstallerTest, NothingIsStartedWhileTheLastInstallerRunsNorAnOlderPackageEver)
 {
-    package.version = "3.10.0";
-    std::string reason;
-    ASSERT_TRUE(start(package, reason)) << reason;
+    const fs::path release = dir / "release";
+    package.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho \"$(pwd)|$1\" >> " + marker.string() +
+                                                "\nfor i in $(seq 600); do [ -e " + release.string() + " ] && break; sleep 0.05; done\n";
     const auto linesRun = [&] {
         const std::string ran = bvTest::readFile(marker);
         return std::count(ran.begin(), ran.end(), '\n');
     };
-    // Staging again replaces the folder the first installer runs from: it must have run.
+    const auto installerEnded = [&] {
+        return bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(staging); }, 10000);
+    };
+    package.version = "3.10.0";
+    std::string reason;
+    ASSERT_TRUE(start(package, reason)) << reason;
     ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 1; }, 10000));
-    EXPECT_FALSE(start(package, reason)) << "the same package replayed";
-    EXPECT_NE(std::string::npos, reason.find("was started before")) << reason;
-    EXPECT_EQ(bvVPN::UpdateRefusal::AlreadyTried, refusal);
+    const std::string firstParameters = bvTest::readFile(staging / "installer.config");
+    for (const char* version : {"3.10.0", "3.10.1"}) {
+        SCOPED_TRACE(version);
+        bvPKGTest::SignedPackage other = package;
+        other.version = version;
+        EXPECT_FALSE(start(other, reason, 0, 0, "other")) << "started while the first installer runs";
+        EXPECT_NE(std::string::npos, reason.find("the installer of an earlier update still runs")) << reason;
+        EXPECT_EQ(bvVPN::UpdateRefusal::CouldNotStart, refusal);
+        EXPECT_TRUE(fs::is_regular_file(staging / "package" / "installer" / "BVUpdInstaller"));
+        EXPECT_EQ(firstParameters, bvTest::readFile(staging / "installer.config"));
+    }
+    EXPECT_EQ(1, linesRun());
+
+    bvTest::writeFile(release, "");
+    ASSERT_TRUE(installerEnded());
+    EXPECT_TRUE(start(package, reason)) << "the same version, never installed: " << reason;
+    ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 2; }, 10000));
+    ASSERT_TRUE(installerEnded());
     package.version = "3.9.700";
     EXPECT_FALSE(start(package, reason)) << "an older one, though newer than the helper";
+    EXPECT_NE(std::string::npos, reason.find("was started before (last 3.10.0)")) << reason;
     EXPECT_EQ(bvVPN::UpdateRefusal::AlreadyTried, refusal);
     package.version = "3.10.1";
     EXPECT_TRUE(start(package, reason)) << reason;
-    ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 2; }, 10000));
-    EXPECT_EQ("3.10.1\n", bvTest::readFile(staging / "installed-version"));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 3; }, 10000));
+    ASSERT_TRUE(installerEnded());  // before its release goes with the test's folder
+    const std::string record = bvTest::readFile(staging / "installed-version");
+    EXPECT_EQ("3.10.1\n", record.substr(0, record.find('\n') + 1));
 }
 
 // The version is recorded before the installer starts: when it cannot be, the
@@ -206,15 +236,18 @@ protected:
     }
 
     // The package in the caller's home, everything the caller's.
-    void writeAsCaller()
+    void writeAsCaller() { writeAs(caller.uid, home, package); }
+
+    // `p` as "update" in the home `folder` of `uid`, everything theirs.
+    void writeAs(uid_t uid, const fs::path& folder, const bvPKGTest::SignedPackage& p) const
     {
-        fs::remove_all(home);
-        package.write(key, home / "update");
-        ::chmod((home / "update/installer/BVUpdInstaller").c_str(), 0755);
-        for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
-            ::lchown(it->path().c_str(), caller.uid, caller.gid);
-        ::chown(home.c_str(), caller.uid, caller.gid);
-        ::chmod(home.c_str(), 0700);  // only the caller may look inside
+        fs::remove_all(folder);
+        p.write(key, folder / "update");
+        ::chmod((folder / "update/installer/BVUpdInstaller").c_str(), 0755);
+        for (fs::recursive_directory_iterator it(folder), end; it != end; ++it)
+            ::lchown(it->path().c_str(), uid, uid);
+        ::chown(folder.c_str(), uid, uid);
+        ::chmod(folder.c_str(), 0700);  // only its owner may look inside
     }
 
     bvVPN::UpdateStager stager() const { return bvVPN::UpdateStager(dir / "staging", dir / "pub.pem"); }
@@ -380,6 +413,63 @@ TEST(InstalledClient, IsNamedOnlyWhileNoOneButRootCanChangeIt)
     EXPECT_NE(std::string::npos, problem.find(mounted.string() + " is on a file system of type fuse.bvtest")) << problem;
 }
 
+// The record of the installed client is believed only where root alone could
+// have written it: a member who can write the record, or its folder, or any
+// folder above it, would choose what every other member's client starts.
+TEST(InstalledClient, TheRecordIsReadOnlyWhereNoOneButRootCouldHaveWrittenIt)
+{
+    BV_REQUIRE_ROOT("makes files of root's and of another uid");
+    const bvTest::RootOnlyDir dir("bvupdate-records");
+    const uid_t kMember = 61572;
+    const std::vector<bvTest::ClientPath> clients = bvTest::clientPaths(dir, kMember, kMember);
+    const fs::path program = clients.back().program;
+    ASSERT_TRUE(clients.back().rootOnly);
+    struct Row
+    {
+        const char* name;
+        std::function<void(const fs::path& data, const fs::path& record)> change;
+        bool named;
+    };
+    const Row rows[] = {
+        {"root's record in root's folder", [](const fs::path&, const fs::path&) {}, true},
+        {"a folder of the member's", [&](const fs::path& data, const fs::path&) { ::chown(data.c_str(), kMember, 0); },
+         false},
+        {"a folder root's group may write to", [](const fs::path& data, const fs::path&) { ::chmod(data.c_str(), 0775); },
+         false},
+        {"a folder above of the member's",
+         [&](const fs::path& data, const fs::path&) { ::chown(data.parent_path().c_str(), kMember, 0); }, false},
+        {"a record of the member's", [&](const fs::path&, const fs::path& record) { ::chown(record.c_str(), kMember, 0); },
+         false},
+        {"a record others may write to", [](const fs::path&, const fs::path& record) { ::chmod(record.c_str(), 0646); },
+         false},
+        {"a link to root's record",
+         [](const fs::path& data, const fs::path& record) {
+             fs::rename(record, data / "elsewhere");
+             fs::create_symlink(data / "elsewhere", record);
+         },
+         false},
+        {"a second name of the record",
+         [](const fs::path& data, const fs::path& record) { fs::create_hard_link(record, data / "other-name"); },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path above = dir / "above";
+        fs::remove_all(above);
+        const fs::path data = above / "data";
+        fs::create_directories(data);
+        ::chmod(above.c_str(), 0755);
+        ::chmod(data.c_str(), 0755);
+        const fs::path record = data / bvVPN::HelperSettings::installedClientFileName();
+        bvTest::writeFile(record, program.string() + "\n");
+        ::chmod(record.c_str(), 0644);
+        row.change(data, record);
+        std::string problem;
+        EXPECT_EQ(row.named ? program : fs::path(), bvVPN::UpdateInstaller::installedClient(data, problem));
+        EXPECT_EQ(row.named, problem.empty()) << problem;
+    }
+}
+
 // Staging runs on a thread of its own for the member who asked: what it and its
 // report log there is charged to that member's log budget, not to the helper's
 // common one, whether the package is staged or refused.
@@ -414,6 +504,168 @@ TEST_F(UpdateStagerTest, WhatStagingLogsIsChargedToTheMemberWhoAsked)
         EXPECT_EQ(row.staged, staged);
         EXPECT_EQ(row.session, session);
     }
+}
+
+// A member may mount a file system of theirs that never answers (FUSE, where
+// the system lets users mount for others) as their package folder or anywhere in
+// it. Root asks it nothing: the package is refused at once, and the stager is
+// free for the next request.
+TEST_F(UpdateStagerTest, AMountInTheMembersPackageIsNeitherEnteredNorAsked)
+{
+    struct Row
+    {
+        const char* name;
+        fs::path at;
+        mode_t rootMode;
+        const char* reason;
+    };
+    const fs::path update = home / "update";
+    const Row rows[] = {
+        {"the package folder", update, S_IFDIR | 0755,
+         "the package cannot be used: the package folder is on a file system of type fuse.bvtest, which users may "
+         "mount"},
+        {"a folder in it", update / "installer", S_IFDIR | 0755,
+         "the package file installer/BVUpdInstaller cannot be used: it is reached through another mount"},
+        {"a listed file", update / "Commands", S_IFREG | 0644,
+         "the package file Commands cannot be used: it is reached through another mount"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeAsCaller();
+        bvTest::NeverAnsweringMount mount(row.at, row.rootMode, caller.uid, caller.gid);
+        BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+        bool staged = true;
+        std::string reason;
+        ASSERT_TRUE(mount.runInside(
+            [&] {
+                bvVPN::UpdateStager::Staged files;
+                staged = stager().stage(caller, update, files, reason);
+            },
+            20000))
+            << "waited on the member's file system";
+        EXPECT_FALSE(staged);
+        EXPECT_NE(std::string::npos, reason.find(row.reason)) << reason;
+        EXPECT_FALSE(fs::exists(dir / "staging" / "package"));
+    }
+}
+
+// The installer noted last in the staging folder's record keeps its package
+// (and nothing else is staged) for exactly as long as that process runs.
+TEST_F(UpdateStagerTest, NothingIsStagedWhileTheInstallerStartedLastStillRuns)
+{
+    bvVPN::ProcessIdentity running;
+    ASSERT_TRUE(bvVPN::ProcessIdentity::of(::getpid(), running));
+    bvVPN::ProcessIdentity restarted = running;
+    ++restarted.startTime;
+    bvVPN::ProcessIdentity otherBoot = running;
+    otherBoot.boot = "00000000-0000-0000-0000-000000000000";
+    struct Row
+    {
+        const char* name;
+        std::string record;
+        bool staged;
+    };
+    const Row rows[] = {
+        {"the installer runs", "3.10.0\n" + running.text() + "\n", false},
+        {"another process took its identifier", "3.10.0\n" + restarted.text() + "\n", true},
+        {"it ran before this boot", "3.10.0\n" + otherBoot.text() + "\n", true},
+        {"no installer noted", "3.10.0\n", true},
+    };
+    const fs::path staging = dir / "staging";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(staging);
+        fs::create_directories(staging / "package");
+        ::chmod(staging.c_str(), 0700);
+        bvTest::writeFile(staging / "package" / "Commands", "the running installer's\n");
+        bvTest::writeFile(staging / "installed-version", row.record);
+        bvVPN::UpdateStager::Staged staged;
+        std::string reason;
+        EXPECT_EQ(row.staged, stager().stage(caller, home / "update", staged, reason)) << reason;
+        if (row.staged) continue;
+        EXPECT_NE(std::string::npos, reason.find("the installer of an earlier update still runs")) << reason;
+        EXPECT_EQ("the running installer's\n", bvTest::readFile(staging / "package" / "Commands"));
+    }
+}
+
+// The helper's end waits for a staging under way, for a bounded time: one that
+// does not end by then is left, and no later request is taken.
+TEST_F(UpdateStagerTest, TheEndWaitsForAStagingOnlyUpToItsLimit)
+{
+    bvVPN::UpdateStager stager(dir / "staging", dir / "pub.pem");
+    std::promise<void> reported;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ASSERT_TRUE(stager.stageAsync(caller, home / "update",
+                                  [&, released](bool, const bvVPN::UpdateStager::Staged&, const std::string&) {
+                                      reported.set_value();
+                                      released.wait();
+                                  }));
+    ASSERT_EQ(std::future_status::ready, reported.get_future().wait_for(std::chrono::seconds(20)));
+    EXPECT_FALSE(stager.finish(std::chrono::milliseconds(50)));
+    EXPECT_FALSE(stager.stageAsync(caller, home / "update", [](bool, const bvVPN::UpdateStager::Staged&,
+                                                               const std::string&) { ADD_FAILURE() << "staged"; }));
+    release.set_value();
+    EXPECT_TRUE(stager.finish(std::chrono::seconds(20)));
+}
+
+// The lab's installer, held at its start, installs from the staged package while
+// another member asks for an update (an older one, which the helper would refuse
+// once it had staged it): that request stages nothing, and the install is whole.
+TEST_F(UpdateStagerTest, AnotherMembersRequestDuringAnInstallLeavesThatInstallWhole)
+{
+    const fs::path go = dir / "go";
+    const fs::path record = dir / "record";
+    std::string installer = bvTest::readFile(BV_SOURCE_DIR "/tools/lab/update/BVUpdInstaller");
+    installer.replace(installer.find("@RECORD@"), 8, record.string());
+    installer.replace(installer.find("umask 022\n"), 10,
+                      "umask 022\nfor i in $(seq 600); do [ -e " + go.string() + " ] && break; sleep 0.05; done\n");
+    const fs::path client = dir / "installed" / "bin" / "BrevantoVPN";
+    const fs::path helper = dir / "installed" / "libexec" / "com.brevanto.TarrokService";
+    fs::create_directories(dir / "installed" / "share");  // as the client's install step leaves it
+    for (const fs::path& program : {client, helper}) {
+        fs::create_directories(program.parent_path());
+        bvTest::writeFile(program, "#!/bin/sh\nexit 1\n");
+        ::chmod(program.c_str(), 0755);
+    }
+    package.version = "3.10.0";
+    package.files["installer/BVUpdInstaller"] = installer;
+    package.files["com.brevanto.TarrokService"] = "#!/bin/sh\necho new helper\n";
+    package.files["client/bin/BrevantoVPN"] = "#!/bin/sh\necho new client\n";
+    package.files["client/share/brevanto-vpn/resource"] = "new resource\n";
+    writeAsCaller();
+    bvVPN::UpdateInstaller starter(dir / "pub.pem", dir / "staging", "3.9.665");
+    starter.setPrograms(client, helper);
+
+    bvVPN::UpdateStager::Staged staged;
+    std::string reason;
+    bvVPN::UpdateRefusal refusal = bvVPN::UpdateRefusal::CouldNotStart;
+    ASSERT_TRUE(stager().stage(caller, home / "update", staged, reason)) << reason;
+    ASSERT_TRUE(starter.start(staged.package, 0, reason, refusal)) << reason;
+
+    bvIPC::PeerCredentials other = caller;
+    other.uid = other.gid = 61602;
+    const fs::path otherHome = dir / "other";
+    bvPKGTest::SignedPackage older = package;
+    older.version = "3.9.600";
+    writeAs(other.uid, otherHome, older);
+    bvVPN::UpdateStager::Staged otherStaged;
+    EXPECT_FALSE(stager().stage(other, otherHome / "update", otherStaged, reason)) << "staged during the install";
+    EXPECT_NE(std::string::npos, reason.find("the installer of an earlier update still runs")) << reason;
+    if (!otherStaged.package.empty()) {
+        EXPECT_FALSE(starter.start(otherStaged.package, 0, reason, refusal));
+    }
+
+    bvTest::writeFile(go, "");
+    ASSERT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(record).find("installer: ") != std::string::npos; },
+                                  30000));
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(dir / "staging"); }, 30000));
+    EXPECT_NE(std::string::npos, bvTest::readFile(record).find("installer: done")) << bvTest::readFile(record);
+    EXPECT_EQ("#!/bin/sh\necho new helper\n", bvTest::readFile(helper));
+    EXPECT_EQ("#!/bin/sh\necho new client\n", bvTest::readFile(client));
+    EXPECT_EQ("new resource\n", bvTest::readFile(dir / "installed" / "share" / "brevanto-vpn" / "resource"));
+    for (fs::recursive_directory_iterator it(dir / "installed"), end; it != end; ++it)
+        EXPECT_NE(".update", it->path().extension()) << it->path();
 }
 
 }  // namespace
