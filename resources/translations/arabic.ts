@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يبدو أنك متصل عبر نقطة اتصال Wi-Fi تتطلب تسجيل الدخول. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يبدو أنك متصل عبر نقطة اتصال Wi-⁠Fi تتطلب تسجيل الدخول. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;يُرجى تسجيل الدخول إلى نقطة اتصال Wi-Fi قبل المتابعة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;يُرجى تسجيل الدخول إلى نقطة اتصال Wi-⁠Fi قبل المتابعة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>أمان Wi-Fi مفعّل</translation>
+        <translation>أمان Wi-⁠Fi مفعّل</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-weight:600;"&gt;أحسنت! يمكنك الآن التصفح بأمان على شبكات Wi-Fi العامة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-weight:600;"&gt;أحسنت! يمكنك الآن التصفح بأمان على شبكات Wi-⁠Fi العامة.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -838,7 +838,7 @@ FOO</source>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>نقطة اتصال Wi-Fi تمنع الاتصال بشبكة Brevanto.</translation>
+        <translation>نقطة اتصال Wi-⁠Fi تمنع الاتصال بشبكة Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -1075,7 +1075,7 @@ FOO</source>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>أمان Wi-Fi</translation>
+        <translation>أمان Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Enable Protection</source>
@@ -1175,7 +1175,7 @@ FOO</source>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>في انتظار تسجيل الدخول إلى نقطة اتصال Wi-Fi</translation>
+        <translation>في انتظار تسجيل الدخول إلى نقطة اتصال Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1316,11 +1316,11 @@ FOO</source>
     <name>WifiSecurityOnboarding</name>
     <message>
         <source>Brevanto Wi-Fi Security</source>
-        <translation>أمان Wi-Fi من Brevanto</translation>
+        <translation>أمان Wi-⁠Fi من Brevanto</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>حافظ على خصوصيتك وأمانك على نقاط Wi-Fi العامة.</translation>
+        <translation>حافظ على خصوصيتك وأمانك على نقاط Wi-⁠Fi العامة.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1328,7 +1328,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>يتحقق أمان Wi-Fi من Brevanto تلقائيًا من أمان شبكات Wi-Fi ويشفّر جميع البيانات الواردة إلى جهازك والصادرة منه عند اتصالك بشبكات غير آمنة.</translation>
+        <translation>يتحقق أمان Wi-⁠Fi من Brevanto تلقائيًا من أمان شبكات Wi-⁠Fi ويشفّر جميع البيانات الواردة إلى جهازك والصادرة منه عند اتصالك بشبكات غير آمنة.</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1343,7 +1343,7 @@ FOO</source>
     <name>WifiSecurityWarning</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>تحذير - شبكة Wi-Fi غير آمنة</translation>
+        <translation>تحذير - شبكة Wi-⁠Fi غير آمنة</translation>
     </message>
     <message>
         <source>Remember my selection</source>
@@ -1361,9 +1361,9 @@ FOO</source>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>اكتشف Brevanto أنك متصل بشبكة Wi-Fi غير آمنة. قد يتمكن الآخرون من رؤية تصفحك للإنترنت ومعلوماتك الشخصية. 
+        <translation>اكتشف Brevanto أنك متصل بشبكة Wi-⁠Fi غير آمنة. قد يتمكن الآخرون من رؤية تصفحك للإنترنت ومعلوماتك الشخصية. 
 
-فعّل أمان Wi-Fi لتشفير بياناتك تلقائيًا على الشبكات غير الآمنة.</translation>
+فعّل أمان Wi-⁠Fi لتشفير بياناتك تلقائيًا على الشبكات غير الآمنة.</translation>
     </message>
 </context>
 <context>
@@ -1420,15 +1420,15 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <name>bvUI::WifiSecurityController</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>تحذير - شبكة Wi-Fi غير آمنة</translation>
+        <translation>تحذير - شبكة Wi-⁠Fi غير آمنة</translation>
     </message>
     <message>
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>لقد اتصلت بشبكة Wi-Fi غير آمنة. قد يتمكن الآخرون من رؤية تصفحك للإنترنت ومعلوماتك الشخصية. 
+        <translation>لقد اتصلت بشبكة Wi-⁠Fi غير آمنة. قد يتمكن الآخرون من رؤية تصفحك للإنترنت ومعلوماتك الشخصية. 
 
-فعّل أمان Wi-Fi لتشفير بياناتك تلقائيًا على الشبكات غير الآمنة.</translation>
+فعّل أمان Wi-⁠Fi لتشفير بياناتك تلقائيًا على الشبكات غير الآمنة.</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1843,15 +1843,15 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>أمان Wi-Fi</translation>
+        <translation>أمان Wi-⁠Fi</translation>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>لقد اتصلت بشبكة Wi-Fi غير آمنة. سجّل الدخول لتأمين اتصالك.</translation>
+        <translation>لقد اتصلت بشبكة Wi-⁠Fi غير آمنة. سجّل الدخول لتأمين اتصالك.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>لقد قمنا بتأمين شبكة Wi-Fi غير الآمنة الخاصة بك.</translation>
+        <translation>لقد قمنا بتأمين شبكة Wi-⁠Fi غير الآمنة الخاصة بك.</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1895,7 +1895,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>يبدو أنك متصل عبر نقطة اتصال Wi-Fi تتطلب تسجيل الدخول.</translation>
+        <translation>يبدو أنك متصل عبر نقطة اتصال Wi-⁠Fi تتطلب تسجيل الدخول.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1911,7 +1911,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>نقطة اتصال Wi-Fi تمنع الاتصال بشبكة Brevanto.</translation>
+        <translation>نقطة اتصال Wi-⁠Fi تمنع الاتصال بشبكة Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -2035,7 +2035,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
-        <translation>أمان على شبكات Wi-Fi العامة</translation>
+        <translation>أمان على شبكات Wi-⁠Fi العامة</translation>
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>

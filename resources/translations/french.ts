@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il semble que vous soyez derrière un point d'accès Wi-Fi qui exige une identification. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il semble que vous soyez derrière un point d'accès Wi-⁠Fi qui exige une identification. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Veuillez vous identifier sur le point d'accès Wi-Fi avant de continuer.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Veuillez vous identifier sur le point d'accès Wi-⁠Fi avant de continuer.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>Sécurité Wi-Fi activée</translation>
+        <translation>Sécurité Wi-⁠Fi activée</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Votre VPN s'active automatiquement sur tout réseau Wi-Fi non sécurisé.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Votre VPN s'active automatiquement sur tout réseau Wi-⁠Fi non sécurisé.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Bravo ! Vous naviguez désormais en toute sécurité sur les Wi-Fi publics.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Bravo ! Vous naviguez désormais en toute sécurité sur les Wi-⁠Fi publics.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -838,7 +838,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Un point d'accès Wi-Fi empêche la connexion au réseau Brevanto.</translation>
+        <translation>Un point d'accès Wi-⁠Fi empêche la connexion au réseau Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -1075,7 +1075,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Sécurité Wi-Fi</translation>
+        <translation>Sécurité Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Enable Protection</source>
@@ -1175,7 +1175,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>En attente d'identification sur le point d'accès Wi-Fi</translation>
+        <translation>En attente d'identification sur le point d'accès Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1316,11 +1316,11 @@ TEXTE</translation>
     <name>WifiSecurityOnboarding</name>
     <message>
         <source>Brevanto Wi-Fi Security</source>
-        <translation>Sécurité Wi-Fi Brevanto</translation>
+        <translation>Sécurité Wi-⁠Fi Brevanto</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Vie privée et sécurité sur les Wi-Fi publics.</translation>
+        <translation>Vie privée et sécurité sur les Wi-⁠Fi publics.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1328,7 +1328,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>La sécurité Wi-Fi Brevanto vérifie automatiquement la sécurité des réseaux Wi-Fi et chiffre toutes les données entrantes et sortantes de votre appareil lorsque vous vous connectez à des réseaux non sécurisés.</translation>
+        <translation>La sécurité Wi-⁠Fi Brevanto vérifie automatiquement la sécurité des réseaux Wi-⁠Fi et chiffre toutes les données entrantes et sortantes de votre appareil lorsque vous vous connectez à des réseaux non sécurisés.</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1343,7 +1343,7 @@ TEXTE</translation>
     <name>WifiSecurityWarning</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Avertissement - Wi-Fi non sécurisé</translation>
+        <translation>Avertissement - Wi-⁠Fi non sécurisé</translation>
     </message>
     <message>
         <source>Remember my selection</source>
@@ -1361,9 +1361,9 @@ TEXTE</translation>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Brevanto a détecté que vous êtes connecté à un réseau Wi-Fi non sécurisé. Votre navigation et vos informations personnelles peuvent être visibles par d'autres. 
+        <translation>Brevanto a détecté que vous êtes connecté à un réseau Wi-⁠Fi non sécurisé. Votre navigation et vos informations personnelles peuvent être visibles par d'autres. 
 
-Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les réseaux non sécurisés.</translation>
+Activez la sécurité Wi-⁠Fi pour chiffrer automatiquement vos données sur les réseaux non sécurisés.</translation>
     </message>
 </context>
 <context>
@@ -1420,15 +1420,15 @@ Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les r
     <name>bvUI::WifiSecurityController</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Avertissement - Wi-Fi non sécurisé</translation>
+        <translation>Avertissement - Wi-⁠Fi non sécurisé</translation>
     </message>
     <message>
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Vous êtes connecté à un réseau Wi-Fi non sécurisé. Votre navigation et vos informations personnelles peuvent être visibles par d'autres. 
+        <translation>Vous êtes connecté à un réseau Wi-⁠Fi non sécurisé. Votre navigation et vos informations personnelles peuvent être visibles par d'autres. 
 
-Activez la sécurité Wi-Fi pour chiffrer automatiquement vos données sur les réseaux non sécurisés.</translation>
+Activez la sécurité Wi-⁠Fi pour chiffrer automatiquement vos données sur les réseaux non sécurisés.</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1843,15 +1843,15 @@ Fermez votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brev
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Sécurité Wi-Fi</translation>
+        <translation>Sécurité Wi-⁠Fi</translation>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Vous êtes connecté à un réseau Wi-Fi non sécurisé. Identifiez-vous pour sécuriser votre connexion.</translation>
+        <translation>Vous êtes connecté à un réseau Wi-⁠Fi non sécurisé. Identifiez-vous pour sécuriser votre connexion.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>Nous avons sécurisé votre réseau Wi-Fi non sécurisé.</translation>
+        <translation>Nous avons sécurisé votre réseau Wi-⁠Fi non sécurisé.</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1895,7 +1895,7 @@ Fermez votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brev
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>Il semble que vous soyez derrière un point d'accès Wi-Fi qui exige une identification.</translation>
+        <translation>Il semble que vous soyez derrière un point d'accès Wi-⁠Fi qui exige une identification.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1911,7 +1911,7 @@ Fermez votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brev
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Un point d'accès Wi-Fi empêche la connexion au réseau Brevanto.</translation>
+        <translation>Un point d'accès Wi-⁠Fi empêche la connexion au réseau Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -2035,7 +2035,7 @@ Fermez votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brev
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
-        <translation>En sécurité sur les Wi-Fi publics</translation>
+        <translation>En sécurité sur les Wi-⁠Fi publics</translation>
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>

@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sepertinya Anda berada di balik hotspot Wi-Fi yang mengharuskan masuk. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sepertinya Anda berada di balik hotspot Wi-⁠Fi yang mengharuskan masuk. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Masuk ke hotspot Wi-Fi terlebih dahulu sebelum melanjutkan.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Masuk ke hotspot Wi-⁠Fi terlebih dahulu sebelum melanjutkan.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>Keamanan Wi-Fi Aktif</translation>
+        <translation>Keamanan Wi-⁠Fi Aktif</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Bagus! Kini Anda dapat berselancar dengan aman di Wi-Fi publik.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Bagus! Kini Anda dapat berselancar dengan aman di Wi-⁠Fi publik.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -838,7 +838,7 @@ TEKS</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Hotspot Wi-Fi menghalangi koneksi ke jaringan Brevanto.</translation>
+        <translation>Hotspot Wi-⁠Fi menghalangi koneksi ke jaringan Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -1075,7 +1075,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Keamanan Wi-Fi</translation>
+        <translation>Keamanan Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Enable Protection</source>
@@ -1175,7 +1175,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>Menunggu masuk ke hotspot Wi-Fi</translation>
+        <translation>Menunggu masuk ke hotspot Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1316,11 +1316,11 @@ TEKS</translation>
     <name>WifiSecurityOnboarding</name>
     <message>
         <source>Brevanto Wi-Fi Security</source>
-        <translation>Keamanan Wi-Fi Brevanto</translation>
+        <translation>Keamanan Wi-⁠Fi Brevanto</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Tetap privat dan aman di hotspot Wi-Fi publik.</translation>
+        <translation>Tetap privat dan aman di hotspot Wi-⁠Fi publik.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1328,7 +1328,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>Keamanan Wi-Fi Brevanto secara otomatis memeriksa keamanan jaringan Wi-Fi dan mengenkripsi semua data yang masuk dan keluar dari perangkat Anda saat Anda terhubung ke jaringan yang tidak aman.</translation>
+        <translation>Keamanan Wi-⁠Fi Brevanto secara otomatis memeriksa keamanan jaringan Wi-⁠Fi dan mengenkripsi semua data yang masuk dan keluar dari perangkat Anda saat Anda terhubung ke jaringan yang tidak aman.</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1343,7 +1343,7 @@ TEKS</translation>
     <name>WifiSecurityWarning</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Peringatan - Wi-Fi tidak aman</translation>
+        <translation>Peringatan - Wi-⁠Fi tidak aman</translation>
     </message>
     <message>
         <source>Remember my selection</source>
@@ -1361,9 +1361,9 @@ TEKS</translation>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Brevanto mendeteksi bahwa Anda terhubung ke jaringan Wi-Fi yang tidak aman. Aktivitas menjelajah internet dan informasi pribadi Anda mungkin terlihat oleh orang lain. 
+        <translation>Brevanto mendeteksi bahwa Anda terhubung ke jaringan Wi-⁠Fi yang tidak aman. Aktivitas menjelajah internet dan informasi pribadi Anda mungkin terlihat oleh orang lain. 
 
-Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan yang tidak aman.</translation>
+Aktifkan Keamanan Wi-⁠Fi untuk mengenkripsi data Anda secara otomatis di jaringan yang tidak aman.</translation>
     </message>
 </context>
 <context>
@@ -1420,15 +1420,15 @@ Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan
     <name>bvUI::WifiSecurityController</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Peringatan - Wi-Fi tidak aman</translation>
+        <translation>Peringatan - Wi-⁠Fi tidak aman</translation>
     </message>
     <message>
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Anda terhubung ke jaringan Wi-Fi yang tidak aman. Aktivitas menjelajah internet dan informasi pribadi Anda mungkin terlihat oleh orang lain. 
+        <translation>Anda terhubung ke jaringan Wi-⁠Fi yang tidak aman. Aktivitas menjelajah internet dan informasi pribadi Anda mungkin terlihat oleh orang lain. 
 
-Aktifkan Keamanan Wi-Fi untuk mengenkripsi data Anda secara otomatis di jaringan yang tidak aman.</translation>
+Aktifkan Keamanan Wi-⁠Fi untuk mengenkripsi data Anda secara otomatis di jaringan yang tidak aman.</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1843,15 +1843,15 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Keamanan Wi-Fi</translation>
+        <translation>Keamanan Wi-⁠Fi</translation>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Anda terhubung ke jaringan Wi-Fi yang tidak aman. Masuk untuk mengamankan koneksi Anda.</translation>
+        <translation>Anda terhubung ke jaringan Wi-⁠Fi yang tidak aman. Masuk untuk mengamankan koneksi Anda.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>Kami telah mengamankan jaringan Wi-Fi Anda yang tidak aman.</translation>
+        <translation>Kami telah mengamankan jaringan Wi-⁠Fi Anda yang tidak aman.</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1895,7 +1895,7 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>Sepertinya Anda berada di balik hotspot Wi-Fi yang memerlukan proses masuk.</translation>
+        <translation>Sepertinya Anda berada di balik hotspot Wi-⁠Fi yang memerlukan proses masuk.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1911,7 +1911,7 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Hotspot Wi-Fi menghalangi koneksi ke jaringan Brevanto.</translation>
+        <translation>Hotspot Wi-⁠Fi menghalangi koneksi ke jaringan Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -2035,7 +2035,7 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
-        <translation>Aman di Wi-Fi publik</translation>
+        <translation>Aman di Wi-⁠Fi publik</translation>
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>

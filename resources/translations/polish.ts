@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wygląda na to, że korzystasz z hotspotu Wi-Fi, który wymaga zalogowania. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wygląda na to, że korzystasz z hotspotu Wi-⁠Fi, który wymaga zalogowania. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Zaloguj się do hotspotu Wi-Fi, zanim przejdziesz dalej.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Zaloguj się do hotspotu Wi-⁠Fi, zanim przejdziesz dalej.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>Ochrona Wi-Fi włączona</translation>
+        <translation>Ochrona Wi-⁠Fi włączona</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Świetnie! Teraz możesz bezpiecznie korzystać z publicznych sieci Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Świetnie! Teraz możesz bezpiecznie korzystać z publicznych sieci Wi-⁠Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -838,7 +838,7 @@ TEKST</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Hotspot Wi-Fi uniemożliwia połączenie z siecią Brevanto.</translation>
+        <translation>Hotspot Wi-⁠Fi uniemożliwia połączenie z siecią Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -1075,7 +1075,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Bezpieczeństwo Wi-Fi</translation>
+        <translation>Bezpieczeństwo Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Enable Protection</source>
@@ -1175,7 +1175,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>Oczekiwanie na logowanie do hotspotu Wi-Fi</translation>
+        <translation>Oczekiwanie na logowanie do hotspotu Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1316,11 +1316,11 @@ TEKST</translation>
     <name>WifiSecurityOnboarding</name>
     <message>
         <source>Brevanto Wi-Fi Security</source>
-        <translation>Zabezpieczenia Wi-Fi Brevanto</translation>
+        <translation>Zabezpieczenia Wi-⁠Fi Brevanto</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Prywatnie i bezpiecznie w publicznym Wi-Fi.</translation>
+        <translation>Prywatnie i bezpiecznie w publicznym Wi-⁠Fi.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1328,7 +1328,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>Zabezpieczenia Wi-Fi Brevanto automatycznie sprawdzają bezpieczeństwo sieci Wi-Fi i szyfrują wszystkie dane przychodzące i wychodzące z urządzenia po połączeniu z niezabezpieczoną siecią.</translation>
+        <translation>Zabezpieczenia Wi-⁠Fi Brevanto automatycznie sprawdzają bezpieczeństwo sieci Wi-⁠Fi i szyfrują wszystkie dane przychodzące i wychodzące z urządzenia po połączeniu z niezabezpieczoną siecią.</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1343,7 +1343,7 @@ TEKST</translation>
     <name>WifiSecurityWarning</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Ostrzeżenie - niezabezpieczona sieć Wi-Fi</translation>
+        <translation>Ostrzeżenie - niezabezpieczona sieć Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Remember my selection</source>
@@ -1361,9 +1361,9 @@ TEKST</translation>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Brevanto wykrył połączenie z niezabezpieczoną siecią Wi-Fi. Twoje przeglądanie internetu i dane osobowe mogą być widoczne dla innych. 
+        <translation>Brevanto wykrył połączenie z niezabezpieczoną siecią Wi-⁠Fi. Twoje przeglądanie internetu i dane osobowe mogą być widoczne dla innych. 
 
-Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczonych sieciach.</translation>
+Włącz zabezpieczenia Wi-⁠Fi, aby automatycznie szyfrować dane w niezabezpieczonych sieciach.</translation>
     </message>
 </context>
 <context>
@@ -1420,15 +1420,15 @@ Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczo
     <name>bvUI::WifiSecurityController</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Ostrzeżenie - niezabezpieczona sieć Wi-Fi</translation>
+        <translation>Ostrzeżenie - niezabezpieczona sieć Wi-⁠Fi</translation>
     </message>
     <message>
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Połączono z niezabezpieczoną siecią Wi-Fi. Twoje przeglądanie internetu i dane osobowe mogą być widoczne dla innych. 
+        <translation>Połączono z niezabezpieczoną siecią Wi-⁠Fi. Twoje przeglądanie internetu i dane osobowe mogą być widoczne dla innych. 
 
-Włącz zabezpieczenia Wi-Fi, aby automatycznie szyfrować dane w niezabezpieczonych sieciach.</translation>
+Włącz zabezpieczenia Wi-⁠Fi, aby automatycznie szyfrować dane w niezabezpieczonych sieciach.</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1843,15 +1843,15 @@ Wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Bezpieczeństwo Wi-Fi</translation>
+        <translation>Bezpieczeństwo Wi-⁠Fi</translation>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Połączono z niezabezpieczoną siecią Wi-Fi. Zaloguj się, aby zabezpieczyć połączenie.</translation>
+        <translation>Połączono z niezabezpieczoną siecią Wi-⁠Fi. Zaloguj się, aby zabezpieczyć połączenie.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>Zabezpieczyliśmy Twoją niezabezpieczoną sieć Wi-Fi.</translation>
+        <translation>Zabezpieczyliśmy Twoją niezabezpieczoną sieć Wi-⁠Fi.</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1895,7 +1895,7 @@ Wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>Wygląda na to, że korzystasz z hotspotu Wi-Fi, który wymaga zalogowania.</translation>
+        <translation>Wygląda na to, że korzystasz z hotspotu Wi-⁠Fi, który wymaga zalogowania.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1911,7 +1911,7 @@ Wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Hotspot Wi-Fi uniemożliwia połączenie z siecią Brevanto.</translation>
+        <translation>Hotspot Wi-⁠Fi uniemożliwia połączenie z siecią Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -2035,7 +2035,7 @@ Wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
-        <translation>Bezpieczne publiczne Wi-Fi</translation>
+        <translation>Bezpieczne publiczne Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>

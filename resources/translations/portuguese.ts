@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que você está em um ponto de acesso Wi-Fi que exige login. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que você está em um ponto de acesso Wi-⁠Fi que exige login. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Faça login no ponto de acesso Wi-Fi antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Faça login no ponto de acesso Wi-⁠Fi antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>Segurança Wi-Fi ativada</translation>
+        <translation>Segurança Wi-⁠Fi ativada</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sua VPN se conecta automaticamente sempre que você se conectar a uma rede Wi-Fi não segura.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sua VPN se conecta automaticamente sempre que você se conectar a uma rede Wi-⁠Fi não segura.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Muito bem! Agora você pode navegar com segurança em redes Wi-Fi públicas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Muito bem! Agora você pode navegar com segurança em redes Wi-⁠Fi públicas.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -838,7 +838,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Um ponto de acesso Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
+        <translation>Um ponto de acesso Wi-⁠Fi está impedindo a conexão com a rede Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -1075,7 +1075,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Segurança Wi-Fi</translation>
+        <translation>Segurança Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Enable Protection</source>
@@ -1175,7 +1175,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>Aguardando login no ponto de acesso Wi-Fi</translation>
+        <translation>Aguardando login no ponto de acesso Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1316,11 +1316,11 @@ TEXTO</translation>
     <name>WifiSecurityOnboarding</name>
     <message>
         <source>Brevanto Wi-Fi Security</source>
-        <translation>Segurança Wi-Fi Brevanto</translation>
+        <translation>Segurança Wi-⁠Fi Brevanto</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Privado e seguro no Wi-Fi público.</translation>
+        <translation>Privado e seguro no Wi-⁠Fi público.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1328,7 +1328,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>A Segurança Wi-Fi Brevanto verifica automaticamente a segurança das redes Wi-Fi e criptografa todos os dados que entram e saem do seu dispositivo quando você se conecta a redes não seguras.</translation>
+        <translation>A Segurança Wi-⁠Fi Brevanto verifica automaticamente a segurança das redes Wi-⁠Fi e criptografa todos os dados que entram e saem do seu dispositivo quando você se conecta a redes não seguras.</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1343,7 +1343,7 @@ TEXTO</translation>
     <name>WifiSecurityWarning</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Aviso - Wi-Fi não seguro</translation>
+        <translation>Aviso - Wi-⁠Fi não seguro</translation>
     </message>
     <message>
         <source>Remember my selection</source>
@@ -1361,9 +1361,9 @@ TEXTO</translation>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>O Brevanto detectou que você se conectou a uma rede Wi-Fi não segura. Sua navegação na internet e suas informações pessoais podem estar visíveis para outras pessoas. 
+        <translation>O Brevanto detectou que você se conectou a uma rede Wi-⁠Fi não segura. Sua navegação na internet e suas informações pessoais podem estar visíveis para outras pessoas. 
 
-Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes não seguras.</translation>
+Ative a Segurança Wi-⁠Fi para criptografar automaticamente seus dados em redes não seguras.</translation>
     </message>
 </context>
 <context>
@@ -1420,15 +1420,15 @@ Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes n
     <name>bvUI::WifiSecurityController</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Aviso - Wi-Fi não seguro</translation>
+        <translation>Aviso - Wi-⁠Fi não seguro</translation>
     </message>
     <message>
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Você se conectou a uma rede Wi-Fi não segura. Sua navegação na internet e suas informações pessoais podem estar visíveis para outras pessoas. 
+        <translation>Você se conectou a uma rede Wi-⁠Fi não segura. Sua navegação na internet e suas informações pessoais podem estar visíveis para outras pessoas. 
 
-Ative a Segurança Wi-Fi para criptografar automaticamente seus dados em redes não seguras.</translation>
+Ative a Segurança Wi-⁠Fi para criptografar automaticamente seus dados em redes não seguras.</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1843,15 +1843,15 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Segurança Wi-Fi</translation>
+        <translation>Segurança Wi-⁠Fi</translation>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Você se conectou a uma rede Wi-Fi não segura. Entre na sua conta para proteger sua conexão.</translation>
+        <translation>Você se conectou a uma rede Wi-⁠Fi não segura. Entre na sua conta para proteger sua conexão.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>Protegemos sua rede Wi-Fi não segura.</translation>
+        <translation>Protegemos sua rede Wi-⁠Fi não segura.</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1895,7 +1895,7 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>Parece que você está em um ponto de acesso Wi-Fi que exige login.</translation>
+        <translation>Parece que você está em um ponto de acesso Wi-⁠Fi que exige login.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1911,7 +1911,7 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Um ponto de acesso Wi-Fi está impedindo a conexão com a rede Brevanto.</translation>
+        <translation>Um ponto de acesso Wi-⁠Fi está impedindo a conexão com a rede Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -2035,7 +2035,7 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
-        <translation>Em segurança no Wi-Fi público</translation>
+        <translation>Em segurança no Wi-⁠Fi público</translation>
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>

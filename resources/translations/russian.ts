@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Похоже, вы подключены через точку доступа Wi-Fi, требующую входа. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Похоже, вы подключены через точку доступа Wi-⁠Fi, требующую входа. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,19 +532,19 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Прежде чем продолжить, выполните вход в точке доступа Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Прежде чем продолжить, выполните вход в точке доступа Wi-⁠Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>Wi-Fi под защитой</translation>
+        <translation>Wi-⁠Fi под защитой</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;VPN будет автоматически включаться в незащищённых сетях Wi-Fi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;VPN будет автоматически включаться в незащищённых сетях Wi-⁠Fi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Отлично! Теперь вы защищены в публичных сетях Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Отлично! Теперь вы защищены в публичных сетях Wi-⁠Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Thanks</source>
@@ -838,7 +838,7 @@ FOO</source>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Точка доступа Wi-Fi мешает подключению к сети Brevanto.</translation>
+        <translation>Точка доступа Wi-⁠Fi мешает подключению к сети Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -1075,7 +1075,7 @@ FOO</source>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Безопасность Wi-Fi</translation>
+        <translation>Безопасность Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Enable Protection</source>
@@ -1175,7 +1175,7 @@ FOO</source>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>Ожидание входа в точку доступа Wi-Fi</translation>
+        <translation>Ожидание входа в точку доступа Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1316,11 +1316,11 @@ FOO</source>
     <name>WifiSecurityOnboarding</name>
     <message>
         <source>Brevanto Wi-Fi Security</source>
-        <translation>Защита Wi-Fi Brevanto</translation>
+        <translation>Защита Wi-⁠Fi Brevanto</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Приватно и безопасно в публичных Wi-Fi.</translation>
+        <translation>Приватно и безопасно в публичных Wi-⁠Fi.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1328,7 +1328,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>Защита Wi-Fi Brevanto автоматически проверяет безопасность сетей Wi-Fi и шифрует все входящие и исходящие данные вашего устройства при подключении к незащищённым сетям.</translation>
+        <translation>Защита Wi-⁠Fi Brevanto автоматически проверяет безопасность сетей Wi-⁠Fi и шифрует все входящие и исходящие данные вашего устройства при подключении к незащищённым сетям.</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1343,7 +1343,7 @@ FOO</source>
     <name>WifiSecurityWarning</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Внимание: сеть Wi-Fi не защищена</translation>
+        <translation>Внимание: сеть Wi-⁠Fi не защищена</translation>
     </message>
     <message>
         <source>Remember my selection</source>
@@ -1363,7 +1363,7 @@ FOO</source>
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
         <translation>Brevanto обнаружил, что вы подключились к незащищённой сети Wi‑Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
 
-Включите защиту Wi-Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
+Включите защиту Wi-⁠Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
     </message>
 </context>
 <context>
@@ -1420,15 +1420,15 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <name>bvUI::WifiSecurityController</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Внимание: сеть Wi-Fi не защищена</translation>
+        <translation>Внимание: сеть Wi-⁠Fi не защищена</translation>
     </message>
     <message>
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Вы подключились к незащищённой сети Wi-Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
+        <translation>Вы подключились к незащищённой сети Wi-⁠Fi. Ваши действия в интернете и личные данные могут быть видны другим. 
 
-Включите защиту Wi-Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
+Включите защиту Wi-⁠Fi, чтобы автоматически шифровать данные в незащищённых сетях.</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1843,15 +1843,15 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Безопасность Wi-Fi</translation>
+        <translation>Безопасность Wi-⁠Fi</translation>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Вы подключились к незащищенной сети Wi-Fi. Войдите, чтобы защитить подключение.</translation>
+        <translation>Вы подключились к незащищенной сети Wi-⁠Fi. Войдите, чтобы защитить подключение.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>Мы защитили вашу незащищенную сеть Wi-Fi.</translation>
+        <translation>Мы защитили вашу незащищенную сеть Wi-⁠Fi.</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1895,7 +1895,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>Похоже, вы подключены через точку доступа Wi-Fi, требующую входа.</translation>
+        <translation>Похоже, вы подключены через точку доступа Wi-⁠Fi, требующую входа.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1911,7 +1911,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Точка доступа Wi-Fi мешает подключению к сети Brevanto.</translation>
+        <translation>Точка доступа Wi-⁠Fi мешает подключению к сети Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -2035,7 +2035,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
-        <translation>Защита в публичных Wi-Fi</translation>
+        <translation>Защита в публичных Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>

@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;It seems you are behind a Wi-Fi hotspot that requires sign in. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que estás detrás de un punto de acceso Wi-Fi que requiere iniciar sesión. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parece que estás detrás de un punto de acceso Wi-⁠Fi que requiere iniciar sesión. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Hotspot detected</source>
@@ -532,15 +532,15 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Please sign in into the Wi-Fi hotspot before continuing.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inicia sesión en el punto de acceso Wi-Fi antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inicia sesión en el punto de acceso Wi-⁠Fi antes de continuar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Wi-Fi Security On</source>
-        <translation>Seguridad Wi-Fi activada</translation>
+        <translation>Seguridad Wi-⁠Fi activada</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your VPN will turn on automatically whenever you connect to an unsecured WiFi network.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tu VPN se activará automáticamente cada vez que te conectes a una red Wi-Fi no segura.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tu VPN se activará automáticamente cada vez que te conectes a una red Wi-⁠Fi no segura.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Nice work! Now you can surf safely on public Wi-Fi.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -838,7 +838,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Un punto de acceso Wi-Fi impide la conexión a la red de Brevanto.</translation>
+        <translation>Un punto de acceso Wi-⁠Fi impide la conexión a la red de Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -1075,7 +1075,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Seguridad Wi-Fi</translation>
+        <translation>Seguridad Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Enable Protection</source>
@@ -1175,7 +1175,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Waiting for Wi-Fi hotspot sign in</source>
-        <translation>Esperando el inicio de sesión en el punto de acceso Wi-Fi</translation>
+        <translation>Esperando el inicio de sesión en el punto de acceso Wi-⁠Fi</translation>
     </message>
     <message>
         <source>Waiting for proxy authentication</source>
@@ -1316,11 +1316,11 @@ TEXTO</translation>
     <name>WifiSecurityOnboarding</name>
     <message>
         <source>Brevanto Wi-Fi Security</source>
-        <translation>Seguridad Wi-Fi de Brevanto</translation>
+        <translation>Seguridad Wi-⁠Fi de Brevanto</translation>
     </message>
     <message>
         <source>Stay private and safe on public Wi-Fi Hotspots.</source>
-        <translation>Privacidad y seguridad en redes Wi-Fi públicas.</translation>
+        <translation>Privacidad y seguridad en redes Wi-⁠Fi públicas.</translation>
     </message>
     <message>
         <source>Powered by</source>
@@ -1328,7 +1328,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
-        <translation>La Seguridad Wi-Fi de Brevanto comprueba automáticamente la seguridad de las redes Wi-Fi y cifra todos los datos que entran y salen de tu dispositivo cuando te conectas a redes no seguras.</translation>
+        <translation>La Seguridad Wi-⁠Fi de Brevanto comprueba automáticamente la seguridad de las redes Wi-⁠Fi y cifra todos los datos que entran y salen de tu dispositivo cuando te conectas a redes no seguras.</translation>
     </message>
     <message>
         <source>Get it Free. One-Time Setup</source>
@@ -1343,7 +1343,7 @@ TEXTO</translation>
     <name>WifiSecurityWarning</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Advertencia - Wi-Fi no seguro</translation>
+        <translation>Advertencia - Wi-⁠Fi no seguro</translation>
     </message>
     <message>
         <source>Remember my selection</source>
@@ -1361,9 +1361,9 @@ TEXTO</translation>
         <source>Brevanto has detected you have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Brevanto ha detectado que te has conectado a una red Wi-Fi no segura. Tu navegación por internet y tu información personal podrían ser visibles para otros. 
+        <translation>Brevanto ha detectado que te has conectado a una red Wi-⁠Fi no segura. Tu navegación por internet y tu información personal podrían ser visibles para otros. 
 
-Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seguras.</translation>
+Activa la Seguridad Wi-⁠Fi para cifrar automáticamente tus datos en redes no seguras.</translation>
     </message>
 </context>
 <context>
@@ -1420,15 +1420,15 @@ Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seg
     <name>bvUI::WifiSecurityController</name>
     <message>
         <source>Warning - Wi-Fi not secure</source>
-        <translation>Advertencia - Wi-Fi no seguro</translation>
+        <translation>Advertencia - Wi-⁠Fi no seguro</translation>
     </message>
     <message>
         <source>You have connected to an unsecured Wi-Fi network. Your internet browsing and personal information may be visible to others. 
 
 Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.</source>
-        <translation>Te has conectado a una red Wi-Fi no segura. Tu navegación por internet y tu información personal podrían ser visibles para otros. 
+        <translation>Te has conectado a una red Wi-⁠Fi no segura. Tu navegación por internet y tu información personal podrían ser visibles para otros. 
 
-Activa la Seguridad Wi-Fi para cifrar automáticamente tus datos en redes no seguras.</translation>
+Activa la Seguridad Wi-⁠Fi para cifrar automáticamente tus datos en redes no seguras.</translation>
     </message>
     <message>
         <source>Encrypt</source>
@@ -1843,15 +1843,15 @@ Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
-        <translation>Seguridad Wi-Fi</translation>
+        <translation>Seguridad Wi-⁠Fi</translation>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Te has conectado a una red Wi-Fi no segura. Inicia sesión para proteger tu conexión.</translation>
+        <translation>Te has conectado a una red Wi-⁠Fi no segura. Inicia sesión para proteger tu conexión.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>Hemos protegido tu red Wi-Fi no segura.</translation>
+        <translation>Hemos protegido tu red Wi-⁠Fi no segura.</translation>
     </message>
 <message>
         <source>Secure</source>
@@ -1895,7 +1895,7 @@ Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
     </message>
     <message>
         <source>It seems you are behind a Wi-Fi hotspot that requires sign in.</source>
-        <translation>Parece que estás detrás de un punto de acceso Wi-Fi que requiere iniciar sesión.</translation>
+        <translation>Parece que estás detrás de un punto de acceso Wi-⁠Fi que requiere iniciar sesión.</translation>
     </message>
     <message>
         <source>Proxy server detected</source>
@@ -1911,7 +1911,7 @@ Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>Un punto de acceso Wi-Fi impide la conexión a la red de Brevanto.</translation>
+        <translation>Un punto de acceso Wi-⁠Fi impide la conexión a la red de Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -2035,7 +2035,7 @@ Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
     </message>
     <message>
         <source>Safe on public Wi-Fi</source>
-        <translation>Seguridad en redes Wi-Fi públicas</translation>
+        <translation>Seguridad en redes Wi-⁠Fi públicas</translation>
     </message>
     <message>
         <source>Your data is encrypted on open networks</source>

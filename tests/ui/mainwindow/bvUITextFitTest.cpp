@@ -340,6 +340,8 @@ void reportHowLinesRead(Faults& faults, const QString& language, const QString& 
         report(faults, window, widget, "splits the brand", "breaks a line inside \"Brevanto VPN\"");
     if (bvUITest::splitsName(widget, "Brevanto Quenta VPN"))
         report(faults, window, widget, "splits the plan name", "breaks a line inside \"Brevanto Quenta VPN\"");
+    if (bvUITest::splitsName(widget, "Wi-Fi"))
+        report(faults, window, widget, "splits a name", "breaks a line inside \"Wi-Fi\"");
     if (bvUITest::splitsAmount(widget))
         report(faults, window, widget, "splits an amount", "breaks a line between an amount and its unit");
     if (bvUITest::breaksInsideShownTag(widget))

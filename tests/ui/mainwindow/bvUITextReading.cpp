@@ -132,10 +132,17 @@ std::vector<std::pair<QString, QString>> brokenLines(QWidget* widget)
 
 bool splitsName(QWidget* widget, const QString& name)
 {
-    const QStringList words = name.split(' ');
+    // A line may end at a space of the name (which the line drops) or after a hyphen.
+    std::vector<std::pair<QString, QString>> cuts;
+    for (int at = 1; at < name.size(); ++at) {
+        if (name[at] == ' ')
+            cuts.emplace_back(name.left(at), name.mid(at + 1));
+        else if (name[at - 1] == '-')
+            cuts.emplace_back(name.left(at), name.mid(at));
+    }
     for (const auto& [line, next] : brokenLines(widget)) {
-        for (int split = 1; split < words.size(); ++split) {
-            if (line.endsWith(words.mid(0, split).join(' ')) && next.startsWith(words.mid(split).join(' ')))
+        for (const auto& [head, tail] : cuts) {
+            if (line.endsWith(head) && next.startsWith(tail))
                 return true;
         }
     }

@@ -21,8 +21,8 @@ std::optional<int> blankRowsBetweenLines(QWidget* widget);
 // bvUIJapaneseWords.h), each as "<end of the line>|<start of the next>".
 QStringList breaksInsidePhrases(QWidget* widget);
 
-// True when the label's lines break inside `name` (a name of several words that
-// reads as one, such as the brand).
+// True when the label's lines break inside `name` (a name that reads as one, such
+// as the brand, or a hyphenated one such as "Wi-Fi").
 bool splitsName(QWidget* widget, const QString& name);
 
 // True when the label's lines part an amount from its unit ("50" / "MB").

@@ -129,6 +129,13 @@ TEST(TextReading, FindsABrandSplitOverTwoLines)
         EXPECT_EQ(row.split, bvUITest::splitsName(label.get(), "Brevanto VPN"))
             << row.name << ": " << bvUITest::lineTexts(label.get()).join("|").toStdString();
     }
+    // A hyphenated name parts at its hyphen unless a word joiner holds it.
+    auto afterHyphen = breakingAfter(QString::fromUtf8("сеть Wi-"), "Fi.");
+    EXPECT_TRUE(bvUITest::splitsName(afterHyphen.get(), "Wi-Fi"))
+        << bvUITest::lineTexts(afterHyphen.get()).join("|").toStdString();
+    auto joined = breakingAfter(QString::fromUtf8("сеть Wi-"), QString::fromUtf8("\u2060Fi."));
+    EXPECT_FALSE(bvUITest::splitsName(joined.get(), "Wi-Fi"))
+        << bvUITest::lineTexts(joined.get()).join("|").toStdString();
     // Two paragraphs are no split line.
     auto paragraphs = wrapped("<p>Brevanto</p><p>VPN</p>", 300);
     EXPECT_FALSE(bvUITest::splitsName(paragraphs.get(), "Brevanto VPN"));
