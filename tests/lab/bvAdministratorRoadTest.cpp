@@ -178,6 +178,9 @@ TEST_F(AdministratorRoad, TheInstalledClientOfAMemberAddedToTheGroupConnectsWith
     ASSERT_EQ(0, installed.status) << installed.output;
     EXPECT_EQ(std::string::npos, words(installed.output).find("The package's install data has no")) << installed.output;
     EXPECT_EQ(std::string::npos, words(installed.output).find("BV_SERVICE_FILES names no folder")) << installed.output;
+    // The key the installed client checks a downloaded update with, in its resource folder.
+    EXPECT_EQ(bvTest::readFile(serviceFiles / "update-key.pem"),
+              system->contents(std::string(kPrefix) + "/share/brevanto-vpn/update-key.pem"));
 
     // From here on the build trees are out of sight, the system has a /run of
     // its own (the helper's socket and lock), and names resolve nowhere.
