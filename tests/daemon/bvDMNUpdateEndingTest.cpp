@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
@@ -234,14 +235,18 @@ TEST_F(HelperEndingTwice, AnEndDecidedWhileTheInstallerStartsEndsTheHelperOnceAn
 // The stop signal and the installer's start going on, close together in either
 // order: whichever marks the end first, the helper ends cleanly, each client
 // hears at most that the update started before its connection ends, and the
-// installer runs once. (Under the thread sanitizer, this is where the two
-// threads' marks of the end meet; the offsets spread the lives over that moment.)
+// installer runs once. Under the thread sanitizer this is where the two
+// threads' marks of the end can meet with nothing ordering them (any lock,
+// queue or file either touches in between orders them, as the test above
+// does): the lives are spread over that moment, which moves with the load.
 TEST_F(HelperEndingTwice, AStopSignalAsTheInstallerStartsEndsTheHelperCleanlyWhicheverComesFirst)
 {
     using std::chrono::microseconds;
-    // From the exec's release to the signal; negative: the signal comes first.
-    const microseconds offsets[] = {microseconds(-2000), microseconds(-1000), microseconds(-500), microseconds(0),
-                                    microseconds(500)};
+    // From the exec's release to the signal, every quarter millisecond from the
+    // signal 3 ms first to 1.5 ms after: where the marks meet moves with the
+    // machine's load.
+    std::vector<microseconds> offsets;
+    for (int us = -3000; us <= 1500; us += 250) offsets.push_back(microseconds(us));
     ExecGate gate(dir / "gate-sh");
     BV_REQUIRE(gate.failure());
     const fs::path ran = dir / "ran";
