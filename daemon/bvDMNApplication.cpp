@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -453,9 +452,14 @@ private:
     {
         // The helper itself is going: every client hears it.
         sendNotification(boost::make_shared<Notification>(Notification::UpdateStarted), bvVPN::TunnelOwner());
-        ending = true;
-        BV_LOG_INFO(getLogger(), "Terminating daemon.");
-        boost::asio::post(io, [this] { stop(); });
+        // Raised on the stager's thread: the end is marked on the I/O thread, whose
+        // state it is, behind the notification and charged to whom it was for.
+        boost::asio::post(io, [this, session = bvCOR::LogSession::current()] {
+            const bvCOR::LogSession charged(session);
+            ending = true;
+            BV_LOG_INFO(getLogger(), "Terminating daemon.");
+            stop();
+        });
     }
 
     // The installed program is another version now: the tunnel ends as when the
@@ -520,9 +524,7 @@ private:
     bvVPN::StaleFolders staleFolders;  // waited for at the end, before logging stops
     bvAPP::ReplacedHelperRestart restart;
     unsigned long long clientCount = 0;
-    // The helper's end was decided, for good: read on the I/O thread, set there
-    // and on the thread that started an update's installer.
-    std::atomic<bool> ending{false};
+    bool ending = false;  // I/O thread only: the helper's end was decided, for good
     std::set<bvIPC::MessageServer::ClientID> clients;  // I/O thread only
     std::map<bvIPC::MessageServer::ClientID, std::string> logSessions;  // whom each client's lines are charged to
 };

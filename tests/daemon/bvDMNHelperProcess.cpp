@@ -78,6 +78,10 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
     if (!options.openVPN.empty()) environment.push_back("BREVANTO_HELPER_OPENVPN=" + options.openVPN.string());
     if (options.attemptLimitMs != 0)
         environment.push_back("BREVANTO_HELPER_ATTEMPT_LIMIT_MS=" + std::to_string(options.attemptLimitMs));
+    // The thread sanitizer's settings reach the helper too (the activation passes
+    // on only what it is told): a report there ends it as it ends the test.
+    if (const char* sanitizer = std::getenv("TSAN_OPTIONS"))
+        environment.push_back(std::string("TSAN_OPTIONS=") + sanitizer);
 
     std::vector<std::string> arguments = options.prefix;
     if (options.activated) {

@@ -1,0 +1,285 @@
+// The built helper ending for two reasons at once: the update it starts for one
+// member, and the system's stop signal. The installer is started on the
+// stager's thread while the stop signal is taken on the I/O thread; each marks
+// the helper's end. Needs root (other users, a group, a fanotify gate).
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/fanotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "tests/components/update_package/bvPKGTestPackage.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNPerformUpdateCommand.h"
+#include "vpn/bvVPNUpdateInstaller.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvDMNTest::Client;
+using bvDMNTest::HelperProcess;
+using bvDMNTest::HelperTree;
+using bvDMNTest::LocalUser;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
+
+const int kWaitMs = 20000;
+
+// A copy of /bin/sh whose every exec is held until the test lets it go
+// (fanotify's exec permission, which only this copy is marked for). A script
+// naming it as its interpreter stops in exec, and whoever waits for that exec
+// waits with it.
+class ExecGate
+{
+public:
+    explicit ExecGate(const fs::path& interpreter) : m_interpreter(interpreter)
+    {
+        fs::copy_file("/bin/sh", interpreter);
+        ::chmod(interpreter.c_str(), 0755);
+        m_fanotify = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+        if (m_fanotify < 0 ||
+            ::fanotify_mark(m_fanotify, FAN_MARK_ADD, FAN_OPEN_EXEC_PERM, AT_FDCWD, interpreter.c_str()) != 0)
+            m_failure = std::string("needs fanotify's exec permission events: ") + ::strerror(errno);
+    }
+
+    // Closing the group lets whatever it still holds go on.
+    ~ExecGate()
+    {
+        allow();
+        if (m_fanotify >= 0) ::close(m_fanotify);
+    }
+
+    ExecGate(const ExecGate&) = delete;
+    ExecGate& operator=(const ExecGate&) = delete;
+
+    const std::string& failure() const { return m_failure; }
+    const fs::path& interpreter() const { return m_interpreter; }
+
+    // Waits (bounded) until an exec of the interpreter is held.
+    bool waitForExec(int timeoutMs)
+    {
+        pollfd ready{m_fanotify, POLLIN, 0};
+        if (::poll(&ready, 1, timeoutMs) != 1) return false;
+        fanotify_event_metadata event{};
+        if (::read(m_fanotify, &event, sizeof event) != static_cast<ssize_t>(sizeof event) || event.fd < 0)
+            return false;
+        m_held = event.fd;
+        return true;
+    }
+
+    // Lets the held exec go on.
+    void allow()
+    {
+        if (m_held < 0) return;
+        const fanotify_response response{m_held, FAN_ALLOW};
+        (void)!::write(m_fanotify, &response, sizeof response);
+        ::close(m_held);
+        m_held = -1;
+    }
+
+private:
+    fs::path m_interpreter;
+    int m_fanotify = -1;
+    int m_held = -1;
+    std::string m_failure;
+};
+
+class HelperEndingTwice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BV_REQUIRE_ROOT("to act as other users, to make a group and to hold an exec");
+        BV_REQUIRE(::access("/usr/bin/setpriv", X_OK) == 0 ? "" : "needs /usr/bin/setpriv");
+        group = std::make_unique<bvDMNTest::TestGroup>();
+        alice = LocalUser{61501, 61501, {group->gid()}};
+        bob = LocalUser{61502, 61502, {group->gid()}};
+        options.group = group->name();
+        const fs::path data = dir / "data";
+        fs::create_directories(data);
+        bvTest::writeFile(data / "update-key.pem", key.publicPem());
+        options.dataFolder = data;
+        ::chmod(dir.path().c_str(), 0755);
+    }
+
+    Client connect(const LocalUser& who) { return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front())); }
+
+    // Alice's request for a newer signed package of hers, whose installer runs
+    // under `interpreter` and notes that it ran in `marker`.
+    bvVPN::PerformUpdateCommand alicesUpdate(const fs::path& interpreter, const fs::path& marker)
+    {
+        const fs::path folder = dir / "alice";
+        bvPKGTest::SignedPackage package;
+        package.version = "3.10.0";
+        package.files["installer/BVUpdInstaller"] =
+            "#!" + interpreter.native() + "\necho ran > " + marker.native() + "\n";
+        package.files["Commands"] = "restart|ui\n";
+        package.write(key, folder);
+        const fs::path installer = folder / "installer/BVUpdInstaller";
+        ::chmod(installer.c_str(), 0755);
+        ::lchown(folder.c_str(), alice.uid, alice.gid);
+        for (fs::recursive_directory_iterator it(folder), end; it != end; ++it)
+            ::lchown(it->path().c_str(), alice.uid, alice.gid);
+        bvTest::writeFile(folder / "update.config", "channel=stable\n");
+        bvVPN::PerformUpdateCommand update;
+        update.setInstallerBinaryPath(installer);
+        update.setInstallerConfigFilePath(folder / "update.config");
+        return update;
+    }
+
+    // A fresh life's marker and log; where the helper's output of it begins.
+    std::size_t freshLife(const fs::path& ran)
+    {
+        fs::remove(ran);
+        fs::remove(tree.logFile());
+        return bvTest::readFile(tree.output).size();
+    }
+
+    // Both members are served, then Alice's update is asked for and its
+    // installer held in exec: the stager's thread waits in the installer's start.
+    void startHeldUpdate(const HelperProcess& helper, Client& a, Client& b, ExecGate& gate,
+                         const bvVPN::PerformUpdateCommand& update)
+    {
+        for (Client* client : {&a, &b}) {
+            client->send(bvAPP::RestoreStateCommand());
+            ASSERT_TRUE(client->receive()) << helper.log();
+        }
+        a.send(update);
+        ASSERT_TRUE(gate.waitForExec(kWaitMs)) << helper.log();
+    }
+
+    // The helper ends by itself with status 0 (a report of the thread sanitizer
+    // in it gives another), waiting on nothing for ever, and the installer it
+    // started runs to its end once.
+    void expectCleanEnd(HelperProcess& helper, std::size_t outputBefore, const fs::path& ran)
+    {
+        EXPECT_EQ(0, helper.waitExit(kWaitMs)) << bvTest::readFile(tree.output).substr(outputBefore) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_EQ(std::string::npos, log.find("did not end")) << log;
+        EXPECT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(ran) == "ran\n"; }, kWaitMs)) << log;
+        EXPECT_TRUE(
+            bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(tree.cache / "update"); }, kWaitMs));
+    }
+
+    bvTest::TempDir dir{"bvdmn-ending"};
+    HelperTree tree{dir.path()};
+    bvPKGTest::TestKey key;
+    std::unique_ptr<bvDMNTest::TestGroup> group;
+    LocalUser alice{};
+    LocalUser bob{};
+    HelperProcess::Options options;
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The helper's end is decided on the I/O thread (the system's stop signal, the
+// last client leaving) while the stager's thread is inside the installer's
+// start; the start then goes on and decides the end too. The installer runs
+// once, what ended the helper is acted on once, and the helper ends cleanly.
+TEST_F(HelperEndingTwice, AnEndDecidedWhileTheInstallerStartsEndsTheHelperOnceAndTheInstallerRuns)
+{
+    struct Row
+    {
+        const char* name;
+        bool stopSignal;  // else both clients leave
+    };
+    const Row rows[] = {{"the stop signal", true}, {"the last client leaving", false}};
+    ExecGate gate(dir / "gate-sh");
+    BV_REQUIRE(gate.failure());
+    const fs::path ran = dir / "ran";
+    const bvVPN::PerformUpdateCommand update = alicesUpdate(gate.interpreter(), ran);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::size_t outputBefore = freshLife(ran);
+        HelperProcess helper(tree, options);
+        {
+            Client a = connect(alice);
+            Client b = connect(bob);
+            ASSERT_NO_FATAL_FAILURE(startHeldUpdate(helper, a, b, gate, update));
+            if (row.stopSignal) {
+                ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+                // The helper closes its clients before the update started: they
+                // hear nothing of it.
+                for (Client* client : {&a, &b}) EXPECT_EQ("", client->receiveBody(kWaitMs)) << helper.log();
+            }
+        }
+        ASSERT_TRUE(helper.waitForLog("Terminating daemon.", kWaitMs)) << helper.log();
+        gate.allow();
+
+        expectCleanEnd(helper, outputBefore, ran);
+        EXPECT_EQ(row.stopSignal ? 1u : 0u, occurrences(helper.log(), "Asked to stop by SIGTERM")) << helper.log();
+    }
+}
+
+// The stop signal and the installer's start going on, close together in either
+// order: whichever marks the end first, the helper ends cleanly, each client
+// hears at most that the update started before its connection ends, and the
+// installer runs once. Under the thread sanitizer this is where the two
+// threads' marks of the end can meet with nothing ordering them (any lock,
+// queue or file either touches in between orders them, as the test above
+// does): the lives are spread over that moment, which moves with the load.
+TEST_F(HelperEndingTwice, AStopSignalAsTheInstallerStartsEndsTheHelperCleanlyWhicheverComesFirst)
+{
+    using std::chrono::microseconds;
+    // From the exec's release to the signal, every quarter millisecond from the
+    // signal 3 ms first to 1.5 ms after: where the marks meet moves with the
+    // machine's load.
+    std::vector<microseconds> offsets;
+    for (int us = -3000; us <= 1500; us += 250) offsets.push_back(microseconds(us));
+    ExecGate gate(dir / "gate-sh");
+    BV_REQUIRE(gate.failure());
+    const fs::path ran = dir / "ran";
+    const bvVPN::PerformUpdateCommand update = alicesUpdate(gate.interpreter(), ran);
+    for (const microseconds offset : offsets) {
+        SCOPED_TRACE(std::to_string(offset.count()) + " us");
+        const std::size_t outputBefore = freshLife(ran);
+        HelperProcess helper(tree, options);
+        Client a = connect(alice);
+        Client b = connect(bob);
+        ASSERT_NO_FATAL_FAILURE(startHeldUpdate(helper, a, b, gate, update));
+        const auto stop = [&] { EXPECT_EQ(0, ::kill(helper.pid(), SIGTERM)); };
+        if (offset < microseconds(0)) {
+            stop();
+            std::this_thread::sleep_for(-offset);
+            gate.allow();
+        } else {
+            gate.allow();
+            std::this_thread::sleep_for(offset);
+            stop();
+        }
+
+        for (Client* client : {&a, &b}) {
+            if (const auto heard = client->receive(kWaitMs)) {
+                const auto started = boost::dynamic_pointer_cast<Notification>(heard);
+                ASSERT_TRUE(started) << helper.log();
+                EXPECT_EQ(Notification::UpdateStarted, started->type()) << helper.log();
+                EXPECT_EQ("", client->receiveBody(kWaitMs)) << "the connection ends after the notification";
+            }
+        }
+        expectCleanEnd(helper, outputBefore, ran);
+        EXPECT_GE(1u, occurrences(helper.log(), "Asked to stop by SIGTERM")) << helper.log();
+    }
+}
+
+}  // namespace
