@@ -20,8 +20,10 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "application/bvAPPHelperLayout.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNHelperSettings.h"
 
 namespace bvLabClient {
 
@@ -341,16 +343,31 @@ std::map<std::string, std::string> sessionEnvironment(const ClientSetup& setup)
 // The client is told only what a user could set. What the test changes on the
 // machine, for the client alone, in a mount namespace of its own: the resolver
 // above, and, because the helper lives below a folder of the test rather than at
-// the system's root, the system cache folder where the client leaves the cipher
-// settings for the helper is that folder's, mounted at its real place.
+// the system's root, two of the system's folders are that folder's, mounted at
+// their real places: the system cache folder, where the client leaves the cipher
+// settings for the helper, and the helper's data folder, whose record of the
+// installed client a client that is not root reads only there. Where the
+// machine has no data folder, it is made in an overlay (on the namespace's own
+// /var/cache) of the nearest folder the machine has, with that folder's owner
+// and mode: nothing is made on the machine.
 std::vector<std::string> clientCommand(const ClientSetup& setup, const std::string& program)
 {
     const fs::path systemCache = "/var/cache/com.brevanto.bv0212";
+    const fs::path systemData = bvVPN::HelperSettings::defaults().dataFolder;
+    const fs::path labData = bvAPP::HelperLayout(setup.lab->installRoot(), bvAPP::kDefaultSocketGroup).dataFolder();
     std::vector<std::string> argv{
         "/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
         "mount -t tmpfs -o mode=0755 tmpfs /var/cache && mkdir -p \"$2\" && mount --bind \"$1\" \"$2\" && "
-        "mount --bind \"$3\" /etc/resolv.conf && shift 3 && exec \"$@\"",
-        "sh", setup.lab->helperCache().string(), systemCache.string(), loopbackResolver(setup).string()};
+        "mount --bind \"$3\" /etc/resolv.conf && "
+        "nearest=\"$5\" && while [ ! -d \"$nearest\" ]; do nearest=$(dirname \"$nearest\"); done && "
+        "if [ \"$nearest\" != \"$5\" ]; then "
+        "layer=/var/cache/.helper-data && mkdir -p \"$layer/upper\" \"$layer/work\" && "
+        "chown --reference=\"$nearest\" \"$layer/upper\" && chmod --reference=\"$nearest\" \"$layer/upper\" && "
+        "mount -t overlay overlay -o \"lowerdir=$nearest,upperdir=$layer/upper,workdir=$layer/work\" \"$nearest\" && "
+        "(umask 022 && mkdir -p \"$5\"); fi && "
+        "mount --bind \"$4\" \"$5\" && shift 5 && exec \"$@\"",
+        "sh", setup.lab->helperCache().string(), systemCache.string(), loopbackResolver(setup).string(),
+        labData.string(), systemData.string()};
     std::map<std::string, std::string> environment = sessionEnvironment(setup);
     environment.insert({
         {"BV_API_HOST", setup.lab->statusValue("BV_API_HOST=")},

@@ -78,9 +78,10 @@ boost::optional<std::string> Application::Impl::installedHelperVersion() const
 boost::filesystem::path Application::Impl::installedClient() const
 {
     try {
-        const bvAPP::HelperLayout layout(appInfo.pathForKey(kHelperInstallRoot), helperSocketGroup());
+        const boost::filesystem::path folder =
+            installedClientRecordFolder(::geteuid() == 0, appInfo.pathForKey(kHelperInstallRoot));
         std::string problem;
-        const boost::filesystem::path client = bvVPN::UpdateInstaller::installedClient(layout.dataFolder(), problem);
+        const boost::filesystem::path client = bvVPN::UpdateInstaller::installedClient(folder, problem);
         if (!problem.empty())
             BV_LOG_WARN(getLogger(), "The installed client is not used: " << problem);
         return client;

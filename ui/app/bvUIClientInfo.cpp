@@ -88,6 +88,13 @@ bool mayAskRootToInstall(const boost::filesystem::path& root, const std::string&
     return false;
 }
 
+boost::filesystem::path installedClientRecordFolder(bool asRoot, const boost::filesystem::path& installRoot)
+{
+    // The data folder's place does not depend on the socket group.
+    return bvAPP::HelperLayout(asRoot ? installRoot : boost::filesystem::path("/"), bvAPP::kDefaultSocketGroup)
+        .dataFolder();
+}
+
 boost::filesystem::path installToolToRun(bool asRoot, const boost::filesystem::path& installed,
                                          const boost::filesystem::path& built)
 {

@@ -30,7 +30,9 @@ inline constexpr const char* kHelperInstallRoot = "kHelperInstallRoot";
 //   BREVANTO_CLIENT_HELPER_GROUP    the group an installation opens the socket to
 // Only absolute paths are taken; anything else keeps the default. A client that
 // is not root looks for the helper where the last two say, but never asks root to
-// install it anywhere but below "/" for the group "brevanto" (see mayAskRootToInstall).
+// install it anywhere but below "/" for the group "brevanto" (see mayAskRootToInstall),
+// and reads the installed client's record only from the system's installation
+// (see installedClientRecordFolder).
 
 // The lock folder without BREVANTO_CLIENT_LOCK_DIR: as described at kClientLockPath.
 boost::filesystem::path defaultLockFolder(const bvAI::AppInfo& info);
@@ -53,6 +55,15 @@ std::string helperSocketGroup();
 // environment names would become root's files, units and socket group. False
 // with the reason.
 bool mayAskRootToInstall(const boost::filesystem::path& root, const std::string& group, std::string& reason);
+
+// The folder of the installation's "installed-client" record, which names the
+// program a client starts in its own place after an update: the data folder of
+// the helper installed below `installRoot` for a client run as root (the lab,
+// tests), and the system's own data folder, on "/", for any other. A root its
+// user's environment names would let whoever can write there choose the program
+// another member's client execs. Throws std::invalid_argument for a root
+// HelperLayout refuses.
+boost::filesystem::path installedClientRecordFolder(bool asRoot, const boost::filesystem::path& installRoot);
 
 // The install tool a client that is not root has pkexec run: the installed one
 // (`installed`, the path the project's polkit action names, so that pkexec asks for

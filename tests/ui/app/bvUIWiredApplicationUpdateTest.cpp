@@ -1,7 +1,18 @@
 // The client wired as the program wires it and an update: started over one an
 // earlier run downloaded completely, the update is in the status icon's menu
 // at once, not only after the first check a minute later; another member's
-// update ends it for the installed program.
+// update ends it for the installed program, which a member's client learns only
+// from the system's installation.
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <ostream>
@@ -296,5 +307,85 @@ INSTANTIATE_TEST_SUITE_P(WiredApplicationUpdate, AnotherMembersUpdate,
                          ::testing::Values(MemberRow{"HearsTheUpdateStart", false},
                                            MemberRow{"MeetsTheNewerHelperWithItsTunnelUp", true}),
                          [](const ::testing::TestParamInfo<MemberRow>& info) { return std::string(info.param.name); });
+
+// What the application's own lookup of the installed client gives to `uid` (0:
+// root), in a process of its own with mounts of its own, in which the system's
+// data folder holds a record naming `systemRecord` ("" for none) and nothing of
+// what the machine has there. "failed: ..." when the process could not do so.
+std::string installedClientSeenBy(const bvUI::Application::Impl& app, uid_t uid, const std::string& systemRecord)
+{
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0) return "failed: no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        ::umask(022);
+        const fs::path data = bvVPN::HelperSettings::defaults().dataFolder;
+        fs::path existing = data;
+        while (!fs::is_directory(existing)) existing = existing.parent_path();
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", existing.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") != 0)
+            ::_exit(90);
+        boost::system::error_code error;
+        fs::create_directories(data, error);
+        if (!systemRecord.empty())
+            bvTest::writeFile(data / bvVPN::HelperSettings::installedClientFileName(), systemRecord + "\n");
+        if (uid != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 ||
+                         ::setresuid(uid, uid, uid) != 0))
+            ::_exit(91);
+        const std::string seen = app.installedClient().string();
+        ::_exit(::write(answer[1], seen.data(), seen.size()) == static_cast<ssize_t>(seen.size()) ? 0 : 92);
+    }
+    ::close(answer[1]);
+    std::string seen;
+    pollfd readable{answer[0], POLLIN, 0};
+    char buffer[4096];
+    for (ssize_t n = 1; n > 0 && ::poll(&readable, 1, 10000) == 1;) {
+        n = ::read(answer[0], buffer, sizeof buffer);
+        if (n > 0) seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(answer[0]);
+    if (child > 0) ::kill(child, SIGKILL);  // it has ended, or never will
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "failed: status " + std::to_string(status);
+    return seen;
+}
+
+// The installed client's record names the program a client starts in its own
+// place after an update. A member's environment can name an install root whose
+// record that member chose: a member's client reads the record only where the
+// system's installation keeps it, and a client run as root (the lab, tests)
+// takes the root it is given.
+TEST(WiredApplicationUpdate, AMembersClientTakesTheInstalledClientOnlyFromTheSystemsInstallation)
+{
+    BV_REQUIRE_ROOT("mounts over the system's data folder in a namespace of its own and runs as another uid");
+    bvUITest::WiredApplicationRig wired;
+    bvUI::Application::Impl& app = wired.app();
+    // The environment's root, root's alone and open to every uid, records the
+    // program a member chose.
+    const fs::path environmentRoot = app.appInfo.pathForKey(bvUI::kHelperInstallRoot);
+    const bvAPP::HelperLayout layout(environmentRoot, bvUI::helperSocketGroup());
+    fs::create_directories(layout.dataFolder());
+    for (fs::path folder = layout.dataFolder(); folder != environmentRoot.parent_path().parent_path();
+         folder = folder.parent_path())
+        ::chmod(folder.c_str(), 0755);
+    bvTest::writeFile(layout.dataFolder() / bvVPN::HelperSettings::installedClientFileName(), "/usr/bin/true\n");
+    const uid_t member = 61554;  // of no account on the machine
+    struct Row
+    {
+        const char* name;
+        uid_t uid;
+        const char* systemRecord;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"a member, the system's installation records a client", member, "/usr/bin/false", "/usr/bin/false"},
+        {"a member, the system's installation records none", member, "", ""},
+        {"root", 0, "/usr/bin/false", "/usr/bin/true"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.expected, installedClientSeenBy(app, row.uid, row.systemRecord)) << row.name;
+}
 
 }  // namespace wiredUpdateTest
