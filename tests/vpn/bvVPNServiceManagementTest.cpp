@@ -6,6 +6,8 @@
 
 #include <dirent.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -229,6 +231,70 @@ TEST_F(ServiceManagementTest, AStartWhileAStopIsUnderWayIsRefused)
             << log.dump();
         EXPECT_EQ(1u, log.count("vpn", "INFO", "OpenVPN disconnected with status 0")) << log.dump();
         EXPECT_FALSE(service.isStarted() || service.isStarting());
+    }
+}
+
+// A Stop or Cancel is under way from the moment it is begun until its own
+// "stopped" has been raised, and not a moment less: a reader that sees none
+// under way has seen every receiver of that "stopped" run (so the helper's
+// answer that no "stopped" is owed is queued behind the one it raised). A Start
+// refused meanwhile, with a "stopped" of its own, does not end the stop.
+TEST_F(ServiceManagementTest, AStopIsUnderWayUntilItsStoppedHasBeenRaised)
+{
+    const std::string connected = "connected " + kSecond.toString();
+    struct Row
+    {
+        const char* name;
+        void (bvVPN::Service::*stop)();
+    };
+    const Row rows[] = {{"stopAsync", &bvVPN::Service::stopAsync},
+                        {"cancelAsync of a started tunnel", &bvVPN::Service::cancelAsync}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(dir / "bin" / "go");
+        fs::remove(dir / "bin" / "leave");
+        // OpenVPN takes the stop's SIGTERM, then stays until the test lets it leave.
+        bvTest::writeFile(companion(".transcript"), kConnected +
+                                                        "await signal SIGTERM\n"
+                                                        "await-file leave\n"
+                                                        "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
+                                                        "exit 0\n");
+        bvTest::LogCapture log;
+        bvVPN::Service service(settings);
+        ServiceEvents events(service);
+        // A receiver that takes its time: a stop seen over before it has run is
+        // seen over too early.
+        std::atomic<bool> stoppedHeard{false};
+        service.sigStopped().connect([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            stoppedHeard = true;
+        });
+        const auto start = [&] {
+            service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        };
+        EXPECT_FALSE(service.stopUnderWay());
+        start();
+        ASSERT_TRUE(events.waitFor(connected)) << log.dump();
+        bvTest::writeFile(dir / "bin" / "go", "");
+        EXPECT_FALSE(service.stopUnderWay()) << "a tunnel that is up is no stop";
+
+        (service.*row.stop)();
+        EXPECT_TRUE(service.stopUnderWay());
+        start();  // refused, with a "stopped" for it alone
+        ASSERT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped"})) << log.dump();
+        EXPECT_TRUE(service.stopUnderWay()) << "the refused Start's stopped ended the stop";
+
+        stoppedHeard = false;
+        bvTest::writeFile(dir / "bin" / "leave", "");
+        bool overBeforeHeard = false;
+        ASSERT_TRUE(bvTest::waitUntil([&] {
+            if (service.stopUnderWay()) return false;
+            overBeforeHeard = !stoppedHeard;
+            return true;
+        })) << log.dump();
+        EXPECT_FALSE(overBeforeHeard) << "the stop was over before its stopped had been raised";
+        EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped", "disconnected", "stopped"}))
+            << log.dump();
     }
 }
 
