@@ -16,12 +16,18 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "account/serialization/bvACCSaveRestore.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/core/bvAIAppInfo.h"
+#include "components/ipc/bvIPCPeerCredentials.h"
+#include "components/ipc/bvIPCResponder.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 #include "tests/vpn/bvVPNServiceEvents.h"
+#include "vpn/bvVPNRequester.h"
 #include "vpn/bvVPNService.h"
 
 namespace {
@@ -296,6 +302,78 @@ TEST_F(ServiceManagementTest, AStopIsUnderWayUntilItsStoppedHasBeenRaised)
         EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped", "disconnected", "stopped"}))
             << log.dump();
     }
+}
+
+// Performs a save for `caller` as the helper does and says what its answer told
+// of a "stopped" still owed. The helper's I/O thread is stood in by the list the
+// requester appends to: an answer sent at once, ahead of what was queued for
+// the I/O thread before it, would be a fault of its own.
+std::string stopOwedToCaller(bvVPN::Service& service, const bvIPC::PeerCredentials& caller)
+{
+    class AtOnce : public bvIPC::Responder
+    {
+    public:
+        using Responder::Responder;
+        bool used = false;
+
+    private:
+        void doReply(const std::string&) override { used = true; }
+        void doReplyAll(const std::string&) override { used = true; }
+    };
+    AtOnce responder{bvIPC::CommandSerializer(&bvAPP::save)};
+    std::vector<boost::shared_ptr<bvIPC::Command>> queued;
+    bvVPN::Requester requester([&](const boost::shared_ptr<bvIPC::Command>& command) { queued.push_back(command); });
+    bvIPC::PeerCredentials who = caller;
+    responder.interfaces().addInterface(&service);
+    responder.interfaces().addInterface(&who);
+    responder.interfaces().addInterface(&requester);
+    bvAPP::SaveStateCommand(bvACC::VPN::AccountsContainer()).perform(responder);
+    if (responder.used) return "answered ahead of the queue";
+    const auto saved = queued.size() == 1 ? boost::dynamic_pointer_cast<bvAPP::SavedStateNotification>(queued[0])
+                                          : nullptr;
+    if (!saved) return "no answer";
+    return !saved->stopOwed() ? "not said" : *saved->stopOwed() ? "owed" : "none owed";
+}
+
+// A "stopped" is owed to the sessions of the user whose tunnel it is: a save
+// answer says so to them alone, while the stop is under way, and to nobody
+// once it has been raised.
+TEST_F(ServiceManagementTest, ASaveAnswerSaysAStoppedIsOwedOnlyToWhomItGoes)
+{
+    const fs::path accounts = bvAI::AppInfo::Default().pathForKey(bvACC::kAccountSettingsPath);
+    bvAI::AppInfo::Default().overridePath(bvACC::kAccountSettingsPath, dir / "accounts" / "account_info.bv");
+    const std::shared_ptr<void> putBack(nullptr, [&](void*) {
+        bvAI::AppInfo::Default().overridePath(bvACC::kAccountSettingsPath, accounts);
+    });
+    fs::create_directories(dir / "accounts");
+    bvTest::writeFile(companion(".transcript"), kConnected + "await signal SIGTERM\n"
+                                                             "await-file leave\n"
+                                                             "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
+                                                             "exit 0\n");
+    bvIPC::PeerCredentials owner;
+    owner.pid = ::getpid();
+    owner.uid = ::geteuid();
+    owner.gid = ::getegid();
+    bvIPC::PeerCredentials other = owner;
+    other.uid = owner.uid + 4242;
+    const bvIPC::PeerCredentials unknown;
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    ServiceEvents events(service);
+    service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()),
+                  bvVPN::TunnelOwner{owner.uid, owner.gid});
+    ASSERT_TRUE(events.waitFor("connected " + kSecond.toString())) << log.dump();
+    bvTest::writeFile(dir / "bin" / "go", "");
+    EXPECT_EQ("none owed", stopOwedToCaller(service, owner));
+
+    service.stopAsync();
+    EXPECT_EQ("owed", stopOwedToCaller(service, owner));
+    EXPECT_EQ("none owed", stopOwedToCaller(service, other));
+    EXPECT_EQ("none owed", stopOwedToCaller(service, unknown));
+
+    bvTest::writeFile(dir / "bin" / "leave", "");
+    ASSERT_TRUE(events.waitFor("stopped")) << log.dump();
+    EXPECT_EQ("none owed", stopOwedToCaller(service, owner));
 }
 
 std::size_t threadsOfThisProcess()
