@@ -73,6 +73,19 @@ protected:
 
     fs::path companion(const char* suffix) const { return settings.openVPNBinary.native() + suffix; }
 
+    // OpenVPN connects, takes the stop's SIGTERM, then stays until the test
+    // writes "leave" (and "go" after the connection).
+    void leaveOnlyWhenLet()
+    {
+        fs::remove(dir / "bin" / "go");
+        fs::remove(dir / "bin" / "leave");
+        bvTest::writeFile(companion(".transcript"), kConnected +
+                                                        "await signal SIGTERM\n"
+                                                        "await-file leave\n"
+                                                        "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
+                                                        "exit 0\n");
+    }
+
     bvTest::TempDir dir{"bvservice-mgmt"};
     bvVPN::HelperSettings settings;
 };
@@ -185,7 +198,10 @@ TEST_F(ServiceManagementTest, AReconnectThatDoesNotComeBackInTimeEndsOpenVPN)
 // A Start while the tunnel before it is being stopped (its OpenVPN has not left
 // yet) is refused at once, with "disconnected" and "stopped", whichever way the
 // stop came: two OpenVPN processes would hold a tunnel each and share the same
-// files. The stop goes on and ends in a "stopped" of its own.
+// files. The stop goes on and ends in a "stopped" of its own. It is under way
+// from the moment it is begun until that "stopped" has been raised, and not a
+// moment less: a reader that sees none under way has seen every receiver of it
+// run (so the helper's answer that no "stopped" is owed is queued behind it).
 TEST_F(ServiceManagementTest, AStartWhileAStopIsUnderWayIsRefused)
 {
     const std::string connected = "connected " + kSecond.toString();
@@ -206,65 +222,7 @@ TEST_F(ServiceManagementTest, AStartWhileAStopIsUnderWayIsRefused)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        fs::remove(dir / "bin" / "go");
-        fs::remove(dir / "bin" / "leave");
-        // OpenVPN takes the stop's SIGTERM, then stays until the test lets it leave.
-        bvTest::writeFile(companion(".transcript"), kConnected +
-                                                        "await signal SIGTERM\n"
-                                                        "await-file leave\n"
-                                                        "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
-                                                        "exit 0\n");
-        bvTest::LogCapture log;
-        bvVPN::Service service(settings);
-        ServiceEvents events(service);
-        const auto start = [&] {
-            service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
-        };
-        start();
-        ASSERT_TRUE(events.waitFor(connected)) << log.dump();
-        bvTest::writeFile(dir / "bin" / "go", "");
-        row.stop(service);
-
-        start();
-        EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped"})) << log.dump();
-        EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: The previous connection attempt has not ended yet."))
-            << log.dump();
-
-        bvTest::writeFile(dir / "bin" / "leave", "");
-        EXPECT_TRUE(events.waitFor("stopped", 20000, 2)) << log.dump();
-        if (waiting.joinable()) waiting.join();
-        EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped", "disconnected", "stopped"}))
-            << log.dump();
-        EXPECT_EQ(1u, log.count("vpn", "INFO", "OpenVPN disconnected with status 0")) << log.dump();
-        EXPECT_FALSE(service.isStarted() || service.isStarting());
-    }
-}
-
-// A Stop or Cancel is under way from the moment it is begun until its own
-// "stopped" has been raised, and not a moment less: a reader that sees none
-// under way has seen every receiver of that "stopped" run (so the helper's
-// answer that no "stopped" is owed is queued behind the one it raised). A Start
-// refused meanwhile, with a "stopped" of its own, does not end the stop.
-TEST_F(ServiceManagementTest, AStopIsUnderWayUntilItsStoppedHasBeenRaised)
-{
-    const std::string connected = "connected " + kSecond.toString();
-    struct Row
-    {
-        const char* name;
-        void (bvVPN::Service::*stop)();
-    };
-    const Row rows[] = {{"stopAsync", &bvVPN::Service::stopAsync},
-                        {"cancelAsync of a started tunnel", &bvVPN::Service::cancelAsync}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        fs::remove(dir / "bin" / "go");
-        fs::remove(dir / "bin" / "leave");
-        // OpenVPN takes the stop's SIGTERM, then stays until the test lets it leave.
-        bvTest::writeFile(companion(".transcript"), kConnected +
-                                                        "await signal SIGTERM\n"
-                                                        "await-file leave\n"
-                                                        "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
-                                                        "exit 0\n");
+        leaveOnlyWhenLet();
         bvTest::LogCapture log;
         bvVPN::Service service(settings);
         ServiceEvents events(service);
@@ -283,24 +241,30 @@ TEST_F(ServiceManagementTest, AStopIsUnderWayUntilItsStoppedHasBeenRaised)
         ASSERT_TRUE(events.waitFor(connected)) << log.dump();
         bvTest::writeFile(dir / "bin" / "go", "");
         EXPECT_FALSE(service.stopUnderWay()) << "a tunnel that is up is no stop";
-
-        (service.*row.stop)();
+        row.stop(service);
         EXPECT_TRUE(service.stopUnderWay());
-        start();  // refused, with a "stopped" for it alone
-        ASSERT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped"})) << log.dump();
+
+        start();
+        EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped"})) << log.dump();
+        EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: The previous connection attempt has not ended yet."))
+            << log.dump();
         EXPECT_TRUE(service.stopUnderWay()) << "the refused Start's stopped ended the stop";
 
         stoppedHeard = false;
         bvTest::writeFile(dir / "bin" / "leave", "");
         bool overBeforeHeard = false;
-        ASSERT_TRUE(bvTest::waitUntil([&] {
+        EXPECT_TRUE(bvTest::waitUntil([&] {
             if (service.stopUnderWay()) return false;
             overBeforeHeard = !stoppedHeard;
             return true;
         })) << log.dump();
         EXPECT_FALSE(overBeforeHeard) << "the stop was over before its stopped had been raised";
+        EXPECT_TRUE(events.waitFor("stopped", 20000, 2)) << log.dump();
+        if (waiting.joinable()) waiting.join();
         EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped", "disconnected", "stopped"}))
             << log.dump();
+        EXPECT_EQ(1u, log.count("vpn", "INFO", "OpenVPN disconnected with status 0")) << log.dump();
+        EXPECT_FALSE(service.isStarted() || service.isStarting());
     }
 }
 
@@ -346,10 +310,7 @@ TEST_F(ServiceManagementTest, ASaveAnswerSaysAStoppedIsOwedOnlyToWhomItGoes)
         bvAI::AppInfo::Default().overridePath(bvACC::kAccountSettingsPath, accounts);
     });
     fs::create_directories(dir / "accounts");
-    bvTest::writeFile(companion(".transcript"), kConnected + "await signal SIGTERM\n"
-                                                             "await-file leave\n"
-                                                             "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
-                                                             "exit 0\n");
+    leaveOnlyWhenLet();
     bvIPC::PeerCredentials owner;
     owner.pid = ::getpid();
     owner.uid = ::geteuid();
