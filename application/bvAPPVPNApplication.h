@@ -34,6 +34,7 @@ public:
     using StateRestoredSignal = boost::signals2::signal<void(const bvACC::VPN::AccountsContainer&)>;
     using StateRestoreFailedSignal = boost::signals2::signal<void()>;
     using HelperVersionSignal = boost::signals2::signal<void(const std::string&)>;
+    using NoStopOwedSignal = boost::signals2::signal<void()>;
 
     // The client: logs into its user cache folder and initialises libcurl for
     // its web-API requests. Defined on its own, so that the helper, which makes
@@ -59,6 +60,10 @@ public:
     // The helper that answered a restore or a save reported its version (""
     // for a helper too old to report it); raised before the answer's outcome.
     HelperVersionSignal& sigHelperVersion() { return m_sigHelperVersion; }
+    // The helper that answered a save has no "stopped" left to tell this user
+    // for a Stop or Cancel: one it owed came before the answer, or never comes.
+    // Raised before the save's outcome; never for a helper too old to say.
+    NoStopOwedSignal& sigNoStopOwed() { return m_sigNoStopOwed; }
 
 private:
     void init(bvAI::AppInfo& info, const boost::filesystem::path& logFolder, const ClientIdentity& identity,
@@ -68,6 +73,7 @@ private:
     StateRestoredSignal m_sigStateRestored;
     StateRestoreFailedSignal m_sigStateRestoreFailed;
     HelperVersionSignal m_sigHelperVersion;
+    NoStopOwedSignal m_sigNoStopOwed;
     std::unique_ptr<CrashHandler> m_crashHandler;
 };
 

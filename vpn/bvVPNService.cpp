@@ -314,6 +314,7 @@ void Service::Impl::onManagementInterfaceStopped()
     {
         boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
         setStateAndOwner(Stopped, TunnelOwner());
+        m_stopUnderWay = false;
         // Raised before a stop or cancel waiting for it goes on: a helper that ends
         // once its stop has returned has handed "stopped" to its clients first.
         sigStopped();
@@ -483,8 +484,15 @@ void Service::Impl::onOpenVPNTerminated()
     BV_LOG_DEBUG(getLogger(), "VPNService: OpenVPN's management connection ended.");
 }
 
+bool Service::Impl::stopUnderWay() const
+{
+    boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+    return m_stopUnderWay;
+}
+
 void Service::Impl::requestStop()
 {
+    m_stopUnderWay = true;
     m_management.stop();
     watchStop(m_openVPNProcess);
 }
@@ -596,6 +604,7 @@ void Service::Impl::cancelAsync()
 void Service::Impl::beginCancel()
 {
     m_state = Cancelling;
+    m_stopUnderWay = true;
     const boost::shared_ptr<ConnectToVPNServerTask> task = m_connectTask;
     // The attempt ends its own OpenVPN; one taken over already is watched here.
     if (task) task->cancel();
@@ -747,6 +756,11 @@ bool Service::isStarted() const
 bool Service::isStarting() const
 {
     return m_impl->isStarting();
+}
+
+bool Service::stopUnderWay() const
+{
+    return m_impl->stopUnderWay();
 }
 
 TunnelOwner Service::owner() const

@@ -76,6 +76,10 @@ public:
 
     bool isStarted() const;
     bool isStarting() const;
+    // A Stop or Cancel was begun and its "stopped" has not been raised yet (a
+    // cancelled attempt still running counts). Read under the lock the "stopped"
+    // is raised under: false means its receivers have run already.
+    bool stopUnderWay() const;
     // Whose tunnel is up or on its way; unknown while stopped.
     TunnelOwner owner() const;
     // Whose Start the service took last, kept once that tunnel has stopped: the

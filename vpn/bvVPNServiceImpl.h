@@ -49,6 +49,7 @@ public:
     bool isStopping() const { return m_state == Stopping; }
     bool isStopped() const { return m_state == Stopped; }
     bool isCancelling() const { return m_state == Cancelling; }
+    bool stopUnderWay() const;
     TunnelOwner owner() const;
     TunnelOwner lastOwner() const;
     // Ends what still runs and waits for every thread the service started; false
@@ -157,7 +158,11 @@ private:
     // number the next watch gets.
     unsigned int m_reconnectWatch = 0;
     unsigned int m_reconnectWatches = 0;
-    boost::recursive_mutex m_stateMutex;
+    // Guarded by m_stateMutex: a Stop or Cancel was begun and its "stopped" is
+    // still to be raised. Apart from the state, which OpenVPN's own reports may
+    // turn back to Started or Starting while it is being stopped.
+    bool m_stopUnderWay = false;
+    mutable boost::recursive_mutex m_stateMutex;
     boost::condition_variable_any m_stateCondition;
     DaemonLock m_daemonLock;
 };

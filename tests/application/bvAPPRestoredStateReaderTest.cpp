@@ -1,5 +1,7 @@
 // The restore answer as clients from before its failure mark read it: they must
-// pass over the mark and still get the accounts of an answer that has them.
+// pass over the mark and still get the accounts of an answer that has them. The
+// save answer between clients and helpers from before its stop mark.
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,8 +15,11 @@
 #include "components/io/bvIODocument.h"
 #include "components/io/bvIOMessageRegistry.h"
 #include "components/io/bvIOReadState.h"
+#include "components/io/bvIOReadContext.h"
+#include "components/io/bvIOWriteContext.h"
 #include "components/ipc/bvIPCCommandReader.h"
 #include "components/ipc/bvIPCCommandRegistrar.h"
+#include "components/ipc/bvIPCCommandWriter.h"
 
 namespace {
 
@@ -105,6 +110,99 @@ TEST(RestoredStateReaders, AnOlderReaderPassesOverTheFailureMark)
         EXPECT_EQ(row.failed, current->failed());
         EXPECT_EQ(written(row.answer.container()), written(current->container()));
     }
+}
+
+const char kSavedStateName[] = "com.brevanto.application.command.saved_state_notification";
+
+// The save answer as the helpers and clients before the stop mark wrote and read
+// it: whether it was saved and, in an extension, the helper's version.
+class OlderSavedState : public bvIPC::Command
+{
+public:
+    OlderSavedState() = default;
+    explicit OlderSavedState(bvIO::ReadState& rs) : Command(rs) {}
+
+    void read(bvIO::ReadState& rs)
+    {
+        saved = rs.context.readBool();
+        rs.context.nextExtension();
+        if (rs.context.isValidExtension()) version = rs.context.readString();
+    }
+    void write(bvIO::BaseWriteInterface& wi) const
+    {
+        wi.context.writeBool(saved);
+        wi.context.startExtension();
+        wi.context.writeString(version);
+    }
+
+    bool saved = false;
+    std::string version;
+
+private:
+    void doPerform(bvIPC::Responder&) override {}
+};
+
+void registerOlderSavedState(bvIPC::CommandRegistrar& registrar)
+{
+    bvAPP::registerCommands(registrar);
+    registrar.registry().add<OlderSavedState>(kSavedStateName);
+}
+
+boost::shared_ptr<bvAPP::SavedStateNotification> readAsToday(const std::string& body)
+{
+    boost::shared_ptr<bvIPC::Command> command;
+    std::istringstream in(body);
+    EXPECT_TRUE(bvAPP::restore(command, in)) << body;
+    return boost::dynamic_pointer_cast<bvAPP::SavedStateNotification>(command);
+}
+
+// Today's helper says whether a "stopped" is still owed to the caller, in an
+// extension after the version: today's client reads what was said, and an
+// older client still reads the outcome and the version.
+TEST(SavedStateReaders, TheStopMarkGoesBothWaysAndAnOlderReaderPassesOverIt)
+{
+    const std::optional<bool> marks[] = {std::nullopt, true, false};
+    for (const std::optional<bool>& mark : marks) {
+        SCOPED_TRACE(mark ? (*mark ? "owed" : "none owed") : "not said");
+        const bvAPP::SavedStateNotification answer(true, mark);
+        std::ostringstream out;
+        ASSERT_TRUE(bvAPP::save(answer, out));
+
+        const auto current = readAsToday(out.str());
+        ASSERT_TRUE(current);
+        EXPECT_TRUE(current->saved());
+        EXPECT_EQ(answer.helperVersion(), current->helperVersion());
+        EXPECT_EQ(mark, current->stopOwed());
+
+        bvIPC::CommandReader reader;
+        reader.sigRegisterMessages().connect(&registerOlderSavedState);
+        std::istringstream in(out.str());
+        EXPECT_TRUE(bvIO::read(in, reader)) << out.str();
+        const auto older = boost::dynamic_pointer_cast<OlderSavedState>(reader.command());
+        ASSERT_TRUE(older) << out.str();
+        EXPECT_TRUE(older->saved);
+        EXPECT_FALSE(older->version.empty());
+        EXPECT_EQ(answer.helperVersion(), older->version);
+    }
+}
+
+// An older helper's answer says nothing of stops: today's client learns no
+// more than the outcome and the version, and takes no stop as settled.
+TEST(SavedStateReaders, AnOlderHelpersAnswerSaysNothingOfStops)
+{
+    OlderSavedState older;
+    older.saved = true;
+    older.version = "1.0.0.1";
+    bvIPC::CommandWriter writer(older);
+    writer.sigRegisterMessages().connect(&registerOlderSavedState);
+    std::ostringstream out;
+    ASSERT_TRUE(bvIO::write(out, writer));
+
+    const auto current = readAsToday(out.str());
+    ASSERT_TRUE(current);
+    EXPECT_TRUE(current->saved());
+    EXPECT_EQ("1.0.0.1", current->helperVersion());
+    EXPECT_FALSE(current->stopOwed().has_value());
 }
 
 }  // namespace

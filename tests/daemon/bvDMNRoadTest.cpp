@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -61,6 +63,17 @@ boost::shared_ptr<T> receiveAs(Client& client, int timeoutMs = kConnectMs)
         if (const auto wanted = boost::dynamic_pointer_cast<T>(command)) return wanted;
     }
     return nullptr;
+}
+
+// What the helper's answer to a save says of a "stopped" still owed to `client`;
+// "no answer" when the next message is none.
+std::string stopOwedOnSave(Client& client)
+{
+    client.send(bvAPP::SaveStateCommand(bvDMNTest::makeAccounts(1)));
+    const auto saved = boost::dynamic_pointer_cast<bvAPP::SavedStateNotification>(client.receive(5000));
+    if (!saved) return "no answer";
+    const std::optional<bool> owed = saved->stopOwed();
+    return !owed ? "not said" : *owed ? "owed" : "none owed";
 }
 
 class HelperRoad : public ::testing::Test
@@ -166,10 +179,12 @@ TEST_F(HelperRoad, AStopOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreSer
     ::kill(openvpn.front(), SIGSTOP);  // wedged: it reads no command and ends on no SIGTERM
 
     second.send(bvVPN::StopCommand());
-    // The stop takes its time; the other client is answered meanwhile.
+    // The stop takes its time; the other client is answered meanwhile, and told
+    // that a "stopped" is still to come.
     first.send(bvAPP::RestoreStateCommand());
     const boost::shared_ptr<bvIPC::Command> reply = first.receive(5000);
     ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(reply)) << diagnosis();
+    EXPECT_EQ("owed", stopOwedOnSave(first)) << diagnosis();
 
     for (Client* client : {&first, &second}) {
         std::vector<std::int32_t> types;
@@ -181,6 +196,7 @@ TEST_F(HelperRoad, AStopOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreSer
         EXPECT_EQ((std::vector<std::int32_t>{Notification::Disconnected, Notification::Stopped}), types)
             << diagnosis();
     }
+    EXPECT_EQ("none owed", stopOwedOnSave(second)) << diagnosis();
     EXPECT_TRUE(helper->waitForLog("milliseconds; sending SIGTERM.", 0)) << diagnosis();
     EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status 137", 0)) << diagnosis();
     EXPECT_EQ("nameserver 198.18.255.1\n", bvTest::readFile(dir / "resolv.conf"));
@@ -202,11 +218,13 @@ TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreS
     second.send(bvVPN::CancelCommand());
     first.send(bvAPP::RestoreStateCommand());
     ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(first.receive(5000))) << diagnosis();
+    EXPECT_EQ("owed", stopOwedOnSave(first)) << diagnosis();
     for (Client* client : {&first, &second}) {
         const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
         ASSERT_TRUE(state) << diagnosis();
         EXPECT_EQ(Notification::Stopped, state->type()) << diagnosis();
     }
+    EXPECT_EQ("none owed", stopOwedOnSave(second)) << diagnosis();
     // The attempt ended it (SIGTERM, then SIGKILL past the stop limit) before
     // "stopped" was told.
     EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL), 0))

@@ -6,6 +6,8 @@
 
 #include <dirent.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -14,12 +16,18 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include "account/serialization/bvACCSaveRestore.h"
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "application/commands/bvAPPSaveStateCommand.h"
 #include "components/core/bvAIAppInfo.h"
+#include "components/ipc/bvIPCPeerCredentials.h"
+#include "components/ipc/bvIPCResponder.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 #include "tests/vpn/bvVPNServiceEvents.h"
+#include "vpn/bvVPNRequester.h"
 #include "vpn/bvVPNService.h"
 
 namespace {
@@ -64,6 +72,19 @@ protected:
     }
 
     fs::path companion(const char* suffix) const { return settings.openVPNBinary.native() + suffix; }
+
+    // OpenVPN connects, takes the stop's SIGTERM, then stays until the test
+    // writes "leave" (and "go" after the connection).
+    void leaveOnlyWhenLet()
+    {
+        fs::remove(dir / "bin" / "go");
+        fs::remove(dir / "bin" / "leave");
+        bvTest::writeFile(companion(".transcript"), kConnected +
+                                                        "await signal SIGTERM\n"
+                                                        "await-file leave\n"
+                                                        "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
+                                                        "exit 0\n");
+    }
 
     bvTest::TempDir dir{"bvservice-mgmt"};
     bvVPN::HelperSettings settings;
@@ -177,7 +198,10 @@ TEST_F(ServiceManagementTest, AReconnectThatDoesNotComeBackInTimeEndsOpenVPN)
 // A Start while the tunnel before it is being stopped (its OpenVPN has not left
 // yet) is refused at once, with "disconnected" and "stopped", whichever way the
 // stop came: two OpenVPN processes would hold a tunnel each and share the same
-// files. The stop goes on and ends in a "stopped" of its own.
+// files. The stop goes on and ends in a "stopped" of its own. It is under way
+// from the moment it is begun until that "stopped" has been raised, and not a
+// moment less: a reader that sees none under way has seen every receiver of it
+// run (so the helper's answer that no "stopped" is owed is queued behind it).
 TEST_F(ServiceManagementTest, AStartWhileAStopIsUnderWayIsRefused)
 {
     const std::string connected = "connected " + kSecond.toString();
@@ -198,31 +222,43 @@ TEST_F(ServiceManagementTest, AStartWhileAStopIsUnderWayIsRefused)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        fs::remove(dir / "bin" / "go");
-        fs::remove(dir / "bin" / "leave");
-        // OpenVPN takes the stop's SIGTERM, then stays until the test lets it leave.
-        bvTest::writeFile(companion(".transcript"), kConnected +
-                                                        "await signal SIGTERM\n"
-                                                        "await-file leave\n"
-                                                        "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
-                                                        "exit 0\n");
+        leaveOnlyWhenLet();
         bvTest::LogCapture log;
         bvVPN::Service service(settings);
         ServiceEvents events(service);
+        // A receiver that takes its time: a stop seen over before it has run is
+        // seen over too early.
+        std::atomic<bool> stoppedHeard{false};
+        service.sigStopped().connect([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            stoppedHeard = true;
+        });
         const auto start = [&] {
             service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
         };
+        EXPECT_FALSE(service.stopUnderWay());
         start();
         ASSERT_TRUE(events.waitFor(connected)) << log.dump();
         bvTest::writeFile(dir / "bin" / "go", "");
+        EXPECT_FALSE(service.stopUnderWay()) << "a tunnel that is up is no stop";
         row.stop(service);
+        EXPECT_TRUE(service.stopUnderWay());
 
         start();
         EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped"})) << log.dump();
         EXPECT_TRUE(log.contains("vpn", "ERROR", "VPNService: The previous connection attempt has not ended yet."))
             << log.dump();
+        EXPECT_TRUE(service.stopUnderWay()) << "the refused Start's stopped ended the stop";
 
+        stoppedHeard = false;
         bvTest::writeFile(dir / "bin" / "leave", "");
+        bool overBeforeHeard = false;
+        EXPECT_TRUE(bvTest::waitUntil([&] {
+            if (service.stopUnderWay()) return false;
+            overBeforeHeard = !stoppedHeard;
+            return true;
+        })) << log.dump();
+        EXPECT_FALSE(overBeforeHeard) << "the stop was over before its stopped had been raised";
         EXPECT_TRUE(events.waitFor("stopped", 20000, 2)) << log.dump();
         if (waiting.joinable()) waiting.join();
         EXPECT_EQ(events.all(), (std::vector<std::string>{connected, "disconnected", "stopped", "disconnected", "stopped"}))
@@ -230,6 +266,75 @@ TEST_F(ServiceManagementTest, AStartWhileAStopIsUnderWayIsRefused)
         EXPECT_EQ(1u, log.count("vpn", "INFO", "OpenVPN disconnected with status 0")) << log.dump();
         EXPECT_FALSE(service.isStarted() || service.isStarting());
     }
+}
+
+// Performs a save for `caller` as the helper does and says what its answer told
+// of a "stopped" still owed. The helper's I/O thread is stood in by the list the
+// requester appends to: an answer sent at once, ahead of what was queued for
+// the I/O thread before it, would be a fault of its own.
+std::string stopOwedToCaller(bvVPN::Service& service, const bvIPC::PeerCredentials& caller)
+{
+    class AtOnce : public bvIPC::Responder
+    {
+    public:
+        using Responder::Responder;
+        bool used = false;
+
+    private:
+        void doReply(const std::string&) override { used = true; }
+        void doReplyAll(const std::string&) override { used = true; }
+    };
+    AtOnce responder{bvIPC::CommandSerializer(&bvAPP::save)};
+    std::vector<boost::shared_ptr<bvIPC::Command>> queued;
+    bvVPN::Requester requester([&](const boost::shared_ptr<bvIPC::Command>& command) { queued.push_back(command); });
+    bvIPC::PeerCredentials who = caller;
+    responder.interfaces().addInterface(&service);
+    responder.interfaces().addInterface(&who);
+    responder.interfaces().addInterface(&requester);
+    bvAPP::SaveStateCommand(bvACC::VPN::AccountsContainer()).perform(responder);
+    if (responder.used) return "answered ahead of the queue";
+    const auto saved = queued.size() == 1 ? boost::dynamic_pointer_cast<bvAPP::SavedStateNotification>(queued[0])
+                                          : nullptr;
+    if (!saved) return "no answer";
+    return !saved->stopOwed() ? "not said" : *saved->stopOwed() ? "owed" : "none owed";
+}
+
+// A "stopped" is owed to the sessions of the user whose tunnel it is: a save
+// answer says so to them alone, while the stop is under way, and to nobody
+// once it has been raised.
+TEST_F(ServiceManagementTest, ASaveAnswerSaysAStoppedIsOwedOnlyToWhomItGoes)
+{
+    const fs::path accounts = bvAI::AppInfo::Default().pathForKey(bvACC::kAccountSettingsPath);
+    bvAI::AppInfo::Default().overridePath(bvACC::kAccountSettingsPath, dir / "accounts" / "account_info.bv");
+    const std::shared_ptr<void> putBack(nullptr, [&](void*) {
+        bvAI::AppInfo::Default().overridePath(bvACC::kAccountSettingsPath, accounts);
+    });
+    fs::create_directories(dir / "accounts");
+    leaveOnlyWhenLet();
+    bvIPC::PeerCredentials owner;
+    owner.pid = ::getpid();
+    owner.uid = ::geteuid();
+    owner.gid = ::getegid();
+    bvIPC::PeerCredentials other = owner;
+    other.uid = owner.uid + 4242;
+    const bvIPC::PeerCredentials unknown;
+    bvTest::LogCapture log;
+    bvVPN::Service service(settings);
+    ServiceEvents events(service);
+    service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()),
+                  bvVPN::TunnelOwner{owner.uid, owner.gid});
+    ASSERT_TRUE(events.waitFor("connected " + kSecond.toString())) << log.dump();
+    bvTest::writeFile(dir / "bin" / "go", "");
+    EXPECT_EQ("none owed", stopOwedToCaller(service, owner));
+
+    service.stopAsync();
+    EXPECT_EQ("owed", stopOwedToCaller(service, owner));
+    EXPECT_EQ("none owed", stopOwedToCaller(service, other));
+    EXPECT_EQ("none owed", stopOwedToCaller(service, unknown));
+
+    bvTest::writeFile(dir / "bin" / "leave", "");
+    ASSERT_TRUE(events.waitFor("stopped")) << log.dump();
+    EXPECT_EQ("none owed", stopOwedToCaller(service, owner));
 }
 
 std::size_t threadsOfThisProcess()

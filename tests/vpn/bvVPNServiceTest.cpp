@@ -202,10 +202,13 @@ TEST_F(ServiceTest, ACancelWhileTheAttemptIsPreparedStartsNothing)
     const auto asked = std::chrono::steady_clock::now();
     service.cancelAsync();
     const auto answeredAfter = std::chrono::steady_clock::now() - asked;
+    // The cancelled attempt is not over: its "stopped" is still to come.
+    EXPECT_TRUE(service.stopUnderWay());
     watchdog.join();
 
     EXPECT_LT(answeredAfter, std::chrono::seconds(2)) << "the Cancel waited for the preparation";
     EXPECT_TRUE(attempt.events.waitFor("stopped", 10000)) << log.dump();
+    EXPECT_FALSE(service.stopUnderWay());
     // Whatever the attempt did after the Cancel, nothing of it remains.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(boost::filesystem::exists(marker)) << "OpenVPN was started after the Cancel\n" << log.dump();

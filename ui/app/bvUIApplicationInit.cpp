@@ -133,6 +133,8 @@ void Application::Impl::connectServiceSignals()
     application.sigStateRestoreFailed().connect([this] { emit restoreFailed(); });
     application.sigHelperVersion().connect(
         [this](const std::string& version) { dispatcher.post([this, version] { onHelperVersion(version); }); });
+    // On the I/O thread, in order with the helper's "stopped" it may still send.
+    application.sigNoStopOwed().connect([this] { vpnConnectionController.helperOwesNoStop(); });
 
     qRegisterMetaType<bvACC::VPN::Account>("bvACC::VPN::Account");
     qRegisterMetaType<bvACC::VPN::AccountsContainer>("bvACC::VPN::AccountsContainer");

@@ -51,6 +51,7 @@ bvVPN::UpdateRefusal VPNConnectionController::lastUpdateRefusal() const
 bool VPNConnectionController::serviceLost(bool bringTunnelBack) { return m_impl->onServiceLost(bringTunnelBack); }
 
 void VPNConnectionController::helperChannelEnded() { m_impl->onHelperChannelEnded(); }
+void VPNConnectionController::helperOwesNoStop() { m_impl->onHelperOwesNoStop(); }
 
 const char* VPNConnectionController::Impl::stateName(int state)
 {

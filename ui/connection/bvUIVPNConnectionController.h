@@ -53,6 +53,9 @@ public:
     // The helper closed the channel: it ended, or was ended, and a "stopped"
     // it still owed for a Stop or Cancel past its limit went with it. Any thread.
     void helperChannelEnded();
+    // The helper said it has no "stopped" left to tell this user: one it owed
+    // for a Stop or Cancel past its limit came already, or never comes. Any thread.
+    void helperOwesNoStop();
     // Empty while no discovered server matches the connected endpoint.
     bvGEO::Region getConnectedRegion();
     // Why the helper refused the update its last updateError() reported.

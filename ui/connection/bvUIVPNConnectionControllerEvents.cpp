@@ -242,6 +242,17 @@ void VPNConnectionController::Impl::onHelperChannelEnded()
     forgetOverdueStop();
 }
 
+// The helper finished the stop while the client had no session to hear it on
+// (between giving up on the helper and reaching it again), or it is a new
+// helper that owes nothing: its "stopped" is not coming.
+void VPNConnectionController::Impl::onHelperOwesNoStop()
+{
+    boost::recursive_mutex::scoped_lock lock(stateMutex);
+    if (stopOverdue)
+        BV_LOG_INFO(getLogger(), "The helper owes no \"stopped\" any more; it is not awaited.");
+    forgetOverdueStop();
+}
+
 void VPNConnectionController::Impl::onTunnelDriverLoadError()
 {
     boost::recursive_mutex::scoped_lock lock(stateMutex);

@@ -62,6 +62,7 @@ public:
     bvVPN::UpdateRefusal lastUpdateRefusal() const;
     bool onServiceLost(bool bringTunnelBack);
     void onHelperChannelEnded();
+    void onHelperOwesNoStop();
     // The discovery that ended last (or is under way) got a reply too large to
     // read: a fault of the service, not of the user's network.
     bool lastDiscoveryReplyUnreadable();

@@ -36,6 +36,9 @@ struct UnansweredRow
     const char* request;  // what the helper is sent
     const char* waitingState;
     bool stoppedLate;  // the helper was only held: its "stopped" comes after the limit
+    // What the helper's save answer says of a "stopped" owed once it is reached
+    // again: nothing (an older helper), or whether one is still to come.
+    std::optional<bool> answerSaysOwed = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const UnansweredRow& row) { return out << row.name; }
@@ -81,13 +84,13 @@ protected:
     }
 
     // Once the client reaches the helper again after `sessions`, the helper
-    // answers with its saved state.
-    void answerOnceReachedAgain(int sessions)
+    // answers with its saved state, saying what `stopOwed` says of a "stopped".
+    void answerOnceReachedAgain(int sessions, std::optional<bool> stopOwed = std::nullopt)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
             << "not reached again\n" << log->dump();
         std::ostringstream answer;
-        bvAPP::save(bvAPP::SavedStateNotification(true), answer);
+        bvAPP::save(bvAPP::SavedStateNotification(true, stopOwed), answer);
         wired.helper().sendBody(answer.str());
     }
 
@@ -166,11 +169,13 @@ class LateStopAfterSwitchingOn : public SwitchedOnAsTheRowSays
 // "stopped" for the request it was late with comes while the new attempt is
 // under way: it answers that request, not the new Start, which goes on and is
 // not sent again. The attempt's own "stopped" after it still ends the attempt.
+// So it is whether the helper, reached again, said nothing of stops (an older
+// helper) or that a "stopped" is still owed.
 TEST_P(LateStopAfterSwitchingOn, AnswersTheRequestItWasLateWithAndNotTheNewStart)
 {
     int sessions = 0;
     ASSERT_NO_FATAL_FAILURE(switchOffUntilTheLimitPasses(sessions));
-    ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
+    ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions, GetParam().answerSaysOwed));
 
     wired.toggle();
     ASSERT_EQ("Start", wired.nextCommand()) << log->dump();
@@ -190,9 +195,49 @@ TEST_P(LateStopAfterSwitchingOn, AnswersTheRequestItWasLateWithAndNotTheNewStart
     EXPECT_TRUE(boxes->seen().empty()) << boxes->seen().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(WiredApplication, LateStopAfterSwitchingOn,
-                         ::testing::Values(UnansweredRow{"Stop", false, "Stop", "disconnecting", true},
-                                           UnansweredRow{"Cancel", true, "Cancel", "cancelling", true}),
+INSTANTIATE_TEST_SUITE_P(
+    WiredApplication, LateStopAfterSwitchingOn,
+    ::testing::Values(UnansweredRow{"Stop", false, "Stop", "disconnecting", true},
+                      UnansweredRow{"Cancel", true, "Cancel", "cancelling", true},
+                      UnansweredRow{"StopSaidStillOwed", false, "Stop", "disconnecting", true, true},
+                      UnansweredRow{"CancelSaidStillOwed", true, "Cancel", "cancelling", true, true}),
+    [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
+
+class OwedStopSettledUnheard : public SwitchedOnAsTheRowSays
+{
+};
+
+// The helper carried out the request after its limit, while the client, having
+// given up on it, had no session to hear the "stopped" on; reached again, it
+// says none is owed. The user's next attempt fails, and its own "stopped" ends
+// it as a failed start (its servers are looked for again and a Start follows)
+// instead of being taken for the old one and leaving "Connecting..." up until
+// the Start's limit.
+TEST_P(OwedStopSettledUnheard, TheNextAttemptsOwnStoppedEndsIt)
+{
+    int sessions = 0;
+    ASSERT_NO_FATAL_FAILURE(switchOffUntilTheLimitPasses(sessions));
+    ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions, false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
+    EXPECT_TRUE(wired.commandsWithin(300).empty()) << "a tunnel the user switched off was asked for";
+    EXPECT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
+
+    const std::size_t discoveries = wired.callsTo(WiredApplicationRig::kDiscoverPath).size();
+    wired.toggle();
+    ASSERT_EQ("Start", wired.nextCommand()) << log->dump();
+    ASSERT_TRUE(wired.waitForConnectionState("connecting"));
+    wired.reportState(Notice::Stopped);  // the attempt's own
+    EXPECT_EQ("Start", wired.nextCommand()) << "the attempt's stopped was taken for the old one\n" << log->dump();
+    EXPECT_EQ(discoveries + 2, wired.callsTo(WiredApplicationRig::kDiscoverPath).size());
+    wired.reportConnected();
+    EXPECT_TRUE(wired.waitForConnectionState("connected")) << log->dump();
+    EXPECT_TRUE(wired.lookAgreesWith("connected")) << wired.look();
+    EXPECT_TRUE(boxes->seen().empty()) << boxes->seen().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(WiredApplication, OwedStopSettledUnheard,
+                         ::testing::Values(UnansweredRow{"Stop", false, "Stop", "disconnecting", false, false},
+                                           UnansweredRow{"Cancel", true, "Cancel", "cancelling", false, false}),
                          [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
 
 struct LostHelperRow
