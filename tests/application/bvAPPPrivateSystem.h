@@ -19,6 +19,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -216,6 +217,20 @@ private:
     // the private system: a file is absent (a whiteout, a character device 0:0,
     // in the upper folder), a folder empty (opaque), so that a test can still
     // put files below it. The folders above show the machine's owners and modes.
+    // The machine's account tools lock a file by making "<file>.lock" beside it.
+    // Seen through the overlay, another test's useradd at the same moment would
+    // make groupadd in here give up ("cannot lock /etc/group"): whatever lock the
+    // machine has or makes is hidden. Made again before each run, since a lock
+    // made and removed in here may take the hiding with it.
+    bool hideMachineAccountLocks() const
+    {
+        for (const char* file : {"passwd", "shadow", "group", "gshadow", "subuid", "subgid"}) {
+            const boost::filesystem::path upper = written(boost::filesystem::path("/etc") / (std::string(file) + ".lock"));
+            if (::mknod(upper.c_str(), S_IFCHR | 0000, makedev(0, 0)) != 0 && errno != EEXIST) return false;
+        }
+        return true;
+    }
+
     void whiteOut(const boost::filesystem::path& path)
     {
         const boost::filesystem::path upper = written(path);
@@ -261,6 +276,7 @@ private:
     {
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return 90;
+        if (!hideMachineAccountLocks()) return 95;
         for (std::size_t i = 0; i < m_folders.size(); ++i) {
             const boost::filesystem::path layer = m_layers / std::to_string(i);
             const std::string options = "lowerdir=" + m_folders[i].string() + ",upperdir=" +
