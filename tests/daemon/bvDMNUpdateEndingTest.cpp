@@ -145,10 +145,13 @@ protected:
     }
 
     // A fresh life's marker and log; where the helper's output of it begins.
-    std::size_t freshLife(const fs::path& ran)
+    // Without the record of the last start too, as on a machine of its own: a
+    // version whose installer ran in this boot is not started again.
+    std::size_t freshLife(const fs::path& ran, bool forgetStarts = true)
     {
         fs::remove(ran);
         fs::remove(tree.logFile());
+        if (forgetStarts) fs::remove(tree.cache / "update" / "installed-version");
         return bvTest::readFile(tree.output).size();
     }
 
@@ -309,7 +312,7 @@ TEST_F(HelperEndingTwice, ABrokenInstallAskedForAgainAndAgainEndsTheHelperOnce)
         expectCleanEnd(helper, outputBefore, ran);
     }
 
-    outputBefore = freshLife(ran);
+    outputBefore = freshLife(ran, false);
     HelperProcess helper(tree, options);
     Client a = connect(alice);
     Client b = connect(bob);

@@ -229,16 +229,17 @@ TEST_F(UpdateInstallerTest, NothingIsStartedWhileTheLastInstallerRunsNorAnOlderP
 // installer, nor does the version count as tried in this boot.
 TEST_F(UpdateInstallerTest, AnInstallerThatDoesNotStartLeavesTheRecordAsItWas)
 {
-    const std::string runs = package.files["installer/BVUpdInstaller"];
     package.version = "3.10.0";
-    package.files["installer/BVUpdInstaller"] = "#!" + (dir / "no-such-shell").string() + "\n";
+    // No parameter file can be renamed over a folder that holds something.
+    fs::create_directories(installer().parameterFile() / "held");
     std::string reason;
     EXPECT_FALSE(start(package, reason));
-    EXPECT_NE(std::string::npos, reason.find("the installer did not start")) << reason;
+    EXPECT_NE(std::string::npos, reason.find("cannot write the installer's parameters")) << reason;
     EXPECT_EQ(bvVPN::UpdateRefusal::CouldNotStart, refusal);
     EXPECT_FALSE(bvVPN::UpdateInstaller::installerRuns(staging));
+    EXPECT_FALSE(fs::exists(marker)) << "the installer ran";
 
-    package.files["installer/BVUpdInstaller"] = runs;
+    fs::remove_all(installer().parameterFile());
     EXPECT_TRUE(start(package, reason)) << reason;
     EXPECT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
     EXPECT_TRUE(bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(staging); }, 10000));
