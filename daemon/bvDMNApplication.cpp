@@ -456,6 +456,9 @@ private:
         // state it is, behind the notification and charged to whom it was for.
         boost::asio::post(io, [this, session = bvCOR::LogSession::current()] {
             const bvCOR::LogSession charged(session);
+            // A stop signal or the last client's leaving decided the end first:
+            // it said so and posted the stop already.
+            if (ending) return;
             ending = true;
             BV_LOG_INFO(getLogger(), "Terminating daemon.");
             stop();

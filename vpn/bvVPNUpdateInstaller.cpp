@@ -1,5 +1,6 @@
 #include "vpn/bvVPNUpdateInstaller.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,10 +44,23 @@ struct Record
     boost::optional<ProcessIdentity> installer;
 };
 
-Record readRecord(const fs::path& file)
+// The record lives in root's staging folder and is reached only through that
+// folder's descriptor, without following a link: only a regular file of the
+// helper's own, which no one else may write to, is believed.
+Record readRecord(const fs::path& folder, const char* name)
 {
-    std::ifstream in(file.native());
     Record record;
+    const bvFS::Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!opened.valid()) return record;
+    const bvFS::Descriptor file(::openat(opened.get(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 022) != 0 || st.st_size > 4096)
+        return record;
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    const ssize_t n = ::pread(file.get(), &text[0], text.size(), 0);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    std::istringstream in(text);
     std::getline(in, record.version);
     std::string line;
     ProcessIdentity installer;
@@ -54,17 +68,34 @@ Record readRecord(const fs::path& file)
     return record;
 }
 
-bool writeRecord(const fs::path& file, const Record& record)
+// Written whole beside the record and renamed over it, through the folder's
+// descriptor: a reader finds the old record or the new one.
+bool writeRecord(const fs::path& folder, const char* name, const Record& record)
 {
-    const fs::path temporary = file.native() + ".new";
-    {
-        std::ofstream out(temporary.native(), std::ios::trunc);
-        out << record.version << "\n";
-        if (record.installer) out << record.installer->text() << "\n";
-        out.flush();
-        if (!out) return false;
+    const bvFS::Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!opened.valid()) return false;
+    const std::string temporary = std::string(name) + ".new";
+    ::unlinkat(opened.get(), temporary.c_str(), 0);
+    const bvFS::Descriptor file(
+        ::openat(opened.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file.valid()) return false;
+    std::string text = record.version + "\n";
+    if (record.installer) text += record.installer->text() + "\n";
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(file.get(), text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
     }
-    return ::rename(temporary.c_str(), file.c_str()) == 0;
+    // It must outlast this helper, which ends as soon as the installer starts.
+    if (written != text.size() || ::fsync(file.get()) != 0 ||
+        ::renameat(opened.get(), temporary.c_str(), opened.get(), name) != 0) {
+        ::unlinkat(opened.get(), temporary.c_str(), 0);
+        return false;
+    }
+    ::fsync(opened.get());
+    return true;
 }
 
 // Reads `name` of `folder` only when no one but root can have written it: the
@@ -149,7 +180,7 @@ fs::path UpdateInstaller::installedClient(const fs::path& dataFolder, std::strin
 
 bool UpdateInstaller::installerRuns(const fs::path& stagingFolder)
 {
-    const Record record = readRecord(stagingFolder / kRecordName);
+    const Record record = readRecord(stagingFolder, kRecordName);
     return record.installer && record.installer->stillRuns();
 }
 
@@ -201,11 +232,24 @@ bool UpdateInstaller::startInstaller(const fs::path& stagedPackage, int monitorP
     // Once started, a version is not started again unless its installer ended
     // without installing it (this helper is still older than it): an install
     // that broke off must not keep the genuine update from everyone for good.
-    const Record last = readRecord(recordFile());
+    const Record last = readRecord(m_stagingFolder, kRecordName);
     if (!last.version.empty() && !bvPKG::isNewerVersion(verified.version, last.version) &&
         !sameVersion(verified.version, last.version)) {
         reason = "the package's version " + verified.version + " was started before (last " + last.version + ")";
         refusal = UpdateRefusal::AlreadyTried;
+        return false;
+    }
+    // An installer that ran and ended without installing may be tried again, but
+    // not in the same boot: each start ends the helper for every member, so a
+    // member asking again and again must not turn a broken install into a loop.
+    // A restart of the computer lets it be tried once more, so a broken install
+    // locks no one out for good.
+    if (sameVersion(verified.version, last.version) && last.installer && !last.installer->boot.empty() &&
+        last.installer->boot == bootId()) {
+        reason = "the installer of version " + verified.version +
+                 " already ran since this computer started and did not install it; it may be tried again after a "
+                 "restart";
+        refusal = UpdateRefusal::TriedThisBoot;
         return false;
     }
     // Until the installer is noted, this helper stands for it: a request the
@@ -213,12 +257,12 @@ bool UpdateInstaller::startInstaller(const fs::path& stagedPackage, int monitorP
     Record starting{verified.version, boost::none};
     ProcessIdentity self;
     if (ProcessIdentity::of(::getpid(), self)) starting.installer = self;
-    if (!writeRecord(recordFile(), starting)) {
+    if (!writeRecord(m_stagingFolder, kRecordName, starting)) {
         reason = "cannot record the package's version";
         return false;
     }
     const auto fail = [&](const std::string& why) {
-        writeRecord(recordFile(), last);  // nothing was started: as before
+        writeRecord(m_stagingFolder, kRecordName, last);  // nothing was started: as before
         reason = why;
         return false;
     };
@@ -233,7 +277,8 @@ bool UpdateInstaller::startInstaller(const fs::path& stagedPackage, int monitorP
     process.launch();
     if (!process.isRunning()) return fail("the installer did not start");
     ProcessIdentity running;
-    if (!ProcessIdentity::of(process.id(), running) || !writeRecord(recordFile(), {verified.version, running}))
+    if (!ProcessIdentity::of(process.id(), running) ||
+        !writeRecord(m_stagingFolder, kRecordName, {verified.version, running}))
         BV_LOG_WARN(getLogger(), "The installer (pid " << process.id() << ") could not be noted as running.");
     return true;
 }

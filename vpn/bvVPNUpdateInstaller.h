@@ -18,8 +18,9 @@ namespace bvVPN {
 // the installer's process (identifier, start time, boot), written before the
 // start: while that installer runs nothing is started, and its package and
 // parameters are left alone; once it has ended the same version may be started
-// again (this helper is older than it, so it was not installed), an older one
-// never. The installer's parameter file "<staging>/installer.config" is written
+// again (this helper is older than it, so it was not installed), but only in a
+// later boot: every start ends the helper for every member, so asking again
+// and again must not make a loop of it. An older version is never started. The installer's parameter file "<staging>/installer.config" is written
 // here, with paths the helper chose: the staged package, and the client and
 // helper of its own installation.
 class UpdateInstaller

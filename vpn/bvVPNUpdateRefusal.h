@@ -14,6 +14,9 @@ enum class UpdateRefusal : std::int32_t
     AlreadyTried = 1,
     // The package's signature or its manifest does not check out.
     NotSigned = 2,
+    // This version's installer already ran since the computer started and
+    // ended without installing it: it may be tried again after a restart.
+    TriedThisBoot = 3,
 };
 
 inline UpdateRefusal updateRefusalFromNumber(std::int32_t number)
@@ -21,6 +24,7 @@ inline UpdateRefusal updateRefusalFromNumber(std::int32_t number)
     switch (number) {
     case static_cast<std::int32_t>(UpdateRefusal::AlreadyTried): return UpdateRefusal::AlreadyTried;
     case static_cast<std::int32_t>(UpdateRefusal::NotSigned): return UpdateRefusal::NotSigned;
+    case static_cast<std::int32_t>(UpdateRefusal::TriedThisBoot): return UpdateRefusal::TriedThisBoot;
     default: return UpdateRefusal::CouldNotStart;
     }
 }

@@ -555,7 +555,6 @@ TEST_F(HelperForLocalUsers, AMembersPackageMountThatNeverAnswersHoldsUpNoOtherUp
     genuine.files["Commands"] = "restart|ui\n";
     const fs::path alicePackage = dir / "alice" / "package";
     const bvVPN::PerformUpdateCommand aliceUpdate = ownedPackage(key, genuine, alice, dir / "alice");
-    const bvVPN::PerformUpdateCommand bobUpdate = ownedPackage(key, genuine, bob, dir / "bob");
     // The member's request is refused, for the mount, before anything is asked of it.
     const auto refusedForTheMount = [&](Client& client, HelperProcess& helper) {
         client.send(aliceUpdate);
@@ -580,6 +579,10 @@ TEST_F(HelperForLocalUsers, AMembersPackageMountThatNeverAnswersHoldsUpNoOtherUp
                                           alice.uid, alice.gid);
         BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
         options.prefix = {"/usr/bin/nsenter", "--mount=" + mount.namespaceFile(), "--"};
+        // A version of its own each time: one whose installer ran in this boot
+        // is not started again before a restart.
+        genuine.version = "999." + std::to_string(installs);
+        const bvVPN::PerformUpdateCommand bobUpdate = ownedPackage(key, genuine, bob, dir / "bob");
         {
             HelperProcess helper(tree, options);
             Client a = connect(alice);

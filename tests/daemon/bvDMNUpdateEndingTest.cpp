@@ -121,14 +121,15 @@ protected:
     Client connect(const LocalUser& who) { return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front())); }
 
     // Alice's request for a newer signed package of hers, whose installer runs
-    // under `interpreter` and notes that it ran in `marker`.
-    bvVPN::PerformUpdateCommand alicesUpdate(const fs::path& interpreter, const fs::path& marker)
+    // under `interpreter`, notes that it ran in `marker` and then runs `end`.
+    bvVPN::PerformUpdateCommand alicesUpdate(const fs::path& interpreter, const fs::path& marker,
+                                             const std::string& end = std::string())
     {
         const fs::path folder = dir / "alice";
         bvPKGTest::SignedPackage package;
         package.version = "3.10.0";
         package.files["installer/BVUpdInstaller"] =
-            "#!" + interpreter.native() + "\necho ran > " + marker.native() + "\n";
+            "#!" + interpreter.native() + "\necho ran > " + marker.native() + "\n" + end;
         package.files["Commands"] = "restart|ui\n";
         package.write(key, folder);
         const fs::path installer = folder / "installer/BVUpdInstaller";
@@ -144,10 +145,13 @@ protected:
     }
 
     // A fresh life's marker and log; where the helper's output of it begins.
-    std::size_t freshLife(const fs::path& ran)
+    // Without the record of the last start too, as on a machine of its own: a
+    // version whose installer ran in this boot is not started again.
+    std::size_t freshLife(const fs::path& ran, bool forgetStarts = true)
     {
         fs::remove(ran);
         fs::remove(tree.logFile());
+        if (forgetStarts) fs::remove(tree.cache / "update" / "installed-version");
         return bvTest::readFile(tree.output).size();
     }
 
@@ -279,7 +283,62 @@ TEST_F(HelperEndingTwice, AStopSignalAsTheInstallerStartsEndsTheHelperCleanlyWhi
         }
         expectCleanEnd(helper, outputBefore, ran);
         EXPECT_GE(1u, occurrences(helper.log(), "Asked to stop by SIGTERM")) << helper.log();
+        EXPECT_EQ(1u, occurrences(helper.log(), "Terminating daemon.")) << helper.log();
     }
+}
+
+// A genuine newer package whose installer ends without installing: every start
+// ends the helper for every member, so Alice asking for it again and again
+// must not end it again and again. Within the boot it ran in, each later
+// request is refused to her with the reason, the helper stays, and Bob, whose
+// tunnel would go with the helper, hears nothing of it.
+TEST_F(HelperEndingTwice, ABrokenInstallAskedForAgainAndAgainEndsTheHelperOnce)
+{
+    const fs::path ran = dir / "ran";
+    const bvVPN::PerformUpdateCommand update = alicesUpdate("/bin/sh", ran, "exit 1\n");
+    std::size_t outputBefore = freshLife(ran);
+    {
+        HelperProcess helper(tree, options);
+        Client a = connect(alice);
+        Client b = connect(bob);
+        for (Client* client : {&a, &b}) {
+            client->send(bvAPP::RestoreStateCommand());
+            ASSERT_TRUE(client->receive()) << helper.log();
+        }
+        a.send(update);
+        const auto started = boost::dynamic_pointer_cast<Notification>(b.receive(kWaitMs));
+        ASSERT_TRUE(started) << helper.log();
+        EXPECT_EQ(Notification::UpdateStarted, started->type());
+        expectCleanEnd(helper, outputBefore, ran);
+    }
+
+    outputBefore = freshLife(ran, false);
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+    for (Client* client : {&a, &b}) {
+        client->send(bvAPP::RestoreStateCommand());
+        ASSERT_TRUE(client->receive()) << helper.log();
+    }
+    for (int asked = 1; asked <= 3; ++asked) {
+        SCOPED_TRACE("asked again " + std::to_string(asked) + " times");
+        a.send(update);
+        const auto refused = boost::dynamic_pointer_cast<Notification>(a.receive(kWaitMs));
+        ASSERT_TRUE(refused) << helper.log();
+        EXPECT_EQ(Notification::UpdateError, refused->type());
+        EXPECT_EQ(bvVPN::UpdateRefusal::TriedThisBoot, refused->refusal());
+    }
+    // Bob's next word is the answer to his own request: no update started.
+    b.send(bvAPP::RestoreStateCommand());
+    const auto answer = b.receive(kWaitMs);
+    ASSERT_TRUE(answer) << helper.log();
+    EXPECT_FALSE(boost::dynamic_pointer_cast<Notification>(answer)) << helper.log();
+    const std::string log = helper.log();
+    EXPECT_EQ(3u, occurrences(log, "the installer of version 3.10.0 already ran since this computer started and did "
+                                   "not install it; it may be tried again after a restart"))
+        << log;
+    EXPECT_EQ(0u, occurrences(log, "Terminating daemon.")) << log;
+    EXPECT_FALSE(fs::exists(ran)) << "the installer ran again";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -28,9 +29,9 @@ namespace {
 namespace fs = boost::filesystem;
 
 // Every wait here is for an event; the bound only ends a test whose event never
-// comes. It is above the lab programs' own limits (the installer waits 30 s for
-// the monitor to take its connection, the monitor 30 s for the old client),
-// which a machine running the rest of the suite can come near.
+// comes. It is above the lab programs' own limits (the installer gives the
+// monitor 5 s to take its connection and answer, the monitor waits 30 s for
+// the old client), which a machine running the rest of the suite can come near.
 const int kWaitMs = 45000;
 
 // A loopback port nobody listens on now.
@@ -285,6 +286,84 @@ TEST_F(LabUpdate, TheInstallerTellsOnlyAListenerOfTheUserWhoAsked)
                   bvTest::readFile(dir / "heard"));
         EXPECT_EQ(!row.told, bvTest::readFile(dir / "record").find("the monitor is told nothing") != std::string::npos)
             << bvTest::readFile(dir / "record");
+    }
+}
+
+// The install is done before the monitor is told, but while the installer runs
+// the helper starts no other member's update: a port that listens but never
+// takes the connection holds it only for the installer's few seconds.
+TEST_F(LabUpdate, AMonitorThatNeverTakesTheConnectionHoldsTheInstallerOnlyBriefly)
+{
+    ASSERT_NO_FATAL_FAILURE(runAs(0,
+                                  "import os, socket, time\n"
+                                  "s = socket.socket()\n"
+                                  "s.bind(('127.0.0.1', int(os.environ['PORT'])))\n"
+                                  "s.listen()\n"
+                                  "print('listening', flush=True)\n"
+                                  "time.sleep(120)\n",
+                                  "never"));
+    ASSERT_TRUE(bvTest::waitUntil([&] { return listensOn(port); }, kWaitMs)) << bvTest::readFile(dir / "never");
+
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log");
+    const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - before);
+
+    const std::string record = bvTest::readFile(dir / "record");
+    EXPECT_NE(std::string::npos, record.find("installer: done")) << record;
+    EXPECT_NE(std::string::npos,
+              record.find("the monitor at port " + std::to_string(port) +
+                          " did not take the connection within 5 s; it is told nothing"))
+        << record;
+    // Its own 5 s, with room for a loaded machine; far below the 30 s a
+    // never-accepting port held it before.
+    EXPECT_GT(std::chrono::seconds(15), took) << took.count() << " s";
+    EXPECT_FALSE(fs::exists(dir / "ours-ran"));
+}
+
+struct ModeRow
+{
+    const char* what;
+    const char* relative;  // below the package's client/ and the install prefix
+    mode_t staged;         // as the helper's copy has it: only whether it runs
+    const char* listed;    // the package's mode in installer/modes; "" when none
+    mode_t installed;
+};
+
+// The client's files are put in place with the package's own modes, which the
+// unpacking and the helper's copy do not keep: the tls-auth key stays root's
+// alone. Nothing becomes set-id or writable by others, and a file the package
+// names no mode for is readable by all (and runs when it ran).
+TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
+{
+    const std::vector<ModeRow> rows{
+        {"the tls-auth key", "libexec/brevanto-vpn/package/helper-data/ta.key", 0600, "0600", 0600},
+        {"a resource", "share/brevanto-vpn/page.html", 0600, "0644", 0644},
+        {"a program", "libexec/brevanto-vpn/tool", 0700, "0755", 0755},
+        {"a set-id program, writable by all", "libexec/brevanto-vpn/setid", 0700, "4777", 0755},
+        {"a file writable by all", "share/brevanto-vpn/open.txt", 0600, "0666", 0644},
+        {"an unlisted file", "share/brevanto-vpn/unlisted.txt", 0600, "", 0644},
+        {"an unlisted program", "share/brevanto-vpn/unlisted-tool", 0700, "", 0755},
+    };
+    std::string modes;
+    for (const ModeRow& row : rows) {
+        const fs::path file = dir / "package" / "client" / row.relative;
+        fs::create_directories(file.parent_path());
+        bvTest::writeFile(file, row.what);
+        ::chmod(file.c_str(), row.staged);
+        fs::create_directories((dir / row.relative).parent_path());
+        if (*row.listed) modes += std::string(row.listed) + " " + row.relative + "\n";
+    }
+    fs::create_directories(dir / "package" / "installer");
+    bvTest::writeFile(dir / "package" / "installer" / "modes", modes);
+
+    ASSERT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log") << bvTest::readFile(dir / "record");
+    for (const ModeRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat((dir / row.relative).c_str(), &st));
+        EXPECT_EQ(row.what, bvTest::readFile(dir / row.relative));
+        EXPECT_EQ(row.installed, st.st_mode & 07777);
+        EXPECT_EQ(0u, st.st_uid);
     }
 }
 

@@ -201,12 +201,13 @@ TEST_F(UpdateEndToEnd, ASignedPackageIsUnpackedCheckedByTheHelperAndItsInstaller
     EXPECT_FALSE(fs::exists(marker));
 
     // Once that installer has ended without installing it (the helper is still
-    // older), it may run again: an install that broke off locks no one out.
+    // older), it is not run again in the boot it ran in: each start ends the
+    // helper for every member. (A later boot may: UpdateInstallerTest.)
     bvTest::writeFile(release, "");
     ASSERT_TRUE(bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(tree.cache / "update"); },
                                   kWaitMs));
-    EXPECT_EQ("started", handOver(controller, parameters));
-    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, kWaitMs));
+    EXPECT_EQ("error", handOver(controller, parameters));
+    EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST_F(UpdateEndToEnd, APackageChangedInAnyOneFileIsRefusedByTheClientAndByTheHelper)

@@ -1,7 +1,12 @@
 // Update packages on the helper's side: how a client's package is brought in
 // with that client's rights, and what makes root start a staged installer.
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <chrono>
@@ -156,7 +161,8 @@ TEST_F(UpdateInstallerTest, RefusesAPackageThatIsNotNewerOrNotWhatWasSigned)
 // While the installer started last runs, nothing is started, whatever its
 // version, and its package stays as it is. Once it has ended, its version may be
 // started again (this helper is still older, so it was not installed: an
-// install that broke off locks no one out), an older one never.
+// install that broke off locks no one out), but not in the boot it ran in (each
+// start ends the helper for every member); an older one never.
 TEST_F(UpdateInstallerTest, NothingIsStartedWhileTheLastInstallerRunsNorAnOlderPackageEver)
 {
     const fs::path release = dir / "release";
@@ -188,7 +194,22 @@ TEST_F(UpdateInstallerTest, NothingIsStartedWhileTheLastInstallerRunsNorAnOlderP
 
     bvTest::writeFile(release, "");
     ASSERT_TRUE(installerEnded());
-    EXPECT_TRUE(start(package, reason)) << "the same version, never installed: " << reason;
+    EXPECT_FALSE(start(package, reason)) << "the same version again in the boot its installer ran in";
+    EXPECT_NE(std::string::npos,
+              reason.find("the installer of version 3.10.0 already ran since this computer started and did not "
+                          "install it; it may be tried again after a restart"))
+        << reason;
+    EXPECT_EQ(bvVPN::UpdateRefusal::TriedThisBoot, refusal);
+    EXPECT_FALSE(fs::exists(staging / "package"));
+    // The record as an earlier boot left it: the same installer, another boot.
+    const std::string noted = bvTest::readFile(installer().recordFile());
+    const std::string thisBoot = bvVPN::bootId();
+    ASSERT_NE(std::string::npos, noted.find("\n" + thisBoot + " ")) << noted;
+    std::string earlierBoot = noted;
+    earlierBoot.replace(noted.find(thisBoot), thisBoot.size(), "00000000-0000-4000-8000-000000000000");
+    bvTest::writeFile(installer().recordFile(), earlierBoot);
+    ::chmod(installer().recordFile().c_str(), 0600);
+    EXPECT_TRUE(start(package, reason)) << "the same version, never installed, after a restart: " << reason;
     ASSERT_TRUE(bvTest::waitUntil([&] { return linesRun() == 2; }, 10000));
     ASSERT_TRUE(installerEnded());
     package.version = "3.9.700";
@@ -201,6 +222,27 @@ TEST_F(UpdateInstallerTest, NothingIsStartedWhileTheLastInstallerRunsNorAnOlderP
     ASSERT_TRUE(installerEnded());  // before its release goes with the test's folder
     const std::string record = bvTest::readFile(staging / "installed-version");
     EXPECT_EQ("3.10.1\n", record.substr(0, record.find('\n') + 1));
+}
+
+// An installer that does not start leaves the record as it was: neither does
+// the helper, which stood for it meanwhile, stay named as the running
+// installer, nor does the version count as tried in this boot.
+TEST_F(UpdateInstallerTest, AnInstallerThatDoesNotStartLeavesTheRecordAsItWas)
+{
+    package.version = "3.10.0";
+    // No parameter file can be renamed over a folder that holds something.
+    fs::create_directories(installer().parameterFile() / "held");
+    std::string reason;
+    EXPECT_FALSE(start(package, reason));
+    EXPECT_NE(std::string::npos, reason.find("cannot write the installer's parameters")) << reason;
+    EXPECT_EQ(bvVPN::UpdateRefusal::CouldNotStart, refusal);
+    EXPECT_FALSE(bvVPN::UpdateInstaller::installerRuns(staging));
+    EXPECT_FALSE(fs::exists(marker)) << "the installer ran";
+
+    fs::remove_all(installer().parameterFile());
+    EXPECT_TRUE(start(package, reason)) << reason;
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(staging); }, 10000));
 }
 
 // The version is recorded before the installer starts: when it cannot be, the
@@ -442,6 +484,16 @@ TEST(InstalledClient, TheRecordIsReadOnlyWhereNoOneButRootCouldHaveWrittenIt)
          false},
         {"a record others may write to", [](const fs::path&, const fs::path& record) { ::chmod(record.c_str(), 0646); },
          false},
+        {"a record its group may write to",
+         [](const fs::path&, const fs::path& record) { ::chmod(record.c_str(), 0664); }, false},
+        {"root's file bound over the record",
+         [](const fs::path& data, const fs::path& record) {
+             bvTest::writeFile(data.parent_path() / "bound", bvTest::readFile(record));
+             ::chmod((data.parent_path() / "bound").c_str(), 0644);
+             ASSERT_EQ(0, ::mount((data.parent_path() / "bound").c_str(), record.c_str(), nullptr, MS_BIND, nullptr))
+                 << ::strerror(errno);
+         },
+         false},
         {"a link to root's record",
          [](const fs::path& data, const fs::path& record) {
              fs::rename(record, data / "elsewhere");
@@ -452,22 +504,31 @@ TEST(InstalledClient, TheRecordIsReadOnlyWhereNoOneButRootCouldHaveWrittenIt)
          [](const fs::path& data, const fs::path& record) { fs::create_hard_link(record, data / "other-name"); },
          false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const fs::path above = dir / "above";
-        fs::remove_all(above);
-        const fs::path data = above / "data";
-        fs::create_directories(data);
-        ::chmod(above.c_str(), 0755);
-        ::chmod(data.c_str(), 0755);
-        const fs::path record = data / bvVPN::HelperSettings::installedClientFileName();
-        bvTest::writeFile(record, program.string() + "\n");
-        ::chmod(record.c_str(), 0644);
-        row.change(data, record);
-        std::string problem;
-        EXPECT_EQ(row.named ? program : fs::path(), bvVPN::UpdateInstaller::installedClient(data, problem));
-        EXPECT_EQ(row.named, problem.empty()) << problem;
-    }
+    // On a thread with a mount namespace of its own: what is bound there is seen
+    // by nothing else on the machine, and goes with the thread even when the
+    // test fails.
+    std::thread own([&] {
+        ASSERT_EQ(0, ::unshare(CLONE_NEWNS)) << ::strerror(errno);
+        ASSERT_EQ(0, ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr)) << ::strerror(errno);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const fs::path above = dir / "above";
+            const fs::path data = above / "data";
+            const fs::path record = data / bvVPN::HelperSettings::installedClientFileName();
+            ::umount2(record.c_str(), MNT_DETACH);
+            fs::remove_all(above);
+            fs::create_directories(data);
+            ::chmod(above.c_str(), 0755);
+            ::chmod(data.c_str(), 0755);
+            bvTest::writeFile(record, program.string() + "\n");
+            ::chmod(record.c_str(), 0644);
+            row.change(data, record);
+            std::string problem;
+            EXPECT_EQ(row.named ? program : fs::path(), bvVPN::UpdateInstaller::installedClient(data, problem));
+            EXPECT_EQ(row.named, problem.empty()) << problem;
+        }
+    });
+    own.join();
 }
 
 // Staging runs on a thread of its own for the member who asked: what it and its

@@ -134,6 +134,14 @@ def main():
             with open(target, "w") as f:
                 f.write(text)
             os.chmod(target, 0o755)
+        # The archive's unpacking keeps only whether a file runs: the installer
+        # puts each client file in place with the mode the install step gave it.
+        with open(os.path.join(files, "installer", "modes"), "w") as f:
+            for root, dirs, names in os.walk(installed):
+                dirs.sort()
+                for name in sorted(names):
+                    path = os.path.join(root, name)
+                    f.write("%04o %s\n" % (os.stat(path).st_mode & 0o7777, os.path.relpath(path, installed)))
         open(os.path.join(files, "Commands"), "w").close()
         package = os.path.join(folder, name)
         subprocess.run([sys.executable, os.path.join(source, "scripts", "make-update-package.py"), files, new,

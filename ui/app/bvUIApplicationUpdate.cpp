@@ -297,6 +297,11 @@ void Application::Impl::updateRefused()
         refuseUpdate(tr("Update process failed. The update is not signed by Brevanto, so it was not installed and "
                         "will not be offered again."));
         break;
+    case bvVPN::UpdateRefusal::TriedThisBoot:
+        // Kept on offer: once the computer has restarted it may be tried again.
+        failUpdate(tr("Update process failed. This version's installer already ran since this computer started and "
+                      "did not install it. Restart the computer to try again."));
+        break;
     case bvVPN::UpdateRefusal::CouldNotStart:
         failUpdate(tr("Update process failed. Unable to start update installer process."));
         break;

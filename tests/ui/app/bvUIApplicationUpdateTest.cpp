@@ -338,6 +338,11 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
          "Update process failed. The update is not signed by Brevanto, so it was not installed and will not be "
          "offered again.",
          true},
+        // Still on offer: after a restart the helper tries it again.
+        {"tried in this boot", bvVPN::UpdateRefusal::TriedThisBoot,
+         "Update process failed. This version's installer already ran since this computer started and did not "
+         "install it. Restart the computer to try again.",
+         false},
         {"could not start", bvVPN::UpdateRefusal::CouldNotStart,
          "Update process failed. Unable to start update installer process.", false},
     };
@@ -566,7 +571,8 @@ TEST_F(UpdateTest, ARefusalThisClientDidNotAskForLeavesItsOfferAlone)
     const fs::path refusedMark = updater.datafile().folder() / "Update.refused";
     ASSERT_TRUE(updater.datafile().writeConfig(bvUITest::storedOffer("99.0.1", true)));
     for (const bvVPN::UpdateRefusal refusal :
-         {bvVPN::UpdateRefusal::AlreadyTried, bvVPN::UpdateRefusal::NotSigned, bvVPN::UpdateRefusal::CouldNotStart}) {
+         {bvVPN::UpdateRefusal::AlreadyTried, bvVPN::UpdateRefusal::NotSigned, bvVPN::UpdateRefusal::TriedThisBoot,
+          bvVPN::UpdateRefusal::CouldNotStart}) {
         SCOPED_TRACE(static_cast<int>(refusal));
         log.clear();
         ModalBoxAnswer answer(QMessageBox::Ok);
