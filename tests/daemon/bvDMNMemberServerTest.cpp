@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
+#include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
@@ -88,6 +89,10 @@ protected:
         bob = LocalUser{61522, 61522, {group->gid()}};
         options.group = group->name();
         options.mutexName = lock.name();  // every life of the helper takes the same lock
+        const fs::path data = dir / "data";
+        fs::create_directories(data);
+        bvTest::writeFile(data / "update-key.pem", key.publicPem());
+        options.dataFolder = data;
         ::chmod(dir.path().c_str(), 0755);
         home = dir / "alice";
         fs::create_directories(home / "fz");
@@ -146,6 +151,7 @@ protected:
     bvTest::TempDir dir{"bvdmn-member-server"};
     HelperTree tree{dir.path()};
     bvDMNTest::TestMutexName lock;
+    bvPKGTest::TestKey key;
     std::unique_ptr<bvDMNTest::TestGroup> group;
     LocalUser alice{};
     LocalUser bob{};

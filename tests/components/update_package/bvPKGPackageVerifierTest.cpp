@@ -156,7 +156,7 @@ TEST(PackageFileByParts, StaysInThePackageAndOffEveryMountInIt)
         {"../outside", EXDEV, ""},
         {"sub/../file", EXDEV, ""},
         {"sub/../../outside", EXDEV, ""},
-        {"link", ELOOP, ""},
+        {"link", EINVAL, ""},  // the link itself, which is no file
         {"mounted/file", EXDEV, ""},
         {"mounted", EXDEV, ""},
     };
