@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include <boost/filesystem/path.hpp>
@@ -9,13 +10,19 @@ namespace bvVPN {
 // The system-wide lock the VPN service holds for as long as it exists: an
 // exclusive flock on "<name>.lock" in a folder only root may write to, so no
 // user can plant anything where it lives. Taking it waits while another
-// process holds it. A lock that cannot be taken (the folder cannot be made or
+// process holds it, up to a limit: the helper's descriptor of it is never
+// passed on, so only a helper whose own end is stuck can hold it that long. A
+// lock that cannot be taken (held past the limit, the folder cannot be made or
 // is not root's own, the file cannot be opened) is logged as an error and the
 // service goes on without it; nothing is thrown.
 class DaemonLock
 {
 public:
-    DaemonLock(const boost::filesystem::path& folder, const std::string& name);
+    // Longer than an earlier helper's orderly end takes.
+    static constexpr std::chrono::seconds kWaitLimit{30};
+
+    DaemonLock(const boost::filesystem::path& folder, const std::string& name,
+               std::chrono::milliseconds waitLimit = kWaitLimit);
     ~DaemonLock();
     DaemonLock(const DaemonLock&) = delete;
     DaemonLock& operator=(const DaemonLock&) = delete;

@@ -193,16 +193,16 @@ void StaleFolders::emptyAside(int dropFolder, long long mount, const std::string
         BV_LOG_INFO(getLogger(), "Emptying " << path.native() << ", left by an earlier layout, as root.");
         int left = 0;
         const EmptyAsOwner asOwner = [this](int below, uid_t uid, gid_t gid) {
-            const pid_t child = startEmptyingAsUser(below, uid, gid);
-            return child > 0 && waitForChild(child) == Outcome::Emptied;
+            const std::unique_ptr<MemberProcess> child = startEmptyingAsUser(below, uid, gid);
+            return child && waitForChild(*child) == Outcome::Emptied;
         };
         emptyAsRoot(folder.get(), mount, 0, m_abandon, asOwner, left);
         outcome = left == 0 ? Outcome::Emptied : m_abandon ? Outcome::Abandoned : Outcome::Failed;
     } else {
         BV_LOG_INFO(getLogger(), "Emptying " << path.native() << ", left by an earlier layout, with the rights of uid "
                                              << st.st_uid << ".");
-        const pid_t child = startEmptyingAsUser(folder.get(), st.st_uid, st.st_gid);
-        if (child > 0) outcome = waitForChild(child);
+        const std::unique_ptr<MemberProcess> child = startEmptyingAsUser(folder.get(), st.st_uid, st.st_gid);
+        if (child) outcome = waitForChild(*child);
     }
     if (outcome == Outcome::Abandoned) {
         BV_LOG_WARN(getLogger(), "Still emptying " << path.native() << " as the helper ends: left to finish, and "
@@ -214,15 +214,18 @@ void StaleFolders::emptyAside(int dropFolder, long long mount, const std::string
                                                            << "; it is tried again at the helper's next start.");
 }
 
-StaleFolders::Outcome StaleFolders::waitForChild(pid_t child)
+StaleFolders::Outcome StaleFolders::waitForChild(MemberProcess& child)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         int status = 0;
-        const pid_t ended = ::waitpid(child, &status, WNOHANG);
-        if (ended == child) return emptiedWithStatus(status) ? Outcome::Emptied : Outcome::Failed;
-        if (ended < 0 && errno != EINTR) return Outcome::Failed;
-        if (m_abandon) return Outcome::Abandoned;
+        if (child.waitUntil(std::chrono::steady_clock::now(), status))
+            return emptiedWithStatus(status) ? Outcome::Emptied : Outcome::Failed;
+        if (m_abandon) {
+            // A large tree takes its time: it goes on after the helper.
+            child.leave();
+            return Outcome::Abandoned;
+        }
         m_changed.wait_for(lock, kChildPoll);
     }
 }

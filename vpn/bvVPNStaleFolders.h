@@ -13,6 +13,8 @@
 
 namespace bvVPN {
 
+class MemberProcess;
+
 // Empties and removes the folders set aside in the drop folder (".stale-*"),
 // on a thread of its own: a user's folder with that user's rights alone, in a
 // child process; a folder of root's by root, through descriptors only, never
@@ -51,7 +53,7 @@ private:
     void run();
     void sweepOnce();
     void emptyAside(int dropFolder, long long mount, const std::string& name);
-    Outcome waitForChild(pid_t child);
+    Outcome waitForChild(MemberProcess& child);
 
     const boost::filesystem::path m_dropFolder;
     std::mutex m_mutex;

@@ -4,13 +4,11 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <poll.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include "components/filesystem/bvFSMounts.h"
 #include "components/update_package/bvPKGPackageVerifier.h"
 #include "vpn/bvVPNInstallData.h"
+#include "vpn/bvVPNMemberProcess.h"
 #include "vpn/bvVPNUpdateInstaller.h"
 
 namespace bvVPN {
@@ -153,14 +152,13 @@ bool openAsCaller(const bvIPC::PeerCredentials& caller, const fs::path& path, De
     }
     Descriptor ours(pair[0]);
     Descriptor theirs(pair[1]);
-    const pid_t child = ::fork();
-    if (child < 0) {
+    const std::string where = path.native();
+    // It keeps its own end of the channel alone: not ours either, or its copy
+    // would keep the verdict from ever ending.
+    MemberProcess child(theirs.fd, [&] { openAsCallerChild(theirs.fd, caller, where.c_str()); });
+    if (!child.started()) {
         reason = std::string("cannot start a process: ") + ::strerror(errno);
         return false;
-    }
-    if (child == 0) {
-        ::close(ours.fd);  // or the child's own copy would keep its verdict from ever ending
-        openAsCallerChild(theirs.fd, caller, path.c_str());
     }
     theirs = Descriptor();
 
@@ -181,14 +179,12 @@ bool openAsCaller(const bvIPC::PeerCredentials& caller, const fs::path& path, De
             if (answered && error != 0) reason = std::string("the package cannot be used: ") + whatFailed(error);
         }
     }
-    if (!answered) {
-        ::kill(child, SIGKILL);
-        reason = "the files could not be opened as the user who asked";
-    }
+    if (!answered) reason = "the files could not be opened as the user who asked";
     ours = Descriptor();  // a child still waiting for the verdict hears "no" and ends
+    // Held in the member's file system it cannot even be killed: past the limit
+    // it is given up, and no one waits for it.
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    child.waitUntil(deadline, status);
     return folder.fd >= 0;
 }
 

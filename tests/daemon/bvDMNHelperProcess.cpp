@@ -64,9 +64,10 @@ std::vector<std::string> privateClientNamespace(const std::string& ns, const fs:
             resolvConf.string()};
 }
 
-HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m_tree(tree)
+HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
+    : m_tree(tree), m_mutexName(options.mutexName.empty() ? m_mutex.name() : options.mutexName)
 {
-    std::vector<std::string> environment{"BREVANTO_HELPER_MUTEX_NAME=" + m_mutex.name(),
+    std::vector<std::string> environment{"BREVANTO_HELPER_MUTEX_NAME=" + m_mutexName,
                                          "PATH=/usr/sbin:/usr/bin:/sbin:/bin",
                                          "HOME=" + tree.desktop.parent_path().string(),
                                          "XDG_DESKTOP_DIR=" + tree.desktop.string(),
@@ -105,7 +106,7 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    if (options.beforeStart) options.beforeStart(m_mutex.name());
+    if (options.beforeStart) options.beforeStart(m_mutexName);
     // Earlier helpers of the tree wrote to the same output; its folder may be
     // made only by the socket's activation otherwise, too late for the output.
     fs::create_directories(tree.output.parent_path());
@@ -124,6 +125,11 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options) : m
     }
     ::setpgid(m_pid, m_pid);
     if (options.activated) waitUntilListening(earlierOutput);
+}
+
+boost::filesystem::path HelperProcess::lockFile() const
+{
+    return bvVPN::DaemonLock::fileFor(bvVPN::HelperSettings().lockFolder, m_mutexName);
 }
 
 // systemd-socket-activate says so once its socket listens, and runs the helper

@@ -76,6 +76,9 @@ public:
         boost::filesystem::path openVPN;  // "" = the installed OpenVPN
         unsigned int attemptLimitMs = 0;  // 0 = the built-in limit
         boost::filesystem::path program;  // "" = the built helper
+        // The daemon lock's name: "" = one of its own; another helper's to have
+        // this one take that helper's lock.
+        std::string mutexName;
         // Called with the helper's lock name just before it starts.
         std::function<void(const std::string& mutexName)> beforeStart;
     };
@@ -89,8 +92,8 @@ public:
 
     pid_t pid() const { return m_pid; }
     // The daemon lock it holds while it runs.
-    const std::string& mutexName() const { return m_mutex.name(); }
-    boost::filesystem::path lockFile() const { return m_mutex.lockFile(); }
+    const std::string& mutexName() const { return m_mutexName; }
+    boost::filesystem::path lockFile() const;
     // Its exit status once it has ended within the time, else -1.
     int waitExit(int timeoutMs);
     // The helper's log file, "" when there is none.
@@ -106,6 +109,7 @@ private:
 
     const HelperTree& m_tree;
     TestMutexName m_mutex;
+    std::string m_mutexName;
     pid_t m_pid = -1;
 };
 

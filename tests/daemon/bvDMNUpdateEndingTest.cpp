@@ -29,6 +29,7 @@
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNUpdateInstaller.h"
+#include "vpn/bvVPNUpdateStager.h"
 
 namespace {
 
@@ -234,6 +235,31 @@ TEST_F(HelperEndingTwice, AnEndDecidedWhileTheInstallerStartsEndsTheHelperOnceAn
         expectCleanEnd(helper, outputBefore, ran);
         EXPECT_EQ(row.stopSignal ? 1u : 0u, occurrences(helper.log(), "Asked to stop by SIGTERM")) << helper.log();
     }
+}
+
+// A staging still under way when the helper ends (its installer's start held
+// here past the end's limit) is left as it is: the helper goes at once rather
+// than on with its end around a thread it can neither end nor join, which
+// would wait for it a second time.
+TEST_F(HelperEndingTwice, AStagingThatDoesNotEndInTimeIsLeftAndTheHelperGoesAtOnce)
+{
+    ExecGate gate(dir / "gate-sh");
+    BV_REQUIRE(gate.failure());
+    const fs::path ran = dir / "ran";
+    const bvVPN::PerformUpdateCommand update = alicesUpdate(gate.interpreter(), ran);
+    freshLife(ran);
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+    ASSERT_NO_FATAL_FAILURE(startHeldUpdate(helper, a, b, gate, update));
+    ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+    ASSERT_TRUE(helper.waitForLog("Terminating daemon without the update staging that did not end.", kWaitMs))
+        << helper.log();
+    // The exec is still held: the staging cannot have ended, nor be waited for
+    // again within the half of the end's limit.
+    const auto endWaitMs = std::chrono::duration_cast<std::chrono::milliseconds>(bvVPN::UpdateStager::kEndWait);
+    EXPECT_EQ(0, helper.waitExit(static_cast<int>(endWaitMs.count() / 2))) << helper.log();
+    gate.allow();
 }
 
 // The stop signal and the installer's start going on, close together in either

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/fuse.h>
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
@@ -30,10 +31,59 @@ enum Step : char
     NoMount = 2,
 };
 
+// The server's greeting: the protocol the kernel offers, no features.
+void answerInit(int fuse, const fuse_in_header& request, const fuse_init_in& offer)
+{
+    struct
+    {
+        fuse_out_header header;
+        fuse_init_out init;
+    } reply{};
+    reply.header.len = sizeof reply;
+    reply.header.unique = request.unique;
+    reply.init.major = FUSE_KERNEL_VERSION;
+    reply.init.minor = offer.minor < FUSE_KERNEL_MINOR_VERSION ? offer.minor : FUSE_KERNEL_MINOR_VERSION;
+    reply.init.max_readahead = offer.max_readahead;
+    reply.init.max_background = 16;
+    reply.init.congestion_threshold = 12;
+    reply.init.max_write = 4096;
+    reply.init.time_gran = 1;
+    (void)!::write(fuse, &reply, sizeof reply);
+}
+
+// Reads what the kernel asks until the control pipe closes: answers the
+// greeting, and tells `requests` of every other request, which it never answers.
+void readUnanswered(int fuse, int control, int requests)
+{
+    // As large as the kernel may ask a reader to take.
+    static char buffer[(1 << 20) + 4096];
+    for (;;) {
+        pollfd waiting[2] = {{fuse, POLLIN, 0}, {control, POLLIN, 0}};
+        if (::poll(waiting, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (waiting[1].revents != 0) return;
+        const ssize_t n = ::read(fuse, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n < static_cast<ssize_t>(sizeof(fuse_in_header))) return;
+        fuse_in_header request;
+        ::memcpy(&request, buffer, sizeof request);
+        if (request.opcode == FUSE_INIT && n >= static_cast<ssize_t>(sizeof request + sizeof(fuse_init_in))) {
+            fuse_init_in offer;
+            ::memcpy(&offer, buffer + sizeof request, sizeof offer);
+            answerInit(fuse, request, offer);
+        } else {
+            (void)!::write(requests, "r", 1);
+        }
+    }
+}
+
 // The holder: mounts in a namespace of its own and keeps the server's end open,
-// unread, until the control pipe closes; then aborts the connection (by closing
-// that end) and detaches the mount. Only calls that are safe after fork().
-[[noreturn]] void hold(int fuse, const char* at, const char* options, int report, int control)
+// unread or read but unanswered, until the control pipe closes; then aborts the
+// connection (by closing that end) and detaches the mount. Only calls that are
+// safe after fork().
+[[noreturn]] void hold(int fuse, const char* at, const char* options, int report, int control, int requests)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     char step = Mounted;
@@ -44,7 +94,8 @@ enum Step : char
     const char reply[2] = {step, static_cast<char>(errno)};
     (void)!::write(report, reply, sizeof reply);
     char byte;
-    while (step == Mounted && ::read(control, &byte, 1) != 0 && errno == EINTR) {
+    if (step == Mounted && requests >= 0) readUnanswered(fuse, control, requests);
+    while (step == Mounted && requests < 0 && ::read(control, &byte, 1) != 0 && errno == EINTR) {
     }
     ::close(fuse);  // the last end of the connection: every request fails from now on
     if (step == Mounted) ::umount2(at, MNT_DETACH);
@@ -54,7 +105,7 @@ enum Step : char
 }  // namespace
 
 NeverAnsweringMount::NeverAnsweringMount(const boost::filesystem::path& at, mode_t rootMode, uid_t owner,
-                                         gid_t group)
+                                         gid_t group, const Server& server)
 {
     const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
     if (fuse < 0) {
@@ -62,11 +113,14 @@ NeverAnsweringMount::NeverAnsweringMount(const boost::filesystem::path& at, mode
         return;
     }
     char options[160];
-    std::snprintf(options, sizeof options, "fd=%d,rootmode=%o,user_id=%u,group_id=%u,allow_other", fuse,
-                  static_cast<unsigned>(rootMode), static_cast<unsigned>(owner), static_cast<unsigned>(group));
+    std::snprintf(options, sizeof options, "fd=%d,rootmode=%o,user_id=%u,group_id=%u%s", fuse,
+                  static_cast<unsigned>(rootMode), static_cast<unsigned>(owner), static_cast<unsigned>(group),
+                  server.allowOther ? ",allow_other" : "");
     int report[2];
     int control[2];
-    if (::pipe2(report, O_CLOEXEC) != 0 || ::pipe2(control, O_CLOEXEC) != 0) {
+    int requests[2] = {-1, -1};
+    if (::pipe2(report, O_CLOEXEC) != 0 || ::pipe2(control, O_CLOEXEC) != 0 ||
+        (server.readsRequests && ::pipe2(requests, O_CLOEXEC) != 0)) {
         ::close(fuse);
         m_failure = "cannot make pipes";
         return;
@@ -76,12 +130,15 @@ NeverAnsweringMount::NeverAnsweringMount(const boost::filesystem::path& at, mode
     if (m_holder == 0) {
         ::close(report[0]);
         ::close(control[1]);
-        hold(fuse, where.c_str(), options, report[1], control[0]);
+        if (requests[0] >= 0) ::close(requests[0]);
+        hold(fuse, where.c_str(), options, report[1], control[0], requests[1]);
     }
     ::close(fuse);
     ::close(report[1]);
     ::close(control[0]);
+    if (requests[1] >= 0) ::close(requests[1]);
     m_control = control[1];
+    m_requests = requests[0];
     char reply[2] = {NoNamespace, 0};
     pollfd waiting{report[0], POLLIN, 0};
     const bool told = ::poll(&waiting, 1, 20000) == 1 && ::read(report[0], reply, sizeof reply) == sizeof reply;
@@ -98,6 +155,14 @@ NeverAnsweringMount::NeverAnsweringMount(const boost::filesystem::path& at, mode
 NeverAnsweringMount::~NeverAnsweringMount()
 {
     abort();
+    if (m_requests >= 0) ::close(m_requests);
+}
+
+bool NeverAnsweringMount::waitForRequest(int limitMs)
+{
+    pollfd waiting{m_requests, POLLIN, 0};
+    char byte = 0;
+    return m_requests >= 0 && ::poll(&waiting, 1, limitMs) == 1 && ::read(m_requests, &byte, 1) == 1;
 }
 
 std::string NeverAnsweringMount::namespaceFile() const

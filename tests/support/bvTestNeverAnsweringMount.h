@@ -12,9 +12,15 @@ namespace bvTest {
 // A FUSE file system whose server never answers, mounted through /dev/fuse (no
 // libfuse) at `at`, in a mount namespace of its own held by a child process: only
 // what joins that namespace sees it, so nothing else on the machine (a listing,
-// a clean-up) can hang on it. It is mounted for `owner` with allow_other, as a
-// member's own mount would be. Until it answers, the kernel shows its root as
-// root's with `rootMode` (the type and the permission bits).
+// a clean-up) can hang on it. It is mounted for `owner`, as a member's own mount
+// would be: with allow_other unless told otherwise. Until it answers, the kernel
+// shows its root as root's with `rootMode` (the type and the permission bits).
+//
+// By default its server reads nothing: a request waits to be read, and a fatal
+// signal still ends whoever asked. One that reads its requests answers the
+// kernel's greeting and then reads every request and answers none: whoever
+// asked then waits in the kernel past any signal, SIGKILL too, until the
+// connection is aborted, as with a member's own server that stopped answering.
 //
 // Whatever waits on it is let go when the object goes, even when the test failed:
 // the connection is aborted (every request fails), the mount detached and the
@@ -22,7 +28,18 @@ namespace bvTest {
 class NeverAnsweringMount
 {
 public:
-    NeverAnsweringMount(const boost::filesystem::path& at, mode_t rootMode, uid_t owner, gid_t group);
+    struct Server
+    {
+        bool allowOther = true;      // false: only `owner`'s own processes may enter
+        bool readsRequests = false;  // see above
+    };
+
+    NeverAnsweringMount(const boost::filesystem::path& at, mode_t rootMode, uid_t owner, gid_t group)
+        : NeverAnsweringMount(at, rootMode, owner, group, Server())
+    {
+    }
+    NeverAnsweringMount(const boost::filesystem::path& at, mode_t rootMode, uid_t owner, gid_t group,
+                        const Server& server);
     ~NeverAnsweringMount();
     NeverAnsweringMount(const NeverAnsweringMount&) = delete;
     NeverAnsweringMount& operator=(const NeverAnsweringMount&) = delete;
@@ -40,9 +57,14 @@ public:
     // From now on every request to the file system fails at once.
     void abort();
 
+    // For a server that reads its requests: true once it has read one (besides
+    // the greeting) that it will never answer; false when none came in `limitMs`.
+    bool waitForRequest(int limitMs);
+
 private:
     pid_t m_holder = -1;
     int m_control = -1;  // closed: the holder aborts the connection and ends
+    int m_requests = -1;  // a byte for every request the holder has read
     std::string m_failure;
 };
 

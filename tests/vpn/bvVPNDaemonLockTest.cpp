@@ -5,11 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNDaemonLock.h"
 
 namespace {
@@ -75,6 +81,72 @@ TEST(DaemonLock, WhatCannotBeTakenIsLoggedAndNotThrown)
         ASSERT_NO_THROW(lock = std::make_unique<bvVPN::DaemonLock>(folder, row.lockName));
         EXPECT_FALSE(lock->held());
         EXPECT_TRUE(log.contains("vpn", "ERROR", "Could not take the daemon lock")) << log.dump();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether process `pid` waits to take a file lock (a "->" entry of /proc/locks).
+bool waitsForALock(pid_t pid)
+{
+    std::istringstream locks(bvTest::readFile("/proc/locks"));
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, arrow, kind, mode, access;
+        pid_t holder = 0;
+        if (fields >> number >> arrow >> kind >> mode >> access >> holder && arrow == "->" && holder == pid)
+            return true;
+    }
+    return false;
+}
+
+// Another process's hold on the lock (an open file description of the test's
+// own conflicts as one would): the lock is waited for while it lasts, up to the
+// limit; past it the service goes on without, saying why.
+TEST(DaemonLock, IsWaitedForWhileHeldElsewhereButOnlyUpToItsLimit)
+{
+    struct Row
+    {
+        const char* name;
+        bool letGo;  // once the lock is waited for
+        bool held;
+    };
+    const Row rows[] = {
+        {"let go within the limit", true, true},
+        {"held past the limit", false, false},
+    };
+    bvTest::TempDir dir("bvlock");
+    const fs::path folder = dir / "run";
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), 0755);
+    const fs::path file = bvVPN::DaemonLock::fileFor(folder, "Busy");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int other = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_LE(0, other);
+        ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+        std::thread release;
+        if (row.letGo)
+            release = std::thread([&] {
+                bvTest::waitUntil([] { return waitsForALock(::getpid()); }, 10000);
+                ::close(other);
+            });
+        bvTest::LogCapture log;
+        const bvVPN::DaemonLock lock(folder, "Busy", std::chrono::milliseconds(row.held ? 30000 : 300));
+        if (release.joinable()) release.join();
+        EXPECT_EQ(row.held, lock.held());
+        EXPECT_EQ(!row.held, log.contains("vpn", "ERROR", "another process still holds it after 300 milliseconds"))
+            << log.dump();
+        if (!row.held) {
+            EXPECT_FALSE(lockable(file)) << "the other process lost its lock";
+            ::close(other);
+            // Given up on, the wait takes the lock and lets it go as soon as it can.
+            EXPECT_TRUE(bvTest::waitUntil([&] { return lockable(file); }, 10000));
+        } else {
+            EXPECT_FALSE(lockable(file));
+        }
     }
 }
 

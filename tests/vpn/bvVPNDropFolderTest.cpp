@@ -94,7 +94,7 @@ std::string emptyHoldingAGroup(int folder, gid_t group)
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgroups(1, &group) != 0) ::_exit(3);
-        ::_exit(bvVPN::emptyFolderAsUser(folder, kUser, kUserGroup) ? 0 : 1);
+        ::_exit(bvVPN::emptyFolderAsUser(folder, kUser, kUserGroup, std::chrono::seconds(60)) ? 0 : 1);
     }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child) return "not started";
@@ -524,7 +524,7 @@ TEST(DropFolder, AFolderIsEmptiedWithTheUsersRightsAlone)
 
     ::chown((top / "roots").c_str(), kUser, kUserGroup);
     ::chmod((top / "roots").c_str(), 0700);
-    EXPECT_TRUE(bvVPN::emptyFolderAsUser(folder.get(), kUser, kUserGroup));
+    EXPECT_TRUE(bvVPN::emptyFolderAsUser(folder.get(), kUser, kUserGroup, std::chrono::seconds(60)));
     EXPECT_EQ(0, countFiles(top));
     EXPECT_EQ(kVictimFiles, countFiles(victim));
 }

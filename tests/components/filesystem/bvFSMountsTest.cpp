@@ -4,11 +4,7 @@
 // is looked at, on both roads to a descriptor's mount (statx from Linux 5.8 on,
 // /proc fdinfo before), and what is used afterwards is what was checked.
 #include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +24,7 @@
 #include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestSyscallGone.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -250,19 +247,7 @@ bool withoutStatx(const std::function<void()>& work)
 {
     bool filtered = false;
     std::thread thread([&] {
-        sock_filter program[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA)),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        const sock_fprog filter{static_cast<unsigned short>(sizeof program / sizeof program[0]), program};
-        // Both apply to this thread alone.
-        filtered = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-                   ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+        filtered = bvTest::failSyscallOnThisThread(__NR_statx, ENOSYS);
         if (filtered) work();
     });
     thread.join();

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <functional>
@@ -8,6 +12,9 @@
 
 #include "components/update_package/bvPKGPackageVerifier.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
+#include "tests/support/bvTestNeverAnsweringMount.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestSyscallGone.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace fs = boost::filesystem;
@@ -117,6 +124,71 @@ TEST_F(PackageCheck, RefusesWhatTheSignedManifestDoesNotVouchFor)
         PackageVerifier::Verified verified;
         EXPECT_FALSE(verify(reason, verified)) << row.what;
         EXPECT_FALSE(reason.empty()) << row.what;
+    }
+}
+
+// Where the kernel has no openat2, a package's files are opened part by part:
+// that road too stays in the package, follows no link and enters no mount in it
+// (a member's file system there may never answer). Run on a thread whose
+// openat2 fails as on such a kernel.
+TEST(PackageFileByParts, StaysInThePackageAndOffEveryMountInIt)
+{
+    const bvTest::TempDir top("bvpkg-parts");
+    const fs::path package = top / "package";
+    fs::create_directories(package / "sub");
+    fs::create_directories(package / "mounted");
+    bvTest::writeFile(top / "outside", "outside");
+    bvTest::writeFile(package / "file", "file");
+    bvTest::writeFile(package / "sub" / "file", "sub file");
+    fs::create_symlink("file", package / "link");
+    bvTest::NeverAnsweringMount mount(package / "mounted", S_IFDIR | 0755, 0, 0);
+    BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+
+    struct Row
+    {
+        const char* name;
+        int error;             // 0: opened
+        const char* contents;  // when opened
+    };
+    const Row rows[] = {
+        {"file", 0, "file"},
+        {"sub/file", 0, "sub file"},
+        {"../outside", EXDEV, ""},
+        {"sub/../file", EXDEV, ""},
+        {"sub/../../outside", EXDEV, ""},
+        {"link", EINVAL, ""},  // the link itself, which is no file
+        {"mounted/file", EXDEV, ""},
+        {"mounted", EXDEV, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool filtered = false;
+        long openat2 = 0;
+        int fd = -1;
+        int error = 0;
+        std::string contents;
+        const bool ended = mount.runInside(
+            [&] {
+                filtered = bvTest::failSyscallOnThisThread(__NR_openat2, ENOSYS);
+                if (!filtered) return;
+                const int folder = ::open(package.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                open_how how{};
+                how.flags = O_PATH | O_CLOEXEC;
+                openat2 = ::syscall(SYS_openat2, folder, "file", &how, sizeof how) < 0 ? errno : 0;
+                fd = bvPKG::openBeneath(folder, row.name);
+                error = fd < 0 ? errno : 0;
+                ::close(folder);
+            },
+            10000);
+        ASSERT_TRUE(ended) << "the walk entered the mount and waits on it";
+        ASSERT_TRUE(filtered) << "cannot filter openat2 here";
+        ASSERT_EQ(ENOSYS, openat2);
+        EXPECT_EQ(row.error, error) << ::strerror(error);
+        if (fd >= 0) {
+            contents = bvTest::readFile("/proc/self/fd/" + std::to_string(fd));
+            ::close(fd);
+        }
+        EXPECT_EQ(row.contents, contents);
     }
 }
 

@@ -1,0 +1,150 @@
+#include "vpn/bvVPNMemberProcess.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace bvVPN {
+
+namespace {
+
+// How often the reaper and a wait without a pidfd look again.
+constexpr std::chrono::milliseconds kPollStep{20};
+constexpr std::chrono::milliseconds kReaperStep{500};
+
+// Closes [from, to] whatever the kernel offers; only system calls.
+void closeRange(unsigned int from, unsigned int to)
+{
+    if (from > to) return;
+    if (::syscall(SYS_close_range, from, to, 0u) == 0) return;
+    rlimit limit{};
+    const unsigned int end = ::syscall(SYS_getrlimit, RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < to
+                                 ? static_cast<unsigned int>(limit.rlim_cur)
+                                 : (to < 65536u ? to + 1 : 65536u);
+    for (unsigned int fd = from; fd < end; ++fd) ::close(static_cast<int>(fd));
+}
+
+// In the child, first of all: every descriptor of the helper goes but `keep`,
+// and the standard three point at /dev/null.
+void shedHelper(int keep)
+{
+    if (keep < 3) {
+        closeRange(3u, ~0u);
+    } else {
+        closeRange(3u, static_cast<unsigned int>(keep) - 1u);
+        closeRange(static_cast<unsigned int>(keep) + 1u, ~0u);
+    }
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0) ::_exit(126);
+    for (int standard = 0; standard < 3; ++standard) {
+        if (standard != keep && ::dup2(null, standard) < 0) ::_exit(126);
+    }
+    if (null != keep && null > 2) ::close(null);
+}
+
+// Collects the children given up on, whenever they end; the thread runs only
+// while there are some, and nothing ever waits for it.
+class Reaper
+{
+public:
+    static Reaper& instance()
+    {
+        static Reaper* const reaper = new Reaper;  // never destroyed: its thread may outlive main()
+        return *reaper;
+    }
+
+    void adopt(pid_t pid)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_children.push_back(pid);
+        if (m_running) return;
+        m_running = true;
+        std::thread([this] { run(); }).detach();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            for (auto it = m_children.begin(); it != m_children.end();) {
+                const pid_t ended = ::waitpid(*it, nullptr, WNOHANG);
+                const bool waiting = ended == 0 || (ended < 0 && errno == EINTR);
+                it = waiting ? it + 1 : m_children.erase(it);  // gone, or not ours to wait for
+            }
+            if (m_children.empty()) {
+                m_running = false;
+                return;
+            }
+            m_wake.wait_for(lock, kReaperStep);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<pid_t> m_children;
+    bool m_running = false;
+};
+
+}  // namespace
+
+MemberProcess::MemberProcess(int keep, const std::function<void()>& body)
+{
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        shedHelper(keep);
+        body();
+        ::_exit(127);
+    }
+    if (m_pid > 0) m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0u));
+}
+
+MemberProcess::~MemberProcess()
+{
+    if (m_pidfd >= 0) ::close(m_pidfd);
+    if (m_pid <= 0 || m_reaped) return;
+    ::kill(m_pid, SIGKILL);
+    // Killed, it ends at once unless the kernel holds it in a file system that
+    // does not answer; then it ends when that file system does, or goes.
+    if (::waitpid(m_pid, nullptr, WNOHANG) == 0) Reaper::instance().adopt(m_pid);
+}
+
+void MemberProcess::leave()
+{
+    if (m_pid <= 0 || m_reaped) return;
+    m_reaped = true;  // from now on the reaper's
+    Reaper::instance().adopt(m_pid);
+}
+
+bool MemberProcess::waitUntil(std::chrono::steady_clock::time_point deadline, int& status)
+{
+    if (m_pid <= 0) return false;
+    for (;;) {
+        const pid_t ended = ::waitpid(m_pid, &status, WNOHANG);
+        if (ended == m_pid || (ended < 0 && errno != EINTR)) {
+            m_reaped = true;
+            return ended == m_pid;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        if (m_pidfd >= 0) {
+            pollfd ending{m_pidfd, POLLIN, 0};
+            ::poll(&ending, 1, static_cast<int>(left.count()));
+        } else {
+            std::this_thread::sleep_for(std::min(left, kPollStep));
+        }
+    }
+}
+
+}  // namespace bvVPN

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+
+namespace bvVPN {
+
+// A child process that acts with a member's rights on what a member may change.
+// A member's file system may never answer, and a process held in it cannot even
+// be killed, so such a child is given nothing of the helper and is never waited
+// for without a bound:
+// - right after the fork, before anything that could block, it closes every
+//   descriptor but the one it is given to keep, and its standard input, output
+//   and error become /dev/null: it holds no lock, no socket, no log of the
+//   helper's, however long it lives;
+// - waiting for it has a limit; one that has not ended by then, or whose owner
+//   goes first, is killed and left to a reaper thread, which collects it when it
+//   ends at last. Nothing waits for that reaper.
+class MemberProcess
+{
+public:
+    // Forks a child that sheds the helper's descriptors, keeping `keep` (-1: none),
+    // and runs `body`, which must not return and may do nothing but system calls
+    // (the helper has other threads). started() tells whether the fork worked.
+    MemberProcess(int keep, const std::function<void()>& body);
+    // Kills the child unless it has been seen to end, and leaves it to the reaper.
+    ~MemberProcess();
+    MemberProcess(const MemberProcess&) = delete;
+    MemberProcess& operator=(const MemberProcess&) = delete;
+
+    bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
+
+    // Waits until the child ends or `deadline` passes: true with its wait status
+    // once it has ended.
+    bool waitUntil(std::chrono::steady_clock::time_point deadline, int& status);
+
+    // Stops waiting without ending it: it goes on, and the reaper collects it
+    // when it ends.
+    void leave();
+
+private:
+    pid_t m_pid = -1;
+    int m_pidfd = -1;  // -1 where the kernel has no pidfd: the wait then polls
+    bool m_reaped = false;
+};
+
+}  // namespace bvVPN
