@@ -162,7 +162,8 @@ TEST(TranslationTerms, NameEachThingWithItsOneTerm)
             const std::string shown = message.translation.toStdString();
             EXPECT_FALSE(markersIn(message.translation, QStringLiteral("(?i)") + QString::fromUtf8(row.term)).isEmpty())
                 << row.language << " names \"" << row.thing << "\" otherwise in: " << shown;
-            const QStringList others = markersIn(message.translation, QStringLiteral("(?i)") + QString::fromUtf8(row.otherWords));
+            const QStringList others =
+                markersIn(message.translation, QStringLiteral("(?i)") + QString::fromUtf8(row.otherWords));
             EXPECT_TRUE(others.isEmpty()) << row.language << " names \"" << row.thing << "\" also \""
                                           << others.join("\", \"").toStdString() << "\" in: " << shown;
         }
