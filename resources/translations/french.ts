@@ -882,7 +882,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
+        <translation>Un autre utilisateur de cet ordinateur est déjà connecté à Brevanto.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -1247,15 +1247,15 @@ TEXTE</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>Petit rappel : vous disposez de &lt;strong&gt;%1&lt;/strong&gt; de données. Une fois vos données de protection épuisées, vous ne serez plus protégé.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Passez à l'illimité dès maintenant&lt;/strong&gt; et oubliez les limites !</translation>
+        <translation>Petit rappel : vous disposez de &lt;strong&gt;%1&lt;/strong&gt; de données. Une fois vos données protégées épuisées, vous ne serez plus protégé.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Passez à l'illimité dès maintenant&lt;/strong&gt; et oubliez les limites !</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>Vous avez utilisé %1 % de votre protection des données !</translation>
+        <translation>Vous avez utilisé %1 % de vos données protégées !</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>Petit rappel : il vous reste %1 de protection des données.</translation>
+        <translation>Petit rappel : il vous reste %1 de données protégées.</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1271,7 +1271,7 @@ TEXTE</translation>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>Passez à la version supérieure pour une protection des données ILLIMITÉE sur tous vos appareils !</translation>
+        <translation>Passez à la version supérieure pour des données protégées ILLIMITÉES sur tous vos appareils !</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1971,7 +1971,7 @@ Fermez votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brev
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto est connecté par un autre utilisateur de cet ordinateur.</translation>
+        <translation>Un autre utilisateur de cet ordinateur est déjà connecté à Brevanto.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>

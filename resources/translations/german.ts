@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;This is a reminder that you have &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; of data available per month. Once you run out of data protection, you will no longer be protected. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Upgrade to Unlimited now!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Zur Erinnerung: Ihnen stehen pro Monat &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Daten zur Verfügung. Sobald Ihr geschütztes Datenvolumen aufgebraucht ist, sind Sie nicht mehr geschützt. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Jetzt auf Unbegrenzt upgraden!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12px;"&gt;Zur Erinnerung: Ihnen stehen pro Monat &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;XXX MB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; Daten zur Verfügung. Sobald Ihre geschützten Daten aufgebraucht sind, sind Sie nicht mehr geschützt. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:12px; font-weight:600;"&gt;Jetzt auf Unbegrenzt upgraden!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>UPGRADE NOW</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Schützen Sie Ihr Gerät rund um die Uhr mit &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unbegrenztem Datenschutz&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Schützen Sie Ihr Gerät rund um die Uhr mit &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;geschützten Daten ohne Limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -882,7 +882,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
+        <translation>Ein anderer Benutzer dieses Computers ist bereits mit Brevanto verbunden.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -1247,15 +1247,15 @@ TEXT</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>Nur eine freundliche Erinnerung: Ihnen stehen &lt;strong&gt;%1&lt;/strong&gt; Daten zur Verfügung. Sobald Ihr Schutzvolumen aufgebraucht ist, sind Sie nicht mehr geschützt.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Jetzt auf Unbegrenzt upgraden&lt;/strong&gt; und nie wieder an Limits denken!</translation>
+        <translation>Nur eine freundliche Erinnerung: Ihnen stehen &lt;strong&gt;%1&lt;/strong&gt; Daten zur Verfügung. Sobald Ihre geschützten Daten aufgebraucht sind, sind Sie nicht mehr geschützt.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Jetzt auf Unbegrenzt upgraden&lt;/strong&gt; und nie wieder an Limits denken!</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>Schutzvolumen zu %1 % verbraucht!</translation>
+        <translation>Sie haben %1 % Ihrer geschützten Daten verbraucht!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>Nur eine freundliche Erinnerung: Ihnen bleiben noch %1 Schutzvolumen.</translation>
+        <translation>Nur eine freundliche Erinnerung: Ihnen bleiben noch %1 geschützte Daten.</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1271,7 +1271,7 @@ TEXT</translation>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>Jetzt upgraden für UNBEGRENZTEN Datenschutz auf all Ihren Geräten!</translation>
+        <translation>Jetzt upgraden: geschützte Daten OHNE LIMIT auf all Ihren Geräten!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1971,7 +1971,7 @@ Melden Sie sich vom Computer ab und wieder an, und starten Sie Brevanto.</transl
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto ist von einem anderen Benutzer dieses Computers verbunden.</translation>
+        <translation>Ein anderer Benutzer dieses Computers ist bereits mit Brevanto verbunden.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>

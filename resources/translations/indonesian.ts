@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Switch Regions!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Click on the flag above or go to settings and press 'Select a region'. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Move to a different region to gain an additional &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; of data protection to your Pelko VPN plan!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ganti Wilayah!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klik bendera di atas atau buka pengaturan dan tekan “Pilih wilayah”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Pindah ke wilayah lain untuk mendapatkan tambahan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; data terlindungi untuk paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:18px; font-weight:600;"&gt;Ganti Wilayah!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Klik bendera di atas atau buka pengaturan dan tekan “Pilih wilayah”. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Ganti ke wilayah lain untuk mendapatkan tambahan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;75 MB&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; data terlindungi untuk paket Pelko VPN Anda!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Switch Regions</source>
@@ -685,7 +685,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
-        <translation>Lalu lintas torrent Anda terekspos! Tingkatkan ke Brevanto Bralin agar tetap aman saat menggunakan torrent.</translation>
+        <translation>Lalu lintas torrent Anda tidak terlindungi! Tingkatkan ke Brevanto Bralin agar tetap aman saat menggunakan torrent.</translation>
     </message>
     <message>
         <source>DISMISS</source>
@@ -778,7 +778,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Please wait while we switch you to %1.</source>
-        <translation>Harap tunggu, kami sedang memindahkan Anda ke %1.</translation>
+        <translation>Harap tunggu, kami sedang mengganti wilayah Anda ke %1.</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -882,7 +882,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto sedang dihubungkan oleh pengguna lain di komputer ini.</translation>
+        <translation>Pengguna lain di komputer ini sedang terhubung melalui Brevanto.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -894,7 +894,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto VPN was updated: restarting</source>
-        <translation>Brevanto diperbarui: memulai ulang</translation>
+        <translation>Brevanto VPN diperbarui: mulai ulang</translation>
     </message>
     <message>
         <source>The new version starts once it is installed.</source>
@@ -1003,7 +1003,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto has detected torrent activity and switched to Torrent Optimized for your protection.</source>
-        <translation>Brevanto mendeteksi aktivitas torrent dan beralih ke Torrent Dioptimalkan untuk melindungi Anda.</translation>
+        <translation>Brevanto mendeteksi aktivitas torrent dan mengganti wilayah Anda ke Torrent Dioptimalkan untuk melindungi Anda.</translation>
     </message>
     <message>
         <source>DISMISS</source>
@@ -1027,7 +1027,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Lalu lintas torrent Anda terekspos! Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
+        <translation>Lalu lintas torrent Anda tidak terlindungi! Hubungi kami untuk meningkatkan ke Brevanto Quenta VPN agar tetap terlindungi saat menggunakan torrent.</translation>
     </message>
 </context>
 <context>
@@ -1282,11 +1282,11 @@ TEKS</translation>
     <name>bvUI::RegionController</name>
     <message>
         <source>Switching regions...</source>
-        <translation>Berpindah wilayah...</translation>
+        <translation>Mengganti wilayah...</translation>
     </message>
     <message>
         <source>Please wait while we switch you to &lt;b&gt;Brevanto Optimized&lt;/b&gt;.</source>
-        <translation>Harap tunggu, kami sedang memindahkan Anda ke &lt;b&gt;Brevanto Dioptimalkan&lt;/b&gt;.</translation>
+        <translation>Harap tunggu, kami sedang mengganti wilayah Anda ke &lt;b&gt;Brevanto Dioptimalkan&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Brevanto Optimized&lt;/b&gt;</source>
@@ -1294,7 +1294,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Please wait while we switch you to the &lt;b&gt;%1&lt;/b&gt; region.</source>
-        <translation>Harap tunggu, kami sedang memindahkan Anda ke wilayah &lt;b&gt;%1&lt;/b&gt;.</translation>
+        <translation>Harap tunggu, kami sedang mengganti wilayah Anda ke &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1743,7 +1743,7 @@ Aktifkan Keamanan Wi-⁠Fi untuk mengenkripsi data Anda secara otomatis di jarin
     </message>
     <message>
         <source>Region switching is disabled.</source>
-        <translation>Peralihan wilayah dinonaktifkan.</translation>
+        <translation>Penggantian wilayah dinonaktifkan.</translation>
     </message>
 <message>
         <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
@@ -1971,7 +1971,7 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto sedang dihubungkan oleh pengguna lain di komputer ini.</translation>
+        <translation>Pengguna lain di komputer ini sedang terhubung melalui Brevanto.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>

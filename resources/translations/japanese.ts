@@ -685,7 +685,7 @@ FOO</source>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Upgrade to Brevanto Bralin to stay safe while torrenting.</source>
-        <translation>Torrent の通⁠信⁠が露⁠出⁠し⁠て⁠い⁠ま⁠す! Brevanto Bralin にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て安⁠全⁠に Torrent を利⁠用⁠し⁠ま⁠し⁠ょ⁠う⁠。</translation>
+        <translation>Torrent の通⁠信⁠が保⁠護⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん! Brevanto Bralin にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て安⁠全⁠に Torrent を利⁠用⁠し⁠ま⁠し⁠ょ⁠う⁠。</translation>
     </message>
     <message>
         <source>DISMISS</source>
@@ -882,7 +882,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto はこ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。</translation>
+        <translation>こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠が Brevanto で接⁠続⁠中⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -1027,7 +1027,7 @@ FOO</source>
     </message>
     <message>
         <source>Your torrent traffic is exposed! Contact us to upgrade to Brevanto Quenta VPN to stay protected while torrenting.</source>
-        <translation>Torrent の通⁠信⁠が露⁠出⁠し⁠て⁠い⁠ま⁠す! Brevanto Quenta VPN へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠てお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
+        <translation>Torrent の通⁠信⁠が保⁠護⁠さ⁠れ⁠て⁠い⁠ま⁠せ⁠ん! Brevanto Quenta VPN へ⁠のア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠に⁠つ⁠い⁠てお⁠問⁠い⁠合⁠わ⁠せ⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
 </context>
 <context>
@@ -1972,7 +1972,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto はこ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠に⁠よ⁠っ⁠て接⁠続⁠さ⁠れ⁠て⁠い⁠ま⁠す⁠。</translation>
+        <translation>こ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の別⁠のユ⁠ー⁠ザ⁠ー⁠が Brevanto で接⁠続⁠中⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>

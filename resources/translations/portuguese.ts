@@ -882,11 +882,11 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
+        <translation>Outro usuário deste computador já está conectado ao Brevanto.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
-        <translation>Um componente do Brevanto parou. Reconectaremos você quando ele voltar.</translation>
+        <translation>Um componente do Brevanto parou de responder. Reconectaremos quando ele voltar.</translation>
     </message>
     <message>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>
@@ -1247,15 +1247,15 @@ TEXTO</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>Só um lembrete: você tem &lt;strong&gt;%1&lt;/strong&gt; de dados disponíveis. Quando seus dados de proteção acabarem, você não estará mais protegido.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Faça upgrade para o Ilimitado agora&lt;/strong&gt; e nunca mais se preocupe com limites!</translation>
+        <translation>Só um lembrete: você tem &lt;strong&gt;%1&lt;/strong&gt; de dados disponíveis. Quando seus dados protegidos acabarem, você não estará mais protegido.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Faça upgrade para o Ilimitado agora&lt;/strong&gt; e nunca mais se preocupe com limites!</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>Você usou %1% da sua proteção de dados!</translation>
+        <translation>Você usou %1% dos seus dados protegidos!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>Só um lembrete: restam %1 de proteção de dados.</translation>
+        <translation>Só um lembrete: restam %1 de dados protegidos.</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1271,7 +1271,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>Faça upgrade agora para ter proteção de dados ILIMITADA em todos os seus dispositivos!</translation>
+        <translation>Faça upgrade agora para ter dados protegidos ILIMITADOS em todos os seus dispositivos!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1324,7 +1324,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Powered by</source>
-        <translation>Tecnologia</translation>
+        <translation>Com tecnologia</translation>
     </message>
     <message>
         <source>Brevanto Wi-Fi Security automatically checks the security of Wi-Fi Networks and encrypts all data in and out of your device when you connect to unsecured networks.</source>
@@ -1883,7 +1883,7 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
     </message>
     <message>
         <source>No internet detected</source>
-        <translation>Nenhuma internet detectada</translation>
+        <translation>Conexão com a internet não detectada</translation>
     </message>
     <message>
         <source>It seems you are not currently connected to the internet.</source>
@@ -1971,11 +1971,11 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>O Brevanto está conectado por outro usuário neste computador.</translation>
+        <translation>Outro usuário deste computador já está conectado ao Brevanto.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
-        <translation>Um componente do Brevanto parou. Reconectaremos você quando ele voltar.</translation>
+        <translation>Um componente do Brevanto parou de responder. Reconectaremos quando ele voltar.</translation>
     </message>
     <message>
         <source>A Brevanto component is not responding. Please connect again to retry.</source>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Защищайте устройство круглосуточно с &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;безлимитной защитой данных&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Круглосуточная защита устройства и &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;безлимит защищённых данных&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1071,7 +1071,7 @@ FOO</source>
     </message>
     <message>
         <source>Your usage: loading...</source>
-        <translation>Ваше использование: загрузка...</translation>
+        <translation>Ваш расход: загрузка...</translation>
     </message>
     <message>
         <source>Wi-Fi Security</source>
@@ -1223,7 +1223,7 @@ FOO</source>
     </message>
     <message>
         <source>Your usage: unlimited</source>
-        <translation>Ваше использование: без ограничений</translation>
+        <translation>Ваш расход: без ограничений</translation>
     </message>
     <message>
         <source>For ad tracker blocking:</source>
@@ -1239,7 +1239,7 @@ FOO</source>
     </message>
     <message>
         <source>Your usage: %1 of %2 (%3%)</source>
-        <translation>Ваше использование: %1 из %2 (%3%)</translation>
+        <translation>Ваш расход: %1 из %2 (%3%)</translation>
     </message>
     <message>
         <source>You've used %1% of your data</source>
@@ -1247,15 +1247,15 @@ FOO</source>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>Напоминаем: у вас доступно &lt;strong&gt;%1&lt;/strong&gt; данных. Когда данные защиты закончатся, вы больше не будете защищены.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Перейдите на безлимитный план сейчас&lt;/strong&gt; и забудьте об ограничениях!</translation>
+        <translation>Напоминаем: у вас доступно &lt;strong&gt;%1&lt;/strong&gt; данных. Когда защищённые данные закончатся, вы больше не будете защищены.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Перейдите на безлимитный план сейчас&lt;/strong&gt; и забудьте об ограничениях!</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>Вы использовали %1% данных защиты!</translation>
+        <translation>Вы использовали %1% защищённых данных!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>Напоминаем: у вас осталось %1 данных защиты.</translation>
+        <translation>Напоминаем: у вас осталось %1 защищённых данных.</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1271,7 +1271,7 @@ FOO</source>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>Перейдите на тариф с БЕЗЛИМИТНОЙ защитой данных на всех устройствах!</translation>
+        <translation>Перейдите на тариф с БЕЗЛИМИТНЫМ объёмом защищённых данных на всех устройствах!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1847,11 +1847,11 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>You've connected to an unsecure Wi-Fi network. Sign in to secure your connection.</source>
-        <translation>Вы подключились к незащищенной сети Wi-⁠Fi. Войдите, чтобы защитить подключение.</translation>
+        <translation>Вы подключились к незащищённой сети Wi-⁠Fi. Войдите, чтобы защитить подключение.</translation>
     </message>
     <message>
         <source>We've secured your unsecure Wi-Fi network.</source>
-        <translation>Мы защитили вашу незащищенную сеть Wi-⁠Fi.</translation>
+        <translation>Мы защитили вашу незащищённую сеть Wi-⁠Fi.</translation>
     </message>
 <message>
         <source>Secure</source>

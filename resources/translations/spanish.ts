@@ -882,7 +882,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
+        <translation>Otro usuario de este equipo ya está conectado a Brevanto.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -1247,15 +1247,15 @@ TEXTO</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>Solo un recordatorio: tienes &lt;strong&gt;%1&lt;/strong&gt; de datos disponibles. Cuando se agoten tus datos de protección, dejarás de estar protegido.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Pásate a Ilimitado ahora&lt;/strong&gt; y olvídate de los límites.</translation>
+        <translation>Solo un recordatorio: tienes &lt;strong&gt;%1&lt;/strong&gt; de datos disponibles. Cuando se agoten tus datos protegidos, dejarás de estar protegido.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Pásate a Ilimitado ahora&lt;/strong&gt; y olvídate de los límites.</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>¡Has usado el %1 % de tu protección de datos!</translation>
+        <translation>¡Has usado el %1 % de tus datos protegidos!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>Solo un recordatorio: te quedan %1 de protección de datos.</translation>
+        <translation>Solo un recordatorio: te quedan %1 de datos protegidos.</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1271,7 +1271,7 @@ TEXTO</translation>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>¡Pásate a un plan superior y ten protección de datos ILIMITADA en todos tus dispositivos!</translation>
+        <translation>¡Pásate a un plan superior y ten datos protegidos ILIMITADOS en todos tus dispositivos!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1971,7 +1971,7 @@ Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto está conectado por otro usuario de este equipo.</translation>
+        <translation>Otro usuario de este equipo ya está conectado a Brevanto.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>

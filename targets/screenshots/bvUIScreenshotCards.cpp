@@ -11,6 +11,7 @@
 #include "ui/platform/bvUIHosts.h"
 #include "ui/widgets/bvUIBrandText.h"
 #include "ui/widgets/bvUIServiceName.h"
+#include "ui/widgets/bvUISentencePieces.h"
 #include "targets/screenshots/bvUIScreenshotPicture.h"
 
 namespace bvUI {
@@ -93,8 +94,9 @@ std::vector<CardCall> cardCalls()
               "Could not find any servers to connect to. Please check your internet connection.", kRed),
         {"tunneldriver", [] { return tr(kApplication, "Tunnel driver issue"); },
          [] {
-             return tr(kApplication, "Please contact our support team at") + " <b>" +
-                    hostTable().supportEmail.toHtmlEscaped() + "</b> " + tr(kApplication, "for help.");
+             return joinAroundName(tr(kApplication, "Please contact our support team at"),
+                                   "<b>" + hostTable().supportEmail.toHtmlEscaped() + "</b>",
+                                   tr(kApplication, "for help."));
          },
          kRed},
         fixed("securetunnel", kApplication, "Secure tunnel issue",

@@ -6,6 +6,7 @@
 #include "ui/connection/bvUIVPNConnectionControllerImpl.h"
 #include "ui/platform/bvUIHosts.h"
 #include "ui/platform/bvUILogging.h"
+#include "ui/widgets/bvUISentencePieces.h"
 #include "ui_bvUIMainMenu.h"
 #include "ui/platform/bvUIExternalOpener.h"
 
@@ -153,9 +154,9 @@ void Application::Impl::showTunnelDriverLoadError()
     BV_LOG_DEBUG(getLogger(), "==== showTunnelDriverLoadError ====");
     BV_LOG_ERROR(getLogger(), "Tunnel driver could not load.");
     inAppNotifyController.showTunnelDriverLoadError();
-    showErrorPopup(tr("Tunnel driver issue"), tr("Please contact our support team at") + " <b>" +
-                                                  hostTable().supportEmail.toHtmlEscaped() + "</b> " +
-                                                  tr("for help."));
+    showErrorPopup(tr("Tunnel driver issue"),
+                   joinAroundName(tr("Please contact our support team at"),
+                                  "<b>" + hostTable().supportEmail.toHtmlEscaped() + "</b>", tr("for help.")));
     showUnprotectedStatus();
 }
 

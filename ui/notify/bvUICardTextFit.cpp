@@ -10,6 +10,8 @@ namespace bvUI {
 namespace {
 
 const QChar kEllipsis(0x2026);
+const QChar kLeftToRightMark(0x200E);
+const QChar kRightToLeftMark(0x200F);
 
 int heightOf(QLabel* label, const QString& text, TextKind kind, ShowCardText show)
 {
@@ -18,14 +20,17 @@ int heightOf(QLabel* label, const QString& text, TextKind kind, ShowCardText sho
 }
 
 // The text cut after `length` characters, at the last space before that when
-// there is one in the second half, ending in an ellipsis.
+// there is one in the second half, ending in an ellipsis. The ellipsis takes no
+// direction of its own: at the end of a paragraph it would take the card's, and
+// an English text cut in an Arabic card would show it before its first word. A
+// mark of the text's own direction after it keeps it at the text's end.
 QString cutAt(const QString& characters, int length)
 {
     QString kept = characters.left(length);
     const int space = kept.lastIndexOf(QLatin1Char(' '));
     if (space > length / 2)
         kept.truncate(space);
-    return kept.trimmed() + kEllipsis;
+    return kept.trimmed() + kEllipsis + (characters.isRightToLeft() ? kRightToLeftMark : kLeftToRightMark);
 }
 
 }  // namespace

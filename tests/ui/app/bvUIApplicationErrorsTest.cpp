@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "tests/ui/support/bvUIApplicationScreensTestSupport.h"
@@ -112,6 +117,58 @@ TEST(ApplicationErrors, EachScreenShowsItsPopupBannerPageAndLook)
         }
     }
     app.mainMenu.hide();
+}
+
+// Puts a catalogue in force while it lives.
+class CatalogueInForce
+{
+public:
+    explicit CatalogueInForce(QTranslator& catalogue) : m_catalogue(catalogue)
+    {
+        QCoreApplication::installTranslator(&m_catalogue);
+    }
+    ~CatalogueInForce() { QCoreApplication::removeTranslator(&m_catalogue); }
+    CatalogueInForce(const CatalogueInForce&) = delete;
+    CatalogueInForce& operator=(const CatalogueInForce&) = delete;
+
+private:
+    QTranslator& m_catalogue;
+};
+
+// The support text is put together from two pieces of each catalogue around
+// the address; every language goes on after the address its own way (German
+// with a comma, Japanese with a particle), and none with a space before a
+// punctuation mark: "…@brevanto.com, um Hilfe zu erhalten.".
+TEST(ApplicationErrors, TheSupportTextHasNoSpaceBeforePunctuationInAnyLanguage)
+{
+    ScreensRig screens;
+    auto& app = screens.app();
+    screens.enterStates(app.loginStateMachine.getLoggedInState(), app.connectionStateMachine.getConnectingState());
+    const QFileInfoList catalogues = QDir(":/").entryInfoList({"*.qm"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(catalogues.isEmpty());
+    // A closing or ending mark; the Spanish opening marks are Unicode's "other"
+    // punctuation too, but open what follows.
+    const QRegularExpression spaceBeforeMark(R"(\s(?![¡¿])[\p{Po}\p{Pe}\p{Pf}])",
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    const QString address = bvUI::hostTable().supportEmail;
+    for (const QFileInfo& file : catalogues) {
+        const std::string language = file.baseName().toStdString();
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(file.filePath())) << language;
+        std::vector<bvUITest::SeenCard> cards;
+        {
+            const CatalogueInForce inForce(catalogue);
+            screens.dropCards();
+            app.showTunnelDriverLoadError();
+            cards = screens.cards();
+        }
+        ASSERT_EQ(1u, cards.size()) << language;
+        const QString seen = QTextDocumentFragment::fromHtml(cards[0].text).toPlainText();
+        EXPECT_TRUE(seen.contains(address)) << language << ": " << seen.toStdString();
+        const QRegularExpressionMatch spaced = spaceBeforeMark.match(seen);
+        EXPECT_FALSE(spaced.hasMatch()) << language << ": \"" << spaced.captured().toStdString() << "\" in "
+                                        << seen.toStdString();
+    }
 }
 
 // Leaving a no-network page: back to the sign-in page the user was on, or to

@@ -98,6 +98,19 @@ TEST(TranslationTerms, HoldToOneWordForEachThing)
         // "Memutuskan..." alone reads first as "deciding"; a button's "Putuskan" is
         // an order beside the connection it cuts.
         {"indonesian", "disconnecting is memutuskan sambungan", R"(\bmemutuskan\b(?!\s+sambungan))"},
+        // Traffic is unprotected, not laid bare.
+        {"japanese", "unprotected traffic is 保護されていない", R"(露出)"},
+        {"indonesian", "unprotected traffic is tidak terlindungi", R"(terekspos|\bekspos)"},
+        {"russian", "ё is written where it is said", R"(\w*(?:защищенн|подключенн|отключенн|учетн)\w*|\bеще\b)"},
+        // Another user of the computer is connected; the client is not "connected
+        // by" anyone.
+        {"german", "another user is connected", R"(\bvon einem anderen Benutzer\b)"},
+        {"french", "another user is connected", R"(\bconnecté par un autre\b)"},
+        {"spanish", "another user is connected", R"(\bconectado por otro\b)"},
+        {"portuguese", "another user is connected", R"(\bconectado por outro\b)"},
+        {"polish", "another user is connected", R"(\bpołączony przez\b)"},
+        {"indonesian", "another user is connected", R"(\bdihubungkan oleh\b)"},
+        {"japanese", "another user is connected", R"(によって接続)"},
     };
     for (const Row& row : rows) {
         for (const Message& message : readCatalogue(cataloguePath(row.language))) {
@@ -106,6 +119,55 @@ TEST(TranslationTerms, HoldToOneWordForEachThing)
                                          << found.join("\", \"").toStdString()
                                          << "\" in: " << message.translation.toStdString();
         }
+    }
+}
+
+// Every text about one thing names it with the catalogue's one term for it, and
+// none with another: the amount of protected data a plan includes is not the
+// privacy law's "data protection", nor a second coinage on the next card.
+TEST(TranslationTerms, NameEachThingWithItsOneTerm)
+{
+    struct Row
+    {
+        const char* language;
+        const char* thing;       // matched in the source, case-insensitive
+        const char* term;        // every translation of such a source holds it
+        const char* otherWords;  // none holds these
+    };
+    // The web dialog's title ("Online Privacy and Data Protection") means the
+    // privacy sense, and says so in every language.
+    const char* const dataProtection = R"((?<!privacy and )\bdata protection\b)";
+    const char* const switchingRegions = R"(\bswitch|\bmove to a different region\b)";
+    const Row rows[] = {
+        {"german", dataProtection, R"(\bgeschützte[nm]?\s+Daten\b)", R"(datenschutz|schutzvolumen|datenvolumen)"},
+        {"french", dataProtection, R"(\bdonnées\s+protégées\b)",
+         R"(\bprotection\s+des\s+données\b|\bdonnées\s+de\s+protection\b)"},
+        {"spanish", dataProtection, R"(\bdatos\s+protegidos\b)",
+         R"(\bprotección\s+de\s+datos\b|\bdatos\s+de\s+protección\b)"},
+        {"portuguese", dataProtection, R"(\bdados\s+protegidos\b)",
+         R"(\bproteção\s+de\s+dados\b|\bdados\s+de\s+proteção\b)"},
+        {"russian", dataProtection, R"(\bзащищённ\w*\s+данн)", R"(\bзащит\w*\s+данных\b|\bданн\w*\s+защиты\b)"},
+        {"polish", dataProtection, R"(\bchronion\w*\s+dan)", R"(\bochron\w*\s+danych\b|\bdan\w*\s+ochrony\b)"},
+        {"russian", R"(\byour usage\b)", R"(\bрасход\b)", R"(использовани)"},
+        {"indonesian", switchingRegions, R"(ganti)", R"(pindah|alih)"},
+    };
+    for (const Row& row : rows) {
+        int texts = 0;
+        for (const Message& message : readCatalogue(cataloguePath(row.language))) {
+            if (!QRegularExpression(row.thing, QRegularExpression::CaseInsensitiveOption)
+                     .match(bvUITest::withoutTags(message.source))
+                     .hasMatch())
+                continue;
+            ++texts;
+            const std::string shown = message.translation.toStdString();
+            EXPECT_FALSE(markersIn(message.translation, QStringLiteral("(?i)") + QString::fromUtf8(row.term)).isEmpty())
+                << row.language << " names \"" << row.thing << "\" otherwise in: " << shown;
+            const QStringList others =
+                markersIn(message.translation, QStringLiteral("(?i)") + QString::fromUtf8(row.otherWords));
+            EXPECT_TRUE(others.isEmpty()) << row.language << " names \"" << row.thing << "\" also \""
+                                          << others.join("\", \"").toStdString() << "\" in: " << shown;
+        }
+        EXPECT_GT(texts, 0) << row.language << ": no text about \"" << row.thing << "\"";
     }
 }
 

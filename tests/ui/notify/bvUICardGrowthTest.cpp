@@ -1,11 +1,15 @@
 // A card's title and text take the lines they need, the text below the title,
 // and the card grows with them; past their bounds they are cut, whole in the
 // card's tooltip.
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "ui/notify/bvUIActionGrowlWidget.h"
@@ -50,6 +54,12 @@ QRect textIn(QWidget* form, QLabel* label)
     if (label->alignment() & Qt::AlignVCenter)
         top = (label->height() - height) / 2;
     return QRect(label->mapTo(form, QPoint(0, top)), QSize(label->width(), height));
+}
+
+// A text as a reader sees it: the invisible marks that set its direction left out.
+QString withoutDirectionMarks(QString text)
+{
+    return text.remove(QChar(0x200E)).remove(QChar(0x200F));
 }
 
 struct Shown
@@ -157,8 +167,10 @@ TEST(CardGrowth, PastTheBoundATextIsCutAndWholeInTheTooltip)
         int lines;
         bool cut;
     };
-    const int title = bvUI::kMaxCardTitleLines;
-    const int text = bvUI::kMaxCardTextLines;
+    // The bounds every screen shows whole under the menu bar, written out here:
+    // a bound moved in the code must fail this test, not move it along.
+    const int title = 3;
+    const int text = 10;
     const Row rows[] = {
         {false, "m_headerLabel", title, false}, {false, "m_headerLabel", title + 1, true},
         {false, "m_detailsLabel", text, false}, {false, "m_detailsLabel", text + 1, true},
@@ -176,14 +188,92 @@ TEST(CardGrowth, PastTheBoundATextIsCutAndWholeInTheTooltip)
         const std::string name = std::string(row.action ? "action " : "plain ") + row.label + ", " +
                                  std::to_string(row.lines) + " lines";
         if (row.cut) {
-            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << name << ": " << shown.toStdString();
-            EXPECT_TRUE(given.startsWith(shown.chopped(1).trimmed())) << name << ": " << shown.toStdString();
+            const QString seen = withoutDirectionMarks(shown);
+            EXPECT_TRUE(seen.endsWith(QChar(0x2026))) << name << ": " << shown.toStdString();
+            EXPECT_TRUE(given.startsWith(seen.chopped(1).trimmed())) << name << ": " << shown.toStdString();
             const QString wholeTitle = isTitle ? given : other;
             const QString wholeText = isTitle ? other : given;
             EXPECT_EQ(wholeTitle + "\n" + wholeText, form->toolTip()) << name;
         } else {
             EXPECT_EQ(given, shown) << name;
             EXPECT_TRUE(form->toolTip().isEmpty()) << name;
+        }
+    }
+}
+
+// Sets the application's layout direction, as the client does for Arabic, for
+// the cards made while it lives.
+class LayoutDirection
+{
+public:
+    explicit LayoutDirection(Qt::LayoutDirection direction) { QApplication::setLayoutDirection(direction); }
+    ~LayoutDirection() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    LayoutDirection(const LayoutDirection&) = delete;
+    LayoutDirection& operator=(const LayoutDirection&) = delete;
+};
+
+// Where the ellipsis of a cut label stands beside the last letter before it,
+// as the label lays its text out: +1 right of it, -1 left of it, 0 when the
+// label shows no ellipsis.
+int ellipsisSide(const QLabel* label)
+{
+    QTextDocument document;
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(label->layoutDirection());
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    if (label->textFormat() == Qt::PlainText)
+        document.setPlainText(label->text());
+    else
+        document.setHtml(label->text());
+    document.setTextWidth(label->width());
+    document.size();
+    const QTextBlock block = document.lastBlock();
+    const QString text = block.text();
+    const int ellipsis = text.lastIndexOf(QChar(0x2026));
+    int letter = ellipsis - 1;
+    while (letter >= 0 && !text.at(letter).isLetterOrNumber())
+        --letter;
+    if (ellipsis < 0 || letter < 0)
+        return 0;
+    const QTextLine line = block.layout()->lineForTextPosition(ellipsis);
+    const auto middle = [&line](int at) {
+        return (line.cursorToX(at, QTextLine::Leading) + line.cursorToX(at, QTextLine::Trailing)) / 2;
+    };
+    return middle(ellipsis) > middle(letter) ? 1 : -1;
+}
+
+// A cut text ends in "…" at the end of its own reading: right of the last
+// word of an English text, left of that of an Arabic one, whichever way the
+// card itself runs (an English name in an Arabic card, an Arabic one in an
+// English card).
+TEST(CardGrowth, ACutTextEndsWhereItsOwnReadingEnds)
+{
+    struct Row
+    {
+        Qt::LayoutDirection card;
+        const char* words;
+        int ellipsisSide;
+    };
+    const Row rows[] = {
+        {Qt::LeftToRight, "Unsecured network", 1},
+        {Qt::RightToLeft, "Unsecured network", 1},
+        {Qt::LeftToRight, "شبكة غير آمنة", -1},
+        {Qt::RightToLeft, "شبكة غير آمنة", -1},
+    };
+    for (const Row& row : rows) {
+        const LayoutDirection direction(row.card);
+        QStringList words;
+        for (int i = 0; i < 60; ++i)
+            words << QString::fromUtf8(row.words);
+        const QString longText = words.join(' ');
+        for (const bool isTitle : {true, false}) {
+            const NotificationWidgetPtr card =
+                makeCard(false, isTitle ? longText : QString("text"), isTitle ? QString("Title") : longText);
+            auto* label = formOf(card)->findChild<QLabel*>(isTitle ? "m_headerLabel" : "m_detailsLabel");
+            EXPECT_EQ(row.ellipsisSide, ellipsisSide(label))
+                << (row.card == Qt::RightToLeft ? "right-to-left" : "left-to-right") << " card, "
+                << (isTitle ? "title " : "text ") << row.words << ": " << label->text().toStdString();
         }
     }
 }
