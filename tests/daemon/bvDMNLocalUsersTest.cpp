@@ -555,22 +555,29 @@ TEST_F(HelperForLocalUsers, AMembersPackageMountThatNeverAnswersHoldsUpNoOtherUp
     genuine.files["Commands"] = "restart|ui\n";
     const fs::path alicePackage = dir / "alice" / "package";
     const bvVPN::PerformUpdateCommand aliceUpdate = ownedPackage(key, genuine, alice, dir / "alice");
-    // The member's request is refused, for the mount, before anything is asked of it.
-    const auto refusedForTheMount = [&](Client& client, HelperProcess& helper) {
-        client.send(aliceUpdate);
-        ASSERT_EQ(state(Notification::UpdateError), next(client)) << helper.log();
-        EXPECT_NE(std::string::npos, helper.log().find("Refusing the update installer: the package ")) << helper.log();
-        EXPECT_NE(std::string::npos, helper.log().find("which users may mount")) << helper.log();
-    };
     struct Row
     {
         const char* name;
         std::string at;  // below the package folder
         mode_t rootMode;
+        std::string reason;  // why the helper refuses it
+    };
+    // The member's request is refused, for the mount, before anything is asked of
+    // it. The log file also holds the refusals of earlier rows and helpers: only
+    // what follows this request counts.
+    const auto refusedForTheMount = [&](const Row& row, Client& client, HelperProcess& helper) {
+        const std::size_t before = helper.log().size();
+        client.send(aliceUpdate);
+        ASSERT_EQ(state(Notification::UpdateError), next(client)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_NE(std::string::npos, log.find("Refusing the update installer: " + row.reason, before)) << log;
     };
     const Row rows[] = {
-        {"the package folder", "", S_IFDIR | 0755},
-        {"a folder in the package", "installer", S_IFDIR | 0755},
+        {"the package folder", "", S_IFDIR | 0755,
+         "the package cannot be used: the package folder is on a file system of type fuse.bvtest, which users may "
+         "mount"},
+        {"a folder in the package", "installer", S_IFDIR | 0755,
+         "the package file installer/BVUpdInstaller cannot be used: it is reached through another mount"},
     };
     int installs = 0;
     for (const Row& row : rows) {
@@ -589,7 +596,7 @@ TEST_F(HelperForLocalUsers, AMembersPackageMountThatNeverAnswersHoldsUpNoOtherUp
             Client b = connect(bob);
             restore(a);
             restore(b);
-            ASSERT_NO_FATAL_FAILURE(refusedForTheMount(a, helper));
+            ASSERT_NO_FATAL_FAILURE(refusedForTheMount(row, a, helper));
             b.send(bobUpdate);
             EXPECT_EQ(state(Notification::UpdateStarted), next(b)) << helper.log();
             EXPECT_EQ(0, helper.waitExit(30000)) << helper.log();
@@ -605,7 +612,7 @@ TEST_F(HelperForLocalUsers, AMembersPackageMountThatNeverAnswersHoldsUpNoOtherUp
         HelperProcess helper(tree, options);
         Client a = connect(alice);
         restore(a);
-        ASSERT_NO_FATAL_FAILURE(refusedForTheMount(a, helper));
+        ASSERT_NO_FATAL_FAILURE(refusedForTheMount(row, a, helper));
         ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
         EXPECT_EQ(0, helper.waitExit(30000)) << helper.log();
         const std::string log = helper.log();

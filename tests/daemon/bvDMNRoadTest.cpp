@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -205,34 +206,72 @@ TEST_F(HelperRoad, AStopOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreSer
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
 }
 
+// A Cancel, of an attempt or of a tunnel reconnecting after its server went,
+// whose OpenVPN does not answer: the other client is served meanwhile and told
+// the tunnel's "stopped" is still owed to it, its owner.
 TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreServed)
 {
-    Client first(tree.socket);
-    Client second(tree.socket);
-    first.send(startTo(kDeadServer));
-    ASSERT_TRUE(helper->waitForLog("OpenVPN state: ", kConnectMs)) << diagnosis();
-    const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
-    ASSERT_EQ(1u, openvpn.size()) << diagnosis();
-    ::kill(openvpn.front(), SIGSTOP);
+    struct Row
+    {
+        const char* name;
+        // Brings the first client's tunnel to where a Cancel ends it; the other
+        // client is connected.
+        std::function<void(Client& first, Client& second)> bring;
+    };
+    const Row rows[] = {
+        {"an attempt",
+         [&](Client& first, Client&) {
+             first.send(startTo(kDeadServer));
+             ASSERT_TRUE(helper->waitForLog("OpenVPN state: ", kConnectMs)) << diagnosis();
+         }},
+        {"a tunnel reconnecting",
+         [&](Client& first, Client& second) {
+             first.send(startTo(kServer));
+             for (Client* client : {&first, &second})
+                 ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(*client)) << diagnosis();
+             server->stop();
+             const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
+             ASSERT_EQ(1u, openvpn.size()) << diagnosis();
+             ASSERT_EQ(0, ::kill(openvpn.front(), SIGUSR1));  // its restart, as on a ping timeout
+             for (Client* client : {&first, &second}) {
+                 const auto state = receiveAs<Notification>(*client);
+                 ASSERT_TRUE(state) << diagnosis();
+                 ASSERT_EQ(Notification::Reconnecting, state->type()) << diagnosis();
+             }
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (&row != rows) helper.reset(new HelperProcess(tree, options));
+        Client first(tree.socket);
+        Client second(tree.socket);
+        ASSERT_NO_FATAL_FAILURE(row.bring(first, second));
+        const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
+        ASSERT_EQ(1u, openvpn.size()) << diagnosis();
+        ::kill(openvpn.front(), SIGSTOP);
 
-    second.send(bvVPN::CancelCommand());
-    first.send(bvAPP::RestoreStateCommand());
-    ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(first.receive(5000))) << diagnosis();
-    EXPECT_EQ("owed", stopOwedOnSave(first)) << diagnosis();
-    for (Client* client : {&first, &second}) {
-        const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
-        ASSERT_TRUE(state) << diagnosis();
-        EXPECT_EQ(Notification::Stopped, state->type()) << diagnosis();
+        second.send(bvVPN::CancelCommand());
+        first.send(bvAPP::RestoreStateCommand());
+        ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(first.receive(5000))) << diagnosis();
+        EXPECT_EQ("owed", stopOwedOnSave(first)) << diagnosis();
+        for (Client* client : {&first, &second}) {
+            std::vector<std::int32_t> types;
+            while (types.size() < 5 && (types.empty() || types.back() != Notification::Stopped)) {
+                const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
+                ASSERT_TRUE(state) << diagnosis();
+                types.push_back(state->type());
+            }
+            EXPECT_EQ(Notification::Stopped, types.back()) << diagnosis();
+        }
+        EXPECT_EQ("none owed", stopOwedOnSave(second)) << diagnosis();
+        // Ended (SIGTERM, then SIGKILL past the stop limit) before "stopped" was told.
+        EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL), 0))
+            << diagnosis();
+        EXPECT_TRUE(bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty()) << diagnosis();
+        first.close();
+        second.close();
+        EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
     }
-    EXPECT_EQ("none owed", stopOwedOnSave(second)) << diagnosis();
-    // The attempt ended it (SIGTERM, then SIGKILL past the stop limit) before
-    // "stopped" was told.
-    EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL), 0))
-        << diagnosis();
-    EXPECT_TRUE(bvVPNRoad::childrenNamed(helper->pid(), "openvpn").empty()) << diagnosis();
-    first.close();
-    second.close();
-    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
 }
 
 // The processes named `name` in network namespace `ns`.

@@ -228,15 +228,35 @@ ThrowawayGroup::~ThrowawayGroup()
     if (::getgrnam(m_name.c_str())) bvVPNRoad::run({"/usr/sbin/groupdel", m_name}, 20000);
 }
 
+namespace {
+
+// Removes the account `name` even while processes of its uid run: after a test
+// has ended everything it started as the user, whatever still runs under that
+// uid is another run's (whose copy of /etc gave out the same uid), and not the
+// test's to end. Retried, bounded, while another account change holds the lock.
+bool removeAccount(const std::string& name, std::string& output)
+{
+    return bvTest::waitUntil(
+        [&] {
+            return bvVPNRoad::run({"/bin/sh", "-c", "/usr/sbin/userdel --force \"$0\" 2>&1", name}, 20000, &output) ==
+                       0 ||
+                   !::getpwnam(name.c_str());
+        },
+        10000);
+}
+
+}  // namespace
+
 ThrowawayUser::ThrowawayUser(const std::string& name, gid_t group, std::optional<uid_t> uid) : m_name(name), m_gid(group)
 {
-    if (::getpwnam(name.c_str())) {
-        // A killed earlier run may have left processes (its display, a session bus)
-        // running as the account, and userdel refuses while they do.
-        bvVPNRoad::run({"/usr/bin/pkill", "-KILL", "-u", name}, 20000);
-        bvTest::waitUntil([&] { return bvVPNRoad::run({"/usr/bin/pgrep", "-u", name}, 20000) != 0; }, 10000);
-        bvVPNRoad::run({"/usr/sbin/userdel", name}, 20000);
-    }
+    if (!m_processes.failure().empty())
+        std::fprintf(stderr, "%s: only the processes the test itself records are ended\n",
+                     m_processes.failure().c_str());
+    std::string output;
+    // Left by a killed earlier run. Its processes are not ended here: by uid or
+    // name they cannot be told from those of another run going on now.
+    if (::getpwnam(name.c_str()) && !removeAccount(name, output))
+        std::fprintf(stderr, "userdel %s failed: %s\n", name.c_str(), output.c_str());
     std::vector<std::string> useradd{"/usr/sbin/useradd", "--no-create-home", "--no-user-group", "--gid",
                                      std::to_string(group), "--home-dir", "/nonexistent", "--shell",
                                      "/usr/sbin/nologin"};
@@ -251,17 +271,19 @@ ThrowawayUser::ThrowawayUser(const std::string& name, gid_t group, std::optional
 
 ThrowawayUser::~ThrowawayUser()
 {
-    // userdel refuses while a process of the user still ends.
+    // Whatever the test started as the user, and all they started in turn.
+    if (!m_processes.endAll())
+        std::fprintf(stderr, "processes %s started did not end\n", m_name.c_str());
     std::string output;
-    if (!bvTest::waitUntil([&] { return bvVPNRoad::run({"/bin/sh", "-c", "/usr/sbin/userdel \"$0\" 2>&1", m_name}, 20000, &output) == 0;
-        }, 10000))
+    if (!removeAccount(m_name, output))
         std::fprintf(stderr, "userdel %s failed: %s\n", m_name.c_str(), output.c_str());
 }
 
 std::vector<std::string> ThrowawayUser::asUser(const std::map<std::string, std::string>& environment) const
 {
-    std::vector<std::string> argv{"/usr/bin/setpriv", "--reuid", m_name, "--regid", std::to_string(m_gid),
-                                  "--init-groups", "/usr/bin/env", "-i", "PATH=/usr/bin:/bin"};
+    std::vector<std::string> argv = m_processes.joinPrefix();
+    argv.insert(argv.end(), {"/usr/bin/setpriv", "--reuid", m_name, "--regid", std::to_string(m_gid), "--init-groups",
+                             "/usr/bin/env", "-i", "PATH=/usr/bin:/bin"});
     for (const auto& variable : environment) argv.push_back(variable.first + "=" + variable.second);
     return argv;
 }

@@ -12,6 +12,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include "tests/support/bvTestFileTurn.h"
+#include "tests/support/bvTestOwnCgroup.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 
 // What the end-to-end test and the client benchmarks stand up: a lab of their
@@ -103,8 +104,10 @@ private:
 };
 
 // A local account for the client: its primary group the helper's socket group,
-// no home of its own. Removed (userdel) with the object; one a killed earlier
-// run left is removed first.
+// no home of its own. Removed (userdel) with the object, once everything the
+// test started as the user has been ended; one a killed earlier run left is
+// removed first, and none of its processes is ended: by name or uid they cannot
+// be told from another run's.
 class ThrowawayUser
 {
 public:
@@ -117,10 +120,12 @@ public:
     const std::string& name() const { return m_name; }
     uid_t uid() const { return m_uid; }
     gid_t gid() const { return m_gid; }
-    // The command prefix that runs a program as this user with only `environment`.
+    // The command prefix that runs a program as this user with only `environment`;
+    // the program, and all it starts, is ended with the object.
     std::vector<std::string> asUser(const std::map<std::string, std::string>& environment) const;
 
 private:
+    bvTest::OwnCgroup m_processes;
     std::string m_name;
     uid_t m_uid = static_cast<uid_t>(-1);
     gid_t m_gid = static_cast<gid_t>(-1);

@@ -299,8 +299,9 @@ std::string stopOwedToCaller(bvVPN::Service& service, const bvIPC::PeerCredentia
     return !saved->stopOwed() ? "not said" : *saved->stopOwed() ? "owed" : "none owed";
 }
 
-// A "stopped" is owed to the sessions of the user whose tunnel it is: a save
-// answer says so to them alone, while the stop is under way, and to nobody
+// A "stopped" is owed to the sessions of the user whose tunnel it is, or to
+// everyone when that user is not known: a save answer says so to them alone,
+// while the Stop or Cancel is under way, whichever way it came, and to nobody
 // once it has been raised.
 TEST_F(ServiceManagementTest, ASaveAnswerSaysAStoppedIsOwedOnlyToWhomItGoes)
 {
@@ -310,7 +311,6 @@ TEST_F(ServiceManagementTest, ASaveAnswerSaysAStoppedIsOwedOnlyToWhomItGoes)
         bvAI::AppInfo::Default().overridePath(bvACC::kAccountSettingsPath, accounts);
     });
     fs::create_directories(dir / "accounts");
-    leaveOnlyWhenLet();
     bvIPC::PeerCredentials owner;
     owner.pid = ::getpid();
     owner.uid = ::geteuid();
@@ -318,23 +318,89 @@ TEST_F(ServiceManagementTest, ASaveAnswerSaysAStoppedIsOwedOnlyToWhomItGoes)
     bvIPC::PeerCredentials other = owner;
     other.uid = owner.uid + 4242;
     const bvIPC::PeerCredentials unknown;
-    bvTest::LogCapture log;
-    bvVPN::Service service(settings);
-    ServiceEvents events(service);
-    service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()),
-                  bvVPN::TunnelOwner{owner.uid, owner.gid});
-    ASSERT_TRUE(events.waitFor("connected " + kSecond.toString())) << log.dump();
-    bvTest::writeFile(dir / "bin" / "go", "");
-    EXPECT_EQ("none owed", stopOwedToCaller(service, owner));
+    const std::string connected = "connected " + kSecond.toString();
+    // OpenVPN stays, whatever it is told, until the test writes "leave".
+    const std::string staysUntilLet = "ignore-term\n"
+                                      "touch staying\n"
+                                      "await-file leave\n"
+                                      "send >STATE:1700000002,EXITING,SIGTERM,,,,,\n"
+                                      "exit 0\n";
+    const auto upAndGo = [&](ServiceEvents& events) {
+        ASSERT_TRUE(events.waitFor(connected));
+        bvTest::writeFile(dir / "bin" / "go", "");
+    };
+    const auto staying = [&] { ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(dir / "bin" / "staying"); })); };
+    struct Row
+    {
+        const char* name;
+        bool ownerKnown;
+        std::string transcript;
+        // Returns with the stop under way.
+        std::function<void(bvVPN::Service&, ServiceEvents&)> stop;
+        std::vector<std::string> owedTo;  // the owner, another user, a caller not known
+    };
+    const Row rows[] = {
+        {"a Stop of the tunnel", true, kConnected + staysUntilLet,
+         [&](bvVPN::Service& service, ServiceEvents& events) {
+             upAndGo(events);
+             staying();
+             EXPECT_EQ("none owed", stopOwedToCaller(service, owner)) << "a tunnel that is up owes nothing";
+             service.stopAsync();
+         },
+         {"owed", "none owed", "none owed"}},
+        {"a Cancel of the attempt", true,
+         "send >INFO:OpenVPN Management Interface Version 3 -- type 'help' for more info\n"
+         "send >PASSWORD:Need 'Auth' username/password\n"
+         "await password \n" +
+             staysUntilLet,
+         [&](bvVPN::Service& service, ServiceEvents&) {
+             staying();
+             EXPECT_EQ("none owed", stopOwedToCaller(service, owner)) << "an attempt under way owes nothing";
+             service.cancelAsync();
+         },
+         {"owed", "none owed", "none owed"}},
+        {"a Cancel of the tunnel reconnecting", true,
+         kConnected + "send >STATE:1700000001,RECONNECTING,ping-restart,,,,,\n" + staysUntilLet,
+         [&](bvVPN::Service& service, ServiceEvents& events) {
+             upAndGo(events);
+             ASSERT_TRUE(events.waitFor("reconnecting"));
+             staying();
+             ASSERT_TRUE(service.isStarting());
+             service.cancelAsync();
+         },
+         {"owed", "none owed", "none owed"}},
+        {"a Stop of a tunnel whose owner is not known", false, kConnected + staysUntilLet,
+         [&](bvVPN::Service& service, ServiceEvents& events) {
+             upAndGo(events);
+             staying();
+             service.stopAsync();
+         },
+         {"owed", "owed", "owed"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* file : {"go", "leave", "staying"}) fs::remove(dir / "bin" / file);
+        bvTest::writeFile(companion(".transcript"), row.transcript);
+        bvTest::LogCapture log;
+        bvVPN::Service service(settings);
+        ServiceEvents events(service);
+        service.start(kManagedUser, {kFirst, kSecond}, boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()),
+                      row.ownerKnown ? bvVPN::TunnelOwner{owner.uid, owner.gid} : bvVPN::TunnelOwner());
+        // OpenVPN leaves, whatever the test's outcome, before the service goes.
+        const std::shared_ptr<void> letLeave(nullptr, [&](void*) { bvTest::writeFile(dir / "bin" / "leave", ""); });
+        row.stop(service, events);
+        EXPECT_EQ(row.owedTo, (std::vector<std::string>{stopOwedToCaller(service, owner),
+                                                        stopOwedToCaller(service, other),
+                                                        stopOwedToCaller(service, unknown)}))
+            << log.dump();
 
-    service.stopAsync();
-    EXPECT_EQ("owed", stopOwedToCaller(service, owner));
-    EXPECT_EQ("none owed", stopOwedToCaller(service, other));
-    EXPECT_EQ("none owed", stopOwedToCaller(service, unknown));
-
-    bvTest::writeFile(dir / "bin" / "leave", "");
-    ASSERT_TRUE(events.waitFor("stopped")) << log.dump();
-    EXPECT_EQ("none owed", stopOwedToCaller(service, owner));
+        bvTest::writeFile(dir / "bin" / "leave", "");
+        ASSERT_TRUE(events.waitFor("stopped")) << log.dump();
+        EXPECT_EQ((std::vector<std::string>(3, "none owed")),
+                  (std::vector<std::string>{stopOwedToCaller(service, owner), stopOwedToCaller(service, other),
+                                            stopOwedToCaller(service, unknown)}))
+            << log.dump();
+    }
 }
 
 std::size_t threadsOfThisProcess()
