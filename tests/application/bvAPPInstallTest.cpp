@@ -689,7 +689,9 @@ TEST_F(InstallTest, TheCommandForAMachineWithoutSystemdServesTheHelperToTheGroup
     const bvAPP::HelperLayout l = layout();
     const fs::path socket = l.socketPath();
     fs::create_directories(socket.parent_path());
-    ::chmod(socket.parent_path().c_str(), 0755);
+    // Members reach the socket through its folders, as through /run.
+    for (fs::path folder = socket.parent_path(); folder != dir.path().parent_path(); folder = folder.parent_path())
+        ::chmod(folder.c_str(), 0755);
     std::vector<std::string> command =
         l.startWithoutSystemd(fs::path(BV_TEST_INSTALL_TOOL).parent_path() / "brevanto-helper-socket");
     // Only so it never waits on the lock of a helper another test runs.

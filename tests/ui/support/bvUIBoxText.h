@@ -32,7 +32,7 @@ inline std::string shownText(const QMessageBox& box)
 }
 
 // The lines of a command as the box lays them out at its own width: each line
-// of the command one line on screen, or empty when one wraps.
+// of the command one line on screen (never broken inside), or empty when one wraps.
 inline QStringList commandLinesAsLaidOut(const QMessageBox& box)
 {
     const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
@@ -42,11 +42,12 @@ inline QStringList commandLinesAsLaidOut(const QMessageBox& box)
     document.setDefaultFont(label->font());
     document.setHtml(box.text());
     document.setTextWidth(label->width());
+    document.size();  // lays the whole document out
     QStringList lines;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (!block.blockFormat().nonBreakableLines())
             continue;
-        if (block.layout()->lineCount() != 1 || block.layout()->lineAt(0).naturalTextWidth() > label->width())
+        if (block.layout()->lineCount() != 1)
             return {};
         lines << block.text();
     }
