@@ -29,6 +29,8 @@ namespace {
 
 const char* const kGroupAdd = "/usr/sbin/groupadd";
 const char* const kSystemctl = "/usr/bin/systemctl";
+// Installed beside this tool: serves the helper's socket where systemd does not.
+const char* const kSocketHolderName = "brevanto-helper-socket";
 // Far above any helper or data file; keeps a wrong path from filling memory.
 const std::size_t kMaxCopiedFile = 256 * 1024 * 1024;
 
@@ -218,17 +220,32 @@ bool recordClient(const HelperLayout& layout, int dataFolder, const fs::path& cl
     return writeInto(dataFolder, record, clientProgram.native() + "\n", 0644, failure);
 }
 
+// What serves the helper where systemd does not: the socket holder installed
+// beside this tool, run by root (plain words: the layout's paths are plain).
+std::string commandWithoutSystemd(const HelperLayout& layout)
+{
+    const fs::path holder = fs::read_symlink("/proc/self/exe").parent_path() / kSocketHolderName;
+    std::string command;
+    for (const std::string& word : layout.startWithoutSystemd(holder))
+        command += (command.empty() ? "" : " ") + word;
+    return command;
+}
+
 bool tellSystemd(const HelperLayout& layout, std::ostream& report, std::string& failure)
 {
     const std::string socket = HelperLayout::socketUnitName();
+    const std::string withoutSystemd =
+        "; to serve it without systemd, run as root (it holds the socket, root's and " + layout.socketGroup() +
+        "'s with mode 0660, and starts the helper on it for each client, until it gets SIGTERM or " +
+        layout.stopFile().string() + " exists): " + commandWithoutSystemd(layout);
     if (!layout.isSystemRoot()) {
-        report << "Installed below " << layout.root().string() << "; systemd was left alone." << std::endl;
+        report << "Installed below " << layout.root().string() << "; systemd was left alone" << withoutSystemd
+               << std::endl;
         return true;
     }
     if (::sd_booted() <= 0) {
         report << "systemd is not running here: nothing was enabled or started. Where systemd runs,"
-               << " enable the helper with: systemctl enable --now " << socket
-               << "; without it, start the helper with systemd-socket-activate." << std::endl;
+               << " enable the helper with: systemctl enable --now " << socket << withoutSystemd << std::endl;
         return true;
     }
     // Restarted, not just started: an update may have changed the socket's settings.

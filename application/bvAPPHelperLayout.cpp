@@ -198,14 +198,38 @@ std::string HelperLayout::serviceUnitText() const
                        "ExecStart=" + helperBinary().string() + "\n"
                        "# An update installer the helper starts must outlive it.\n"
                        "KillMode=process\n";
-    // The helper serves the members of the socket's group; it must know which.
-    if (m_socketGroup != kDefaultSocketGroup) text += "Environment=BREVANTO_HELPER_GROUP=" + m_socketGroup + "\n";
-    if (!isSystemRoot()) {
-        text += "Environment=BREVANTO_HELPER_DATA_DIR=" + dataFolder().string() + "\n"
-                "Environment=BREVANTO_HELPER_CACHE_DIR=" + cacheFolder().string() + "\n"
-                "Environment=BREVANTO_HELPER_STATE_DIR=" + stateFolder().string() + "\n";
-    }
+    for (const std::string& variable : serviceEnvironment())
+        text += "Environment=" + variable + "\n";
     return text;
+}
+
+std::vector<std::string> HelperLayout::serviceEnvironment() const
+{
+    std::vector<std::string> environment;
+    // The helper serves the members of the socket's group; it must know which.
+    if (m_socketGroup != kDefaultSocketGroup) environment.push_back("BREVANTO_HELPER_GROUP=" + m_socketGroup);
+    if (!isSystemRoot()) {
+        environment.push_back("BREVANTO_HELPER_DATA_DIR=" + dataFolder().string());
+        environment.push_back("BREVANTO_HELPER_CACHE_DIR=" + cacheFolder().string());
+        environment.push_back("BREVANTO_HELPER_STATE_DIR=" + stateFolder().string());
+    }
+    return environment;
+}
+
+std::vector<std::string> HelperLayout::startWithoutSystemd(const fs::path& socketHolder) const
+{
+    std::vector<std::string> command{socketHolder.string(), socketPath().string(), m_socketGroup,
+                                     stopFile().string(), "PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+    for (const std::string& variable : serviceEnvironment())
+        command.push_back(variable);
+    command.push_back("--");
+    command.push_back(helperBinary().string());
+    return command;
+}
+
+fs::path HelperLayout::stopFile() const
+{
+    return below("/run") / (privilegedHelperName() + ".stop");
 }
 
 const std::vector<std::string>& HelperLayout::requiredDataFiles()

@@ -44,6 +44,17 @@ public:
     static std::string serviceUnitName();
     std::string socketUnitText() const;
     std::string serviceUnitText() const;
+    // The environment the service unit gives the helper, as NAME=VALUE.
+    std::vector<std::string> serviceEnvironment() const;
+
+    // Without systemd: the command root runs to serve the helper as the units
+    // would. `socketHolder` (the install tool's companion) binds the socket,
+    // root's and the group's with mode 0660 before it listens, hands it over
+    // under the name the helper takes it by whenever a client connects, and
+    // holds it across the helper's ends; it stops on SIGTERM or once
+    // stopFile() exists.
+    std::vector<std::string> startWithoutSystemd(const boost::filesystem::path& socketHolder) const;
+    boost::filesystem::path stopFile() const;
 
     // The install data the helper cannot work without, and what it reads when present.
     static const std::vector<std::string>& requiredDataFiles();

@@ -8,7 +8,9 @@
 # update packages are signed with ("update-key.pem"). Taken from the folder
 # BV_SERVICE_FILES names when the build is configured, and shipped with the
 # package's install data; a helper installed without one of them cannot do
-# what it is for, which a configure and an install without it say.
+# what it is for, which its install says (a configure for the build tree alone,
+# as the run and test scripts make, needs none of them: it is told nothing); a
+# configure that names a folder says which of them it lacks.
 set(BV_SERVICE_FILES "" CACHE PATH
   "Folder holding the service's ca.crt, cipherca.crt, ta.key and update-key.pem, shipped with the helper")
 set(bv_service_files
@@ -20,7 +22,6 @@ set(bv_no_service_files "BV_SERVICE_FILES names no folder: the package's install
 service's files (ca.crt, cipherca.crt, ta.key, update-key.pem), so a helper installed from it can use no VPN \
 server and accepts no update. Configure with -DBV_SERVICE_FILES=<folder holding them>.")
 if(NOT BV_SERVICE_FILES)
-  message(WARNING "${bv_no_service_files}")
   install(CODE "message(WARNING \"${bv_no_service_files}\")" COMPONENT client)
 endif()
 foreach(bv_entry IN LISTS bv_service_files)

@@ -3,10 +3,17 @@
 # on this machine: web API, VPN servers, the installed helper) and launches the
 # client against it as the invoking user: on that user's display when there is
 # one, otherwise under Xvfb with a small tray host. The lab keeps running after
-# the client ends; `sudo ./scripts/lab.sh stop` stops it.
+# the client ends; `./scripts/lab.sh stop`, run as root, stops it. Run it as
+# root, or as a user who may use sudo (a machine installed with a root password
+# has no sudo: run it as root there, e.g. from "su -").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SOURCE=$(pwd)
+if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+  echo "run.sh needs root for the lab and the packages, and there is no sudo here: run it as root" >&2
+  echo "(for example from a root shell of \"su -\"): $SOURCE/scripts/run.sh" >&2
+  exit 1
+fi
 bash scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -26,7 +33,7 @@ DEMO_EMAIL=$(sed -n 's/^ *e-mail: *//p' <<<"$STATUS")
 DEMO_PASSWORD=$(sed -n 's/^ *password: *//p' <<<"$STATUS")
 FREE_EMAIL=$(sed -n 's/^ *free e-mail: *//p' <<<"$STATUS")
 NEAR_LIMIT_EMAIL=$(sed -n 's/^ *near-limit e-mail: *//p' <<<"$STATUS")
-echo "Stop the lab with: sudo ./scripts/lab.sh stop"
+echo "Stop the lab with this command, run as root (e.g. with sudo in front of it): $SOURCE/scripts/lab.sh stop"
 
 CLIENT=$BUILD/targets/client/BrevantoVPN
 if [ ! -x "$CLIENT" ]; then

@@ -1750,24 +1750,24 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>تعذّر على Brevanto العثور على مكوّن نظام مطلوب. يُرجى إعادة تشغيل Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>تعذّر على Brevanto تثبيت مكوّن نظام مطلوب: لم يكن بالإمكان طلب الإذن من أي مسؤول في هذه الجلسة. يمكن للمسؤول تثبيته من الطرفية بالأمر:
+        <translation>تعذّر على Brevanto تثبيت مكوّن نظام مطلوب: لم يكن بالإمكان طلب الإذن من أي مسؤول في هذه الجلسة. يمكن للمسؤول تثبيته بتشغيل هذا الأمر بصلاحيات الجذر (root) في الطرفية (مثلًا بكتابة sudo قبله):
 
 %1
 
 ثم شغّل Brevanto مجددًا.</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>لا يستطيع Brevanto استخدام مكوّن النظام الذي يحتاجه بعد: حساب المستخدم الخاص بك &quot;%2&quot; ليس عضوًا في المجموعة &quot;%1&quot;. يمكن للمسؤول إضافته من الطرفية بالأمر:
+        <translation>لا يستطيع Brevanto استخدام مكوّن النظام الذي يحتاجه بعد: حساب المستخدم الخاص بك &quot;%2&quot; ليس عضوًا في المجموعة &quot;%1&quot;. يمكن للمسؤول إضافته بتشغيل هذا الأمر بصلاحيات الجذر (root) (مثلًا بكتابة sudo قبله):
 
 %3
 

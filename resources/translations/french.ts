@@ -1750,24 +1750,24 @@ Activez la sécurité Wi-⁠Fi pour chiffrer automatiquement vos données sur le
         <translation>Brevanto n'a pas trouvé un composant système requis. Veuillez redémarrer Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>Brevanto n'a pas pu installer un composant système nécessaire : aucun administrateur n'a pu être sollicité dans cette session. Un administrateur peut l'installer dans un terminal avec :
+        <translation>Brevanto n'a pas pu installer un composant système nécessaire : aucun administrateur n'a pu être sollicité dans cette session. Un administrateur peut l'installer en exécutant cette commande en tant que root dans un terminal (par exemple précédée de sudo) :
 
 %1
 
 Relancez ensuite Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>Brevanto ne peut pas encore utiliser son composant système : votre compte utilisateur « %2 » n'est pas membre du groupe « %1 ». Un administrateur peut l'y ajouter dans un terminal avec :
+        <translation>Brevanto ne peut pas encore utiliser son composant système : votre compte utilisateur « %2 » n'est pas membre du groupe « %1 ». Un administrateur peut l'y ajouter en exécutant cette commande en tant que root (par exemple précédée de sudo) :
 
 %3
 

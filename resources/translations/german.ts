@@ -1750,24 +1750,24 @@ Aktivieren Sie die WLAN-Sicherheit, um Ihre Daten in ungesicherten Netzwerken au
         <translation>Brevanto konnte eine erforderliche Systemkomponente nicht finden. Bitte starten Sie Brevanto neu.</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>Brevanto konnte eine erforderliche Systemkomponente nicht installieren: In dieser Sitzung konnte kein Administrator um Erlaubnis gefragt werden. Ein Administrator kann sie in einem Terminal installieren mit:
+        <translation>Brevanto konnte eine erforderliche Systemkomponente nicht installieren: In dieser Sitzung konnte kein Administrator um Erlaubnis gefragt werden. Ein Administrator kann sie installieren, indem er diesen Befehl als root in einem Terminal ausführt (zum Beispiel mit vorangestelltem sudo):
 
 %1
 
 Starten Sie Brevanto danach erneut.</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>Brevanto kann seine Systemkomponente noch nicht nutzen: Ihr Benutzerkonto „%2“ ist kein Mitglied der Gruppe „%1“. Ein Administrator kann es in einem Terminal hinzufügen mit:
+        <translation>Brevanto kann seine Systemkomponente noch nicht nutzen: Ihr Benutzerkonto „%2“ ist kein Mitglied der Gruppe „%1“. Ein Administrator kann es hinzufügen, indem er diesen Befehl als root ausführt (zum Beispiel mit vorangestelltem sudo):
 
 %3
 

@@ -1750,24 +1750,24 @@ Aktifkan Keamanan Wi-⁠Fi untuk mengenkripsi data Anda secara otomatis di jarin
         <translation>Brevanto tidak dapat menemukan komponen sistem yang diperlukan. Silakan mulai ulang Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>Brevanto tidak dapat memasang komponen sistem yang diperlukan: dalam sesi ini tidak ada administrator yang dapat dimintai izin. Administrator dapat memasangnya di terminal dengan:
+        <translation>Brevanto tidak dapat memasang komponen sistem yang diperlukan: dalam sesi ini tidak ada administrator yang dapat dimintai izin. Administrator dapat memasangnya dengan menjalankan perintah ini sebagai root di terminal (misalnya dengan sudo di depannya):
 
 %1
 
 Lalu mulai Brevanto lagi.</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>Brevanto belum dapat menggunakan komponen sistemnya: akun pengguna Anda “%2” bukan anggota grup “%1”. Administrator dapat menambahkannya di terminal dengan:
+        <translation>Brevanto belum dapat menggunakan komponen sistemnya: akun pengguna Anda “%2” bukan anggota grup “%1”. Administrator dapat menambahkannya dengan menjalankan perintah ini sebagai root (misalnya dengan sudo di depannya):
 
 %3
 

@@ -1751,24 +1751,24 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
         <translation>Brevanto に必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠が見⁠つ⁠か⁠り⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。Brevanto を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>Brevanto は必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。こ⁠のセ⁠ッ⁠シ⁠ョ⁠ン⁠で⁠は管⁠理⁠者⁠に許⁠可⁠を求⁠め⁠る⁠こ⁠と⁠がで⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠す:
+        <translation>Brevanto は必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。こ⁠のセ⁠ッ⁠シ⁠ョ⁠ン⁠で⁠は管⁠理⁠者⁠に許⁠可⁠を求⁠め⁠る⁠こ⁠と⁠がで⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を root と⁠し⁠て実⁠行⁠し⁠てイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠す(た⁠と⁠え⁠ば先⁠頭⁠に sudo を付⁠け⁠て)⁠:
 
 %1
 
 そ⁠の⁠後⁠、Brevanto をも⁠う⁠一⁠度起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>ユ⁠ー⁠ザ⁠ー⁠ア⁠カ⁠ウ⁠ン⁠ト⁠「⁠%2⁠」⁠がグ⁠ル⁠ー⁠プ⁠「⁠%1⁠」⁠のメ⁠ン⁠バ⁠ー⁠で⁠は⁠な⁠い⁠た⁠め⁠、Brevanto はま⁠だシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠はタ⁠ー⁠ミ⁠ナ⁠ル⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠て追⁠加⁠で⁠き⁠ま⁠す:
+        <translation>ユ⁠ー⁠ザ⁠ー⁠ア⁠カ⁠ウ⁠ン⁠ト⁠「⁠%2⁠」⁠がグ⁠ル⁠ー⁠プ⁠「⁠%1⁠」⁠のメ⁠ン⁠バ⁠ー⁠で⁠は⁠な⁠い⁠た⁠め⁠、Brevanto はま⁠だシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠を使⁠用⁠で⁠き⁠ま⁠せ⁠ん⁠。管⁠理⁠者⁠は次⁠のコ⁠マ⁠ン⁠ド⁠を root と⁠し⁠て実⁠行⁠し⁠て追⁠加⁠で⁠き⁠ま⁠す(た⁠と⁠え⁠ば先⁠頭⁠に sudo を付⁠け⁠て)⁠:
 
 %3
 

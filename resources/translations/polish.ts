@@ -1750,24 +1750,24 @@ Włącz zabezpieczenia Wi-⁠Fi, aby automatycznie szyfrować dane w niezabezpie
         <translation>Brevanto nie może znaleźć wymaganego składnika systemu. Uruchom ponownie Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>Brevanto nie mógł zainstalować wymaganego składnika systemu: w tej sesji nie można było poprosić żadnego administratora o zgodę. Administrator może go zainstalować w terminalu poleceniem:
+        <translation>Brevanto nie mógł zainstalować wymaganego składnika systemu: w tej sesji nie można było poprosić żadnego administratora o zgodę. Administrator może go zainstalować, uruchamiając to polecenie jako root w terminalu (na przykład poprzedzone sudo):
 
 %1
 
 Następnie uruchom Brevanto ponownie.</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>Brevanto nie może jeszcze korzystać ze swojego składnika systemu: twoje konto użytkownika „%2” nie należy do grupy „%1”. Administrator może je dodać w terminalu poleceniem:
+        <translation>Brevanto nie może jeszcze korzystać ze swojego składnika systemu: twoje konto użytkownika „%2” nie należy do grupy „%1”. Administrator może je dodać, uruchamiając to polecenie jako root (na przykład poprzedzone sudo):
 
 %3
 

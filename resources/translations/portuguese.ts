@@ -1750,24 +1750,24 @@ Ative a Segurança Wi-⁠Fi para criptografar automaticamente seus dados em rede
         <translation>O Brevanto não encontrou um componente de sistema necessário. Reinicie o Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>O Brevanto não conseguiu instalar um componente de sistema necessário: nesta sessão, não foi possível pedir permissão a nenhum administrador. Um administrador pode instalá-lo em um terminal com:
+        <translation>O Brevanto não conseguiu instalar um componente de sistema necessário: nesta sessão, não foi possível pedir permissão a nenhum administrador. Um administrador pode instalá-lo executando este comando como root em um terminal (por exemplo, com sudo na frente):
 
 %1
 
 Depois, abra o Brevanto novamente.</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>O Brevanto ainda não pode usar seu componente de sistema: sua conta de usuário “%2” não faz parte do grupo “%1”. Um administrador pode adicioná-la em um terminal com:
+        <translation>O Brevanto ainda não pode usar seu componente de sistema: sua conta de usuário “%2” não faz parte do grupo “%1”. Um administrador pode adicioná-la executando este comando como root (por exemplo, com sudo na frente):
 
 %3
 

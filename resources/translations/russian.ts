@@ -1750,24 +1750,24 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
         <translation>Brevanto не удалось найти необходимый системный компонент. Перезапустите Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>Brevanto не удалось установить необходимый системный компонент: в этом сеансе не удалось запросить разрешение ни у одного администратора. Администратор может установить его в терминале командой:
+        <translation>Brevanto не удалось установить необходимый системный компонент: в этом сеансе не удалось запросить разрешение ни у одного администратора. Администратор может установить его, выполнив эту команду от имени root в терминале (например, поставив перед ней sudo):
 
 %1
 
 Затем снова запустите Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>Brevanto пока не может использовать свой системный компонент: ваша учётная запись пользователя «%2» не входит в группу «%1». Администратор может добавить её в терминале командой:
+        <translation>Brevanto пока не может использовать свой системный компонент: ваша учётная запись пользователя «%2» не входит в группу «%1». Администратор может добавить её, выполнив эту команду от имени root (например, поставив перед ней sudo):
 
 %3
 

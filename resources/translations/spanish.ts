@@ -1750,24 +1750,24 @@ Activa la Seguridad Wi-⁠Fi para cifrar automáticamente tus datos en redes no 
         <translation>Brevanto no pudo encontrar un componente del sistema necesario. Reinicia Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it in a terminal with:
+        <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
 
 %1
 
 Then start Brevanto again.</source>
-        <translation>Brevanto no pudo instalar un componente necesario del sistema: en esta sesión no se pudo pedir permiso a ningún administrador. Un administrador puede instalarlo en la terminal con:
+        <translation>Brevanto no pudo instalar un componente necesario del sistema: en esta sesión no se pudo pedir permiso a ningún administrador. Un administrador puede instalarlo ejecutando este comando como root en la terminal (por ejemplo, con sudo delante):
 
 %1
 
 Después, vuelve a abrir Brevanto.</translation>
     </message>
     <message>
-        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it in a terminal with:
+        <source>Brevanto cannot use its system component yet: your user account &quot;%2&quot; is not a member of the group &quot;%1&quot;. An administrator can add it by running this command as root (for example with sudo in front of it):
 
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>Brevanto aún no puede usar el componente del sistema que necesita: tu cuenta de usuario «%2» no pertenece al grupo «%1». Un administrador puede añadirla en la terminal con:
+        <translation>Brevanto aún no puede usar el componente del sistema que necesita: tu cuenta de usuario «%2» no pertenece al grupo «%1». Un administrador puede añadirla ejecutando este comando como root (por ejemplo, con sudo delante):
 
 %3
 

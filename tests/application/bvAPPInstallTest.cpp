@@ -3,8 +3,11 @@
 // installed helper serving a client under socket activation.
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +40,7 @@
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNUpdateInstaller.h"
 
@@ -636,6 +640,91 @@ TEST_F(InstallTest, TheInstalledHelperServesSaveAndRestoreUnderSocketActivation)
     ASSERT_EQ(0, ::stat((l.stateFolder() / "0" / "account_info.bv").c_str(), &st));
     EXPECT_EQ(0600u, st.st_mode & 07777);
     EXPECT_TRUE(fs::exists(l.cacheFolder() / "com.brevanto.TarrokService.log"));
+}
+
+}  // namespace
+
+namespace {
+
+gid_t gidOf(const std::string& name)
+{
+    const struct group* entry = ::getgrnam(name.c_str());
+    return entry ? entry->gr_gid : static_cast<gid_t>(-1);
+}
+
+// A connect to `socket` from a child of uid nobody whose groups are `groups`:
+// 0 when it is taken, else the errno.
+int connectAsNobody(const fs::path& socket, const std::vector<gid_t>& groups)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+            ::setuid(nobody->pw_uid) != 0)
+            ::_exit(255);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket.c_str());
+        ::_exit(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno);
+    }
+    int status = 0;
+    const bool ended = bvTest::waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 10000);
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Where systemd does not run, the command the tool gives serves the helper as
+// its units would: a socket of root's and the group's with mode 0660, which a
+// member of the group reaches and no one else does, the helper started on it
+// under the name it takes it by, and again after it ended.
+TEST_F(InstallTest, TheCommandForAMachineWithoutSystemdServesTheHelperToTheGroup)
+{
+    ASSERT_TRUE(install());
+    const bvAPP::HelperLayout l = layout();
+    const fs::path socket = l.socketPath();
+    fs::create_directories(socket.parent_path());
+    // Members reach the socket through its folders, as through /run.
+    for (fs::path folder = socket.parent_path(); folder != dir.path().parent_path(); folder = folder.parent_path())
+        ::chmod(folder.c_str(), 0755);
+    std::vector<std::string> command =
+        l.startWithoutSystemd(fs::path(BV_TEST_INSTALL_TOOL).parent_path() / "brevanto-helper-socket");
+    // Only so it never waits on the lock of a helper another test runs.
+    const bvDMNTest::TestMutexName mutex;
+    command.insert(std::find(command.begin(), command.end(), "--"), "BREVANTO_HELPER_MUTEX_NAME=" + mutex.name());
+    bvIPC::Process served;
+    served.setExecutablePath(command.front());
+    served.setArguments(bvIPC::ArgumentList(command.begin() + 1, command.end()));
+    served.launch();
+    struct Stopped
+    {
+        bvIPC::Process& process;
+        ~Stopped()
+        {
+            if (process.isRunning()) process.terminate();
+        }
+    } stopped{served};
+
+    ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(socket); }, 10000)) << socket;
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(socket.c_str(), &st));
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(0u, st.st_uid);
+    EXPECT_EQ(gidOf(group.name()), st.st_gid);
+    EXPECT_EQ(0660u, st.st_mode & 07777);
+
+    EXPECT_EQ(0, connectAsNobody(socket, {gidOf(group.name())}));
+    EXPECT_EQ(EACCES, connectAsNobody(socket, {}));
+    for (int session = 0; session < 2; ++session) {
+        bvDMNTest::Client client(socket);
+        client.send(bvAPP::RestoreStateCommand());
+        EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << "session " << session;
+    }
 }
 
 }  // namespace

@@ -34,15 +34,16 @@ gid_t gidOf(const std::string& group)
     return entry ? entry->gr_gid : static_cast<gid_t>(-1);
 }
 
-// A Unix socket at `path`, of root's and `group`'s with `mode`; listening or not.
-int boundSocket(const fs::path& path, gid_t group, mode_t mode, bool listening)
+// A Unix socket at `path`, of `owner`'s and `group`'s with `mode`; listening or not.
+int boundSocket(const fs::path& path, uid_t owner, gid_t group, mode_t mode, bool listening)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        (listening && ::listen(fd, 4) != 0) || ::chown(path.c_str(), 0, group) != 0 || ::chmod(path.c_str(), mode) != 0)
+        (listening && ::listen(fd, 4) != 0) || ::chown(path.c_str(), owner, group) != 0 ||
+        ::chmod(path.c_str(), mode) != 0)
         throw std::runtime_error("no socket at " + path.string());
     return fd;
 }
@@ -106,35 +107,50 @@ TEST(SocketGroupRefusal, IsToldOnlyWhereTheHelpersGroupWouldLetTheAccountIn)
         ASSERT_EQ(0, made.status) << made.output;
     }
     const std::string refusedIn = std::to_string(EACCES);
+    const std::string nogroupName = ::getgrgid(nogroup) ? ::getgrgid(nogroup)->gr_name : "";
+    ASSERT_NE("", nogroupName);
     struct Row
     {
         const char* name;
-        const bvAPPTest::TestGroup& socketGroup;
+        std::string socketGroup;
+        uid_t socketOwner;
         mode_t mode;
         bool listening;
-        const bvAPPTest::TestGroup& helperGroup;
-        bool sessionCarries;  // the child's session has the socket's group
+        std::string helperGroup;
+        gid_t sessionGid;             // the child's own (effective) group
+        bool sessionCarries;          // its supplementary groups hold the socket's group
         std::string expected;
     };
     const Row rows[] = {
-        {"not a member", helpers, 0660, true, helpers, false,
+        {"not a member", helpers.name(), 0, 0660, true, helpers.name(), nogroup, false,
          "failed " + refusedIn + ", for want of " + helpers.name() + ": nobody not listed"},
-        {"a member since the login", joined, 0660, true, joined, false,
+        {"a member since the login", joined.name(), 0, 0660, true, joined.name(), nogroup, false,
          "failed " + refusedIn + ", for want of " + joined.name() + ": nobody listed"},
-        {"a member in the session", helpers, 0660, true, helpers, true, "connected"},
-        {"a socket the group may only read", helpers, 0640, true, helpers, false, "failed " + refusedIn},
-        {"a socket of another group", others, 0660, true, helpers, false, "failed " + refusedIn},
-        {"a socket nobody listens on", helpers, 0666, false, helpers, false,
+        // The account's primary group makes it a member as much as the group's list does.
+        {"the primary group, not in this session", nogroupName, 0, 0660, true, nogroupName, gidOf(others.name()),
+         false, "failed " + refusedIn + ", for want of " + nogroupName + ": nobody listed"},
+        {"a member in the session", helpers.name(), 0, 0660, true, helpers.name(), nogroup, true, "connected"},
+        // Turned away by the owner's bits, which come before the group's: the
+        // session carries the group already, so joining it is not the answer.
+        {"a member in the session the owner's bits refuse", helpers.name(), nobody, 0060, true, helpers.name(),
+         nogroup, true, "failed " + refusedIn},
+        {"the group as the session's own, the owner's bits refusing", helpers.name(), nobody, 0060, true,
+         helpers.name(), gidOf(helpers.name()), false, "failed " + refusedIn},
+        {"a socket the group may only read", helpers.name(), 0, 0640, true, helpers.name(), nogroup, false,
+         "failed " + refusedIn},
+        {"a socket of another group", others.name(), 0, 0660, true, helpers.name(), nogroup, false,
+         "failed " + refusedIn},
+        {"a socket nobody listens on", helpers.name(), 0, 0666, false, helpers.name(), nogroup, false,
          "failed " + std::to_string(ECONNREFUSED)},
     };
     int index = 0;
     for (const Row& row : rows) {
         const fs::path socket = scratch / ("helper" + std::to_string(index++) + ".sock");
-        const gid_t socketGroup = gidOf(row.socketGroup.name());
-        const int fd = boundSocket(socket, socketGroup, row.mode, row.listening);
-        std::vector<gid_t> session{nogroup};
+        const gid_t socketGroup = gidOf(row.socketGroup);
+        const int fd = boundSocket(socket, row.socketOwner, socketGroup, row.mode, row.listening);
+        std::vector<gid_t> session{row.sessionGid};
         if (row.sessionCarries) session.push_back(socketGroup);
-        const std::string said = connectAs(socket, row.helperGroup.name(), nobody, nogroup, session, scratch.path());
+        const std::string said = connectAs(socket, row.helperGroup, nobody, row.sessionGid, session, scratch.path());
         ::close(fd);
         EXPECT_EQ(row.expected + "\n", said) << row.name;
     }

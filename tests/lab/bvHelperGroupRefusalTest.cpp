@@ -196,7 +196,7 @@ TEST(HelperGroupRefusal, AUserOutsideTheGroupIsToldWhichGroupToJoinAndToLogInAga
     EXPECT_FALSE(screen.isNull());
     for (const std::string& words :
          {std::string("not a member of the group ") + kGroupName, std::string("administrator can add it"),
-          std::string("sudo usermod -ag ") + kGroupName + " " + kUserName, std::string("log in again")})
+          std::string("usermod -ag ") + kGroupName + " " + kUserName, std::string("log in again")})
         EXPECT_NE(std::string::npos, shown.find(words)) << "\"" << words << "\" is not in the box: " << shown;
     EXPECT_EQ(std::string::npos, shown.find("restart")) << shown;
 

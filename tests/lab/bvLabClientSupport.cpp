@@ -196,7 +196,7 @@ pid_t Lab::helperSupervisorPid() const
     const pid_t pid = static_cast<pid_t>(std::atoi(text.c_str()));
     if (pid <= 0) return -1;
     const std::string commandLine = bvTest::readFile("/proc/" + std::to_string(pid) + "/cmdline");
-    return commandLine.find("lab_helper_supervisor.py") == std::string::npos ? -1 : pid;
+    return commandLine.find("brevanto-helper-socket") == std::string::npos ? -1 : pid;
 }
 
 std::vector<pid_t> Lab::tunnelOpenVPNPids() const

@@ -105,7 +105,7 @@ lab_command() {  # lab_command PIDFILE: what the command line of its process hol
   case $(basename "$1") in
     openvpn*.pid) echo "--writepid $1" ;;
     api.pid) echo "$SOURCE/tools/lab/lab_api.py --state $STATE " ;;
-    helper.pid) echo "$SOURCE/tools/lab/lab_helper_supervisor.py " ;;
+    helper.pid) echo "$SOURCE/targets/helper-install/brevanto-helper-socket " ;;
   esac
 }
 
@@ -417,7 +417,7 @@ start_helper() {
     mount --bind "$1" /etc/resolv.conf || exit 1
     shift
     exec "$@"' lab-helper "$STATE/resolv.conf" \
-    "$PYTHON" "$SOURCE/tools/lab/lab_helper_supervisor.py" "$socket" "$group" "$RUN/stopping" \
+    "$PYTHON" "$SOURCE/targets/helper-install/brevanto-helper-socket" "$socket" "$group" "$RUN/stopping" \
     "${environment[@]}" -- "$executable" </dev/null >>"$STATE/helper.log" 2>&1 &
   echo $! > "$RUN/helper.pid"
   wait_for 10 test -S "$socket" || fail "the helper's socket did not appear; see $STATE/helper.log"

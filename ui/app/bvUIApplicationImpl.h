@@ -208,7 +208,7 @@ public:
     void handleServiceInstallFailure();
     // The command with which an administrator installs what this client would
     // have asked pkexec for, one option with its value to a line.
-    QString installCommandForAdministrator() const;
+    QStringList installCommandForAdministrator() const;
 
     // ---- Helper channel ------------------------------------------------------
     // Set once the client is quitting, when the helper's going away is expected
@@ -256,7 +256,7 @@ public:
     // want of the helper's group is told apart from a helper that is missing.
     void onFailedToConnectToService(const boost::system::error_code& error = boost::system::error_code());
     void handleServiceConnectionFailure(const boost::optional<bvAPP::SocketGroupRefusal>& refusal = boost::none);
-    void showErrorBox(const QString& title, const QString& text);
+    void showErrorBox(const QString& title, const QString& text, Qt::TextFormat format = Qt::PlainText);
     // Lets queued sends reach the helper, then stops the I/O service and joins its thread.
     void stopHelperChannel();
     // Installs the helper unless an intact one of this client's version is

@@ -18,6 +18,7 @@
 #include "components/net/http/bvNETCertificateManager.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/app/bvUIClientInfo.h"
+#include "ui/app/bvUICommandBoxText.h"
 #include "ui/notify/bvUIConnectionStatusController.h"
 #include "ui/platform/bvUILogging.h"
 #include "ui/widgets/bvUIScreenPlacement.h"
@@ -306,10 +307,13 @@ void Application::Impl::handleServiceInstallFailure()
         // No password dialog can come up in this session however often it
         // starts: the way left is an administrator's terminal.
         showErrorBox(tr("Brevanto error"),
-                     tr("Brevanto could not install a required system component: no administrator could be asked "
-                        "for permission in this session. An administrator can install it in a terminal with:\n\n"
-                        "%1\n\nThen start Brevanto again.")
-                         .arg(installCommandForAdministrator()));
+                     commandBoxText(tr("Brevanto could not install a required system component: no administrator "
+                                       "could be asked for permission in this session. An administrator can install "
+                                       "it by running this command as root in a terminal (for example with sudo in "
+                                       "front of it):\n\n%1\n\nThen start Brevanto again.")
+                                        .arg(kCommandPlaceholder),
+                                    kCommandPlaceholder, installCommandForAdministrator()),
+                     Qt::RichText);
     } else {
         showErrorBox(tr("Brevanto error"),
                      tr("Brevanto could not install a required system component. Please restart Brevanto."));
@@ -323,17 +327,12 @@ void Application::Impl::onPkexecEnded(bvAPP::PkexecOutcome outcome)
     noAdministratorAsked = outcome == bvAPP::PkexecOutcome::NoAdministratorAsked;
 }
 
-QString Application::Impl::installCommandForAdministrator() const
+// As pkexec would have run it, less what root's own run takes by default: one
+// line for the tool and one for each option with its value, each line but the
+// last continued, so the lines pasted into a shell are one command.
+QStringList Application::Impl::installCommandForAdministrator() const
 {
-    const auto quoted = [](const std::string& word) {
-        if (!word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-                                                    "_-./=:+,@") == std::string::npos)
-            return QString::fromStdString(word);
-        QString text = QString::fromStdString(word);
-        return "'" + text.replace("'", "'\\''") + "'";
-    };
-    // As pkexec would have run it, less what root's own run takes by default.
-    QString command = "sudo " + quoted(installRequest.installTool.string());
+    QStringList lines{shellWord(QString::fromStdString(installRequest.installTool.string()))};
     const std::pair<const char*, boost::filesystem::path> options[] = {
         {"--helper", installRequest.helperProgram},
         {"--data", installRequest.helperData},
@@ -341,9 +340,11 @@ QString Application::Impl::installCommandForAdministrator() const
     };
     for (const auto& [option, value] : options) {
         if (!value.empty())
-            command += QString(" \\\n    ") + option + " " + quoted(value.string());
+            lines << QString("    ") + option + " " + shellWord(QString::fromStdString(value.string()));
     }
-    return command;
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        lines[i] += " \\";
+    return lines;
 }
 
 void Application::Impl::setWidgetPosition()

@@ -17,6 +17,7 @@
 #include "components/ipc/bvIPCMessageClientResponder.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/app/bvUIClientInfo.h"
+#include "ui/app/bvUICommandBoxText.h"
 #include "ui/platform/bvUILogging.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
@@ -202,16 +203,26 @@ void Application::Impl::handleServiceConnectionFailure(const boost::optional<bvA
         BV_LOG_ERROR(getLogger(), "The helper's socket admits members of " << refusal->group << ", and this session of "
                                       << refusal->user << " is not one"
                                       << (refusal->listed ? " yet: the account joined after the login." : "."));
-        showErrorBox(tr("Brevanto error"),
-                     refusal->listed
-                         ? tr("Your user account \"%2\" was added to the group \"%1\" after you logged in, so "
-                              "Brevanto cannot use its system component yet.\n\nLog out of the computer, log in "
-                              "again and start Brevanto.")
-                               .arg(group, user)
-                         : tr("Brevanto cannot use its system component yet: your user account \"%2\" is not a "
-                              "member of the group \"%1\". An administrator can add it in a terminal with:\n\n"
-                              "%3\n\nThen log out of the computer, log in again and start Brevanto.")
-                               .arg(group, user, "sudo usermod -aG " + group + " " + user));
+        if (refusal->listed) {
+            showErrorBox(tr("Brevanto error"),
+                         tr("Your user account \"%2\" was added to the group \"%1\" after you logged in, so "
+                            "Brevanto cannot use its system component yet.\n\nLog out of the computer, log in "
+                            "again and start Brevanto.")
+                             .arg(group, user));
+        } else {
+            // Root's own command: a machine may have no sudo, and a root shell of
+            // "su" (without "-") has no /usr/sbin on its PATH.
+            const QString command = "/usr/sbin/usermod -aG " + shellWord(group) + " " + shellWord(user);
+            showErrorBox(tr("Brevanto error"),
+                         commandBoxText(tr("Brevanto cannot use its system component yet: your user account \"%2\" "
+                                           "is not a member of the group \"%1\". An administrator can add it by "
+                                           "running this command as root (for example with sudo in front of "
+                                           "it):\n\n%3\n\nThen log out of the computer, log in again and start "
+                                           "Brevanto.")
+                                            .arg(group, user, kCommandPlaceholder),
+                                        kCommandPlaceholder, {command}),
+                         Qt::RichText);
+        }
     } else {
         showErrorBox(tr("Brevanto error"),
                      tr("Brevanto could not find a required system component. Please restart Brevanto."));
@@ -220,10 +231,13 @@ void Application::Impl::handleServiceConnectionFailure(const boost::optional<bvA
     QCoreApplication::quit();
 }
 
-void Application::Impl::showErrorBox(const QString& title, const QString& text)
+void Application::Impl::showErrorBox(const QString& title, const QString& text, Qt::TextFormat format)
 {
     QMessageBox box;
+    box.setTextFormat(format);
     box.setText(text);
+    // What a box says can be copied, above all a command it gives.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setWindowTitle(title);
     box.setIcon(QMessageBox::Critical);
     box.setStandardButtons(QMessageBox::Ok);

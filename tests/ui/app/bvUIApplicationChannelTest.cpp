@@ -171,9 +171,9 @@ TEST(HelperChannel, ASocketRefusingTheAccountForWantOfTheGroupSaysHowToJoinIt)
         ~Removed() { std::system(("for g in " + names + "; do /usr/sbin/groupdel $g; done").c_str()); }
     } removed{helpers + " " + joined};
     const std::string notMember = "Brevanto error | Brevanto cannot use its system component yet: your user account \"root\" is "
-                                  "not a member of the group \"" + helpers + "\". An administrator can add it in a terminal "
-                                  "with:\n\nsudo usermod -aG " + helpers + " root\n\nThen log out of the computer, log in again "
-                                  "and start Brevanto.";
+                                  "not a member of the group \"" + helpers + "\". An administrator can add it by running this "
+                                  "command as root (for example with sudo in front of it):\n\n/usr/sbin/usermod -aG " +
+                                  helpers + " root\n\nThen log out of the computer, log in again and start Brevanto.";
     const std::string memberSinceLogin = "Brevanto error | Your user account \"root\" was added to the group \"" + joined +
                                          "\" after you logged in, so Brevanto cannot use its system component yet.\n\n"
                                          "Log out of the computer, log in again and start Brevanto.";

@@ -35,11 +35,13 @@
 #include "components/net/bvNETNCSI.h"
 #include "components/net/http/bvNETCertificateManager.h"
 #include "tests/components/api/bvAPITestSupport.h"
+#include "tests/application/bvAPPInstallToolRun.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/support/bvUIApplicationStartupDisplay.h"
 #include "tests/ui/support/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIBoxText.h"
 #include "ui/notify/bvUIAppletDialog.h"
 #include "ui/app/bvUIClientInfo.h"
 #include "ui_bvUIMainMenu.h"
@@ -99,6 +101,8 @@ public:
     {
         QString title;
         QString text;
+        QStringList commandLines;  // laid out at the box's width, each one line
+        bool selectable = false;
     };
 
     BoxCloser()
@@ -106,7 +110,9 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
-            m_boxes.push_back({box->windowTitle(), box->text()});
+            m_boxes.push_back({box->windowTitle(), QString::fromStdString(bvUITest::shownText(*box)),
+                               bvUITest::commandLinesAsLaidOut(*box),
+                               bool(box->textInteractionFlags() & Qt::TextSelectableByMouse)});
             box->button(QMessageBox::Ok)->click();
         });
         m_timer.start(20);
@@ -365,16 +371,39 @@ TEST_P(PkexecEnd, GivesTheCommandToRunAsRootOnlyWhenNobodyCouldBeAsked)
         EXPECT_EQ(kInstallFailureText, text);
         return;
     }
-    // What pkexec was asked for, less the root and group root's own run takes by default.
-    std::string command = "sudo " + asked.at(0);
+    // What pkexec was asked for, less the root and group root's own run takes by
+    // default, for root to run: a line for the tool and one for each option with
+    // its value, continued, each laid out whole at the box's width.
+    QStringList command{QString::fromStdString(asked.at(0))};
     for (std::size_t i = 1; i + 1 < asked.size(); i += 2) {
-        if (asked[i] != "--root" && asked[i] != "--group") command += " \\\n    " + asked[i] + " " + asked[i + 1];
+        if (asked[i] != "--root" && asked[i] != "--group")
+            command << QString::fromStdString("    " + asked[i] + " " + asked[i + 1]);
     }
-    EXPECT_NE(std::string::npos, command.find("--helper ")) << command;
+    for (int i = 0; i + 1 < command.size(); ++i)
+        command[i] += " \\";
+    ASSERT_EQ(4, command.size()) << command.join("\n").toStdString();
     EXPECT_EQ("Brevanto could not install a required system component: no administrator could be asked for "
-              "permission in this session. An administrator can install it in a terminal with:\n\n" +
-                  command + "\n\nThen start Brevanto again.",
+              "permission in this session. An administrator can install it by running this command as root in a "
+              "terminal (for example with sudo in front of it):\n\n" +
+                  command.join("\n").toStdString() + "\n\nThen start Brevanto again.",
               text);
+    EXPECT_EQ(command, closer.boxes()[0].commandLines);
+    EXPECT_TRUE(closer.boxes()[0].selectable);
+
+    // Pasted into a shell, the lines are that one command, word for word.
+    bvTest::TempDir shell("bvstart-shell");
+    const fs::path script = shell / "pasted.sh";
+    bvTest::writeFile(script, "printf '%s\\n' " + command.join("\n").toStdString() + "\n");
+    const bvAPPTest::Outcome words = bvAPPTest::runCaptured({"/bin/sh", script.string()}, shell.path());
+    std::string expected;
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        if (i % 2 == 1 && (asked[i] == "--root" || asked[i] == "--group")) {
+            ++i;
+            continue;
+        }
+        expected += asked[i] + "\n";
+    }
+    EXPECT_EQ(expected, words.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 
 #include "components/api/bvAPIEndpoint.h"
 #include "tests/components/api/bvAPITestSupport.h"
+#include "tests/ui/support/bvUIBoxText.h"
 #include "ui_bvUIMainMenu.h"
 
 namespace bvUITest {
@@ -50,7 +51,10 @@ void ModalBoxes::closeActive()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    m_seen.push_back(box->windowTitle().toStdString() + " | " + box->text().toStdString());
+    m_seen.push_back(box->windowTitle().toStdString() + " | " + shownText(*box));
+    // A box's words can be copied, above all a command it gives.
+    if (!(box->textInteractionFlags() & Qt::TextSelectableByMouse))
+        m_seen.back() += " (not selectable)";
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();
     else
