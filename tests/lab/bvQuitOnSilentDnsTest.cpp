@@ -6,7 +6,10 @@
 // packet dies unanswered; its connectivity page is served inside that namespace,
 // its helper is installed below a folder of the test's (the client reaches for
 // the helper only once the web API is found, so none needs to run), and it runs
-// as a throw-away user on a virtual display with a tray.
+// as a throw-away user on a virtual display with a tray. A socket that takes
+// the client's connection and never answers stands in for the helper: the
+// client's unblock check ends within a minute here, and a missing helper would
+// then cover the screen with its error box before the later lookup starts.
 #include <arpa/inet.h>
 #include <grp.h>
 #include <linux/if_ether.h>
@@ -17,6 +20,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -128,6 +132,15 @@ protected:
                                      (dir / "root").string(), "--group", kGroupName},
                                     30000, &installed))
             << installed;
+        helperSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        const std::string path = (dir / "helper.sock").string();
+        path.copy(where.sun_path, sizeof where.sun_path - 1);
+        ASSERT_EQ(0, ::bind(helperSocket, reinterpret_cast<const sockaddr*>(&where), sizeof where)) << path;
+        ASSERT_EQ(0, ::listen(helperSocket, 4));
+        ASSERT_EQ(0, ::chown(path.c_str(), 0, group->gid()));
+        ASSERT_EQ(0, ::chmod(path.c_str(), 0660));
         page = std::make_unique<bvLabClient::ProbePage>(kNamespace);
         user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, group->gid());
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());
@@ -147,6 +160,7 @@ protected:
         display.reset();
         user.reset();
         page.reset();
+        if (helperSocket >= 0) ::close(helperSocket);
         group.reset();
         network.reset();
     }
@@ -168,7 +182,7 @@ protected:
         std::map<std::string, std::string> environment = bvLabClient::sessionEnvironment(setup);
         environment.insert({
             {"BV_PROBE_HOST", "127.0.0.1:" + std::to_string(page->port())},
-            // Nothing listens there: no helper on the machine is ever reached.
+            // The silent stand-in: no helper on the machine is ever reached.
             {"BREVANTO_CLIENT_HELPER_SOCKET", (dir / "helper.sock").string()},
             {"BREVANTO_CLIENT_HELPER_GROUP", kGroupName},
             {"BREVANTO_CLIENT_INSTALL_ROOT", (dir / "root").string()},
@@ -187,6 +201,7 @@ protected:
     bvTest::TempDir dir{"bvdnsquit"};
     std::unique_ptr<bvLabClient::SilentNetwork> network;
     std::unique_ptr<bvLabClient::ThrowawayGroup> group;
+    int helperSocket = -1;
     std::unique_ptr<bvLabClient::ProbePage> page;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;
     std::unique_ptr<bvLabClient::VirtualDisplay> display;
