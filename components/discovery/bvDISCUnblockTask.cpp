@@ -51,6 +51,24 @@ std::vector<std::string> dottedIPv4Only(const std::vector<std::string>& entries)
     return kept;
 }
 
+// The host part of a host setting ("name", "address[:port]", "[v6 address][:port]").
+std::string hostPart(const std::string& host)
+{
+    if (!host.empty() && host.front() == '[') {
+        const std::size_t end = host.find(']');
+        return end == std::string::npos ? host : host.substr(1, end - 1);
+    }
+    const std::size_t colon = host.find(':');
+    // More than one colon: a bare IPv6 address, which has no port.
+    return colon == std::string::npos || host.find(':', colon + 1) != std::string::npos ? host : host.substr(0, colon);
+}
+
+bool isAddress(const std::string& host)
+{
+    unsigned char address[sizeof(in6_addr)];
+    return ::inet_pton(AF_INET, host.c_str(), address) == 1 || ::inet_pton(AF_INET6, host.c_str(), address) == 1;
+}
+
 void logAddresses(const char* what, const std::string& host, const bvNET::IPList& addresses)
 {
     BV_UNBLOCK_LOG(DEBUG, what << host << ":");
@@ -120,20 +138,27 @@ std::vector<std::string> UnblockTask::probedFallbacks() const
 
 bool UnblockTask::isDNSPoisoned()
 {
-    bvNET::DnsResolver secure(m_defaultHost, true, m_resolverSettings);
+    // A host set as an address (BV_API_HOST) is called as it stands: there is
+    // no name to falsify, and asking the DNS about it would only wait on it.
+    const std::string name = hostPart(m_defaultHost);
+    if (isAddress(name)) {
+        BV_UNBLOCK_LOG(DEBUG, "API host " << m_defaultHost << " is an address: no name to check.");
+        return false;
+    }
+    bvNET::DnsResolver secure(name, true, m_resolverSettings);
     secure.resolve();
     if (secure.addressCount() == 0) {
-        BV_UNBLOCK_LOG(DEBUG, "no secure domains found for " << m_defaultHost);
+        BV_UNBLOCK_LOG(DEBUG, "no secure domains found for " << name);
         return true;
     }
-    bvNET::DnsResolver local(m_defaultHost, false, m_resolverSettings);
+    bvNET::DnsResolver local(name, false, m_resolverSettings);
     local.resolve();
     if (local.addressCount() == 0) {
         BV_UNBLOCK_LOG(DEBUG, "DNS resolver returned 0 DNS records for API domain.");
         return true;
     }
-    logAddresses("secure DNS IPs found for ", m_defaultHost, secure.addresses());
-    logAddresses("local resolver DNS IPs found for ", m_defaultHost, local.addresses());
+    logAddresses("secure DNS IPs found for ", name, secure.addresses());
+    logAddresses("local resolver DNS IPs found for ", name, local.addresses());
 
     std::vector<std::string> shared;
     std::set_intersection(secure.addresses().begin(), secure.addresses().end(), local.addresses().begin(),

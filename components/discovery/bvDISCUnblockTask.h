@@ -27,8 +27,9 @@ public:
     void run() override { findAPIHost(); }
 
     void findAPIHost();
-    // True when the validated and the system lookup of the default host share no
-    // address, or either finds none.
+    // True when the validated and the system lookup of the default host's name
+    // share no address, or either finds none; false without a lookup when the
+    // default host (as BV_API_HOST may set it) is an address.
     bool isDNSPoisoned();
     // Probes each host in order; true when the search is to stop (one answered,
     // or the task was interrupted).

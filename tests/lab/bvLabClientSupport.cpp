@@ -333,18 +333,27 @@ void makeUserFolders(const ClientSetup& setup)
 
 namespace {
 
-// A resolver configuration naming only loopback: the names of the service's
-// sites (its account site, say) then fail at once, and the test sends nothing
-// beyond loopback and the lab.
-fs::path loopbackResolver(const ClientSetup& setup)
+// A resolver configuration naming only the setup's name server: by default
+// loopback, so that the names of the service's sites (its account site, say)
+// fail at once, and the test sends nothing beyond loopback and the lab.
+fs::path resolverConfiguration(const ClientSetup& setup)
 {
     const fs::path file = setup.home.parent_path() / "resolv.conf";
-    bvTest::writeFile(file, "nameserver 127.0.0.1\n");
+    bvTest::writeFile(file, "nameserver " + setup.nameServer + "\n");
     ::chmod(file.c_str(), 0644);
     return file;
 }
 
 }  // namespace
+
+std::string clientLog(const fs::path& home)
+{
+    std::string text;
+    boost::system::error_code error;
+    for (fs::recursive_directory_iterator it(home, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".log") text += bvTest::readFile(it->path());
+    return text;
+}
 
 std::map<std::string, std::string> sessionEnvironment(const ClientSetup& setup)
 {
@@ -377,7 +386,9 @@ std::vector<std::string> clientCommand(const ClientSetup& setup, const std::stri
     const fs::path systemCache = "/var/cache/com.brevanto.bv0212";
     const fs::path systemData = bvVPN::HelperSettings::defaults().dataFolder;
     const fs::path labData = bvAPP::HelperLayout(setup.lab->installRoot(), bvAPP::kDefaultSocketGroup).dataFolder();
-    std::vector<std::string> argv{
+    std::vector<std::string> argv;
+    if (!setup.networkNamespace.empty()) argv = {kIp, "netns", "exec", setup.networkNamespace};
+    argv.insert(argv.end(), {
         "/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
         "mount -t tmpfs -o mode=0755 tmpfs /var/cache && mkdir -p \"$2\" && mount --bind \"$1\" \"$2\" && "
         "mount --bind \"$3\" /etc/resolv.conf && "
@@ -388,8 +399,8 @@ std::vector<std::string> clientCommand(const ClientSetup& setup, const std::stri
         "mount -t overlay overlay -o \"lowerdir=$nearest,upperdir=$layer/upper,workdir=$layer/work\" \"$nearest\" && "
         "(umask 022 && mkdir -p \"$5\"); fi && "
         "mount --bind \"$4\" \"$5\" && shift 5 && exec \"$@\"",
-        "sh", setup.lab->helperCache().string(), systemCache.string(), loopbackResolver(setup).string(),
-        labData.string(), systemData.string()};
+        "sh", setup.lab->helperCache().string(), systemCache.string(), resolverConfiguration(setup).string(),
+        labData.string(), systemData.string()});
     std::map<std::string, std::string> environment = sessionEnvironment(setup);
     environment.insert({
         {"BV_API_HOST", setup.lab->statusValue("BV_API_HOST=")},

@@ -162,6 +162,11 @@ struct ClientSetup
     boost::filesystem::path home;
     // The language the session gives its programs (BV_LANGUAGE).
     std::string language = "english";
+    // The network namespace the client runs in; "" for the machine's.
+    std::string networkNamespace;
+    // The only name server the system's resolver asks. Loopback, where none
+    // listens, makes every name the client asks about fail at once.
+    std::string nameServer = "127.0.0.1";
 };
 
 // The user's folders for the client, owned by the user.
@@ -169,6 +174,9 @@ void makeUserFolders(const ClientSetup& setup);
 // What the user's desktop session gives the programs it starts: the home and
 // its XDG folders, the display, the language.
 std::map<std::string, std::string> sessionEnvironment(const ClientSetup& setup);
+
+// The text of the client's log files below `home`.
+std::string clientLog(const boost::filesystem::path& home);
 
 // The command that runs `program` as the setup's user with the client's
 // settings (see the definition for what it changes on the machine for it alone).

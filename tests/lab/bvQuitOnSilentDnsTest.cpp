@@ -6,7 +6,10 @@
 // packet dies unanswered; its connectivity page is served inside that namespace,
 // its helper is installed below a folder of the test's (the client reaches for
 // the helper only once the web API is found, so none needs to run), and it runs
-// as a throw-away user on a virtual display with a tray.
+// as a throw-away user on a virtual display with a tray. A socket that takes
+// the client's connection and never answers stands in for the helper: the
+// client's unblock check ends within a minute here, and a missing helper would
+// then cover the screen with its error box before the later lookup starts.
 #include <arpa/inet.h>
 #include <grp.h>
 #include <linux/if_ether.h>
@@ -17,6 +20,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,6 +38,7 @@
 #include "tests/lab/bvFirstRunDesktop.h"
 #include "tests/lab/bvLabClientSupport.h"
 #include "tests/lab/bvLabProbePage.h"
+#include "tests/lab/bvLabSilentNetwork.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -47,10 +52,7 @@ namespace fs = boost::filesystem;
 const char* const kNamespace = "bvdnsquit";
 const char* const kUserName = "bvdnsquit";
 const char* const kGroupName = "bvdnsquit";
-const char* const kLink = "bvdnsq0";
-const char* const kGatewayLink = "bvdnsq1";
-const char* const kAddress = "198.18.86.2/30";
-const char* const kGateway = "198.18.86.1";
+const char* const kOctet = "86";
 // The system resolver's server: beyond the gateway, so it too is never answered.
 const char* const kResolver = "198.18.87.53";
 const char* const kIp = "/usr/sbin/ip";
@@ -65,57 +67,22 @@ const int kQuitWaitMs = 45000;
 // The system's lookup waits five seconds for its first answer.
 const int kQuitWhileWaitingMs = 3000;
 
-// A network namespace whose default route leads to a gateway that takes every
-// packet and answers none: its address is resolved to a hardware address no one
-// has, so nothing comes back, not even a refusal.
-class SilentNetwork
-{
-public:
-    SilentNetwork()
-    {
-        remove();  // what a killed earlier run left
-        for (const std::vector<std::string>& step : std::vector<std::vector<std::string>>{
-                 {kIp, "netns", "add", kNamespace},
-                 {kIp, "-n", kNamespace, "link", "add", kLink, "type", "veth", "peer", "name", kGatewayLink},
-                 {kIp, "-n", kNamespace, "addr", "add", kAddress, "dev", kLink},
-                 {kIp, "-n", kNamespace, "link", "set", "lo", "up"},
-                 {kIp, "-n", kNamespace, "link", "set", kLink, "up"},
-                 {kIp, "-n", kNamespace, "link", "set", kGatewayLink, "up"},
-                 {kIp, "-n", kNamespace, "neigh", "add", kGateway, "lladdr", "02:00:00:00:86:01", "dev", kLink,
-                  "nud", "permanent"},
-                 {kIp, "-n", kNamespace, "route", "add", "default", "via", kGateway}}) {
-            if (bvVPNRoad::run(step, 10000) != 0) {
-                for (const std::string& word : step) failed += word + " ";
-                failed += "failed";
-                return;
-            }
-        }
-    }
-    ~SilentNetwork() { remove(); }
-    SilentNetwork(const SilentNetwork&) = delete;
-    SilentNetwork& operator=(const SilentNetwork&) = delete;
-
-    std::string failed;
-
-private:
-    static void remove() { bvVPNRoad::run({kIp, "netns", "del", kNamespace}, 10000); }
-};
-
 // Sees the packets that reach the gateway's end of the link: the name server
 // queries the client sends, none of which is ever answered.
 class QueryWatch
 {
 public:
-    QueryWatch()
+    explicit QueryWatch(const bvLabClient::SilentNetwork& network)
     {
-        bvVPNRoad::NetworkPair::inNamespace(kNamespace, [this] {
+        const std::string gatewayLink = network.gatewayLink();
+        bvVPNRoad::NetworkPair::inNamespace(network.name(), [&] {
             m_fd = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_IP));
             sockaddr_ll link{};
             link.sll_family = AF_PACKET;
             link.sll_protocol = htons(ETH_P_IP);
-            link.sll_ifindex = static_cast<int>(::if_nametoindex(kGatewayLink));
+            link.sll_ifindex = static_cast<int>(::if_nametoindex(gatewayLink.c_str()));
             if (m_fd < 0 || link.sll_ifindex == 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&link), sizeof link) != 0)
-                throw std::runtime_error("cannot watch " + std::string(kGatewayLink));
+                throw std::runtime_error("cannot watch " + gatewayLink);
         });
     }
     ~QueryWatch() { ::close(m_fd); }
@@ -147,16 +114,6 @@ private:
     int m_fd = -1;
 };
 
-// The text of the client's log files below `home`.
-std::string clientLog(const fs::path& home)
-{
-    std::string text;
-    boost::system::error_code error;
-    for (fs::recursive_directory_iterator it(home, error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == ".log") text += bvTest::readFile(it->path());
-    return text;
-}
-
 class QuitOnSilentDns : public ::testing::Test
 {
 protected:
@@ -166,8 +123,8 @@ protected:
         BV_REQUIRE(bvLabClient::whyUnavailable());
         BV_REQUIRE(bvFirstRun::whyUnavailable());
         ::chmod(dir.path().c_str(), 0755);
-        network = std::make_unique<SilentNetwork>();
-        ASSERT_EQ("", network->failed);
+        network = std::make_unique<bvLabClient::SilentNetwork>(kNamespace, kOctet);
+        ASSERT_EQ("", network->failed());
         group = std::make_unique<bvLabClient::ThrowawayGroup>(kGroupName);
         ASSERT_NE(static_cast<gid_t>(-1), group->gid()) << "groupadd " << kGroupName << " failed";
         std::string installed;
@@ -175,6 +132,15 @@ protected:
                                      (dir / "root").string(), "--group", kGroupName},
                                     30000, &installed))
             << installed;
+        helperSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        const std::string path = (dir / "helper.sock").string();
+        path.copy(where.sun_path, sizeof where.sun_path - 1);
+        ASSERT_EQ(0, ::bind(helperSocket, reinterpret_cast<const sockaddr*>(&where), sizeof where)) << path;
+        ASSERT_EQ(0, ::listen(helperSocket, 4));
+        ASSERT_EQ(0, ::chown(path.c_str(), 0, group->gid()));
+        ASSERT_EQ(0, ::chmod(path.c_str(), 0660));
         page = std::make_unique<bvLabClient::ProbePage>(kNamespace);
         user = std::make_unique<bvLabClient::ThrowawayUser>(kUserName, group->gid());
         display = std::make_unique<bvLabClient::VirtualDisplay>(*user, dir.path());
@@ -194,6 +160,7 @@ protected:
         display.reset();
         user.reset();
         page.reset();
+        if (helperSocket >= 0) ::close(helperSocket);
         group.reset();
         network.reset();
     }
@@ -215,7 +182,7 @@ protected:
         std::map<std::string, std::string> environment = bvLabClient::sessionEnvironment(setup);
         environment.insert({
             {"BV_PROBE_HOST", "127.0.0.1:" + std::to_string(page->port())},
-            // Nothing listens there: no helper on the machine is ever reached.
+            // The silent stand-in: no helper on the machine is ever reached.
             {"BREVANTO_CLIENT_HELPER_SOCKET", (dir / "helper.sock").string()},
             {"BREVANTO_CLIENT_HELPER_GROUP", kGroupName},
             {"BREVANTO_CLIENT_INSTALL_ROOT", (dir / "root").string()},
@@ -228,12 +195,13 @@ protected:
 
     std::string why()
     {
-        return "--- the client's output:\n" + bvTest::readFile(output) + "--- its log:\n" + clientLog(home);
+        return "--- the client's output:\n" + bvTest::readFile(output) + "--- its log:\n" + bvLabClient::clientLog(home);
     }
 
     bvTest::TempDir dir{"bvdnsquit"};
-    std::unique_ptr<SilentNetwork> network;
+    std::unique_ptr<bvLabClient::SilentNetwork> network;
     std::unique_ptr<bvLabClient::ThrowawayGroup> group;
+    int helperSocket = -1;
     std::unique_ptr<bvLabClient::ProbePage> page;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;
     std::unique_ptr<bvLabClient::VirtualDisplay> display;
@@ -257,7 +225,7 @@ TEST_F(QuitOnSilentDns, TheClientEndsPromptlyWhileALookupWaits)
     };
     for (const Row& row : {Row{"validated", false, 30000}, Row{"system", true, 90000}}) {
         SCOPED_TRACE(row.name);
-        QueryWatch queries;
+        QueryWatch queries(*network);
         startClient(row.name);
         const pid_t pid = client->pid();
         const std::optional<QRect> icon = desktop->trayIconOf(pid, kStartMs);
@@ -280,7 +248,7 @@ TEST_F(QuitOnSilentDns, TheClientEndsPromptlyWhileALookupWaits)
         ASSERT_TRUE(ended) << "the client still runs " << kQuitWaitMs << " ms after the quit\n" << why();
         EXPECT_EQ(0, client->finish(1000));
         client.reset();
-        EXPECT_NE(std::string::npos, clientLog(home).find("Bye!")) << "the client did not quit as asked\n" << why();
+        EXPECT_NE(std::string::npos, bvLabClient::clientLog(home).find("Bye!")) << "the client did not quit as asked\n" << why();
         EXPECT_LT(tookMs, kQuitBoundMs) << why();
     }
 }

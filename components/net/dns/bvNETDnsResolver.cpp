@@ -7,11 +7,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
@@ -113,12 +118,33 @@ void takeAnswer(void* data, int error, ub_result* result)
 // How often a lookup in progress looks whether its thread was interrupted.
 const int kInterruptCheckMs = 100;
 const int kInterrupted = -1000;
+const int kTimedOut = -1001;
 
-// ub_resolve, run in libunbound's own thread so that an interrupt of the calling
-// thread (a cancelled task, the end of the process) ends the wait at once: on a
-// network whose name servers never answer, the lookup itself takes half a
-// minute. kInterrupted when the thread was interrupted; the result is then null.
-int resolveInterruptibly(ub_ctx* context, const std::string& name, ub_result*& result)
+using Clock = std::chrono::steady_clock;
+
+// How a wait for a lookup ended, or how long the next slice of it may last.
+struct WaitSlice
+{
+    int stop = 0;  // kInterrupted, kTimedOut, or 0 to go on waiting
+    int ms = 0;
+};
+
+WaitSlice nextSlice(Clock::time_point deadline)
+{
+    if (boost::this_thread::interruption_requested())
+        return {kInterrupted, 0};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0)
+        return {kTimedOut, 0};
+    return {0, static_cast<int>(std::min<long long>(left, kInterruptCheckMs))};
+}
+
+// ub_resolve, run in libunbound's own thread so that the wait ends at the
+// deadline or at once when the calling thread is interrupted (a cancelled task,
+// the end of the process): on a network whose name servers never answer,
+// libunbound itself goes on for most of a minute. kInterrupted or kTimedOut
+// when the wait ended early; the result is then null.
+int resolveBounded(ub_ctx* context, const std::string& name, Clock::time_point deadline, ub_result*& result)
 {
     result = nullptr;
     int error = ub_ctx_async(context, 1);
@@ -129,16 +155,74 @@ int resolveInterruptibly(ub_ctx* context, const std::string& name, ub_result*& r
     if (error != 0)
         return error;
     while (!answer.done) {
-        if (boost::this_thread::interruption_requested()) {
+        const WaitSlice slice = nextSlice(deadline);
+        if (slice.stop != 0) {
             ub_cancel(context, id);
-            return kInterrupted;
+            return slice.stop;
         }
         pollfd ready{ub_fd(context), POLLIN, 0};
-        if (::poll(&ready, 1, kInterruptCheckMs) > 0 && (ready.revents & POLLIN) && ub_process(context) != 0)
+        if (::poll(&ready, 1, slice.ms) > 0 && (ready.revents & POLLIN) && ub_process(context) != 0)
             return UB_PIPE;
     }
     result = answer.result;
     return answer.error;
+}
+
+// What the system's resolver found, shared between the waiting caller and the
+// thread that asks it: getaddrinfo can be neither bounded nor cancelled, so a
+// caller that stops waiting leaves the thread to end by itself, and the answer
+// lives as long as either of them.
+struct SystemAnswer
+{
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool done = false;
+    bool found = false;
+    std::vector<in_addr> addresses;
+};
+
+void askSystemResolver(const std::shared_ptr<SystemAnswer>& answer, const std::string& name)
+{
+    addrinfo hints = {};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* entries = nullptr;
+    const bool found = ::getaddrinfo(name.c_str(), nullptr, &hints, &entries) == 0;
+    std::vector<in_addr> addresses;
+    for (const addrinfo* entry = found ? entries : nullptr; entry; entry = entry->ai_next) {
+        if (entry->ai_family == AF_INET)
+            addresses.push_back(reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr);
+    }
+    if (found)
+        ::freeaddrinfo(entries);
+    std::lock_guard<std::mutex> lock(answer->mutex);
+    answer->done = true;
+    answer->found = found;
+    answer->addresses = std::move(addresses);
+    answer->arrived.notify_all();
+}
+
+// 0 with the addresses when the system's resolver knew the name, 1 when it did
+// not, kInterrupted or kTimedOut when the wait ended first.
+int resolveWithSystemBounded(const std::string& name, Clock::time_point deadline, std::vector<in_addr>& addresses)
+{
+    auto answer = std::make_shared<SystemAnswer>();
+    try {
+        std::thread(askSystemResolver, answer, name).detach();
+    } catch (const std::system_error&) {
+        return 1;  // no thread to ask on: as good as no answer
+    }
+    std::unique_lock<std::mutex> lock(answer->mutex);
+    while (!answer->done) {
+        const WaitSlice slice = nextSlice(deadline);
+        if (slice.stop != 0)
+            return slice.stop;
+        answer->arrived.wait_for(lock, std::chrono::milliseconds(slice.ms));
+    }
+    if (!answer->found)
+        return 1;
+    addresses = answer->addresses;
+    return 0;
 }
 
 void insertIPv4(IPList& addresses, const void* address)
@@ -211,10 +295,14 @@ bool DnsResolver::Impl::resolveWithDNSSEC(const std::string& name, IPList& found
 
     BV_DNS_TEST_LOG("resolving domain " << name << " with unbound");
     ub_result* raw = nullptr;
-    const int error = resolveInterruptibly(context.get(), name, raw);
+    const int error = resolveBounded(context.get(), name, Clock::now() + kTimeLimit, raw);
     Result result(raw, ub_resolve_free);
     if (error == kInterrupted) {
         BV_LOG_INFO(getLogger(), "DNSSEC lookup of " << name << " interrupted");
+        return false;
+    }
+    if (error == kTimedOut) {
+        BV_LOG_INFO(getLogger(), "DNSSEC lookup of " << name << " gave up after " << kTimeLimit.count() << " ms");
         return false;
     }
 
@@ -241,17 +329,20 @@ bool DnsResolver::Impl::resolveWithDNSSEC(const std::string& name, IPList& found
 
 bool DnsResolver::Impl::resolveWithSystem(const std::string& name, IPList& found)
 {
-    addrinfo hints = {};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* entries = nullptr;
-    if (::getaddrinfo(name.c_str(), nullptr, &hints, &entries) != 0)
+    std::vector<in_addr> addresses;
+    const int error = resolveWithSystemBounded(name, Clock::now() + kTimeLimit, addresses);
+    if (error == kInterrupted) {
+        BV_LOG_INFO(getLogger(), "Lookup of " << name << " interrupted");
         return false;
-    for (const addrinfo* entry = entries; entry; entry = entry->ai_next) {
-        if (entry->ai_family == AF_INET)
-            insertIPv4(found, &reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr);
     }
-    ::freeaddrinfo(entries);
+    if (error == kTimedOut) {
+        BV_LOG_INFO(getLogger(), "Lookup of " << name << " gave up after " << kTimeLimit.count() << " ms");
+        return false;
+    }
+    if (error != 0)
+        return false;
+    for (const in_addr& address : addresses)
+        insertIPv4(found, &address);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,11 +27,19 @@ struct DnsResolverSettings
 
 // Looks a host name up, either validated by DNSSEC from the root down (an answer
 // that cannot be proved authentic is a failure) or through the system's
-// resolver. Blocks the calling thread; every lookup starts afresh. Copies share
+// resolver. Blocks the calling thread, for at most kTimeLimit and no longer
+// than until the thread is interrupted; every lookup starts afresh. Copies share
 // their state. Logs to "net"; the validated lookup's steps only with BV_TESTING set.
 class DnsResolver
 {
 public:
+    // How long one lookup may take as a whole, whatever the resolver beneath
+    // retries: on a network whose name servers never answer, libunbound and the
+    // system's resolver each wait out timeouts for up to a minute, and the
+    // client's first check of the web API waits on them. A name server that
+    // answers at all does so well within it.
+    static constexpr std::chrono::milliseconds kTimeLimit{5000};
+
     DnsResolver(const std::string& host, bool useDNSSEC, const DnsResolverSettings& settings = DnsResolverSettings());
 
     // Adds the addresses found to addresses(); a failure sets status() to -1 for good.

@@ -14,6 +14,7 @@
 #include "components/discovery/bvDISCUnblockTask.h"
 #include "components/net/http/bvNETCertificateManager.h"
 #include "tests/components/api/bvAPITestSupport.h"
+#include "tests/components/net/dns/bvNETSilentNameServer.h"
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
@@ -33,6 +34,9 @@ const char* const kApiName = "api.brevanto.com";
 const char* const kApiAddress = "198.18.0.10";       // what DNSSEC proves for kApiName
 const char* const kPoisonedAddress = "198.18.0.66";  // what a lying resolver says instead
 const char* const kHonestDnsAddress = "198.18.53.2";
+const char* const kSilentDnsAddress = "198.18.53.3";
+const char* const kOwnApiName = "api.own.example";  // a host of the user's choosing
+const char* const kOwnApiAddress = "198.18.0.50";
 // Namespaces, DNS and TLS set-up make a task slow under a full parallel run.
 const int kEndWaitMs = 30000;
 
@@ -74,7 +78,7 @@ struct ApiServer
         o.authority = s_authority.get();
         o.address = address;
         o.port = 443;
-        o.names = {kApiName};
+        o.names = {kApiName, kOwnApiName};
         return o;
     }
 
@@ -376,6 +380,49 @@ TEST_F(UnblockTaskTest, UnprovableHostCountsAsPoisoned)
     EXPECT_TRUE(fs::exists(cacheFile));
     EXPECT_EQ(0u, fs::file_size(cacheFile));
     EXPECT_EQ(-1, position("Trying cached list of IPs as API proxy..."));
+}
+
+// A host the user set (BV_API_HOST) is the one judged. Set as an address it
+// is called as it stands: no name server is asked about it (here the only root
+// server would never answer, and the client would wait on it). Set as a name,
+// that name's lookups decide, as the default name's do.
+TEST_F(UnblockTaskTest, HostSetByTheUserIsTheOneJudged)
+{
+    bvTest::NamespaceAddress silentAddress(kSilentDnsAddress);
+    bvNETTest::SilentNameServer silent(silentAddress.address());
+    ApiServer& api = addServer(kOwnApiAddress);
+    struct Row
+    {
+        const char* setting;
+        bool isName;
+    };
+    for (const Row& row : {Row{kOwnApiAddress, false}, Row{"198.18.0.50:443", false}, Row{kOwnApiName, true}}) {
+        SCOPED_TRACE(row.setting);
+        ScopedEnvironment own("BV_API_HOST", row.setting);
+        bvAPI::setAPIHost("");
+        events = std::make_shared<Events>();
+        log.clear();
+        if (row.isName) {
+            honestDns.reset(new bvTest::DnsServer({{"own.example", true, {std::string("api 60 IN A ") + kOwnApiAddress}}}));
+            resolverSettings.trustAnchor = honestDns->trustAnchor();
+            resolverSettings.rootHints = honestDns->rootHintsFile().string();
+        } else {
+            resolverSettings.rootHints = (cacheDir / "silent.hints").string();
+            bvTest::writeFile(resolverSettings.rootHints,
+                              std::string(". 3600000 IN NS ns.\nns. 3600000 IN A ") + kSilentDnsAddress + "\n");
+        }
+        const size_t probesBefore = api.mock.calls().size();
+        run(makeTask({}));
+
+        EXPECT_EQ((std::vector<std::string>{"task finished"}), events->snapshot()) << log.dump();
+        EXPECT_EQ(row.setting, bvAPI::apiHost());
+        const std::vector<MockWebApi::Call> calls = api.mock.calls();
+        ASSERT_EQ(probesBefore + 1, calls.size()) << log.dump();
+        EXPECT_EQ("/version", calls.back().path);
+        EXPECT_EQ(row.setting, calls.back().header("Host"));
+        EXPECT_FALSE(silent.waitForQuery(0)) << "a name server was asked about an address";
+        EXPECT_EQ(row.isName, log.contains("discovery", "DEBUG", std::string("    IP: ") + kOwnApiAddress)) << log.dump();
+    }
 }
 
 }  // namespace

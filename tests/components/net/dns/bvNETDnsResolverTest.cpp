@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -221,6 +223,78 @@ TEST(DnsResolverInterrupt, ALookupNobodyAnswersEndsWhenItsTaskIsInterrupted)
         EXPECT_LT(tookMs, 5000) << "the lookup went on after its task was interrupted";
         EXPECT_EQ(-1, task->status());
         pool.finish();
+    }
+}
+
+// The runner's resolver configuration replaced by `text` for as long as the
+// object lives, in the test's own mount namespace; the system's resolver reads
+// the file again once it changes.
+class ScopedResolverConfiguration
+{
+public:
+    ScopedResolverConfiguration(const fs::path& file, const std::string& text)
+    {
+        bvTest::writeFile(file, text);
+        if (::mount(file.c_str(), kPath, nullptr, MS_BIND, nullptr) != 0)
+            throw std::runtime_error(std::string("cannot mount over ") + kPath + ": " + std::strerror(errno));
+    }
+    ~ScopedResolverConfiguration() { ::umount(kPath); }
+    ScopedResolverConfiguration(const ScopedResolverConfiguration&) = delete;
+    ScopedResolverConfiguration& operator=(const ScopedResolverConfiguration&) = delete;
+
+private:
+    static constexpr const char* kPath = "/etc/resolv.conf";
+};
+
+// What a lookup no name server answers may take: it gives up after five
+// seconds as a whole, however long the resolver beneath would go on retrying
+// (libunbound most of a minute; the system's resolver, told to wait long, as
+// long as it was told; over TCP for good); a little more for a busy machine.
+const long kGivesUpAfterMs = 5000;
+const long kBusyMachineMs = 2000;
+
+TEST(DnsResolverTimeLimit, ALookupNobodyAnswersGivesUpAfterFiveSeconds)
+{
+    const std::string reason = bvTest::DnsServer::unavailableReason();
+    BV_REQUIRE(reason.empty() ? reason : "DNS namespaces not available: " + reason);
+    bvTest::NamespaceAddress silentAddress("198.18.53.9");
+    bvNETTest::SilentNameServer silent(silentAddress.address());
+    bvTest::TempDir dir("bvdnslimit");
+    // The validated lookup's only root server is the silent one.
+    DnsResolverSettings settings;
+    settings.rootHints = (dir.path() / "root.hints").string();
+    std::ofstream(settings.rootHints) << ". 3600000 IN NS ns.\nns. 3600000 IN A " << silentAddress.address() << "\n";
+    const std::string resolver = "nameserver " + silentAddress.address() + "\n";
+
+    struct Row
+    {
+        const char* name;
+        bool useDNSSEC;
+        const char* resolverOptions;  // the system resolver's, so that it alone would wait far longer
+        bool overTcp;
+    };
+    for (const Row& row : {Row{"validated", true, "", false},
+                           Row{"system, UDP", false, "options timeout:30 attempts:5\n", false},
+                           Row{"system, TCP", false, "options use-vc timeout:30 attempts:5\n", true}}) {
+        SCOPED_TRACE(row.name);
+        ScopedResolverConfiguration configuration(dir.path() / "resolv.conf", resolver + row.resolverOptions);
+        bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
+        info.overridePath(bvAI::kApplicationCachePath, dir.path() / row.name);
+        bvAI::AppInfo::setDefault(info);
+
+        DnsResolver lookup("api.silent.example", row.useDNSSEC, settings);
+        const auto started = std::chrono::steady_clock::now();
+        lookup.resolve();
+        const long tookMs = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::steady_clock::now() - started)
+                                                  .count());
+        EXPECT_EQ(-1, lookup.status());
+        EXPECT_EQ(0, lookup.addressCount());
+        // Else the row would not show what it is about: the silent server was asked.
+        EXPECT_TRUE(silent.waitForQuery(0)) << "no query reached the silent server";
+        EXPECT_EQ(row.overTcp, silent.connections() > 0);
+        EXPECT_GE(tookMs, kGivesUpAfterMs) << "the lookup gave up before its time";
+        EXPECT_LT(tookMs, kGivesUpAfterMs + kBusyMachineMs) << "the lookup went on past its limit";
     }
 }
 
