@@ -260,11 +260,12 @@ void Application::Impl::stayAfterUpdateRestart()
         restoreTunnelAfterUpdate();
     }
     notificationManager.setSuppressed(false);
-    // The banner no longer announces a restart that is not coming.
-    inAppNotifyController.endRestartingForUpdate();
+    // The banner no longer announces a restart that is not coming; a failure
+    // that came meanwhile, and no tunnel since, keeps its words.
+    const bool failureShown = inAppNotifyController.endRestartingForUpdate();
     if (connectionStateMachine.isConnected())
         inAppNotifyController.showConnected();
-    else
+    else if (!failureShown)
         inAppNotifyController.showDisconnected();
 }
 

@@ -234,8 +234,11 @@ void MainMenu::setUpKeyboard()
     new FocusRing(this);
     for (QWidget* onBrandBar : {static_cast<QWidget*>(ui->settings), static_cast<QWidget*>(ui->regions)})
         FocusRing::setRingColour(onBrandBar, QColor(0x0b, 0x2a, 0x45));
-    // The banner's button reaches above the banner and stops short of its last line.
+    // The banner's button reaches above the banner and stops short of its last
+    // line: the ring goes round the banner, and the button draws no focus frame
+    // of its own, whose lower edge would cross out that line.
     FocusRing::setRingArea(ui->notification_button, ui->in_app_notification);
+    ui->notification_button->setStyleSheet("QPushButton {background-color: transparent; outline: 0px;}");
     new FocusKeeper(ui->menu_vpn_btn);
     // The switch is one stop, early: its two words are click areas for the mouse.
     ui->menu_vpn_status_off->setFocusPolicy(Qt::NoFocus);

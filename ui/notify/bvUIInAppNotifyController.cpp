@@ -37,7 +37,36 @@ MainMenu* InAppNotifyController::mainMenu() const
     return qobject_cast<MainMenu*>(m_mainMenu);
 }
 
+// While the restart's words are up, tunnel-up and progress words wait: the client
+// ends for the new version whatever the tunnel does meanwhile. A failure is not
+// kept from the user: the tunnel they count on is down or is not coming.
 void InAppNotifyController::write(const QString& title, const QString& details, Look look)
+{
+    if (!m_restartShown) {
+        draw(title, details, look);
+        return;
+    }
+    // A tunnel that came up, or an attempt under way, ends the failure shown; a
+    // plain "Disconnected" after it does not: it is the failure's own end.
+    if (look != Red && m_failureDuringRestart) {
+        m_failureDuringRestart.reset();
+        drawRestartWords();
+    }
+}
+
+void InAppNotifyController::writeFailure(const QString& title, const QString& details)
+{
+    if (m_restartShown)
+        m_failureDuringRestart = Words{title, details};
+    draw(title, details, Red);
+}
+
+void InAppNotifyController::drawRestartWords()
+{
+    draw(tr("Brevanto VPN was updated: restarting"), tr("The new version starts once it is installed."), Blue);
+}
+
+void InAppNotifyController::draw(const QString& title, const QString& details, Look look)
 {
     static const char* const kStyles[] = {
         "QWidget#in_app_notification{background-color: transparent;}",
@@ -46,8 +75,6 @@ void InAppNotifyController::write(const QString& title, const QString& details, 
     };
     // ":/nothing" names no resource: the label is left without a picture.
     static const char* const kIcons[] = {":/nothing", ":/shieldSmall.png", ":/alertSmall.png"};
-    if (m_restartShown)
-        return;
 
     auto* header = m_mainMenu->findChild<QLabel*>(QStringLiteral("notification_header_text"));
     if (header)
@@ -109,68 +136,65 @@ void InAppNotifyController::showDisconnecting()
 
 void InAppNotifyController::showDisconnectUnconfirmed()
 {
-    write(tr("Disconnect not confirmed"), tr("A system component Brevanto needs is not answering. Your VPN may still be on."),
-          Red);
+    writeFailure(tr("Disconnect not confirmed"),
+                 tr("A system component Brevanto needs is not answering. Your VPN may still be on."));
 }
 
 void InAppNotifyController::showTunnelDriverLoadError()
 {
     const QString address = QLatin1String(kSupportAddress);
     // The link is white like the text: the default link blue does not read on red.
-    write(tr("Tunnel driver issue"),
-          tr("Please contact our support team at: ") + "<b><a style=\"color: #ffffff;\" href=\"mailto:" + address +
-              "\">" + address + "</a></b>" + tr(" for help."),
-          Red);
+    writeFailure(tr("Tunnel driver issue"), tr("Please contact our support team at: ") +
+                                                "<b><a style=\"color: #ffffff;\" href=\"mailto:" + address + "\">" +
+                                                address + "</a></b>" + tr(" for help."));
 }
 
 void InAppNotifyController::showNoInternetConnection()
 {
-    write(tr("No internet connection"),
-          tr("You are not connected to the internet. Make sure it's working and we'll reconnect you."), Red);
+    writeFailure(tr("No internet connection"),
+                 tr("You are not connected to the internet. Make sure it's working and we'll reconnect you."));
 }
 
 void InAppNotifyController::showNoServersFoundError()
 {
-    write(tr("No servers found"),
-          tr("Could not find any servers to connect to. Reverting to previous region."), Red);
+    writeFailure(tr("No servers found"), tr("Could not find any servers to connect to. Reverting to previous region."));
 }
 
 void InAppNotifyController::showHotspotError()
 {
-    write(tr("Hotspot detected"), tr("A Wi-Fi hotspot is preventing a connection to the Brevanto network."), Red);
+    writeFailure(tr("Hotspot detected"), tr("A Wi-Fi hotspot is preventing a connection to the Brevanto network."));
 }
 
 void InAppNotifyController::showHTTPProxyError()
 {
-    write(tr("HTTP proxy detected"), tr("An HTTP proxy is preventing a connecting to the Brevanto network."), Red);
+    writeFailure(tr("HTTP proxy detected"), tr("An HTTP proxy is preventing a connecting to the Brevanto network."));
 }
 
 void InAppNotifyController::showFatalError()
 {
-    write(tr("Oops!"), tr("Looks like a minor issue on our end. Please try again in a minute or two."), Red);
+    writeFailure(tr("Oops!"), tr("Looks like a minor issue on our end. Please try again in a minute or two."));
 }
 
 void InAppNotifyController::showNoConnectableServersError()
 {
-    write(tr("Could not connect"), tr("Please check your internet connection and try again."), Red);
+    writeFailure(tr("Could not connect"), tr("Please check your internet connection and try again."));
 }
 
 void InAppNotifyController::showConnectedByAnotherUser()
 {
-    write(tr("Could not connect"), tr("Brevanto is connected by another user on this computer."), Red);
+    writeFailure(tr("Could not connect"), tr("Brevanto is connected by another user on this computer."));
 }
 
 void InAppNotifyController::showHelperNotResponding(bool reconnecting)
 {
-    write(tr("Could not connect"),
-          reconnecting ? tr("A Brevanto component stopped responding. We'll reconnect you once it's back.")
-                       : tr("A Brevanto component is not responding. Please connect again to retry."),
-          Red);
+    writeFailure(tr("Could not connect"),
+                 reconnecting ? tr("A Brevanto component stopped responding. We'll reconnect you once it's back.")
+                              : tr("A Brevanto component is not responding. Please connect again to retry."));
 }
 
 void InAppNotifyController::showRegionSwitchingDisabled()
 {
-    write(tr("Region switching disabled"), tr("Please close your Torrent client and try again."), Red);
+    writeFailure(tr("Region switching disabled"), tr("Please close your Torrent client and try again."));
 }
 
 void InAppNotifyController::showUpdateAvailable()
@@ -180,14 +204,19 @@ void InAppNotifyController::showUpdateAvailable()
 
 void InAppNotifyController::showRestartingForUpdate()
 {
-    m_restartShown = false;
-    write(tr("Brevanto VPN was updated: restarting"), tr("The new version starts once it is installed."), Blue);
     m_restartShown = true;
+    drawRestartWords();
 }
 
-void InAppNotifyController::endRestartingForUpdate()
+bool InAppNotifyController::endRestartingForUpdate()
 {
     m_restartShown = false;
+    if (!m_failureDuringRestart)
+        return false;
+    const Words failure = *m_failureDuringRestart;
+    m_failureDuringRestart.reset();
+    writeFailure(failure.title, failure.details);
+    return true;
 }
 
 }  // namespace bvUI

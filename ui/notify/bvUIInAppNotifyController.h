@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QString>
 
@@ -48,21 +50,35 @@ public:
     void showRegionSwitchingDisabled();
     void showUpdateAvailable();
     // Another member's update left this client behind: it ends for the new one.
-    // The words stay, whatever else is shown meanwhile (a tunnel that comes up),
-    // until endRestartingForUpdate(): the client still ends.
+    // The words stay until endRestartingForUpdate() whatever the tunnel does
+    // meanwhile (it comes up, it connects): the client still ends. Only a failure
+    // takes their place, until a tunnel comes up or an attempt begins again.
     void showRestartingForUpdate();
-    // The restart was given up: the banner takes other news again.
-    void endRestartingForUpdate();
+    // The restart was given up: the banner takes other news again. True when a
+    // failure came meanwhile and was not over: its words are on the banner.
+    bool endRestartingForUpdate();
 
     static const char* const kSupportAddress;
 
 private:
     enum Look { Clear, Blue, Red };
+    struct Words
+    {
+        QString title;
+        QString details;
+    };
+    // News that is no failure: a tunnel up, an attempt, a plain state.
     void write(const QString& title, const QString& details, Look look);
+    // A failure, red: shown also while a restart's words are up.
+    void writeFailure(const QString& title, const QString& details);
+    void drawRestartWords();
+    void draw(const QString& title, const QString& details, Look look);
 
     QWidget* m_mainMenu;
     QString m_iconPath;
     bool m_restartShown = false;
+    // The last failure shown while the restart's words were up, until it is over.
+    std::optional<Words> m_failureDuringRestart;
 };
 
 }  // namespace bvUI

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -599,7 +598,6 @@ struct StartedRow
 
 void PrintTo(const StartedRow& row, std::ostream* out) { *out << row.what; }
 
-// One process for each row: a client that quit stays quitting.
 class UpdateStartedTest : public UpdateTest, public ::testing::WithParamInterface<StartedRow>
 {
 };
@@ -616,16 +614,15 @@ TEST_P(UpdateStartedTest, EndsTheClientThatAskedOrWhoseProgramItReplaced)
         replaceProgram(program);
     app().connectUpdateRestart();
     app().updateApplying = row.asked;
-    QEventLoop loop;
     QTimer::singleShot(0, &app(), [this] { app().updateStarted(); });
     // The words' time is read, not waited out.
     QTimer::singleShot(0, &app(), [this] {
         if (auto* words = app().updateRestart.findChild<QTimer*>("updateRestartWordsShown"); words && words->isActive())
             QMetaObject::invokeMethod(words, "timeout");
     });
-    QTimer::singleShot(row.quits ? kWaitMs : kQuietMs, &loop, [&loop] { loop.exit(1); });
 
-    EXPECT_EQ(row.quits ? 0 : 1, loop.exec());
+    // The application's own loop: a quit ends it and leaves the next row's loop free to run.
+    EXPECT_EQ(row.quits, bvUITest::runUntilQuit(row.quits ? kWaitMs : kQuietMs));
     EXPECT_TRUE(log.contains("ui", "DEBUG", "Update started notification recieved."));
     EXPECT_EQ(row.restarts ? program : fs::path(), app().programToStartAfterEnd);
     const auto* header = app().mainMenu.findChild<QLabel*>("notification_header_text");

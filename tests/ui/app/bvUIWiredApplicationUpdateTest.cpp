@@ -43,6 +43,7 @@
 #include "tests/ui/support/bvUIWiredApplicationRig.h"
 #include "tests/ui/update/bvUIUpdateTestOffer.h"
 #include "ui/app/bvUIClientInfo.h"
+#include "ui/widgets/bvUILineSpacing.h"
 #include "updater/bvUPVPNUpdater.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNHelperSettings.h"
@@ -302,6 +303,67 @@ TEST(WiredApplicationUpdate, ARestartGivenUpOnForAHelperIsNotBegunAgainForIt)
         EXPECT_EQ(row.begins, !cards.empty() && cards[0].title.toStdString() == restarting);
     }
 }
+
+struct FailureRow
+{
+    const char* name;
+    int report;  // what the helper says of the attempt
+};
+
+void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
+
+class FailureWhileARestartWaits : public ::testing::TestWithParam<FailureRow>
+{
+};
+
+// The client meets a newer helper while its tunnel is up and waits for its new
+// program. The tunnel's return says nothing over the restart's words; its
+// failure does, at once, and the "Disconnected" that follows leaves it there.
+// When no new program comes in time the client stays with the failure's words.
+TEST_P(FailureWhileARestartWaits, IsShownAndStaysWhenTheRestartIsGivenUp)
+{
+    bvUITest::WiredApplicationRig wired;
+    bvUI::Application::Impl& app = wired.app();
+    bvTest::LogCapture log;
+    ASSERT_TRUE(wired.signIn());
+    ASSERT_TRUE(wired.connectTunnel());
+    auto* limit = app.updateRestart.findChild<QTimer*>("updateRestartLimit");
+    ASSERT_TRUE(limit);
+    const auto* header = app.mainMenu.findChild<QLabel*>("notification_header_text");
+    const auto* details = app.mainMenu.findChild<QLabel*>("notification_details_text");
+    ASSERT_TRUE(header && details);
+    const QString restarting = "Brevanto VPN was updated: restarting";
+
+    wired.helper().restart();
+    ASSERT_EQ("save_state", wired.helper().nextCommand(wired.kWaitMs).value_or("none")) << log.dump();
+    wired.helper().sendBody(savedStateBy("3.9.7000"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return limit->isActive(); }, wired.kWaitMs)) << log.dump();
+    ASSERT_EQ("Start", wired.nextCommand()) << log.dump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wired.connectionState().find("connecting") != std::string::npos; },
+                                wired.kWaitMs))
+        << wired.connectionState();
+    EXPECT_EQ(restarting, header->text()) << "the attempt's words took the restart's place";
+
+    wired.reportState(GetParam().report);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->text() == "Oops!"; }, wired.kWaitMs))
+        << header->text().toStdString() << "\n" << log.dump();
+    EXPECT_EQ("disconnected", wired.settledConnectionState()) << log.dump();
+    EXPECT_EQ("Oops!", header->text().toStdString());
+
+    // Its time passes with no new program.
+    limit->stop();
+    QMetaObject::invokeMethod(limit, "timeout");
+    wired.pump();
+    EXPECT_FALSE(app.updateRestart.underway());
+    EXPECT_EQ("Oops!", header->text().toStdString());
+    EXPECT_EQ("Looks like a minor issue on our end. Please try again in a minute or two.",
+              bvUI::givenText(details).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(WiredApplicationUpdate, FailureWhileARestartWaits,
+                         ::testing::Values(FailureRow{"FatalError", bvVPN::ConnectionStateNotificationCommand::FatalError},
+                                           FailureRow{"AuthFailed", bvVPN::ConnectionStateNotificationCommand::AuthFailed}),
+                         [](const ::testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(WiredApplicationUpdate, AnotherMembersUpdate,
                          ::testing::Values(MemberRow{"HearsTheUpdateStart", false},

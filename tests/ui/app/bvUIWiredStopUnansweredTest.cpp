@@ -203,22 +203,68 @@ INSTANTIATE_TEST_SUITE_P(
                       UnansweredRow{"CancelSaidStillOwed", true, "Cancel", "cancelling", true, true}),
     [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
 
-class OwedStopSettledUnheard : public SwitchedOnAsTheRowSays
-{
+// How the "stopped" the helper owed for the request it let pass was lost.
+enum class OwedStopLoss {
+    // The helper carried the request out while the client, having given up on
+    // it, had no session to hear the "stopped" on; reached again, it says none
+    // is owed.
+    SettledUnheard,
+    // The helper answered once reached again, then ended (and was started
+    // again) before it said "stopped".
+    HelperEndedOnceAnswered,
+    // The helper was reached again and ended before it answered.
+    HelperEndedBeforeAnswering,
 };
 
-// The helper carried out the request after its limit, while the client, having
-// given up on it, had no session to hear the "stopped" on; reached again, it
-// says none is owed. The user's next attempt fails, and its own "stopped" ends
-// it as a failed start (its servers are looked for again and a Start follows)
-// instead of being taken for the old one and leaving "Connecting..." up until
-// the Start's limit.
-TEST_P(OwedStopSettledUnheard, TheNextAttemptsOwnStoppedEndsIt)
+struct LostStopRow
+{
+    const char* name;
+    bool fromConnecting;
+    const char* request;
+    const char* waitingState;
+    OwedStopLoss loss;
+};
+
+std::ostream& operator<<(std::ostream& out, const LostStopRow& row) { return out << row.name; }
+
+class OwedStopNotComing : public SwitchedOnAs<LostStopRow>
+{
+protected:
+    // The row's loss, up to the helper's answer that ends it.
+    void loseTheOwedStop(int sessions)
+    {
+        switch (GetParam().loss) {
+        case OwedStopLoss::SettledUnheard:
+            ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions, false));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
+            return;
+        case OwedStopLoss::HelperEndedOnceAnswered:
+            ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
+            wired.pump(50);
+            break;
+        case OwedStopLoss::HelperEndedBeforeAnswering:
+            ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000))
+                << log->dump();
+            break;
+        }
+        sessions = wired.helper().clientsSeen();
+        log->clear();
+        wired.helper().restart();
+        ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
+    }
+};
+
+// The "stopped" owed for the request whose limit passed is not coming. The
+// user's next attempt fails, and its own "stopped" ends it as a failed start
+// (its servers are looked for again and a Start follows) instead of being
+// taken for the lost one and leaving "Connecting..." up until the Start's limit.
+TEST_P(OwedStopNotComing, TheNextAttemptsOwnStoppedEndsIt)
 {
     int sessions = 0;
     ASSERT_NO_FATAL_FAILURE(switchOffUntilTheLimitPasses(sessions));
-    ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions, false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(loseTheOwedStop(sessions));
     EXPECT_TRUE(wired.commandsWithin(300).empty()) << "a tunnel the user switched off was asked for";
     EXPECT_EQ(kUnconfirmed, wired.look().banner.toStdString()) << wired.look();
 
@@ -227,7 +273,7 @@ TEST_P(OwedStopSettledUnheard, TheNextAttemptsOwnStoppedEndsIt)
     ASSERT_EQ("Start", wired.nextCommand()) << log->dump();
     ASSERT_TRUE(wired.waitForConnectionState("connecting"));
     wired.reportState(Notice::Stopped);  // the attempt's own
-    EXPECT_EQ("Start", wired.nextCommand()) << "the attempt's stopped was taken for the old one\n" << log->dump();
+    EXPECT_EQ("Start", wired.nextCommand()) << "the attempt's stopped was taken for the lost one\n" << log->dump();
     EXPECT_EQ(discoveries + 2, wired.callsTo(WiredApplicationRig::kDiscoverPath).size());
     wired.reportConnected();
     EXPECT_TRUE(wired.waitForConnectionState("connected")) << log->dump();
@@ -235,67 +281,16 @@ TEST_P(OwedStopSettledUnheard, TheNextAttemptsOwnStoppedEndsIt)
     EXPECT_TRUE(boxes->seen().empty()) << boxes->seen().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(WiredApplication, OwedStopSettledUnheard,
-                         ::testing::Values(UnansweredRow{"Stop", false, "Stop", "disconnecting", false, false},
-                                           UnansweredRow{"Cancel", true, "Cancel", "cancelling", false, false}),
-                         [](const ::testing::TestParamInfo<UnansweredRow>& info) { return info.param.name; });
-
-struct LostHelperRow
-{
-    const char* name;
-    bool fromConnecting;
-    const char* request;
-    const char* waitingState;
-    bool answeredBeforeItEnded;  // the client had reached the held helper again
-};
-
-std::ostream& operator<<(std::ostream& out, const LostHelperRow& row) { return out << row.name; }
-
-class OwedStopLostWithTheHelper : public SwitchedOnAs<LostHelperRow>
-{
-};
-
-// The helper lets the stop's limit pass and then ends (and is started again)
-// before it says "stopped": once it closed the channel, the "stopped" it owed
-// is not coming. The user's next attempt fails, and its own "stopped" ends it
-// as a failed start (its servers are looked for again and a Start follows)
-// instead of being taken for the lost one and leaving "Connecting..." up
-// until the Start's limit.
-TEST_P(OwedStopLostWithTheHelper, TheNextAttemptsOwnStoppedEndsIt)
-{
-    const LostHelperRow& row = GetParam();
-    int sessions = 0;
-    ASSERT_NO_FATAL_FAILURE(switchOffUntilTheLimitPasses(sessions));
-    if (row.answeredBeforeItEnded) {
-        ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
-        wired.pump(50);
-    } else {
-        // Reached, but ended before it answered.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wired.helper().clientsSeen() > sessions; }, 5000)) << log->dump();
-    }
-    sessions = wired.helper().clientsSeen();
-    log->clear();
-    wired.helper().restart();
-    ASSERT_NO_FATAL_FAILURE(answerOnceReachedAgain(sessions));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log->containsText("The helper answers again."); }, 5000));
-    EXPECT_TRUE(wired.commandsWithin(300).empty()) << "a tunnel the user switched off was asked for";
-
-    wired.toggle();
-    ASSERT_EQ("Start", wired.nextCommand()) << log->dump();
-    ASSERT_TRUE(wired.waitForConnectionState("connecting"));
-    wired.reportState(Notice::Stopped);  // the attempt's own
-    EXPECT_EQ("Start", wired.nextCommand()) << "the attempt's stopped was taken for the lost one\n" << log->dump();
-    wired.reportConnected();
-    EXPECT_TRUE(wired.waitForConnectionState("connected")) << log->dump();
-    EXPECT_TRUE(wired.lookAgreesWith("connected")) << wired.look();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    WiredApplication, OwedStopLostWithTheHelper,
-    ::testing::Values(LostHelperRow{"StopThenEndedOnceReachedAgain", false, "Stop", "disconnecting", true},
-                      LostHelperRow{"CancelThenEndedWhileReached", true, "Cancel", "cancelling", false}),
-    [](const ::testing::TestParamInfo<LostHelperRow>& info) { return info.param.name; });
+    WiredApplication, OwedStopNotComing,
+    ::testing::Values(
+        LostStopRow{"StopSettledUnheard", false, "Stop", "disconnecting", OwedStopLoss::SettledUnheard},
+        LostStopRow{"CancelSettledUnheard", true, "Cancel", "cancelling", OwedStopLoss::SettledUnheard},
+        LostStopRow{"StopThenEndedOnceReachedAgain", false, "Stop", "disconnecting",
+                    OwedStopLoss::HelperEndedOnceAnswered},
+        LostStopRow{"CancelThenEndedWhileReached", true, "Cancel", "cancelling",
+                    OwedStopLoss::HelperEndedBeforeAnswering}),
+    [](const ::testing::TestParamInfo<LostStopRow>& info) { return info.param.name; });
 
 // The switch turned off while the helper still starts the tunnel: the attempt
 // is cancelled, and a start that crosses the cancel is cancelled again rather

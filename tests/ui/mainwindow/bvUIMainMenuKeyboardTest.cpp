@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +21,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "account/bvACCVPNAccountsContainer.h"
 #include "tests/support/bvTestEnvironment.h"
+#include "targets/screenshots/bvUIScreenshotLanguage.h"
 #include "tests/support/bvTestTempDir.h"
 #include "ui/mainwindow/bvUIMainMenu.h"
 #include "ui/notify/bvUIInAppNotifyController.h"
@@ -290,5 +295,66 @@ TEST_F(MainMenuKeyboard, TheRingShowsOnTheBrandBar)
                                              << bar.name().toStdString();
     }
 }
+
+// The languages of the client: the forms' English and one for each catalogue.
+std::vector<std::string> clientLanguages()
+{
+    std::vector<std::string> languages = {"english"};
+    for (const QString& catalogue : QDir(BV_TRANSLATIONS_FOLDER).entryList({"*.ts"}, QDir::Files, QDir::Name))
+        languages.push_back(QFileInfo(catalogue).completeBaseName().toStdString());
+    return languages;
+}
+
+class BannerFocusInLanguage : public ::testing::TestWithParam<std::string>
+{
+};
+
+// Tab's ring goes round the banner, and nothing of the focus is drawn over what
+// the banner says: inside the ring, every row of the focused banner's picture is
+// the row of the banner without the focus, in each language.
+TEST_P(BannerFocusInLanguage, LeavesTheBannersWordsAsTheyAre)
+{
+    const bvUI::ScreenshotLanguage language(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(language.loaded());
+    bvTest::TempDir dir("bvbannerfocus");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+    bvTest::useResourceFolder(dir.path());
+    bvACC::VPN::AccountsContainer accounts;
+    bvACC::VPN::Account account;
+    bvUI::MainMenu menu(&accounts, &account);
+    bvUI::InAppNotifyController banner(&menu);
+    menu.ui->stackedWidget->setCurrentWidget(menu.ui->menuPage);
+    menu.showMap(true);
+    banner.showDisconnected();
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu, kActiveMs));
+    QWidget* strip = menu.ui->in_app_notification;
+    // Inside the ring, which is drawn on the banner's outermost pixels.
+    const QRect inside = QRect(strip->mapTo(&menu, QPoint(0, 0)), strip->size()).adjusted(4, 4, -4, -4);
+    const QImage unfocused = menu.grab().toImage().copy(inside);
+
+    for (int step = 0; step < 40 && QApplication::focusWidget() != menu.ui->notification_button; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* ring = menu.findChild<bvUI::FocusRing*>();
+    ASSERT_TRUE(ring);
+    ASSERT_EQ(menu.ui->notification_button, ring->ringedControl());
+    const QImage focused = menu.grab().toImage().copy(inside);
+
+    QStringList changedRows;
+    for (int y = 0; y < unfocused.height(); ++y) {
+        for (int x = 0; x < unfocused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                changedRows << QString::number(inside.top() - strip->mapTo(&menu, QPoint(0, 0)).y() + y);
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(changedRows.isEmpty()) << "rows of the banner changed by the focus: "
+                                       << changedRows.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BannerFocusInLanguage, ::testing::ValuesIn(clientLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QImage>
 #include <QLabel>
@@ -143,6 +144,88 @@ TEST(InAppNotifyController, SupportLinkIsWhiteOnTheRedBanner)
         }
     }
     EXPECT_EQ(0, bluish);
+}
+
+const char* const kRestarting = "Brevanto VPN was updated: restarting";
+
+// While the restart's words are up, a tunnel that comes up, an attempt and a
+// plain state wait behind them; every failure shows.
+TEST(InAppNotifyController, TheRestartWordsGiveWayToFailuresOnly)
+{
+    struct Row
+    {
+        const char* function;
+        std::function<void(Banner&)> call;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"showConnected", &Banner::showConnected, kRestarting},
+        {"showConnecting", &Banner::showConnecting, kRestarting},
+        {"showReconnecting", &Banner::showReconnecting, kRestarting},
+        {"showSwitchingRegions", [](Banner& b) { b.showSwitchingRegions("Japan"); }, kRestarting},
+        {"showDisconnecting", &Banner::showDisconnecting, kRestarting},
+        {"showDisconnected", &Banner::showDisconnected, kRestarting},
+        {"showUpdateAvailable", &Banner::showUpdateAvailable, kRestarting},
+        {"showDisconnectUnconfirmed", &Banner::showDisconnectUnconfirmed, "Disconnect not confirmed"},
+        {"showTunnelDriverLoadError", &Banner::showTunnelDriverLoadError, "Tunnel driver issue"},
+        {"showNoInternetConnection", &Banner::showNoInternetConnection, "No internet connection"},
+        {"showNoServersFoundError", &Banner::showNoServersFoundError, "No servers found"},
+        {"showHotspotError", &Banner::showHotspotError, "Hotspot detected"},
+        {"showHTTPProxyError", &Banner::showHTTPProxyError, "HTTP proxy detected"},
+        {"showFatalError", &Banner::showFatalError, "Oops!"},
+        {"showNoConnectableServersError", &Banner::showNoConnectableServersError, "Could not connect"},
+        {"showConnectedByAnotherUser", &Banner::showConnectedByAnotherUser, "Could not connect"},
+        {"showHelperNotResponding", [](Banner& b) { b.showHelperNotResponding(true); }, "Could not connect"},
+        {"showRegionSwitchingDisabled", &Banner::showRegionSwitchingDisabled, "Region switching disabled"},
+    };
+    for (const Row& row : rows) {
+        BannerFixture f;
+        Banner banner(&f.window);
+        banner.showRestartingForUpdate();
+        row.call(banner);
+        EXPECT_EQ(row.shown, f.header->text()) << row.function;
+        const bool failure = row.shown != std::string(kRestarting);
+        EXPECT_EQ(failure ? kRed : kBlue, f.strip->styleSheet()) << row.function;
+        // Given up: the failure stays; else the banner takes news again.
+        EXPECT_EQ(failure, banner.endRestartingForUpdate()) << row.function;
+        EXPECT_EQ(row.shown, f.header->text()) << row.function;
+        banner.showConnecting();
+        EXPECT_EQ("Connecting...", f.header->text()) << row.function;
+    }
+}
+
+// A failure shown over the restart's words lasts until a tunnel comes up or an
+// attempt begins: then the words are back, and a restart given up after that
+// has no failure to show.
+TEST(InAppNotifyController, AFailureOverTheRestartWordsLastsUntilATunnelOrAnAttempt)
+{
+    struct Row
+    {
+        const char* after;
+        std::function<void(Banner&)> call;
+        const char* shown;
+        bool failureKeptWhenGivenUp;
+    };
+    const Row rows[] = {
+        {"nothing", [](Banner&) {}, "Oops!", true},
+        {"showDisconnected", &Banner::showDisconnected, "Oops!", true},
+        {"showConnected", &Banner::showConnected, kRestarting, false},
+        {"showReconnecting", &Banner::showReconnecting, kRestarting, false},
+        {"showNoConnectableServersError", &Banner::showNoConnectableServersError, "Could not connect", true},
+    };
+    for (const Row& row : rows) {
+        BannerFixture f;
+        Banner banner(&f.window);
+        banner.showRestartingForUpdate();
+        banner.showFatalError();
+        row.call(banner);
+        EXPECT_EQ(row.shown, f.header->text()) << row.after;
+        EXPECT_EQ(row.failureKeptWhenGivenUp, banner.endRestartingForUpdate()) << row.after;
+        EXPECT_EQ(row.shown, f.header->text()) << row.after;
+        // The restart words once more, with no failure left over from before.
+        banner.showRestartingForUpdate();
+        EXPECT_FALSE(banner.endRestartingForUpdate()) << row.after;
+    }
 }
 
 TEST(InAppNotifyController, WindowWithoutTheBannerIsLeftAlone)
