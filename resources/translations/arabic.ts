@@ -1834,6 +1834,10 @@ Log out of the computer, log in again and start Brevanto.</source>
         <translation>فشلت عملية التحديث. تعذّر بدء عملية برنامج التثبيت.</translation>
     </message>
     <message>
+        <source>Update process failed. This version's installer already ran since this computer started and did not install it. Restart the computer to try again.</source>
+        <translation>فشلت عملية التحديث. سبق تشغيل برنامج تثبيت هذا الإصدار منذ بدء تشغيل هذا الكمبيوتر ولم يثبّته. أعد تشغيل الكمبيوتر للمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>فشلت عملية التحديث. سبق تثبيت هذا الإصدار أو تجربته على هذا الكمبيوتر، لذا لن يُعرض مرة أخرى.</translation>
     </message>

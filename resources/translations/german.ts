@@ -1834,6 +1834,10 @@ Melden Sie sich vom Computer ab und wieder an, und starten Sie Brevanto.</transl
         <translation>Die Aktualisierung ist fehlgeschlagen. Das Installationsprogramm konnte nicht gestartet werden.</translation>
     </message>
     <message>
+        <source>Update process failed. This version's installer already ran since this computer started and did not install it. Restart the computer to try again.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Das Installationsprogramm dieser Version wurde seit dem Start dieses Computers bereits ausgeführt und hat sie nicht installiert. Starten Sie den Computer neu, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Die Aktualisierung ist fehlgeschlagen. Diese Version wurde auf diesem Computer bereits installiert oder versucht und wird daher nicht mehr angeboten.</translation>
     </message>

@@ -1834,6 +1834,10 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
         <translation>Proses pembaruan gagal. Tidak dapat memulai proses penginstal.</translation>
     </message>
     <message>
+        <source>Update process failed. This version's installer already ran since this computer started and did not install it. Restart the computer to try again.</source>
+        <translation>Proses pembaruan gagal. Penginstal versi ini sudah dijalankan sejak komputer ini dinyalakan, tetapi tidak memasangnya. Mulai ulang komputer untuk mencoba lagi.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Proses pembaruan gagal. Versi ini sudah pernah dipasang atau dicoba di komputer ini, jadi tidak akan ditawarkan lagi.</translation>
     </message>

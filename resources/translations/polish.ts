@@ -1834,6 +1834,10 @@ Wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
         <translation>Aktualizacja nie powiodła się. Nie udało się uruchomić procesu instalatora.</translation>
     </message>
     <message>
+        <source>Update process failed. This version's installer already ran since this computer started and did not install it. Restart the computer to try again.</source>
+        <translation>Aktualizacja nie powiodła się. Instalator tej wersji został już uruchomiony od włączenia tego komputera i jej nie zainstalował. Uruchom ponownie komputer, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Aktualizacja nie powiodła się. Ta wersja została już zainstalowana lub wypróbowana na tym komputerze, więc nie będzie ponownie proponowana.</translation>
     </message>

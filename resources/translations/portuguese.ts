@@ -1834,6 +1834,10 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
         <translation>Falha na atualização. Não foi possível iniciar o processo do instalador.</translation>
     </message>
     <message>
+        <source>Update process failed. This version's installer already ran since this computer started and did not install it. Restart the computer to try again.</source>
+        <translation>Falha na atualização. O instalador desta versão já foi executado desde que este computador foi ligado e não a instalou. Reinicie o computador para tentar novamente.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Falha na atualização. Esta versão já foi instalada ou tentada neste computador, por isso não será oferecida novamente.</translation>
     </message>

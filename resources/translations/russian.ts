@@ -1834,6 +1834,10 @@ Log out of the computer, log in again and start Brevanto.</source>
         <translation>Не удалось выполнить обновление. Не удалось запустить процесс установщика.</translation>
     </message>
     <message>
+        <source>Update process failed. This version's installer already ran since this computer started and did not install it. Restart the computer to try again.</source>
+        <translation>Не удалось выполнить обновление. Установщик этой версии уже запускался после включения этого компьютера и не установил её. Перезагрузите компьютер, чтобы повторить попытку.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Не удалось выполнить обновление. Эта версия уже была установлена или опробована на этом компьютере, поэтому больше не будет предлагаться.</translation>
     </message>
