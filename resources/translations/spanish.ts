@@ -1835,7 +1835,7 @@ Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
     </message>
     <message>
         <source>Update process failed. This version's installer already ran since this computer started and did not install it. Restart the computer to try again.</source>
-        <translation>La actualización ha fallado. El instalador de esta versión ya se ejecutó desde que se encendió este equipo y no la instaló. Reinicie el equipo para volver a intentarlo.</translation>
+        <translation>La actualización ha fallado. El instalador de esta versión ya se ejecutó desde que se encendió este equipo y no la instaló. Reinicia el equipo para volver a intentarlo.</translation>
     </message>
     <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>

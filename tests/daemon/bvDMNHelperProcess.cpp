@@ -23,6 +23,7 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNHelperSettings.h"
 
@@ -242,6 +243,21 @@ boost::shared_ptr<bvIPC::Command> Client::receive(int timeoutMs)
     boost::shared_ptr<bvIPC::Command> command;
     if (!bvAPP::restore(command, body)) return nullptr;
     return command;
+}
+
+std::string Client::receiveKind(int timeoutMs)
+{
+    const boost::shared_ptr<bvIPC::Command> command = receive(timeoutMs);
+    if (!command) return "none";
+    if (boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(command)) return "restored";
+    if (const auto state = boost::dynamic_pointer_cast<bvVPN::ConnectionStateNotificationCommand>(command))
+        return stateKind(state->type());
+    return "other";
+}
+
+std::string stateKind(int type)
+{
+    return "state " + std::to_string(type);
 }
 
 TestGroup::TestGroup()

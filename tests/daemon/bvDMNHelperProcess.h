@@ -128,12 +128,19 @@ public:
     std::string receiveBody(int timeoutMs = 10000);
     // The next command, null when none arrives in time or it cannot be read.
     boost::shared_ptr<bvIPC::Command> receive(int timeoutMs = 10000);
+    // What the next command is: "restored" for an answer to a state request,
+    // stateKind(type) for a connection-state notification, else "other", or
+    // "none" when nothing comes in time.
+    std::string receiveKind(int timeoutMs = 10000);
     void close() { m_socket.close(); }
     int fd() const { return m_socket.fd(); }
 
 private:
     bvIPCTest::RawSocket m_socket;
 };
+
+// How receiveKind names a connection-state notification of `type`.
+std::string stateKind(int type);
 
 // A group made for one test (groupadd) and removed with the object (groupdel).
 class TestGroup

@@ -24,6 +24,7 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestLockWaiters.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -392,20 +393,6 @@ std::size_t occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-// Whether process `pid` waits to take a file lock (a "->" entry of /proc/locks).
-bool waitsForALock(pid_t pid)
-{
-    std::istringstream locks(bvTest::readFile("/proc/locks"));
-    for (std::string line; std::getline(locks, line);) {
-        std::istringstream fields(line);
-        std::string number, arrow, kind, mode, access;
-        pid_t holder = 0;
-        if (fields >> number >> arrow >> kind >> mode >> access >> holder && arrow == "->" && holder == pid)
-            return true;
-    }
-    return false;
-}
-
 // The system's stop while the helper is still setting up: here it waits for the
 // daemon lock, which an ending helper (the test) still holds. The signal must
 // not kill it: once it can go on, it ends in order, says why, and exits 0.
@@ -435,7 +422,7 @@ TEST(Helper, AStopSignalWhileSettingUpEndsItInOrderNotBySignal)
         HelperProcess helper(tree, options);
         ASSERT_GE(lock, 0);
         Client client(tree.socket);  // its connection has the helper started
-        const bool waiting = bvTest::waitUntil([&] { return waitsForALock(helper.pid()); }, 10000);
+        const bool waiting = bvTest::waitUntil([&] { return bvTest::waitsForALock(helper.pid()); }, 10000);
         if (waiting) ::kill(helper.pid(), row.signal);
         ::close(lock);
         ASSERT_TRUE(waiting) << "the helper never waited for the lock\n" << helper.log();

@@ -201,15 +201,10 @@ protected:
     // "state <type>" for a connection-state notification, else "other" or "none".
     static std::string next(Client& client, int timeoutMs = 10000)
     {
-        const boost::shared_ptr<bvIPC::Command> command = client.receive(timeoutMs);
-        if (!command) return "none";
-        if (boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(command)) return "restored";
-        if (const auto state = boost::dynamic_pointer_cast<Notification>(command))
-            return "state " + std::to_string(state->type());
-        return "other";
+        return client.receiveKind(timeoutMs);
     }
 
-    static std::string state(Notification::Type type) { return "state " + std::to_string(type); }
+    static std::string state(Notification::Type type) { return bvDMNTest::stateKind(type); }
 
     // The helper checks update packages against `key`.
     void useUpdateKey(const bvPKGTest::TestKey& key)

@@ -106,15 +106,10 @@ protected:
     // connection-state notification, else "other" or "none".
     static std::string next(Client& client, int timeoutMs = kWaitMs)
     {
-        const boost::shared_ptr<bvIPC::Command> command = client.receive(timeoutMs);
-        if (!command) return "none";
-        if (boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(command)) return "restored";
-        if (const auto state = boost::dynamic_pointer_cast<Notification>(command))
-            return "state " + std::to_string(state->type());
-        return "other";
+        return client.receiveKind(timeoutMs);
     }
 
-    static std::string state(Notification::Type type) { return "state " + std::to_string(type); }
+    static std::string state(Notification::Type type) { return bvDMNTest::stateKind(type); }
 
     static bvVPN::PerformUpdateCommand updateFrom(const fs::path& package)
     {

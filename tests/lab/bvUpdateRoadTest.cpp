@@ -420,7 +420,11 @@ protected:
                                 ("update-road-" + std::string(number) + "-" + step + ".png"));
     }
 
-    std::string why() { return "--- the client's output:\n" + bvTest::readFile(output) + lab->diagnosis(); }
+    std::string why()
+    {
+        return "--- the client's output:\n" + bvTest::readFile(output) + "--- its log:\n" +
+               bvLabClient::clientLog(setup.home) + lab->diagnosis();
+    }
 
     bvLabClient::ClientTestTurn lock;
     // Outside the build tree, whose resources would hide a missing install, and

@@ -13,6 +13,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestLockWaiters.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -84,24 +85,6 @@ TEST(DaemonLock, WhatCannotBeTakenIsLoggedAndNotThrown)
     }
 }
 
-}  // namespace
-
-namespace {
-
-// Whether process `pid` waits to take a file lock (a "->" entry of /proc/locks).
-bool waitsForALock(pid_t pid)
-{
-    std::istringstream locks(bvTest::readFile("/proc/locks"));
-    for (std::string line; std::getline(locks, line);) {
-        std::istringstream fields(line);
-        std::string number, arrow, kind, mode, access;
-        pid_t holder = 0;
-        if (fields >> number >> arrow >> kind >> mode >> access >> holder && arrow == "->" && holder == pid)
-            return true;
-    }
-    return false;
-}
-
 // Another process's hold on the lock (an open file description of the test's
 // own conflicts as one would): the lock is waited for while it lasts, up to the
 // limit; past it the service goes on without, saying why.
@@ -130,7 +113,7 @@ TEST(DaemonLock, IsWaitedForWhileHeldElsewhereButOnlyUpToItsLimit)
         std::thread release;
         if (row.letGo)
             release = std::thread([&] {
-                bvTest::waitUntil([] { return waitsForALock(::getpid()); }, 10000);
+                bvTest::waitUntil([] { return bvTest::waitsForALock(::getpid()); }, 10000);
                 ::close(other);
             });
         bvTest::LogCapture log;
