@@ -20,10 +20,13 @@ const char* const kNamespace = "bvsilentst";
 const char* const kOctet = "88";
 const char* const kNameServer = "198.18.89.53";  // beyond the gateway: never answered
 
-// A start takes a few seconds; the bound leaves room for a machine busy with
-// other builds and tests. A start that waits on lookups nobody answers took a
-// minute and more.
-const int kStartBoundMs = 20000;
+// The account site's sign-up pages cannot load here; the client gives them up
+// after the onboarding dialog's five-second limit and shows its own welcome page,
+// in about seven seconds from the launch. The bound leaves room for a machine busy
+// with other builds and tests. A start that waits for the system resolver to fail
+// the page's name took about thirteen seconds; one that waits on lookups nobody
+// answers took a minute and more.
+const int kStartBoundMs = 12000;
 
 class StartOnSilentNetwork : public FirstRun
 {
