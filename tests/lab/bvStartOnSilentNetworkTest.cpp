@@ -20,10 +20,16 @@ const char* const kNamespace = "bvsilentst";
 const char* const kOctet = "88";
 const char* const kNameServer = "198.18.89.53";  // beyond the gateway: never answered
 
-// A start takes a few seconds; the bound leaves room for a machine busy with
-// other builds and tests. A start that waits on lookups nobody answers took a
-// minute and more.
-const int kStartBoundMs = 20000;
+// The account site's sign-up pages cannot load here: the client gives them up
+// after the onboarding dialog's five-second limit and then shows its own
+// welcome page, 6 to 7.5 s after the launch on a quiet machine and up to about
+// 9.5 s on one running twice as many busy jobs as it has cores. A client that
+// waits for the system resolver to fail the page's name (two tries of five
+// seconds) shows it after ten seconds and the start, 10.9 s on a quiet machine;
+// one that waits on lookups nobody answers took a minute and more. The bound
+// lies under the quickest such start and leaves the start itself five and a
+// half seconds beside the limit.
+const int kStartBoundMs = 10500;
 
 class StartOnSilentNetwork : public FirstRun
 {

@@ -41,8 +41,13 @@ QString queryItem(const QUrl& url, const QString& name)
 
 OnboardingDialog::OnboardingDialog(bvACC::VPN::AccountsContainer* accounts, bvACC::VPN::Account* account,
                                    QWidget* /*parent: always a top-level window*/)
-    : QDialog(nullptr), m_accounts(accounts), m_account(account), m_networkAccessManager(this)
+    : QDialog(nullptr), m_accounts(accounts), m_account(account), m_networkAccessManager(this),
+      m_firstPageLimit(this)
 {
+    m_firstPageLimit.setObjectName("firstPageLimit");
+    m_firstPageLimit.setSingleShot(true);
+    m_firstPageLimit.setInterval(kFirstPageLimitMs);
+    connect(&m_firstPageLimit, &QTimer::timeout, this, &OnboardingDialog::firstPageTimedOut);
     setWindowTitle(windowTitleText());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(kWidth, kHeight);
@@ -104,6 +109,7 @@ OnboardingDialog::~OnboardingDialog()
     // A page torn down mid-load reports a failed load; a dialog on its way out
     // must not pass that on as a cancelled onboarding to a window going with it.
     blockSignals(true);
+    m_firstPageLimit.stop();
     // The pages use the network access member: they go before it does.
     delete m_paymentView;
     delete m_webView;
@@ -121,6 +127,8 @@ void OnboardingDialog::start()
 
 void OnboardingDialog::stop()
 {
+    m_firstPagePending = false;
+    m_firstPageLimit.stop();
     if (m_webView)
         m_webView->stop();
 }
@@ -139,7 +147,9 @@ void OnboardingDialog::resetState()
         raise();
         return;
     }
+    m_firstPageLimit.stop();
     m_webView->stop();
+    m_firstPageAbandoned = false;
     setWindowTitle(windowTitleText());
     m_state = Idle;
 
@@ -154,6 +164,21 @@ void OnboardingDialog::resetState()
     const QUrl url = QUrl::fromUserInput(m_url);
     BV_LOG_DEBUG(getLogger(), "Showing " << urlForLog(url).toStdString());
     m_webView->load(QNetworkRequest(url));
+    m_firstPagePending = true;
+    m_firstPageLimit.start();
+}
+
+void OnboardingDialog::firstPageTimedOut()
+{
+    if (!m_firstPagePending)
+        return;
+    m_firstPagePending = false;
+    BV_LOG_INFO(getLogger(), "Onboarding page gave no answer within " << kFirstPageLimitMs << " ms");
+    // Stopping the page may report its failure at once; the owner hears of it
+    // once, here, as of any page that failed to load.
+    m_firstPageAbandoned = true;
+    m_webView->stop();
+    emit cancelled();
 }
 
 void OnboardingDialog::accept()
@@ -213,6 +238,10 @@ void OnboardingDialog::loadStarted()
 
 void OnboardingDialog::loadFinished(bool successful)
 {
+    m_firstPagePending = false;
+    m_firstPageLimit.stop();
+    if (m_firstPageAbandoned)
+        return;
     if (!successful) {
         BV_LOG_DEBUG(getLogger(), "webview load finished but not successful");
         emit cancelled();

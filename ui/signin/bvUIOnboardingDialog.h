@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSslError>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include "ui/signin/bvUIOnboardingNetworkAccessManager.h"
@@ -31,6 +32,13 @@ class OnboardingDialog : public QDialog
     Q_OBJECT
 public:
     enum OnboardingState { Idle = 0, Loaded = 1, Authenticated = 2, Finished = 3 };
+
+    // How long the first page may take before the dialog gives it up as a
+    // failed load. On a network that drops name queries the system resolver
+    // waits 5 s a try and tries twice before the page fails by itself; one try's
+    // worth is as long as the client's own lookups are allowed, and a site that
+    // answers at all answers well within it.
+    static constexpr int kFirstPageLimitMs = 5000;
 
     // Always a top-level window, whatever parent is given.
     OnboardingDialog(bvACC::VPN::AccountsContainer* accounts, bvACC::VPN::Account* account,
@@ -66,6 +74,7 @@ private slots:
     void showErrorDialog();
     void linkClicked(QUrl url);
     void onWindowCloseRequested();
+    void firstPageTimedOut();
 
 private:
     void resetState();
@@ -78,6 +87,11 @@ private:
     bvACC::VPN::Account* m_account;
     OnboardingNetworkAccessManager m_networkAccessManager;
     OnboardingState m_state = Idle;
+    // Runs from the first page's load until it finishes, one way or the other.
+    QTimer m_firstPageLimit;
+    bool m_firstPagePending = false;
+    // The first page was given up: what its load still reports is not passed on.
+    bool m_firstPageAbandoned = false;
     QString m_url;
     QString m_affiliateId;
     // Both null when the web engine cannot be loaded: a notice takes their place.

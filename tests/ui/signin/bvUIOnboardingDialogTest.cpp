@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
@@ -360,6 +362,83 @@ TEST_F(OnboardingDialogTest, SiteThatCannotBeReachedOrTrustedCancelsUnseen)
         EXPECT_TRUE(rowDialog.isIdle()) << row.name;
         EXPECT_EQ(log.count("ui", "DEBUG", "SSL Error: ") > 0, row.sslErrorLogged) << row.name << log.dump();
     }
+}
+
+// A site that takes the request and never answers: the dialog gives its first
+// page up at the limit, as a page that failed, and a start after that begins
+// afresh.
+TEST_F(OnboardingDialogTest, FirstPageThatNeverAnswersIsGivenUpAtTheLimit)
+{
+    auto silent = std::make_unique<bvTest::HttpsServer>([this] {
+        bvTest::HttpsServer::Options options;
+        options.authority = &sites.authority;
+        return options;
+    }());
+    bvTest::HttpReply never;
+    never.stall = bvTest::HttpReply::Stall::BeforeHeaders;
+    silent->setReply("/onboarding", never);
+    bvUI::HostTable table = bvUI::hostTable();
+    table.accountSiteProduction = "localhost:" + QString::number(silent->port());
+    bvUI::setHostTable(table);
+
+    QTimer* limit = dialog.findChild<QTimer*>("firstPageLimit");
+    ASSERT_TRUE(limit);
+    EXPECT_FALSE(limit->isActive());
+    Events seen(dialog);
+    dialog.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !silent->requests().empty(); }, kWaitMs));
+    EXPECT_TRUE(limit->isActive());
+    EXPECT_TRUE(limit->isSingleShot());
+    EXPECT_EQ(limit->interval(), 5000);
+    EXPECT_EQ(bvUI::OnboardingDialog::kFirstPageLimitMs, limit->interval());
+    EXPECT_TRUE(seen.list.empty()) << joined(seen.list);
+
+    QMetaObject::invokeMethod(limit, "timeout");
+    EXPECT_EQ(seen.list, std::vector<std::string>{"cancelled"});
+    EXPECT_FALSE(limit->isActive());
+    // What the given-up page reports afterwards, once its server has gone, is
+    // not a second cancel.
+    silent.reset();
+    QTest::qWait(200);
+    EXPECT_EQ(seen.list, std::vector<std::string>{"cancelled"});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.isIdle());
+
+    // The next start arms the limit again and shows a page that answers.
+    table.accountSiteProduction = "localhost:" + QString::number(sites.site.port());
+    bvUI::setHostTable(table);
+    serveOnboarding(true);
+    seen.list.clear();
+    dialog.start();
+    EXPECT_TRUE(limit->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isVisible(); }, kWaitMs)) << joined(seen.list);
+    EXPECT_EQ(seen.list, std::vector<std::string>{"loaded"});
+}
+
+// A first page that loads in time disarms the limit; its timer firing after
+// all changes nothing. A stop disarms it as well.
+TEST_F(OnboardingDialogTest, FirstPageInTimeDisarmsTheLimit)
+{
+    serveOnboarding(true);
+    QTimer* limit = dialog.findChild<QTimer*>("firstPageLimit");
+    ASSERT_TRUE(limit);
+    Events seen(dialog);
+    dialog.start();
+    EXPECT_TRUE(limit->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isVisible(); }, kWaitMs)) << joined(seen.list);
+    EXPECT_FALSE(limit->isActive());
+
+    QMetaObject::invokeMethod(limit, "timeout");
+    QTest::qWait(50);
+    EXPECT_EQ(seen.list, std::vector<std::string>{"loaded"});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.state(), bvUI::OnboardingDialog::Loaded);
+
+    dialog.hide();
+    dialog.start();
+    EXPECT_TRUE(limit->isActive());
+    dialog.stop();
+    EXPECT_FALSE(limit->isActive());
 }
 
 TEST_F(OnboardingDialogTest, PaymentPopUpTakesThePlaceOfTheOnboardingView)
