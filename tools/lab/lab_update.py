@@ -139,8 +139,8 @@ def main():
         with open(os.path.join(files, "installer", "modes"), "w") as f:
             for root, dirs, names in os.walk(installed):
                 dirs.sort()
-                for name in sorted(names):
-                    path = os.path.join(root, name)
+                for entry in sorted(names):
+                    path = os.path.join(root, entry)
                     f.write("%04o %s\n" % (os.stat(path).st_mode & 0o7777, os.path.relpath(path, installed)))
         open(os.path.join(files, "Commands"), "w").close()
         package = os.path.join(folder, name)
