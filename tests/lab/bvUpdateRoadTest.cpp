@@ -38,6 +38,7 @@
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNProcessIdentity.h"
 
 namespace {
 
@@ -367,11 +368,28 @@ protected:
 
     // ---- The same update a second time, after an install that broke off ------
 
+    // The computer restarted, as the helper's record of the installer it started
+    // last sees it: that installer ran in an earlier boot. Within the boot it ran
+    // in, the same version is not started again (the helper's own tests hold
+    // that refusal).
+    void restartTheComputerForTheHelpersRecord()
+    {
+        const fs::path record = lab->helperCache() / "update" / "installed-version";
+        std::string text = bvTest::readFile(record);
+        const std::string thisBoot = bvVPN::bootId();
+        const std::size_t at = text.find(thisBoot);
+        ASSERT_NE(std::string::npos, at) << record << ":\n" << text;
+        text.replace(at, thisBoot.size(), "00000000-0000-0000-0000-000000000000");
+        bvTest::writeFile(record, text);
+        ASSERT_EQ(0, ::chmod(record.c_str(), 0600));
+    }
+
     // The user had the update installed, so the helper started it once. The old
-    // client and helper are put back (as after an installer that broke off) and
-    // the lab offers the same update again: the user takes it, and the helper,
-    // still the old one, starts it again, so that an install that broke off locks
-    // no one out; the client comes back as the new version, connected.
+    // client and helper are put back (as after an installer that broke off), the
+    // computer restarts and the lab offers the same update again: the user takes
+    // it, and the helper, still the old one, starts it again, so that an install
+    // that broke off locks no one out; the client comes back as the new version,
+    // connected.
     void takeTheSameUpdateAgain(pid_t updated, const std::string& offer, const std::string& offered)
     {
         ::kill(updated, SIGTERM);
@@ -387,6 +405,7 @@ protected:
             ASSERT_EQ(0, std::system(command.c_str())) << command;
         }
         bvTest::writeFile(folder / "state" / "update" / "offer.json", offer);
+        ASSERT_NO_FATAL_FAILURE(restartTheComputerForTheHelpersRecord());
 
         output = folder / "client-again.out";
         client = std::make_unique<bvVPNRoad::Child>(bvLabClient::clientCommand(setup, installedClient.string()), output);
