@@ -110,6 +110,19 @@ protected:
                "--- server log:\n" + bvTest::readFile(dir / "pki" / "server.log");
     }
 
+    // The connection-state notifications `client` hears end in "stopped", within
+    // the few a stop passes through.
+    void expectStoppedComes(Client& client)
+    {
+        std::vector<std::int32_t> types;
+        while (types.size() < 5 && (types.empty() || types.back() != Notification::Stopped)) {
+            const auto state = boost::dynamic_pointer_cast<Notification>(client.receive(kConnectMs));
+            ASSERT_TRUE(state) << diagnosis();
+            types.push_back(state->type());
+        }
+        EXPECT_EQ(Notification::Stopped, types.back()) << diagnosis();
+    }
+
     bvTest::TempDir dir{"bvdmn-road"};
     HelperTree tree{dir / "helper"};
     HelperProcess::Options options;
@@ -136,15 +149,7 @@ TEST_F(HelperRoad, EveryClientHearsOfTheTunnelAndTheLastOneLeavingStopsIt)
 
     // Any other event reaches both as a connection-state notification.
     second.send(bvVPN::StopCommand());
-    for (Client* client : {&first, &second}) {
-        std::vector<std::int32_t> types;
-        while (types.size() < 5 && (types.empty() || types.back() != Notification::Stopped)) {
-            const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
-            ASSERT_TRUE(state) << diagnosis();
-            types.push_back(state->type());
-        }
-        EXPECT_EQ(Notification::Stopped, types.back()) << diagnosis();
-    }
+    for (Client* client : {&first, &second}) ASSERT_NO_FATAL_FAILURE(expectStoppedComes(*client));
 
     first.send(startTo(kServer));
     ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(second)) << diagnosis();
@@ -254,15 +259,7 @@ TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreS
         first.send(bvAPP::RestoreStateCommand());
         ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(first.receive(5000))) << diagnosis();
         EXPECT_EQ("owed", stopOwedOnSave(first)) << diagnosis();
-        for (Client* client : {&first, &second}) {
-            std::vector<std::int32_t> types;
-            while (types.size() < 5 && (types.empty() || types.back() != Notification::Stopped)) {
-                const auto state = boost::dynamic_pointer_cast<Notification>(client->receive(kConnectMs));
-                ASSERT_TRUE(state) << diagnosis();
-                types.push_back(state->type());
-            }
-            EXPECT_EQ(Notification::Stopped, types.back()) << diagnosis();
-        }
+        for (Client* client : {&first, &second}) ASSERT_NO_FATAL_FAILURE(expectStoppedComes(*client));
         EXPECT_EQ("none owed", stopOwedOnSave(second)) << diagnosis();
         // Ended (SIGTERM, then SIGKILL past the stop limit) before "stopped" was told.
         EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL), 0))

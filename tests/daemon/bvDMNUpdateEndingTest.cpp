@@ -158,13 +158,20 @@ protected:
 
     // Both members are served, then Alice's update is asked for and its
     // installer held in exec: the stager's thread waits in the installer's start.
-    void startHeldUpdate(const HelperProcess& helper, Client& a, Client& b, ExecGate& gate,
-                         const bvVPN::PerformUpdateCommand& update)
+    // Both members' clients ask for their state first, as a client does when it
+    // reaches the helper.
+    static void restoreBoth(const HelperProcess& helper, Client& a, Client& b)
     {
         for (Client* client : {&a, &b}) {
             client->send(bvAPP::RestoreStateCommand());
             ASSERT_TRUE(client->receive()) << helper.log();
         }
+    }
+
+    void startHeldUpdate(const HelperProcess& helper, Client& a, Client& b, ExecGate& gate,
+                         const bvVPN::PerformUpdateCommand& update)
+    {
+        ASSERT_NO_FATAL_FAILURE(restoreBoth(helper, a, b));
         a.send(update);
         ASSERT_TRUE(gate.waitForExec(kWaitMs)) << helper.log();
     }
@@ -327,10 +334,7 @@ TEST_F(HelperEndingTwice, ABrokenInstallAskedForAgainAndAgainEndsTheHelperOnce)
         HelperProcess helper(tree, options);
         Client a = connect(alice);
         Client b = connect(bob);
-        for (Client* client : {&a, &b}) {
-            client->send(bvAPP::RestoreStateCommand());
-            ASSERT_TRUE(client->receive()) << helper.log();
-        }
+        ASSERT_NO_FATAL_FAILURE(restoreBoth(helper, a, b));
         a.send(update);
         const auto started = boost::dynamic_pointer_cast<Notification>(b.receive(kWaitMs));
         ASSERT_TRUE(started) << helper.log();
@@ -342,10 +346,7 @@ TEST_F(HelperEndingTwice, ABrokenInstallAskedForAgainAndAgainEndsTheHelperOnce)
     HelperProcess helper(tree, options);
     Client a = connect(alice);
     Client b = connect(bob);
-    for (Client* client : {&a, &b}) {
-        client->send(bvAPP::RestoreStateCommand());
-        ASSERT_TRUE(client->receive()) << helper.log();
-    }
+    ASSERT_NO_FATAL_FAILURE(restoreBoth(helper, a, b));
     for (int asked = 1; asked <= 3; ++asked) {
         SCOPED_TRACE("asked again " + std::to_string(asked) + " times");
         a.send(update);
