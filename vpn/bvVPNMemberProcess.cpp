@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,9 +17,8 @@ namespace bvVPN {
 
 namespace {
 
-// How often the reaper and a wait without a pidfd look again.
+// How often a wait without a pidfd looks again.
 constexpr std::chrono::milliseconds kPollStep{20};
-constexpr std::chrono::milliseconds kReaperStep{500};
 
 // Closes [from, to] whatever the kernel offers; only system calls.
 void closeRange(unsigned int from, unsigned int to)
@@ -52,54 +50,51 @@ void shedHelper(int keep)
     if (null != keep && null > 2) ::close(null);
 }
 
-// Collects the children given up on, whenever they end; the thread runs only
-// while there are some, and nothing ever waits for it.
-class Reaper
+// The children given up on, collected whenever a member process comes or goes
+// (and on request) once they have ended: no thread waits for them, so nothing
+// of the helper outlives its end for their sake. One still held by a file
+// system that never answers stays listed; at the helper's end it passes to
+// the system's reaper.
+class AbandonedChildren
 {
 public:
-    static Reaper& instance()
+    static AbandonedChildren& instance()
     {
-        static Reaper* const reaper = new Reaper;  // never destroyed: its thread may outlive main()
-        return *reaper;
+        static AbandonedChildren* const children = new AbandonedChildren;  // never destroyed: used until the end
+        return *children;
     }
 
-    void adopt(pid_t pid)
+    void add(pid_t pid)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_children.push_back(pid);
-        if (m_running) return;
-        m_running = true;
-        std::thread([this] { run(); }).detach();
     }
 
-private:
-    void run()
+    void collectEnded()
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            for (auto it = m_children.begin(); it != m_children.end();) {
-                const pid_t ended = ::waitpid(*it, nullptr, WNOHANG);
-                const bool waiting = ended == 0 || (ended < 0 && errno == EINTR);
-                it = waiting ? it + 1 : m_children.erase(it);  // gone, or not ours to wait for
-            }
-            if (m_children.empty()) {
-                m_running = false;
-                return;
-            }
-            m_wake.wait_for(lock, kReaperStep);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_children.begin(); it != m_children.end();) {
+            const pid_t ended = ::waitpid(*it, nullptr, WNOHANG);
+            const bool waiting = ended == 0 || (ended < 0 && errno == EINTR);
+            it = waiting ? it + 1 : m_children.erase(it);  // gone, or not ours to wait for
         }
     }
 
+private:
     std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::vector<pid_t> m_children;
-    bool m_running = false;
 };
 
 }  // namespace
 
+void MemberProcess::collectAbandoned()
+{
+    AbandonedChildren::instance().collectEnded();
+}
+
 MemberProcess::MemberProcess(int keep, const std::function<void()>& body)
 {
+    collectAbandoned();
     m_pid = ::fork();
     if (m_pid == 0) {
         shedHelper(keep);
@@ -116,14 +111,15 @@ MemberProcess::~MemberProcess()
     ::kill(m_pid, SIGKILL);
     // Killed, it ends at once unless the kernel holds it in a file system that
     // does not answer; then it ends when that file system does, or goes.
-    if (::waitpid(m_pid, nullptr, WNOHANG) == 0) Reaper::instance().adopt(m_pid);
+    if (::waitpid(m_pid, nullptr, WNOHANG) == 0) AbandonedChildren::instance().add(m_pid);
+    collectAbandoned();
 }
 
 void MemberProcess::leave()
 {
     if (m_pid <= 0 || m_reaped) return;
-    m_reaped = true;  // from now on the reaper's
-    Reaper::instance().adopt(m_pid);
+    m_reaped = true;  // from now on collected with the abandoned ones
+    AbandonedChildren::instance().add(m_pid);
 }
 
 bool MemberProcess::waitUntil(std::chrono::steady_clock::time_point deadline, int& status)

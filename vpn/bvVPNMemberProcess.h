@@ -16,8 +16,9 @@ namespace bvVPN {
 //   and error become /dev/null: it holds no lock, no socket, no log of the
 //   helper's, however long it lives;
 // - waiting for it has a limit; one that has not ended by then, or whose owner
-//   goes first, is killed and left to a reaper thread, which collects it when it
-//   ends at last. Nothing waits for that reaper.
+//   goes first, is killed and abandoned: it is collected once it has ended, at
+//   the next member process's start or end (or collectAbandoned()). Nothing
+//   waits for it, and no thread is kept for it.
 class MemberProcess
 {
 public:
@@ -25,7 +26,7 @@ public:
     // and runs `body`, which must not return and may do nothing but system calls
     // (the helper has other threads). started() tells whether the fork worked.
     MemberProcess(int keep, const std::function<void()>& body);
-    // Kills the child unless it has been seen to end, and leaves it to the reaper.
+    // Kills the child unless it has been seen to end, and abandons it.
     ~MemberProcess();
     MemberProcess(const MemberProcess&) = delete;
     MemberProcess& operator=(const MemberProcess&) = delete;
@@ -37,9 +38,12 @@ public:
     // once it has ended.
     bool waitUntil(std::chrono::steady_clock::time_point deadline, int& status);
 
-    // Stops waiting without ending it: it goes on, and the reaper collects it
-    // when it ends.
+    // Stops waiting without ending it: it goes on, and is collected with the
+    // abandoned ones once it has ended.
     void leave();
+
+    // Collects the abandoned children that have ended; never waits.
+    static void collectAbandoned();
 
 private:
     pid_t m_pid = -1;

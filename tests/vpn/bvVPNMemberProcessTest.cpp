@@ -102,7 +102,8 @@ TEST(MemberProcess, TheChildHoldsNothingButWhatItKeeps)
 }
 
 // Waiting ends when the child does, with its status, or at the limit; one not
-// ended by then is killed, one let go goes on; either is collected once it ends.
+// ended by then is killed, one let go goes on; either is collected once it ends
+// (the next member process's start or end collects it, no thread waits for it).
 TEST(MemberProcess, IsWaitedForUpToItsLimitAndCollectedAfterwards)
 {
     int pair[2];
@@ -123,7 +124,11 @@ TEST(MemberProcess, IsWaitedForUpToItsLimitAndCollectedAfterwards)
         int status = -1;
         EXPECT_FALSE(child.waitUntil(Clock::now() + std::chrono::milliseconds(100), status));
     }
-    EXPECT_TRUE(bvTest::waitUntil([&] { return reaped(pid); }, 10000)) << "killed, it is not collected";
+    const auto collected = [&] {
+        bvVPN::MemberProcess::collectAbandoned();
+        return reaped(pid);
+    };
+    EXPECT_TRUE(bvTest::waitUntil(collected, 10000)) << "killed, it is not collected";
 
     {
         bvVPN::MemberProcess child(channel, body);
@@ -133,7 +138,7 @@ TEST(MemberProcess, IsWaitedForUpToItsLimitAndCollectedAfterwards)
     EXPECT_EQ(0, ::kill(pid, 0)) << "let go, it was ended";
     EXPECT_FALSE(reaped(pid));
     ::close(pair[0]);  // it ends now
-    EXPECT_TRUE(bvTest::waitUntil([&] { return reaped(pid); }, 10000)) << "let go, it is not collected";
+    EXPECT_TRUE(bvTest::waitUntil(collected, 10000)) << "let go, it is not collected";
 
     bvVPN::MemberProcess child(-1, [] { ::_exit(3); });
     int status = -1;
