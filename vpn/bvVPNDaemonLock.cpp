@@ -2,21 +2,25 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
+#include <chrono>
 
 #include "vpn/bvVPNLogging.h"
 
 namespace bvVPN {
 
 namespace {
+
+// How often, in milliseconds, a wait for the lock looks at the clock.
+constexpr long kWakeStep = 100;
 
 // The folder must be a real folder of the effective user that no one else may
 // write to: otherwise someone else could replace the lock file.
@@ -38,46 +42,72 @@ bool trustedFolder(const boost::filesystem::path& folder, std::string& reason)
     return true;
 }
 
+// The signal that wakes a waiting flock to look at the clock: its handler does
+// nothing, and it is installed without SA_RESTART, so the flock it lands in
+// returns EINTR.
+void wakeOnly(int)
+{
+}
+
 // Takes the lock, waiting while another process holds it, but not for ever: a
 // helper whose end is stuck must not keep every later one from serving anyone.
-// The wait is an ordinary blocking flock, on a thread of its own through a
-// duplicate of `fd`: given up on, that thread is left to take the lock whenever
-// it comes free, and lets it go at once as the last descriptor of it closes.
+// The wait is an ordinary blocking flock in the calling thread, which a timer
+// of that thread's own wakes now and then to look at the clock; no thread is
+// left behind, whichever way it ends.
 bool lockWithin(int fd, std::chrono::milliseconds limit, std::string& reason)
 {
-    struct Attempt
-    {
-        std::mutex mutex;
-        std::condition_variable ended;
-        bool done = false;
-        int error = 0;
-    };
-    const int waiting = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (waiting < 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) {
         reason = std::string("cannot lock: ") + ::strerror(errno);
         return false;
     }
-    const auto attempt = std::make_shared<Attempt>();
-    std::thread([attempt, waiting] {
-        int result;
-        do
-            result = ::flock(waiting, LOCK_EX);
-        while (result != 0 && errno == EINTR);
-        const int error = result == 0 ? 0 : errno;
-        ::close(waiting);
-        std::lock_guard<std::mutex> lock(attempt->mutex);
-        attempt->done = true;
-        attempt->error = error;
-        attempt->ended.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> lock(attempt->mutex);
-    if (!attempt->ended.wait_for(lock, limit, [&] { return attempt->done; })) {
-        reason = "another process still holds it after " + std::to_string(limit.count()) +
-                 " milliseconds; going on without it";
+    const int wake = SIGRTMIN;
+    struct sigaction quiet {};
+    quiet.sa_handler = wakeOnly;
+    sigemptyset(&quiet.sa_mask);
+    struct sigaction before {};
+    sigset_t wakeSet, mask;
+    sigemptyset(&wakeSet);
+    sigaddset(&wakeSet, wake);
+    timer_t timer{};
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = wake;
+    event._sigev_un._tid = static_cast<pid_t>(::syscall(SYS_gettid));
+    if (::sigaction(wake, &quiet, &before) != 0 || ::pthread_sigmask(SIG_UNBLOCK, &wakeSet, &mask) != 0 ||
+        ::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
+        reason = std::string("cannot wait for the lock: ") + ::strerror(errno);
+        ::sigaction(wake, &before, nullptr);
         return false;
     }
-    if (attempt->error != 0) reason = std::string("cannot lock: ") + ::strerror(attempt->error);
-    return attempt->error == 0;
+    const itimerspec every{{0, kWakeStep * 1000000}, {0, kWakeStep * 1000000}};
+    ::timer_settime(timer, 0, &every, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int error = 0;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            error = errno;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            error = EWOULDBLOCK;
+            break;
+        }
+    }
+    ::timer_delete(timer);
+    // A wake still on its way must not meet the handler that was there before.
+    ::pthread_sigmask(SIG_BLOCK, &wakeSet, nullptr);
+    const timespec none{0, 0};
+    while (::sigtimedwait(&wakeSet, nullptr, &none) == wake) {
+    }
+    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    ::sigaction(wake, &before, nullptr);
+    if (error == EWOULDBLOCK)
+        reason = "another process still holds it after " + std::to_string(limit.count()) +
+                 " milliseconds; going on without it";
+    else if (error != 0)
+        reason = std::string("cannot lock: ") + ::strerror(error);
+    return error == 0;
 }
 
 }  // namespace
