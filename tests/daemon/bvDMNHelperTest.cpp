@@ -277,6 +277,29 @@ TEST(Helper, EndsWithStatusZeroOnlyWhenTheLastClientHasGone)
     EXPECT_EQ(std::string::npos, log.find("VPN Service is connecting."));
 }
 
+// Many short lives, every other one held to one CPU, where its threads' ends
+// and main's return meet in every order: each life ends by returning from main
+// (status 0), never by a signal, as it would if a thread of the helper's
+// outlived main and met logging torn down under it.
+TEST(Helper, ManyShortLivesEachEndWithStatusZeroNeverBySignal)
+{
+    BV_REQUIRE(::access("/usr/bin/taskset", X_OK) == 0 ? "" : "needs /usr/bin/taskset");
+    bvTest::TempDir dir("bvdmn-lives");
+    const HelperTree tree(dir.path());
+    for (int life = 0; life < 24; ++life) {
+        SCOPED_TRACE("life " + std::to_string(life));
+        HelperProcess::Options options;
+        if (life % 2 == 1) options.prefix = {"/usr/bin/taskset", "-c", "0"};
+        HelperProcess helper(tree, options);
+        {
+            Client client(tree.socket);
+            client.send(bvAPP::RestoreStateCommand());
+            ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << helper.log();
+        }
+        ASSERT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
+    }
+}
+
 // A server's cipher settings, as the helper merges them from the caller's drop
 // folder into the configuration OpenVPN is given (OpenVPN stood in by a program
 // that keeps a copy of it): broken suites are left out of a list and named in the
