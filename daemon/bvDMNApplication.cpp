@@ -470,8 +470,11 @@ private:
     // connect again, which starts the installed program on the socket.
     void makeWayForReplacement()
     {
-        endTunnel();
+        // Asked again (two requests in one read), or the end was decided
+        // already (a stop signal, an update): it was said and is on its way.
+        if (ending) return;
         ending = true;
+        endTunnel();
         BV_LOG_INFO(getLogger(), "Terminating daemon.");
         boost::asio::post(io, [this] { stop(); });
     }

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <initializer_list>
 
+#include "vpn/bvVPNDaemonLock.h"
+
 namespace bvDMN {
 namespace EarlyStopSignals {
 
@@ -17,6 +19,9 @@ static_assert(std::atomic<int>::is_always_lock_free);
 void note(int number)
 {
     noted.store(number);
+    // A helper waiting for the daemon lock (an earlier one's end is stuck)
+    // waits no longer: it sets up without it and ends.
+    bvVPN::DaemonLock::stopWaiting();
 }
 
 }  // namespace
@@ -26,7 +31,8 @@ void catchFromNow()
     struct sigaction action {};
     action.sa_handler = &note;
     sigemptyset(&action.sa_mask);
-    // A wait the signal interrupts (the daemon lock) goes on.
+    // What set-up is doing goes on (the daemon lock's wait is ended by the
+    // handler itself, through its own wake).
     action.sa_flags = SA_RESTART;
     for (const int number : {SIGTERM, SIGINT}) ::sigaction(number, &action, nullptr);
 }

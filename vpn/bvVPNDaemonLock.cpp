@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 
 #include "vpn/bvVPNLogging.h"
@@ -21,6 +22,15 @@ namespace {
 
 // How often, in milliseconds, a wait for the lock looks at the clock.
 constexpr long kWakeStep = 100;
+
+// Set, for good, once the process was asked to stop: no wait for the lock is
+// begun after it, and one under way ends. Written from a signal handler.
+std::atomic<bool> stopAsked{false};
+// The wake timer of the wait under way (null: none), which a stop fires at once.
+std::atomic<timer_t> waitWake{nullptr};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<timer_t>::is_always_lock_free);
+
+const char* const kStoppedWaiting = "the process was asked to stop while waiting for it; going on without it";
 
 // The folder must be a real folder of the effective user that no one else may
 // write to: otherwise someone else could replace the lock file.
@@ -61,6 +71,10 @@ bool lockWithin(int fd, std::chrono::milliseconds limit, std::string& reason)
         reason = std::string("cannot lock: ") + ::strerror(errno);
         return false;
     }
+    if (stopAsked.load()) {
+        reason = kStoppedWaiting;
+        return false;
+    }
     const int wake = SIGRTMIN;
     struct sigaction quiet {};
     quiet.sa_handler = wakeOnly;
@@ -83,8 +97,16 @@ bool lockWithin(int fd, std::chrono::milliseconds limit, std::string& reason)
     const itimerspec every{{0, kWakeStep * 1000000}, {0, kWakeStep * 1000000}};
     ::timer_settime(timer, 0, &every, nullptr);
     const auto deadline = std::chrono::steady_clock::now() + limit;
+    waitWake.store(timer);
     int error = 0;
-    while (::flock(fd, LOCK_EX) != 0) {
+    // A stop that came before the timer was published did not fire it: it is
+    // seen here first, or at the next wake.
+    for (;;) {
+        if (stopAsked.load()) {
+            error = ECANCELED;
+            break;
+        }
+        if (::flock(fd, LOCK_EX) == 0) break;
         if (errno != EINTR) {
             error = errno;
             break;
@@ -94,6 +116,10 @@ bool lockWithin(int fd, std::chrono::milliseconds limit, std::string& reason)
             break;
         }
     }
+    // Unpublished first: a stop from now on finds no timer, and one that took
+    // it before finds it deleted (it can no longer fire) or fires it before
+    // the deletion, and the wake is drained below.
+    waitWake.store(nullptr);
     ::timer_delete(timer);
     // A wake still on its way must not meet the handler that was there before.
     ::pthread_sigmask(SIG_BLOCK, &wakeSet, nullptr);
@@ -102,7 +128,9 @@ bool lockWithin(int fd, std::chrono::milliseconds limit, std::string& reason)
     }
     ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     ::sigaction(wake, &before, nullptr);
-    if (error == EWOULDBLOCK)
+    if (error == ECANCELED)
+        reason = kStoppedWaiting;
+    else if (error == EWOULDBLOCK)
         reason = "another process still holds it after " + std::to_string(limit.count()) +
                  " milliseconds; going on without it";
     else if (error != 0)
@@ -111,6 +139,16 @@ bool lockWithin(int fd, std::chrono::milliseconds limit, std::string& reason)
 }
 
 }  // namespace
+
+void DaemonLock::stopWaiting()
+{
+    stopAsked.store(true);
+    // Only async-signal-safe calls: this runs in a signal handler.
+    if (const timer_t timer = waitWake.load()) {
+        const itimerspec now{{0, kWakeStep * 1000000}, {0, 1}};
+        ::timer_settime(timer, 0, &now, nullptr);
+    }
+}
 
 boost::filesystem::path DaemonLock::fileFor(const boost::filesystem::path& folder, const std::string& name)
 {

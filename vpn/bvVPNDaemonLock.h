@@ -14,7 +14,8 @@ namespace bvVPN {
 // passed on, so only a helper whose own end is stuck can hold it that long. A
 // lock that cannot be taken (held past the limit, the folder cannot be made or
 // is not root's own, the file cannot be opened) is logged as an error and the
-// service goes on without it; nothing is thrown.
+// service goes on without it; nothing is thrown. A process asked to stop
+// (stopWaiting()) waits no longer: it goes on without the lock, to its end.
 class DaemonLock
 {
 public:
@@ -28,6 +29,11 @@ public:
     DaemonLock& operator=(const DaemonLock&) = delete;
 
     bool held() const { return m_fd >= 0; }
+
+    // The process was asked to stop: a wait for the lock under way ends at
+    // once, and none is begun from now on. Async-signal-safe, for the handler
+    // that notes the stop.
+    static void stopWaiting();
 
     // The lock file for a name; a name is one path component ("/" is refused).
     static boost::filesystem::path fileFor(const boost::filesystem::path& folder, const std::string& name);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
@@ -418,7 +420,8 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 
 // The system's stop while the helper is still setting up: here it waits for the
 // daemon lock, which an ending helper (the test) still holds. The signal must
-// not kill it: once it can go on, it ends in order, says why, and exits 0.
+// not kill it, nor leave it waiting out the lock's limit (30 s) when the lock
+// is held on: it stops waiting at once, ends in order, says why, and exits 0.
 TEST(Helper, AStopSignalWhileSettingUpEndsItInOrderNotBySignal)
 {
     BV_REQUIRE_ROOT("takes the helper's daemon lock in a root-only folder");
@@ -426,13 +429,16 @@ TEST(Helper, AStopSignalWhileSettingUpEndsItInOrderNotBySignal)
     {
         int signal;
         const char* said;
+        bool heldOn;  // the lock stays held until the helper has ended
     };
-    const Row rows[] = {{SIGTERM, "INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper."},
-                        {SIGINT, "INFO daemon - Asked to stop by SIGINT: ending the tunnel and the helper."}};
+    const char* const bySigterm = "INFO daemon - Asked to stop by SIGTERM: ending the tunnel and the helper.";
+    const char* const bySigint = "INFO daemon - Asked to stop by SIGINT: ending the tunnel and the helper.";
+    const Row rows[] = {{SIGTERM, bySigterm, false}, {SIGINT, bySigint, false}, {SIGTERM, bySigterm, true},
+                        {SIGINT, bySigint, true}};
     const fs::path lockFolder = bvVPN::HelperSettings().lockFolder;
     ::mkdir(lockFolder.c_str(), 0755);
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.said);
+        SCOPED_TRACE(std::string(row.said) + (row.heldOn ? ", the lock held on" : ", the lock let go"));
         bvTest::TempDir dir("bvdmn-early");
         const HelperTree tree(dir.path());
         int lock = -1;
@@ -444,10 +450,15 @@ TEST(Helper, AStopSignalWhileSettingUpEndsItInOrderNotBySignal)
         };
         HelperProcess helper(tree, options);
         ASSERT_GE(lock, 0);
+        struct LetGo
+        {
+            int& lock;
+            ~LetGo() { ::close(lock); }
+        } letGo{lock};
         Client client(tree.socket);  // its connection has the helper started
         const bool waiting = bvTest::waitUntil([&] { return bvTest::waitsForALock(helper.pid()); }, 10000);
         if (waiting) ::kill(helper.pid(), row.signal);
-        ::close(lock);
+        if (!row.heldOn) ::close(std::exchange(lock, -1));
         ASSERT_TRUE(waiting) << "the helper never waited for the lock\n" << helper.log();
 
         EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
@@ -455,6 +466,9 @@ TEST(Helper, AStopSignalWhileSettingUpEndsItInOrderNotBySignal)
         EXPECT_EQ(1u, occurrences(log, row.said)) << log;
         EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
         EXPECT_NE(std::string::npos, log.find("DEBUG daemon - Application::Impl::run fully complete.")) << log;
+        if (row.heldOn) {
+            EXPECT_NE(std::string::npos, log.find("the process was asked to stop while waiting for it")) << log;
+        }
     }
 }
 
@@ -720,6 +734,41 @@ TEST(Helper, AStopSignalWhileItAlreadyEndsIsNotActedOnAgain)
     const std::string log = helper.log();
     EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
     EXPECT_EQ(0u, occurrences(log, "Asked to stop by SIGTERM")) << log;
+}
+
+
+// Asked to make way twice in one read (both requests come in one frame
+// burst, before the end they decide can run), or asked once: the helper ends
+// once and says so once.
+TEST(Helper, MakingWayForAReplacementIsDecidedOnce)
+{
+    const std::string running = bvAPP::versionString();
+    std::string other = running;
+    other.back() = other.back() == '5' ? '6' : '5';
+    std::ostringstream request;
+    ASSERT_TRUE(bvAPP::save(bvAPP::RestartReplacedHelperCommand(), request));
+    for (const int asked : {1, 2}) {
+        SCOPED_TRACE("asked " + std::to_string(asked) + " times");
+        bvTest::TempDir dir("bvdmn-makeway");
+        const HelperTree tree(dir.path());
+        HelperProcess::Options options;
+        options.program = dir / "bin" / "com.brevanto.TarrokService";
+        installHelperVersion(options.program, running);
+        HelperProcess helper(tree, options);
+        Client client(tree.socket);
+        client.send(bvAPP::RestoreStateCommand());
+        ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << helper.log();
+
+        installHelperVersion(options.program, other);
+        std::string burst;
+        for (int i = 0; i < asked; ++i) burst += bvIPCTest::frame(request.str());
+        ASSERT_EQ(static_cast<ssize_t>(burst.size()), ::send(client.fd(), burst.data(), burst.size(), MSG_NOSIGNAL));
+        EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_EQ(static_cast<std::size_t>(asked), occurrences(log, "Version " + other + " replaced version " + running))
+            << log;
+        EXPECT_EQ(1u, occurrences(log, "INFO daemon - Terminating daemon.")) << log;
+    }
 }
 
 }  // namespace
