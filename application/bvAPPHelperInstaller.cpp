@@ -111,6 +111,35 @@ bvFS::Descriptor openOwnFolder(const HelperLayout& layout, int root, const fs::p
     return folder;
 }
 
+// The service's own files, which no repository holds, and what a helper
+// installed without each cannot do.
+struct ServiceFile
+{
+    const char* name;
+    const char* without;
+};
+const ServiceFile kServiceFiles[] = {
+    {"ca.crt", "OpenVPN cannot verify the service's VPN servers, so no server can be used"},
+    {"cipherca.crt",
+     "OpenVPN cannot verify a server that comes with cipher settings, so no such server can be used"},
+    {"ta.key", "the helper refuses the cipher settings of every server (tls-auth ta.key), so no server can be used"},
+    {"update-key.pem", "the helper refuses every update package"},
+};
+
+// Installed all the same (a test or a trial needs none of them), but never
+// silently: a tunnel that fails for want of one is otherwise blamed on the
+// user's network.
+void warnOfMissingServiceFiles(const fs::path& data, std::ostream& report)
+{
+    for (const ServiceFile& file : kServiceFiles) {
+        // As the copy decides: what does not lead to a file is not installed.
+        boost::system::error_code error;
+        if (!fs::exists(data / file.name, error))
+            report << "Warning: the install data " << data.string() << " has no " << file.name << ": "
+                   << file.without << "." << std::endl;
+    }
+}
+
 bool writeInto(int folder, const fs::path& path, const std::string& contents, mode_t mode, std::string& failure)
 {
     return bvFS::writeFileAtomicallyAt(folder, path.filename().native(), contents, mode, &failure, path.string());
@@ -222,9 +251,12 @@ bool recordClient(const HelperLayout& layout, int dataFolder, const fs::path& cl
 
 // What serves the helper where systemd does not: the socket holder installed
 // beside this tool, run by root (plain words: the layout's paths are plain).
-std::string commandWithoutSystemd(const HelperLayout& layout)
+// Root is told to run it, so it is named only while no one but root can change
+// or swap it (a build tree of a user's is not); empty, with the reason, else.
+std::string commandWithoutSystemd(const HelperLayout& layout, std::string& reason)
 {
     const fs::path holder = fs::read_symlink("/proc/self/exe").parent_path() / kSocketHolderName;
+    if (!bvFS::isRootOnlyFile(holder, reason)) return std::string();
     std::string command;
     for (const std::string& word : layout.startWithoutSystemd(holder))
         command += (command.empty() ? "" : " ") + word;
@@ -234,10 +266,15 @@ std::string commandWithoutSystemd(const HelperLayout& layout)
 bool tellSystemd(const HelperLayout& layout, std::ostream& report, std::string& failure)
 {
     const std::string socket = HelperLayout::socketUnitName();
+    std::string reason;
+    const std::string command = commandWithoutSystemd(layout, reason);
     const std::string withoutSystemd =
-        "; to serve it without systemd, run as root (it holds the socket, root's and " + layout.socketGroup() +
-        "'s with mode 0660, and starts the helper on it for each client, until it gets SIGTERM or " +
-        layout.stopFile().string() + " exists): " + commandWithoutSystemd(layout);
+        command.empty()
+            ? "; no command to serve it without systemd is given: the socket holder beside this tool could be "
+              "changed by others than root (" + reason + ")"
+            : "; to serve it without systemd, run as root (it holds the socket, root's and " + layout.socketGroup() +
+                  "'s with mode 0660, and starts the helper on it for each client, until it gets SIGTERM or " +
+                  layout.stopFile().string() + " exists): " + command;
     if (!layout.isSystemRoot()) {
         report << "Installed below " << layout.root().string() << "; systemd was left alone" << withoutSystemd
                << std::endl;
@@ -368,6 +405,7 @@ bool installHelper(const HelperLayout& layout, const HelperInstallRequest& reque
                       HelperLayout::isSecretDataFile(name), failure))
             return false;
     }
+    warnOfMissingServiceFiles(request.helperData, report);
 
     if (!clientProgram.empty() && !recordClient(layout, dataFolder.get(), clientProgram, report, failure))
         return false;

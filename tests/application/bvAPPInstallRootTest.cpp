@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -248,6 +249,93 @@ TEST_F(InstallRoot, AMembersRootWithLinksIsRefusedThroughPkexecAndByRootAlike)
         EXPECT_EQ(std::vector<std::string>(), entries(base / "rootonly"));
         EXPECT_EQ(memberTree, entries(member));
     }
+}
+
+// Below another root the tool gives root the command that serves the helper
+// without systemd: it names the socket holder beside the tool only while no
+// one but root can change or swap it, and says why it gives none otherwise.
+TEST_F(InstallRoot, TheCommandWithoutSystemdNamesOnlyASocketHolderRootAloneControls)
+{
+    struct Row
+    {
+        const char* name;
+        mode_t folderMode;  // of the tool's folder
+        uid_t holderOwner;
+        bool named;
+    };
+    const Row rows[] = {
+        {"root's alone", 0755, 0, true},
+        {"in a folder others may write to", 0777, 0, false},
+        {"a member's holder", 0755, kMember, false},
+    };
+    const fs::path built = fs::path(BV_TEST_INSTALL_TOOL).parent_path();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (fs::directory_iterator it(base.path()), end; it != end; ++it) fs::remove_all(it->path());
+        const fs::path tools = base / "tools";
+        makeFolder(tools, 0, row.folderMode);
+        const fs::path tool = tools / "brevanto-helper-install";
+        const fs::path holder = tools / "brevanto-helper-socket";
+        fs::copy_file(BV_TEST_INSTALL_TOOL, tool);
+        fs::copy_file(built / "brevanto-helper-socket", holder);
+        ::chmod(tool.c_str(), 0755);
+        ::chown(holder.c_str(), row.holderOwner, row.holderOwner);
+        ::chmod(holder.c_str(), 0755);
+
+        const Outcome outcome = runCaptured({tool.string(), "--helper", BV_TEST_HELPER, "--data", BV_TEST_HELPER_DATA,
+                                             "--root", (base / "root").string(), "--group", group.name()},
+                                            output.path());
+        EXPECT_EQ(0, outcome.status) << outcome.output;
+        // The command follows what the holder does ("... exists): ").
+        EXPECT_EQ(row.named, outcome.output.find("exists): " + holder.string() + " ") != std::string::npos)
+            << outcome.output;
+        EXPECT_EQ(!row.named, outcome.output.find("no command to serve it without systemd is given: the socket "
+                                                  "holder beside this tool could be changed by others than root") !=
+                                  std::string::npos)
+            << outcome.output;
+    }
+}
+
+// Install data without the service's own files installs a helper that cannot
+// do what it is for: the tool installs it (a trial needs none of them) but
+// names each missing file and what will not work without it.
+TEST_F(InstallRoot, InstallDataWithoutTheServicesFilesIsInstalledWithAWarningForEach)
+{
+    const char* const all[] = {"ca.crt", "cipherca.crt", "ta.key", "update-key.pem"};
+    struct Row
+    {
+        const char* name;
+        std::vector<std::string> present;
+    };
+    const Row rows[] = {
+        {"none of them", {}},
+        {"all but the tls-auth key", {"ca.crt", "cipherca.crt", "update-key.pem"}},
+        {"all of them", {"ca.crt", "cipherca.crt", "ta.key", "update-key.pem"}},
+    };
+    const std::string said = "Warning: the install data ";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (fs::directory_iterator it(base.path()), end; it != end; ++it) fs::remove_all(it->path());
+        const fs::path data = base / "data";
+        makeFolder(data, 0, 0755);
+        for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
+            fs::copy_file(fs::path(BV_TEST_HELPER_DATA) / name, data / name);
+        for (const std::string& name : row.present) bvTest::writeFile(data / name, "service file\n");
+
+        const Outcome outcome = install(base / "root", group.name(), nullptr, BV_TEST_HELPER, data);
+        EXPECT_EQ(0, outcome.status) << outcome.output;
+        for (const char* name : all) {
+            const bool present = std::find(row.present.begin(), row.present.end(), name) != row.present.end();
+            EXPECT_EQ(!present, outcome.output.find(said + data.string() + " has no " + name + ": ") !=
+                                    std::string::npos)
+                << name << "\n"
+                << outcome.output;
+        }
+    }
+    const std::string output = install(base / "root", group.name(), nullptr).output;
+    EXPECT_NE(std::string::npos, output.find(said + BV_TEST_HELPER_DATA + " has no ta.key: the helper refuses the "
+                                                                            "cipher settings of every server"))
+        << output;
 }
 
 // Through pkexec for a member, on "/" of a system of the test's own (overlays
