@@ -1,10 +1,15 @@
 // The daemon lock: held while it exists, and a failure to take it is logged,
 // never thrown.
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -131,6 +136,112 @@ TEST(DaemonLock, IsWaitedForWhileHeldElsewhereButOnlyUpToItsLimit)
             EXPECT_FALSE(lockable(file));
         }
     }
+}
+
+// The lock is the helper's alone: a program it starts (OpenVPN, an installer)
+// holds nothing of it, so it is free once the helper's hold has gone, however
+// long that program lives.
+TEST(DaemonLock, IsNotPassedOnToAProgramStarted)
+{
+    bvTest::TempDir dir("bvlock");
+    const fs::path folder = dir / "run";
+    const fs::path file = bvVPN::DaemonLock::fileFor(folder, "Passed");
+    pid_t child = -1;
+    {
+        const bvVPN::DaemonLock lock(folder, "Passed");
+        ASSERT_TRUE(lock.held());
+        int started[2];
+        ASSERT_EQ(0, ::pipe2(started, O_CLOEXEC));
+        child = ::fork();
+        if (child == 0) {
+            ::execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(started[1]);
+        // The pipe's end closes with the exec: what the child holds now, it holds for good.
+        pollfd execed{started[0], POLLIN, 0};
+        EXPECT_EQ(1, ::poll(&execed, 1, 10000));
+        ::close(started[0]);
+    }
+    EXPECT_TRUE(lockable(file)) << "the started program holds the lock";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+}
+
+std::atomic<int> programsOwnWakes{0};
+void countProgramsOwnWake(int)
+{
+    programsOwnWakes.fetch_add(1);
+}
+
+// POSIX timers this process has (/proc/self/timers).
+int timersOfThisProcess()
+{
+    std::istringstream timers(bvTest::readFile("/proc/self/timers"));
+    int count = 0;
+    for (std::string line; std::getline(timers, line);)
+        if (line.compare(0, 3, "ID:") == 0) ++count;
+    return count;
+}
+
+// The wait borrows SIGRTMIN and a timer of its own; however it ends (the lock
+// let go, the limit), the program finds its own handler of that signal, its
+// signal mask and its timers as they were: a wake left armed would otherwise
+// meet the default action, which ends the helper.
+TEST(DaemonLock, AWaitLeavesTheProcessAsItFoundIt)
+{
+    struct Row
+    {
+        const char* name;
+        bool letGo;
+    };
+    const Row rows[] = {{"let go within the limit", true}, {"held past the limit", false}};
+    bvTest::TempDir dir("bvlock");
+    const fs::path folder = dir / "run";
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), 0755);
+    const fs::path file = bvVPN::DaemonLock::fileFor(folder, "Borrowed");
+    struct sigaction programs {};
+    programs.sa_handler = countProgramsOwnWake;
+    sigemptyset(&programs.sa_mask);
+    struct sigaction original {};
+    ASSERT_EQ(0, ::sigaction(SIGRTMIN, &programs, &original));
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGRTMIN);
+    sigset_t maskBefore;
+    ASSERT_EQ(0, ::pthread_sigmask(SIG_BLOCK, &blocked, &maskBefore));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int timersBefore = timersOfThisProcess();
+        const int other = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_LE(0, other);
+        ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+        std::thread release;
+        if (row.letGo)
+            release = std::thread([&] {
+                bvTest::waitUntil([] { return bvTest::waitsForALock(::getpid()); }, 10000);
+                ::close(other);
+            });
+        {
+            const bvVPN::DaemonLock lock(folder, "Borrowed", std::chrono::milliseconds(row.letGo ? 30000 : 300));
+            if (release.joinable()) release.join();
+            EXPECT_EQ(row.letGo, lock.held());
+        }
+        if (!row.letGo) ::close(other);
+
+        struct sigaction now {};
+        ASSERT_EQ(0, ::sigaction(SIGRTMIN, nullptr, &now));
+        EXPECT_EQ(&countProgramsOwnWake, now.sa_handler) << "the program's own handler was not put back";
+        sigset_t maskAfter;
+        ASSERT_EQ(0, ::pthread_sigmask(SIG_SETMASK, nullptr, &maskAfter));
+        EXPECT_EQ(1, sigismember(&maskAfter, SIGRTMIN)) << "the signal mask was not put back";
+        EXPECT_EQ(timersBefore, timersOfThisProcess()) << "the wait's timer was left\n"
+                                                       << bvTest::readFile("/proc/self/timers");
+        EXPECT_EQ(0, programsOwnWakes.load());
+    }
+    ::pthread_sigmask(SIG_SETMASK, &maskBefore, nullptr);
+    ::sigaction(SIGRTMIN, &original, nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +100,41 @@ TEST(MemberProcess, TheChildHoldsNothingButWhatItKeeps)
     ::close(pair[0]);
     ::close(pair[1]);
     ::close(lock);
+}
+
+// A descriptor numbered above the soft descriptor limit (opened before the
+// limit was lowered) is the helper's too: the child has it no more than any
+// other, though counting up to the limit would never reach it.
+TEST(MemberProcess, TheChildHoldsNoDescriptorAboveTheLimit)
+{
+    rlimit limit{};
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_NOFILE, &limit));
+    ASSERT_LE(1024u, limit.rlim_cur);
+    const int high = ::fcntl(1, F_DUPFD_CLOEXEC, 900);
+    ASSERT_LE(900, high);
+    rlimit lowered = limit;
+    lowered.rlim_cur = 512;
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &lowered));
+    pid_t pid = -1;
+    {
+        bvVPN::MemberProcess child(-1, [] {
+            for (;;) ::pause();
+        });
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ASSERT_TRUE(child.started());
+        pid = child.pid();
+        const std::map<int, std::string> expected{{0, "/dev/null"}, {1, "/dev/null"}, {2, "/dev/null"}};
+        std::map<int, std::string> held;
+        EXPECT_TRUE(bvTest::waitUntil(
+            [&] {
+                held = descriptorsOf(pid);
+                return held == expected;
+            },
+            10000));
+        EXPECT_EQ(expected, held);
+    }
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    ::close(high);
 }
 
 // Waiting ends when the child does, with its status, or at the limit; one not
