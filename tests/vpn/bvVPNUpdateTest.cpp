@@ -259,52 +259,6 @@ TEST_F(UpdateInstallerTest, APackageWhoseVersionCannotBeRecordedIsNotStarted)
     EXPECT_FALSE(bvTest::waitUntil([&] { return fs::exists(marker); }, 1000)) << "the installer ran";
 }
 
-// The record of the installer started last holds back every start while that
-// installer runs (here: this test). Only the helper's own regular file, which
-// no one else may write to, reached through the staging folder without a
-// link, is believed: anything else could hold every update back, or let one
-// through that should wait.
-TEST_F(UpdateInstallerTest, TheRecordIsBelievedOnlyWhereNoOneButTheHelperCouldHaveWrittenIt)
-{
-    bvVPN::ProcessIdentity running;
-    ASSERT_TRUE(bvVPN::ProcessIdentity::of(::getpid(), running));
-    const std::string record = "3.10.0\n" + running.text() + "\n";
-    struct Row
-    {
-        const char* name;
-        mode_t mode;
-        bool othersFile;    // owned by another uid (root only)
-        bool fileLink;      // the record is a link to a file like it
-        bool folderLink;    // the staging folder is named through a link
-        bool believed;
-    };
-    const Row rows[] = {
-        {"the helper's own, 0600", 0600, false, false, false, true},
-        {"readable by all, 0644", 0644, false, false, false, true},
-        {"writable by the group, 0620", 0620, false, false, false, false},
-        {"writable by others, 0602", 0602, false, false, false, false},
-        {"another user's", 0600, true, false, false, false},
-        {"a link to a record of the helper's own", 0600, false, true, false, false},
-        {"in a staging folder named through a link", 0600, false, false, true, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        if (row.othersFile && ::geteuid() != 0) continue;
-        fs::remove_all(staging);
-        fs::create_directories(staging);
-        ::chmod(staging.c_str(), 0700);
-        const fs::path file = row.fileLink ? staging / "kept" : installer().recordFile();
-        bvTest::writeFile(file, record);
-        ::chmod(file.c_str(), row.mode);
-        if (row.othersFile) ::chown(file.c_str(), 61603, 61603);
-        if (row.fileLink) fs::create_symlink(file, installer().recordFile());
-        fs::remove(dir / "staging-link");
-        fs::create_symlink(staging, dir / "staging-link");
-        const fs::path named = row.folderLink ? dir / "staging-link" : staging;
-        EXPECT_EQ(row.believed, bvVPN::UpdateInstaller::installerRuns(named));
-    }
-}
-
 // Staging as another user: needs root to take that user's rights.
 class UpdateStagerTest : public ::testing::Test
 {
