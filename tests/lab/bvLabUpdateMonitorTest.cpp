@@ -62,6 +62,16 @@ bool listensOn(int port)
 
 int run(const std::string& command) { return std::system(command.c_str()); }
 
+// `code`'s lines, each indented one step (a block of Python).
+std::string indented(const std::string& code)
+{
+    std::string out;
+    std::istringstream lines(code);
+    for (std::string line; std::getline(lines, line);)
+        out += "    " + line + "\n";
+    return out;
+}
+
 struct Row
 {
     const char* what;
@@ -159,9 +169,21 @@ protected:
                                        ",\nkInstallParameterPortOwner|" + portOwner + "\n";
         bvTest::writeFile(dir / "parameters", parameters);
         run("gzip -f " + (dir / "parameters").string());
-        return run((dir / "BVUpdInstaller").string() + " " + (dir / "parameters.gz").string() + " >" +
+        // Run under a parent that notes the largest resident size of the
+        // installer and everything it started (the kernel passes a reaped
+        // child's peak up to whoever reaps its parent).
+        const std::string peakNoter =
+            "import resource, subprocess, sys; code = subprocess.run(sys.argv[2:]).returncode; "
+            "open(sys.argv[1], 'w').write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)); "
+            "sys.exit(code)";
+        bvTest::writeFile(dir / "peak-noter.py", peakNoter);
+        return run("/usr/bin/python3 " + (dir / "peak-noter.py").string() + " " + (dir / "installer.peak").string() +
+                   " " + (dir / "BVUpdInstaller").string() + " " + (dir / "parameters.gz").string() + " >" +
                    (dir / "installer.log").string() + " 2>&1");
     }
+
+    // The largest resident size, in KiB, of the last runInstaller()'s processes.
+    long installerPeakKiB() const { return std::atol(bvTest::readFile(dir / "installer.peak").c_str()); }
 
     // Runs `program` (Python) as uid `uid`, in the background, with $PORT set;
     // its output goes to `output` in the test's folder. Ended with the test.
@@ -318,6 +340,62 @@ TEST_F(LabUpdate, AMonitorThatNeverTakesTheConnectionHoldsTheInstallerOnlyBriefl
     // never-accepting port held it before.
     EXPECT_GT(std::chrono::seconds(15), took) << took.count() << " s";
     EXPECT_FALSE(fs::exists(dir / "ours-ran"));
+}
+
+struct MonitorRow
+{
+    const char* what;
+    // Run by python3 as root, after the monitor's port is taken and the
+    // installer's word read from `c`.
+    const char* answer;
+    const char* recorded;  // what the installer records of it, after the port
+};
+
+// The monitor is the asking member's program: one that answers a byte at a
+// time, never ending its line, or floods without a line end, keeps root's
+// installer (and so every other member's update) no longer than the
+// installer's one deadline over the whole exchange, and no larger than it is.
+TEST_F(LabUpdate, AMonitorThatTricklesOrFloodsHoldsTheInstallerOnlyBrieflyAndSmall)
+{
+    const std::vector<MonitorRow> rows{
+        // A byte a second for 40 s: each alone well within any limit per read.
+        {"a trickle", "for _ in range(40):\n    c.sendall(b'o')\n    time.sleep(1)\n",
+         " did not answer within 5 s"},
+        // 64 MiB without a line end, then the connection kept open.
+        {"a flood", "chunk = b'o' * 65536\nfor _ in range(1024):\n    c.sendall(chunk)\ntime.sleep(40)\n",
+         " answered more than 64 bytes without a line end"},
+    };
+    for (const MonitorRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        port = freeLoopbackPort();
+        const std::string output = "monitor-" + std::to_string(&row - rows.data());
+        ASSERT_NO_FATAL_FAILURE(runAs(0,
+                                      std::string("import os, socket, time\n"
+                                                  "s = socket.socket()\n"
+                                                  "s.bind(('127.0.0.1', int(os.environ['PORT'])))\n"
+                                                  "s.listen()\n"
+                                                  "s.settimeout(60)\n"
+                                                  "c, _ = s.accept()\n"
+                                                  "c.recv(4096)\n"
+                                                  "try:\n") +
+                                          indented(row.answer) + "except OSError:\n    pass\n",
+                                      output));
+        ASSERT_TRUE(bvTest::waitUntil([&] { return listensOn(port); }, kWaitMs)) << bvTest::readFile(dir / output);
+
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log");
+        const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - before);
+
+        const std::string record = bvTest::readFile(dir / "record");
+        EXPECT_NE(std::string::npos, record.find("installer: done")) << record;
+        EXPECT_NE(std::string::npos, record.find("installer: the monitor at port " + std::to_string(port) + row.recorded))
+            << record;
+        // Its one 5 s deadline, with room for a loaded machine; far below the
+        // 40 s the trickle lasts.
+        EXPECT_GT(std::chrono::seconds(15), took) << took.count() << " s";
+        // Python and the shell take about 10 MiB; the flood is 64 MiB.
+        EXPECT_GT(32 * 1024, installerPeakKiB());
+    }
 }
 
 struct ModeRow
