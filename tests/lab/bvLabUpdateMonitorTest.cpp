@@ -2,8 +2,9 @@
 // reaches the monitor's port before the installer does gets nothing of theirs
 // run, one who holds thousands of connections to it does not keep the
 // installer out, one who holds the port instead of the asking user's monitor
-// hears nothing, and the installer, run as root, still has the new client
-// started. Needs root (the other users are taken with setpriv), bash, gzip and
+// hears nothing, one whose answer trickles or floods holds the installer only
+// for its deadline and leaves its memory as it was, and the installer, run as
+// root, still has the new client started. Needs root (the other users are taken with setpriv), bash, gzip and
 // python3.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,6 +81,8 @@ struct Row
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.what; }
+
+struct ModeRow;
 
 class LabUpdate : public ::testing::Test
 {
@@ -181,6 +184,9 @@ protected:
                    " " + (dir / "BVUpdInstaller").string() + " " + (dir / "parameters.gz").string() + " >" +
                    (dir / "installer.log").string() + " 2>&1");
     }
+
+    // Installs the rows' files and checks their modes (see below).
+    void installAndCheck(const std::vector<ModeRow>& rows, bool withModes);
 
     // The largest resident size, in KiB, of the last runInstaller()'s processes.
     long installerPeakKiB() const { return std::atol(bvTest::readFile(dir / "installer.peak").c_str()); }
@@ -404,24 +410,15 @@ struct ModeRow
     const char* relative;  // below the package's client/ and the install prefix
     mode_t staged;         // as the helper's copy has it: only whether it runs
     const char* listed;    // the package's mode in installer/modes; "" when none
+    mode_t replaced;       // the installed file's mode before; 0 when there is none
     mode_t installed;
 };
 
-// The client's files are put in place with the package's own modes, which the
-// unpacking and the helper's copy do not keep: the tls-auth key stays root's
-// alone. Nothing becomes set-id or writable by others, and a file the package
-// names no mode for is readable by all (and runs when it ran).
-TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
+// Puts each row's file in the package (and, where it has one, the installed
+// file it replaces), with an installer/modes of the rows' listed modes when
+// `withModes`, runs the installer and checks each installed file.
+void LabUpdate::installAndCheck(const std::vector<ModeRow>& rows, bool withModes)
 {
-    const std::vector<ModeRow> rows{
-        {"the tls-auth key", "libexec/brevanto-vpn/package/helper-data/ta.key", 0600, "0600", 0600},
-        {"a resource", "share/brevanto-vpn/page.html", 0600, "0644", 0644},
-        {"a program", "libexec/brevanto-vpn/tool", 0700, "0755", 0755},
-        {"a set-id program, writable by all", "libexec/brevanto-vpn/setid", 0700, "4777", 0755},
-        {"a file writable by all", "share/brevanto-vpn/open.txt", 0600, "0666", 0644},
-        {"an unlisted file", "share/brevanto-vpn/unlisted.txt", 0600, "", 0644},
-        {"an unlisted program", "share/brevanto-vpn/unlisted-tool", 0700, "", 0755},
-    };
     std::string modes;
     for (const ModeRow& row : rows) {
         const fs::path file = dir / "package" / "client" / row.relative;
@@ -429,10 +426,16 @@ TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
         bvTest::writeFile(file, row.what);
         ::chmod(file.c_str(), row.staged);
         fs::create_directories((dir / row.relative).parent_path());
+        if (row.replaced) {
+            bvTest::writeFile(dir / row.relative, "before");
+            ::chmod((dir / row.relative).c_str(), row.replaced);
+        }
         if (*row.listed) modes += std::string(row.listed) + " " + row.relative + "\n";
     }
-    fs::create_directories(dir / "package" / "installer");
-    bvTest::writeFile(dir / "package" / "installer" / "modes", modes);
+    if (withModes) {
+        fs::create_directories(dir / "package" / "installer");
+        bvTest::writeFile(dir / "package" / "installer" / "modes", modes);
+    }
 
     ASSERT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log") << bvTest::readFile(dir / "record");
     for (const ModeRow& row : rows) {
@@ -440,9 +443,53 @@ TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
         struct stat st {};
         ASSERT_EQ(0, ::lstat((dir / row.relative).c_str(), &st));
         EXPECT_EQ(row.what, bvTest::readFile(dir / row.relative));
-        EXPECT_EQ(row.installed, st.st_mode & 07777);
+        EXPECT_EQ(row.installed, st.st_mode & 07777) << std::oct << (st.st_mode & 07777);
         EXPECT_EQ(0u, st.st_uid);
     }
+}
+
+// The client's files are put in place with the package's own modes, which the
+// unpacking and the helper's copy do not keep: the tls-auth key stays root's
+// alone. Nothing becomes set-id or writable by others, and a file the package
+// names no mode for is readable by all (and runs when it ran) unless it
+// replaces one that was not.
+TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
+{
+    installAndCheck(
+                    {
+                        {"the tls-auth key", "libexec/brevanto-vpn/package/helper-data/ta.key", 0600, "0600", 0, 0600},
+                        {"a resource", "share/brevanto-vpn/page.html", 0600, "0644", 0, 0644},
+                        {"a listed resource over a private one", "share/brevanto-vpn/listed.html", 0600, "0644",
+                         0600, 0644},
+                        {"a program", "libexec/brevanto-vpn/tool", 0700, "0755", 0, 0755},
+                        {"a set-id program, writable by all", "libexec/brevanto-vpn/setid", 0700, "4777", 0, 0755},
+                        {"a file writable by all", "share/brevanto-vpn/open.txt", 0600, "0666", 0, 0644},
+                        {"an unlisted file", "share/brevanto-vpn/unlisted.txt", 0600, "", 0, 0644},
+                        {"an unlisted program", "share/brevanto-vpn/unlisted-tool", 0700, "", 0, 0755},
+                        {"an unlisted file over a private one", "share/brevanto-vpn/private.txt", 0600, "", 0600,
+                         0600},
+                    },
+                    true);
+}
+
+// A package without installer/modes: each file is readable by all (and runs
+// when it ran), but gives the group and others nothing the file it replaces
+// did not, so the installed tls-auth key stays root's alone.
+TEST_F(LabUpdate, APackageWithoutModesKeepsWhatTheReplacedFilesKeptFromOthers)
+{
+    installAndCheck(
+                    {
+                        {"the tls-auth key", "libexec/brevanto-vpn/package/helper-data/ta.key", 0600, "", 0600, 0600},
+                        {"a new file", "share/brevanto-vpn/new.txt", 0600, "", 0, 0644},
+                        {"a new program", "libexec/brevanto-vpn/new-tool", 0700, "", 0, 0755},
+                        {"a file over a public one", "share/brevanto-vpn/page.html", 0600, "", 0644, 0644},
+                        {"a file over one the group alone reads", "share/brevanto-vpn/group.txt", 0600, "", 0640,
+                         0640},
+                        {"a file over one others alone read", "share/brevanto-vpn/others.txt", 0600, "", 0604, 0604},
+                        {"a program over a private one", "libexec/brevanto-vpn/tool", 0700, "", 0700, 0700},
+                        {"a file over a program", "share/brevanto-vpn/was-tool", 0600, "", 0755, 0644},
+                    },
+                    false);
 }
 
 }  // namespace
