@@ -682,7 +682,9 @@ int connectAsNobody(const fs::path& socket, const std::vector<gid_t>& groups)
 // Where systemd does not run, the command the tool gives serves the helper as
 // its units would: a socket of root's and the group's with mode 0660, which a
 // member of the group reaches and no one else does, the helper started on it
-// under the name it takes it by, and again after it ended.
+// under the name it takes it by, and again after it ended. Stopped by its stop
+// file, the same command started again serves again: it clears the stop file
+// the last stop left.
 TEST_F(InstallTest, TheCommandForAMachineWithoutSystemdServesTheHelperToTheGroup)
 {
     ASSERT_TRUE(install());
@@ -697,33 +699,50 @@ TEST_F(InstallTest, TheCommandForAMachineWithoutSystemdServesTheHelperToTheGroup
     // Only so it never waits on the lock of a helper another test runs.
     const bvDMNTest::TestMutexName mutex;
     command.insert(std::find(command.begin(), command.end(), "--"), "BREVANTO_HELPER_MUTEX_NAME=" + mutex.name());
-    bvIPC::Process served;
-    served.setExecutablePath(command.front());
-    served.setArguments(bvIPC::ArgumentList(command.begin() + 1, command.end()));
-    served.launch();
+    bvIPC::Process starts[2];
     struct Stopped
     {
-        bvIPC::Process& process;
+        bvIPC::Process (&processes)[2];
         ~Stopped()
         {
-            if (process.isRunning()) process.terminate();
+            for (bvIPC::Process& process : processes)
+                if (process.isRunning()) process.terminate();
         }
-    } stopped{served};
+    } stopped{starts};
 
-    ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(socket); }, 10000)) << socket;
-    struct stat st {};
-    ASSERT_EQ(0, ::lstat(socket.c_str(), &st));
-    EXPECT_TRUE(S_ISSOCK(st.st_mode));
-    EXPECT_EQ(0u, st.st_uid);
-    EXPECT_EQ(gidOf(group.name()), st.st_gid);
-    EXPECT_EQ(0660u, st.st_mode & 07777);
+    for (bvIPC::Process& served : starts) {
+        SCOPED_TRACE(&served == starts ? "the first start" : "a start after a stop by the stop file");
+        fs::remove(socket);
+        served.setExecutablePath(command.front());
+        served.setArguments(bvIPC::ArgumentList(command.begin() + 1, command.end()));
+        served.launch();
 
-    EXPECT_EQ(0, connectAsNobody(socket, {gidOf(group.name())}));
-    EXPECT_EQ(EACCES, connectAsNobody(socket, {}));
-    for (int session = 0; session < 2; ++session) {
-        bvDMNTest::Client client(socket);
-        client.send(bvAPP::RestoreStateCommand());
-        EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << "session " << session;
+        ASSERT_TRUE(bvTest::waitUntil([&] { return fs::exists(socket); }, 10000)) << socket;
+        struct stat st {};
+        ASSERT_EQ(0, ::lstat(socket.c_str(), &st));
+        EXPECT_TRUE(S_ISSOCK(st.st_mode));
+        EXPECT_EQ(0u, st.st_uid);
+        EXPECT_EQ(gidOf(group.name()), st.st_gid);
+        EXPECT_EQ(0660u, st.st_mode & 07777);
+
+        EXPECT_EQ(0, connectAsNobody(socket, {gidOf(group.name())}));
+        EXPECT_EQ(EACCES, connectAsNobody(socket, {}));
+        for (int session = 0; session < 2; ++session) {
+            bvDMNTest::Client client(socket);
+            client.send(bvAPP::RestoreStateCommand());
+            EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(client)) << "session " << session;
+        }
+
+        // Stopped by its file, as an administrator stops it; the file stays.
+        bvTest::writeFile(l.stopFile(), "");
+        const std::string stat = "/proc/" + std::to_string(served.id()) + "/stat";
+        ASSERT_TRUE(bvTest::waitUntil(
+            [&] {
+                const std::string line = bvTest::readFile(stat);
+                return line.compare(line.rfind(')') + 2, 1, "Z") == 0;
+            },
+            30000));
+        EXPECT_EQ(0, served.wait());
     }
 }
 

@@ -303,10 +303,16 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     ASSERT_EQ(0, ::stat((dir / "state").c_str(), &state));
     EXPECT_EQ(0700u, state.st_mode & 07777) << "the state folder holds the lab's keys";
 
-    // Asked without the build it was started with (from another checkout), the
-    // lab says the same, and nothing about that build.
+    // Asked without the build and the install root it was started with (from
+    // another checkout, another shell), the lab says the same, and nothing
+    // about that build or the system's own helper.
+    EXPECT_EQ((dir / "root").string(), statusValue(text, "install root: ")) << text;
+    EXPECT_EQ((dir / "root" / "run" / "com.brevanto.TarrokService.socket").string(),
+              statusValue(text, "helper socket: "))
+        << text;
     std::map<std::string, std::string> elsewhere = environment;
     elsewhere["BV_LAB_BUILD"] = (dir / "no-build").string();
+    elsewhere.erase("BV_LAB_INSTALL_ROOT");
     const std::string withoutBuild = runLab("status", elsewhere, &status);
     EXPECT_EQ(0, status) << withoutBuild;
     EXPECT_EQ(text, withoutBuild);
@@ -421,7 +427,9 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     EXPECT_EQ(443, startedOverTcp->endpoint().port());
     EXPECT_EQ("", bvLabClient::echoThroughTunnel(kLabName, kTcpTunnelAddress)) << diagnosis();
 
-    const std::string stoppedLab = runLab("stop", environment, &status);
+    // Stopped, too, without the install root it was started with: its own
+    // socket goes.
+    const std::string stoppedLab = runLab("stop", elsewhere, &status);
     EXPECT_EQ(0, status) << stoppedLab;
     expectNothingLeft();
     const std::vector<std::string> tunsAfter = bvLabClient::tunDevices();

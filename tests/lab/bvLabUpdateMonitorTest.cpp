@@ -2,8 +2,9 @@
 // reaches the monitor's port before the installer does gets nothing of theirs
 // run, one who holds thousands of connections to it does not keep the
 // installer out, one who holds the port instead of the asking user's monitor
-// hears nothing, and the installer, run as root, still has the new client
-// started. Needs root (the other users are taken with setpriv), bash, gzip and
+// hears nothing, one whose answer trickles or floods holds the installer only
+// for its deadline and leaves its memory as it was, and the installer, run as
+// root, still has the new client started. Needs root (the other users are taken with setpriv), bash, gzip and
 // python3.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,6 +63,16 @@ bool listensOn(int port)
 
 int run(const std::string& command) { return std::system(command.c_str()); }
 
+// `code`'s lines, each indented one step (a block of Python).
+std::string indented(const std::string& code)
+{
+    std::string out;
+    std::istringstream lines(code);
+    for (std::string line; std::getline(lines, line);)
+        out += "    " + line + "\n";
+    return out;
+}
+
 struct Row
 {
     const char* what;
@@ -70,6 +81,8 @@ struct Row
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.what; }
+
+struct ModeRow;
 
 class LabUpdate : public ::testing::Test
 {
@@ -159,9 +172,24 @@ protected:
                                        ",\nkInstallParameterPortOwner|" + portOwner + "\n";
         bvTest::writeFile(dir / "parameters", parameters);
         run("gzip -f " + (dir / "parameters").string());
-        return run((dir / "BVUpdInstaller").string() + " " + (dir / "parameters.gz").string() + " >" +
+        // Run under a parent that notes the largest resident size of the
+        // installer and everything it started (the kernel passes a reaped
+        // child's peak up to whoever reaps its parent).
+        const std::string peakNoter =
+            "import resource, subprocess, sys; code = subprocess.run(sys.argv[2:]).returncode; "
+            "open(sys.argv[1], 'w').write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)); "
+            "sys.exit(code)";
+        bvTest::writeFile(dir / "peak-noter.py", peakNoter);
+        return run("/usr/bin/python3 " + (dir / "peak-noter.py").string() + " " + (dir / "installer.peak").string() +
+                   " " + (dir / "BVUpdInstaller").string() + " " + (dir / "parameters.gz").string() + " >" +
                    (dir / "installer.log").string() + " 2>&1");
     }
+
+    // Installs the rows' files and checks their modes (see below).
+    void installAndCheck(const std::vector<ModeRow>& rows, bool withModes);
+
+    // The largest resident size, in KiB, of the last runInstaller()'s processes.
+    long installerPeakKiB() const { return std::atol(bvTest::readFile(dir / "installer.peak").c_str()); }
 
     // Runs `program` (Python) as uid `uid`, in the background, with $PORT set;
     // its output goes to `output` in the test's folder. Ended with the test.
@@ -320,30 +348,77 @@ TEST_F(LabUpdate, AMonitorThatNeverTakesTheConnectionHoldsTheInstallerOnlyBriefl
     EXPECT_FALSE(fs::exists(dir / "ours-ran"));
 }
 
+struct MonitorRow
+{
+    const char* what;
+    // Run by python3 as root, after the monitor's port is taken and the
+    // installer's word read from `c`.
+    const char* answer;
+    const char* recorded;  // what the installer records of it, after the port
+};
+
+// The monitor is the asking member's program: one that answers a byte at a
+// time, never ending its line, or floods without a line end, keeps root's
+// installer (and so every other member's update) no longer than the
+// installer's one deadline over the whole exchange, and no larger than it is.
+TEST_F(LabUpdate, AMonitorThatTricklesOrFloodsHoldsTheInstallerOnlyBrieflyAndSmall)
+{
+    const std::vector<MonitorRow> rows{
+        // A byte a second for 40 s: each alone well within any limit per read.
+        {"a trickle", "for _ in range(40):\n    c.sendall(b'o')\n    time.sleep(1)\n",
+         " did not answer within 5 s"},
+        // 64 MiB without a line end, then the connection kept open.
+        {"a flood", "chunk = b'o' * 65536\nfor _ in range(1024):\n    c.sendall(chunk)\ntime.sleep(40)\n",
+         " answered more than 64 bytes without a line end"},
+    };
+    for (const MonitorRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        port = freeLoopbackPort();
+        const std::string output = "monitor-" + std::to_string(&row - rows.data());
+        ASSERT_NO_FATAL_FAILURE(runAs(0,
+                                      std::string("import os, socket, time\n"
+                                                  "s = socket.socket()\n"
+                                                  "s.bind(('127.0.0.1', int(os.environ['PORT'])))\n"
+                                                  "s.listen()\n"
+                                                  "s.settimeout(60)\n"
+                                                  "c, _ = s.accept()\n"
+                                                  "c.recv(4096)\n"
+                                                  "try:\n") +
+                                          indented(row.answer) + "except OSError:\n    pass\n",
+                                      output));
+        ASSERT_TRUE(bvTest::waitUntil([&] { return listensOn(port); }, kWaitMs)) << bvTest::readFile(dir / output);
+
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log");
+        const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - before);
+
+        const std::string record = bvTest::readFile(dir / "record");
+        EXPECT_NE(std::string::npos, record.find("installer: done")) << record;
+        EXPECT_NE(std::string::npos, record.find("installer: the monitor at port " + std::to_string(port) + row.recorded))
+            << record;
+        // Its one 5 s deadline, with room for a loaded machine; far below the
+        // 40 s the trickle lasts.
+        EXPECT_GT(std::chrono::seconds(15), took) << took.count() << " s";
+        // Python and the shell take about 10 MiB; the flood is 64 MiB.
+        EXPECT_GT(32 * 1024, installerPeakKiB());
+    }
+}
+
 struct ModeRow
 {
     const char* what;
     const char* relative;  // below the package's client/ and the install prefix
     mode_t staged;         // as the helper's copy has it: only whether it runs
     const char* listed;    // the package's mode in installer/modes; "" when none
+    mode_t replaced;       // the installed file's mode before; 0 when there is none
     mode_t installed;
 };
 
-// The client's files are put in place with the package's own modes, which the
-// unpacking and the helper's copy do not keep: the tls-auth key stays root's
-// alone. Nothing becomes set-id or writable by others, and a file the package
-// names no mode for is readable by all (and runs when it ran).
-TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
+// Puts each row's file in the package (and, where it has one, the installed
+// file it replaces), with an installer/modes of the rows' listed modes when
+// `withModes`, runs the installer and checks each installed file.
+void LabUpdate::installAndCheck(const std::vector<ModeRow>& rows, bool withModes)
 {
-    const std::vector<ModeRow> rows{
-        {"the tls-auth key", "libexec/brevanto-vpn/package/helper-data/ta.key", 0600, "0600", 0600},
-        {"a resource", "share/brevanto-vpn/page.html", 0600, "0644", 0644},
-        {"a program", "libexec/brevanto-vpn/tool", 0700, "0755", 0755},
-        {"a set-id program, writable by all", "libexec/brevanto-vpn/setid", 0700, "4777", 0755},
-        {"a file writable by all", "share/brevanto-vpn/open.txt", 0600, "0666", 0644},
-        {"an unlisted file", "share/brevanto-vpn/unlisted.txt", 0600, "", 0644},
-        {"an unlisted program", "share/brevanto-vpn/unlisted-tool", 0700, "", 0755},
-    };
     std::string modes;
     for (const ModeRow& row : rows) {
         const fs::path file = dir / "package" / "client" / row.relative;
@@ -351,10 +426,16 @@ TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
         bvTest::writeFile(file, row.what);
         ::chmod(file.c_str(), row.staged);
         fs::create_directories((dir / row.relative).parent_path());
+        if (row.replaced) {
+            bvTest::writeFile(dir / row.relative, "before");
+            ::chmod((dir / row.relative).c_str(), row.replaced);
+        }
         if (*row.listed) modes += std::string(row.listed) + " " + row.relative + "\n";
     }
-    fs::create_directories(dir / "package" / "installer");
-    bvTest::writeFile(dir / "package" / "installer" / "modes", modes);
+    if (withModes) {
+        fs::create_directories(dir / "package" / "installer");
+        bvTest::writeFile(dir / "package" / "installer" / "modes", modes);
+    }
 
     ASSERT_EQ(0, runInstaller()) << bvTest::readFile(dir / "installer.log") << bvTest::readFile(dir / "record");
     for (const ModeRow& row : rows) {
@@ -362,9 +443,53 @@ TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
         struct stat st {};
         ASSERT_EQ(0, ::lstat((dir / row.relative).c_str(), &st));
         EXPECT_EQ(row.what, bvTest::readFile(dir / row.relative));
-        EXPECT_EQ(row.installed, st.st_mode & 07777);
+        EXPECT_EQ(row.installed, st.st_mode & 07777) << std::oct << (st.st_mode & 07777);
         EXPECT_EQ(0u, st.st_uid);
     }
+}
+
+// The client's files are put in place with the package's own modes, which the
+// unpacking and the helper's copy do not keep: the tls-auth key stays root's
+// alone. Nothing becomes set-id or writable by others, and a file the package
+// names no mode for is readable by all (and runs when it ran) unless it
+// replaces one that was not.
+TEST_F(LabUpdate, TheClientsFilesGetThePackagesModes)
+{
+    installAndCheck(
+                    {
+                        {"the tls-auth key", "libexec/brevanto-vpn/package/helper-data/ta.key", 0600, "0600", 0, 0600},
+                        {"a resource", "share/brevanto-vpn/page.html", 0600, "0644", 0, 0644},
+                        {"a listed resource over a private one", "share/brevanto-vpn/listed.html", 0600, "0644",
+                         0600, 0644},
+                        {"a program", "libexec/brevanto-vpn/tool", 0700, "0755", 0, 0755},
+                        {"a set-id program, writable by all", "libexec/brevanto-vpn/setid", 0700, "4777", 0, 0755},
+                        {"a file writable by all", "share/brevanto-vpn/open.txt", 0600, "0666", 0, 0644},
+                        {"an unlisted file", "share/brevanto-vpn/unlisted.txt", 0600, "", 0, 0644},
+                        {"an unlisted program", "share/brevanto-vpn/unlisted-tool", 0700, "", 0, 0755},
+                        {"an unlisted file over a private one", "share/brevanto-vpn/private.txt", 0600, "", 0600,
+                         0600},
+                    },
+                    true);
+}
+
+// A package without installer/modes: each file is readable by all (and runs
+// when it ran), but gives the group and others nothing the file it replaces
+// did not, so the installed tls-auth key stays root's alone.
+TEST_F(LabUpdate, APackageWithoutModesKeepsWhatTheReplacedFilesKeptFromOthers)
+{
+    installAndCheck(
+                    {
+                        {"the tls-auth key", "libexec/brevanto-vpn/package/helper-data/ta.key", 0600, "", 0600, 0600},
+                        {"a new file", "share/brevanto-vpn/new.txt", 0600, "", 0, 0644},
+                        {"a new program", "libexec/brevanto-vpn/new-tool", 0700, "", 0, 0755},
+                        {"a file over a public one", "share/brevanto-vpn/page.html", 0600, "", 0644, 0644},
+                        {"a file over one the group alone reads", "share/brevanto-vpn/group.txt", 0600, "", 0640,
+                         0640},
+                        {"a file over one others alone read", "share/brevanto-vpn/others.txt", 0600, "", 0604, 0604},
+                        {"a program over a private one", "libexec/brevanto-vpn/tool", 0700, "", 0700, 0700},
+                        {"a file over a program", "share/brevanto-vpn/was-tool", 0600, "", 0755, 0644},
+                    },
+                    false);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 #                        server went silent (default "10 60")
 #   BV_LAB_STATE         private state folder: PKI, accounts, devices (default /var/lib/brevanto-lab)
 #   BV_LAB_RUN           run-time folder: process ids, the public CA (default /run/brevanto-lab)
-#   BV_LAB_INSTALL_ROOT  where the install tool puts the helper (default /)
+#   BV_LAB_INSTALL_ROOT  where the install tool puts the helper (default /); read
+#                        by start only: the other commands work on the helper of
+#                        the lab that runs, whose root start notes in its run folder
 #   BV_LAB_BUILD         the build folder with the helper and its install tool (default build/)
 #   BV_LAB_HELPER_MUTEX  a mutex name of its own for the helper (default: the helper's)
 #   BV_LAB_HELPER_ATTEMPT_LIMIT_MS  how long the helper gives a connection attempt or
@@ -41,7 +43,11 @@ NAME=${BV_LAB_NAME:-bvlab}
 OCTET=${BV_LAB_OCTET:-200}
 STATE=${BV_LAB_STATE:-/var/lib/brevanto-lab}
 RUN=${BV_LAB_RUN:-/run/brevanto-lab}
-INSTALL_ROOT=${BV_LAB_INSTALL_ROOT:-/}
+STARTING_INSTALL_ROOT=${BV_LAB_INSTALL_ROOT:-/}
+# The root the lab that runs (or a killed run left) was started with, when it
+# noted one; else the one a start would use.
+INSTALL_ROOT=$STARTING_INSTALL_ROOT
+if [ -f "$RUN/install-root" ]; then INSTALL_ROOT=$(cat "$RUN/install-root"); fi
 BUILD=${BV_LAB_BUILD:-$SOURCE/build}
 HELPER_MUTEX=${BV_LAB_HELPER_MUTEX:-}
 HELPER_ATTEMPT_LIMIT_MS=${BV_LAB_HELPER_ATTEMPT_LIMIT_MS:-}
@@ -64,7 +70,7 @@ fail() { echo "lab: $*" >&2; exit 1; }
 # Names and paths end up in commands, configuration files and scripts: plain ones only.
 [[ $NAME =~ ^[a-z][a-z0-9]{0,10}$ ]] || fail "BV_LAB_NAME must be 1-11 lower-case letters and digits"
 if ! [[ $OCTET =~ ^[0-9]{1,3}$ ]] || [ "$OCTET" -gt 255 ]; then fail "BV_LAB_OCTET must be 0-255"; fi
-for folder in "$STATE" "$RUN" "$INSTALL_ROOT" "$BUILD"; do
+for folder in "$STATE" "$RUN" "$STARTING_INSTALL_ROOT" "$INSTALL_ROOT" "$BUILD"; do
   [[ $folder =~ ^/[A-Za-z0-9/._+-]*$ ]] || fail "not a plain absolute path: $folder"
 done
 [[ $HELPER_MUTEX =~ ^[A-Za-z0-9._-]*$ ]] || fail "BV_LAB_HELPER_MUTEX must be a plain name"
@@ -81,6 +87,11 @@ HELPER_NAME=com.brevanto.TarrokService
 INSTALL_TOOL=$BUILD/targets/helper-install/brevanto-helper-install
 HELPER=$BUILD/daemon/$HELPER_NAME
 UNIT_FOLDER=${INSTALL_ROOT%/}/etc/systemd/system
+
+use_install_root() {  # use_install_root ROOT
+  INSTALL_ROOT=$1
+  UNIT_FOLDER=${INSTALL_ROOT%/}/etc/systemd/system
+}
 
 systemd_runs() { [ -d /run/systemd/system ]; }
 # systemd runs the installed helper only when it was installed on this system's root.
@@ -470,10 +481,12 @@ start() {
     return
   fi
   stop  # whatever a killed earlier run left
+  use_install_root "$STARTING_INSTALL_ROOT"
   umask 077
   mkdir -p "$STATE" "$RUN"
   chmod 0700 "$STATE"
   chmod 0755 "$RUN"
+  echo "$INSTALL_ROOT" > "$RUN/install-root"
   make_pki
   issue_api_certificate
   make_demo_account
@@ -508,6 +521,7 @@ The lab is running.
   namespace:     $NAME ($HOST_LINK $HOST_ADDRESS on this machine, $NS_LINK in the namespace)
 $(servers_status)
   web API:       https://$API_ADDRESS (and the reachability page on http://$API_ADDRESS)
+  install root: $INSTALL_ROOT
   helper socket: $(socket_path)
   installed client: $(noted_installed_client)
   installed helper: $(unit_value "$UNIT_FOLDER/$HELPER_NAME.service" ExecStart)
