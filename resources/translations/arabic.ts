@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;احمِ جهازك على مدار الساعة مع &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;حماية بيانات غير محدودة&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html dir="rtl"&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:125%;"&gt;&lt;span style=" font-size:14px;"&gt;احمِ جهازك على مدار الساعة مع &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;بيانات محمية غير محدودة&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -882,7 +882,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>‏Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
+        <translation>‏يستخدم مستخدم آخر على هذا الكمبيوتر Brevanto حاليًا.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -1247,15 +1247,15 @@ FOO</source>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>هذا مجرد تذكير ودّي بأن لديك &lt;strong&gt;%1&lt;/strong&gt; من البيانات المتاحة. عند نفاد بيانات الحماية، لن تكون محميًا بعد الآن.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;قم بالترقية إلى الباقة غير المحدودة الآن&lt;/strong&gt;، ولا تقلق بشأن الحدود مرة أخرى!</translation>
+        <translation>هذا مجرد تذكير ودّي بأن لديك &lt;strong&gt;%1&lt;/strong&gt; من البيانات المتاحة. عند نفاد بياناتك المحمية، لن تكون محميًا بعد الآن.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;قم بالترقية إلى الباقة غير المحدودة الآن&lt;/strong&gt;، ولا تقلق بشأن الحدود مرة أخرى!</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>لقد استخدمت ‎%1%‎ من بيانات الحماية!</translation>
+        <translation>لقد استخدمت ‎%1%‎ من بياناتك المحمية!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>هذا مجرد تذكير ودّي بأن لديك %1 متبقية من بيانات الحماية.</translation>
+        <translation>هذا مجرد تذكير ودّي بأن لديك %1 متبقية من بياناتك المحمية.</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1271,7 +1271,7 @@ FOO</source>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>قم بالترقية الآن لحماية بيانات غير محدودة على جميع أجهزتك!</translation>
+        <translation>قم بالترقية الآن لتحصل على بيانات محمية غير محدودة على جميع أجهزتك!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1975,7 +1975,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>‏Brevanto متصل بواسطة مستخدم آخر على هذا الكمبيوتر.</translation>
+        <translation>‏يستخدم مستخدم آخر على هذا الكمبيوتر Brevanto حاليًا.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Lindungi perangkat Anda 24/7 dengan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;perlindungan data tanpa batas&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Lindungi perangkat Anda 24/7 dengan &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;data terlindungi tanpa batas&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -894,7 +894,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Brevanto VPN was updated: restarting</source>
-        <translation>Brevanto VPN diperbarui: mulai ulang</translation>
+        <translation>Brevanto VPN diperbarui: dimulai ulang</translation>
     </message>
     <message>
         <source>The new version starts once it is installed.</source>
@@ -1247,15 +1247,15 @@ TEKS</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>Sekadar pengingat bahwa Anda memiliki &lt;strong&gt;%1&lt;/strong&gt; data yang tersedia. Setelah data perlindungan habis, Anda tidak akan terlindungi lagi.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Tingkatkan ke Tanpa Batas sekarang&lt;/strong&gt;, dan jangan khawatir soal batas lagi!</translation>
+        <translation>Sekadar pengingat bahwa Anda memiliki &lt;strong&gt;%1&lt;/strong&gt; data yang tersedia. Setelah data terlindungi habis, Anda tidak akan terlindungi lagi.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Tingkatkan ke Tanpa Batas sekarang&lt;/strong&gt;, dan jangan khawatir soal batas lagi!</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
-        <translation>Anda telah memakai %1% data perlindungan!</translation>
+        <translation>Anda telah memakai %1% data terlindungi!</translation>
     </message>
     <message>
         <source>This is just a friendly reminder that you have %1 of data protection remaining.</source>
-        <translation>Sekadar pengingat bahwa data perlindungan Anda tersisa %1.</translation>
+        <translation>Sekadar pengingat bahwa data terlindungi Anda tersisa %1.</translation>
     </message>
     <message>
         <source>UPGRADE TO UNLIMITED</source>
@@ -1271,7 +1271,7 @@ TEKS</translation>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>Tingkatkan sekarang untuk perlindungan data TANPA BATAS di semua perangkat Anda!</translation>
+        <translation>Tingkatkan sekarang untuk data terlindungi TANPA BATAS di semua perangkat Anda!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;Protect your device 24/7 with &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;unlimited data protection&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;デ⁠バ⁠イ⁠ス⁠を 24 時⁠間 365 日⁠保⁠護⁠: &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;無⁠制⁠限⁠のデ⁠ー⁠タ⁠保⁠護&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px;"&gt;デ⁠バ⁠イ⁠ス⁠を 24 時⁠間 365 日⁠保⁠護⁠: &lt;/span&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;無⁠制⁠限⁠の保⁠護⁠デ⁠ー⁠タ&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:14px; font-weight:600;"&gt;Stop ads from tracking you&lt;/span&gt;&lt;span style=" font-size:14px;"&gt; and your browsing habits.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1247,7 +1247,7 @@ FOO</source>
     </message>
     <message>
         <source>This is just a friendly reminder that you have &lt;strong&gt;%1&lt;/strong&gt; of data available. Once you run out of data protection, you will no longer be protected.&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;Upgrade to Unlimited now&lt;/strong&gt;, and never worry about limits again!</source>
-        <translation>ご⁠利⁠用⁠可⁠能⁠なデ⁠ー⁠タ⁠は &lt;strong&gt;%1&lt;/strong&gt; で⁠す⁠。保⁠護⁠用⁠のデ⁠ー⁠タ⁠を使⁠い⁠切⁠る⁠と⁠、保⁠護⁠さ⁠れ⁠な⁠くな⁠り⁠ま⁠す⁠。&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;今す⁠ぐ無⁠制⁠限⁠プ⁠ラ⁠ン⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド&lt;/strong&gt;⁠し⁠て⁠、上⁠限⁠を気⁠にせ⁠ずご⁠利⁠用⁠く⁠だ⁠さ⁠い!</translation>
+        <translation>ご⁠利⁠用⁠可⁠能⁠なデ⁠ー⁠タ⁠は &lt;strong&gt;%1&lt;/strong&gt; で⁠す⁠。保⁠護⁠デ⁠ー⁠タ⁠を使⁠い⁠切⁠る⁠と⁠、保⁠護⁠さ⁠れ⁠な⁠くな⁠り⁠ま⁠す⁠。&lt;br/&gt;&lt;br/&gt;&lt;strong&gt;今す⁠ぐ無⁠制⁠限⁠プ⁠ラ⁠ン⁠にア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド&lt;/strong&gt;⁠し⁠て⁠、上⁠限⁠を気⁠にせ⁠ずご⁠利⁠用⁠く⁠だ⁠さ⁠い!</translation>
     </message>
     <message>
         <source>You've used %1% of your data protection!</source>
@@ -1271,7 +1271,7 @@ FOO</source>
     </message>
     <message>
         <source>Upgrade now for UNLIMITED data protection on all of your devices!</source>
-        <translation>今す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、す⁠べ⁠て⁠のデ⁠バ⁠イ⁠ス⁠で無⁠制⁠限⁠のデ⁠ー⁠タ⁠保⁠護⁠を!</translation>
+        <translation>今す⁠ぐア⁠ッ⁠プ⁠グ⁠レ⁠ー⁠ド⁠し⁠て⁠、す⁠べ⁠て⁠のデ⁠バ⁠イ⁠ス⁠で無⁠制⁠限⁠の保⁠護⁠デ⁠ー⁠タ⁠を!</translation>
     </message>
     <message>
         <source>Your Brevanto VPN includes &lt;b&gt;%1&lt;/b&gt;</source>

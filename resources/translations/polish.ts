@@ -810,7 +810,7 @@ TEKST</translation>
     </message>
     <message>
         <source>Please contact our support team at: </source>
-        <translation>Skontaktuj się z naszym zespołem wsparcia: </translation>
+        <translation>Skontaktuj się z naszym zespołem pomocy: </translation>
     </message>
     <message>
         <source> for help.</source>
@@ -1767,7 +1767,7 @@ Następnie uruchom Brevanto ponownie.</translation>
 %3
 
 Then log out of the computer, log in again and start Brevanto.</source>
-        <translation>Brevanto nie może jeszcze korzystać ze swojego składnika systemu: twoje konto użytkownika „%2” nie należy do grupy „%1”. Administrator może je dodać, uruchamiając to polecenie jako root (na przykład poprzedzone sudo):
+        <translation>Brevanto nie może jeszcze korzystać ze swojego składnika systemu: Twoje konto użytkownika „%2” nie należy do grupy „%1”. Administrator może je dodać, uruchamiając to polecenie jako root (na przykład poprzedzone sudo):
 
 %3
 

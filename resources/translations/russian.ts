@@ -882,7 +882,7 @@ FOO</source>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
+        <translation>Brevanto уже использует другой пользователь этого компьютера.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>
@@ -1975,7 +1975,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>Brevanto is connected by another user on this computer.</source>
-        <translation>Brevanto подключён другим пользователем этого компьютера.</translation>
+        <translation>Brevanto уже использует другой пользователь этого компьютера.</translation>
     </message>
     <message>
         <source>A Brevanto component stopped responding. We'll reconnect you once it's back.</source>

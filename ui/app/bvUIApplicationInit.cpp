@@ -18,6 +18,7 @@
 #include "components/net/http/bvNETCertificateManager.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/app/bvUIClientInfo.h"
+#include "ui/app/bvUICommandBox.h"
 #include "ui/app/bvUICommandBoxText.h"
 #include "ui/notify/bvUIConnectionStatusController.h"
 #include "ui/platform/bvUILogging.h"
@@ -306,14 +307,13 @@ void Application::Impl::handleServiceInstallFailure()
     if (noAdministratorAsked) {
         // No password dialog can come up in this session however often it
         // starts: the way left is an administrator's terminal.
-        showErrorBox(tr("Brevanto error"),
-                     commandBoxText(tr("Brevanto could not install a required system component: no administrator "
-                                       "could be asked for permission in this session. An administrator can install "
-                                       "it by running this command as root in a terminal (for example with sudo in "
-                                       "front of it):\n\n%1\n\nThen start Brevanto again.")
-                                        .arg(kCommandPlaceholder),
-                                    kCommandPlaceholder, installCommandForAdministrator()),
-                     Qt::RichText);
+        showCommandBox(tr("Brevanto error"),
+                       tr("Brevanto could not install a required system component: no administrator could be asked "
+                          "for permission in this session. An administrator can install it by running this command "
+                          "as root in a terminal (for example with sudo in front of it):\n\n%1\n\nThen start "
+                          "Brevanto again.")
+                           .arg(kCommandPlaceholder),
+                       kCommandPlaceholder, installCommandForAdministrator());
     } else {
         showErrorBox(tr("Brevanto error"),
                      tr("Brevanto could not install a required system component. Please restart Brevanto."));

@@ -17,6 +17,7 @@
 #include "components/ipc/bvIPCMessageClientResponder.h"
 #include "ui/app/bvUIApplicationImpl.h"
 #include "ui/app/bvUIClientInfo.h"
+#include "ui/app/bvUICommandBox.h"
 #include "ui/app/bvUICommandBoxText.h"
 #include "ui/platform/bvUILogging.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
@@ -213,15 +214,13 @@ void Application::Impl::handleServiceConnectionFailure(const boost::optional<bvA
             // Root's own command: a machine may have no sudo, and a root shell of
             // "su" (without "-") has no /usr/sbin on its PATH.
             const QString command = "/usr/sbin/usermod -aG " + shellWord(group) + " " + shellWord(user);
-            showErrorBox(tr("Brevanto error"),
-                         commandBoxText(tr("Brevanto cannot use its system component yet: your user account \"%2\" "
-                                           "is not a member of the group \"%1\". An administrator can add it by "
-                                           "running this command as root (for example with sudo in front of "
-                                           "it):\n\n%3\n\nThen log out of the computer, log in again and start "
-                                           "Brevanto.")
-                                            .arg(group, user, kCommandPlaceholder),
-                                        kCommandPlaceholder, {command}),
-                         Qt::RichText);
+            showCommandBox(tr("Brevanto error"),
+                           tr("Brevanto cannot use its system component yet: your user account \"%2\" is not a "
+                              "member of the group \"%1\". An administrator can add it by running this command as "
+                              "root (for example with sudo in front of it):\n\n%3\n\nThen log out of the "
+                              "computer, log in again and start Brevanto.")
+                               .arg(group, user, kCommandPlaceholder),
+                           kCommandPlaceholder, {command});
         }
     } else {
         showErrorBox(tr("Brevanto error"),

@@ -108,12 +108,8 @@ public:
     BoxCloser()
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            m_boxes.push_back({box->windowTitle(), QString::fromStdString(bvUITest::shownText(*box)),
-                               bvUITest::commandLinesAsLaidOut(*box),
-                               bool(box->textInteractionFlags() & Qt::TextSelectableByMouse)});
-            box->button(QMessageBox::Ok)->click();
+            if (const auto box = bvUITest::closeActiveBox())
+                m_boxes.push_back({box->title, box->text, box->commandLines, box->selectable});
         });
         m_timer.start(20);
     }

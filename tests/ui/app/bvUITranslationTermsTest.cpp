@@ -111,6 +111,9 @@ TEST(TranslationTerms, HoldToOneWordForEachThing)
         {"polish", "another user is connected", R"(\bpołączony przez\b)"},
         {"indonesian", "another user is connected", R"(\bdihubungkan oleh\b)"},
         {"japanese", "another user is connected", R"(によって接続)"},
+        // The reader's own things are written with a capital inside a sentence too.
+        {"polish", "the reader's things are Twoje, with a capital",
+         R"((?-i)\btwo(?:j|ja|je|jego|jej|jemu|im|ją|i|ich|imi)\b)"},
     };
     for (const Row& row : rows) {
         for (const Message& message : readCatalogue(cataloguePath(row.language))) {
@@ -138,6 +141,7 @@ TEST(TranslationTerms, NameEachThingWithItsOneTerm)
     // privacy sense, and says so in every language.
     const char* const dataProtection = R"((?<!privacy and )\bdata protection\b)";
     const char* const switchingRegions = R"(\bswitch|\bmove to a different region\b)";
+    const char* const anotherUser = R"(\bconnected by another user\b)";
     const Row rows[] = {
         {"german", dataProtection, R"(\bgeschützte[nm]?\s+Daten\b)", R"(datenschutz|schutzvolumen|datenvolumen)"},
         {"french", dataProtection, R"(\bdonnées\s+protégées\b)",
@@ -148,7 +152,16 @@ TEST(TranslationTerms, NameEachThingWithItsOneTerm)
          R"(\bproteção\s+de\s+dados\b|\bdados\s+de\s+proteção\b)"},
         {"russian", dataProtection, R"(\bзащищённ\w*\s+данн)", R"(\bзащит\w*\s+данных\b|\bданн\w*\s+защиты\b)"},
         {"polish", dataProtection, R"(\bchronion\w*\s+dan)", R"(\bochron\w*\s+danych\b|\bdan\w*\s+ochrony\b)"},
+        {"arabic", dataProtection, R"(بيانات\w*\s+(?:ال)?محمية)", R"(بيانات\s+الحماية|حماية\s+(?:ال)?بيانات)"},
+        {"indonesian", dataProtection, R"(\bdata\s+terlindungi\b)", R"(\bperlindungan\s+data\b|\bdata\s+perlindungan\b)"},
+        {"japanese", dataProtection, R"(保護データ)", R"(データ保護|保護用のデータ)"},
         {"russian", R"(\byour usage\b)", R"(\bрасход\b)", R"(использовани)"},
+        // The client is in use by another user, not "connected by" one.
+        {"arabic", anotherUser, R"(يستخدم مستخدم آخر)", R"(متصل\s+بواسطة)"},
+        {"russian", anotherUser, R"(\bиспользует другой пользователь\b)", R"(\bподключ[её]н\w*\s+другим\b)"},
+        // A notice of what the client is doing, not an order to restart it.
+        {"indonesian", R"(\bwas updated: restarting\b)", R"(\bdimulai ulang\b)", R"(:\s*mulai\s+ulang\b)"},
+        {"polish", R"(\bsupport team\b)", R"(\bzespoł\w*\s+pomocy\b)", R"(\bwsparci)"},
         {"indonesian", switchingRegions, R"(ganti)", R"(pindah|alih)"},
     };
     for (const Row& row : rows) {

@@ -48,17 +48,13 @@ ModalBoxes::ModalBoxes()
 
 void ModalBoxes::closeActive()
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    const auto box = closeActiveBox();
+    if (!box)
         return;
-    m_seen.push_back(box->windowTitle().toStdString() + " | " + shownText(*box));
+    m_seen.push_back(box->title.toStdString() + " | " + box->text.toStdString());
     // A box's words can be copied, above all a command it gives.
-    if (!(box->textInteractionFlags() & Qt::TextSelectableByMouse))
+    if (!box->selectable)
         m_seen.back() += " (not selectable)";
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        ok->click();
-    else
-        box->reject();
 }
 
 bool runUntilQuit(int timeoutMs)
