@@ -1,5 +1,7 @@
 #include "ui/signin/bvUIOnboardingDialog.h"
 
+#include <algorithm>
+
 #include <boost/make_shared.hpp>
 
 #include <QCloseEvent>
@@ -150,6 +152,7 @@ void OnboardingDialog::resetState()
     m_firstPageLimit.stop();
     m_webView->stop();
     m_firstPageAbandoned = false;
+    m_firstPageReplyFinished = false;
     setWindowTitle(windowTitleText());
     m_state = Idle;
 
@@ -173,12 +176,32 @@ void OnboardingDialog::firstPageTimedOut()
     if (!m_firstPagePending)
         return;
     m_firstPagePending = false;
+    if (siteHasAnswered()) {
+        BV_LOG_INFO(getLogger(), "Onboarding page still loading after " << kFirstPageLimitMs
+                                                                        << " ms; its site answered: left to load");
+        return;
+    }
     BV_LOG_INFO(getLogger(), "Onboarding page gave no answer within " << kFirstPageLimitMs << " ms");
     // Stopping the page may report its failure at once; the owner hears of it
     // once, here, as of any page that failed to load.
     m_firstPageAbandoned = true;
     m_webView->stop();
     emit cancelled();
+}
+
+// Whether anything of the page's site has come back: the head of a reply
+// still arriving (the page's own document first of all), or a whole reply (a
+// redirect, say) since the first page was asked for. Replies belong to the
+// network access that made them until they are done with.
+bool OnboardingDialog::siteHasAnswered() const
+{
+    if (m_firstPageReplyFinished)
+        return true;
+    const QList<QNetworkReply*> replies =
+        m_networkAccessManager.findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(replies.begin(), replies.end(), [](const QNetworkReply* reply) {
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    });
 }
 
 void OnboardingDialog::accept()
@@ -200,6 +223,8 @@ void OnboardingDialog::closeEvent(QCloseEvent* event)
 
 void OnboardingDialog::networkRequestFinished(QNetworkReply* reply)
 {
+    if (reply && m_firstPagePending && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        m_firstPageReplyFinished = true;
     if (!reply || !isAPIHost(reply->url()))
         return;
     const bool testing = isTestingLogEnabled();

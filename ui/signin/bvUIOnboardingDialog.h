@@ -33,11 +33,13 @@ class OnboardingDialog : public QDialog
 public:
     enum OnboardingState { Idle = 0, Loaded = 1, Authenticated = 2, Finished = 3 };
 
-    // How long the first page may take before the dialog gives it up as a
-    // failed load. On a network that drops name queries the system resolver
-    // waits 5 s a try and tries twice before the page fails by itself; one try's
-    // worth is as long as the client's own lookups are allowed, and a site that
-    // answers at all answers well within it.
+    // How long the first page may go without any answer from its site before
+    // the dialog gives it up as a failed load. On a network that drops name
+    // queries the system resolver waits 5 s a try and tries twice before the
+    // page fails by itself; the client's own lookups are allowed as long, and a
+    // site that answers at all starts to answer well within it. A page whose
+    // site has answered, however slowly the rest arrives, loads in its own
+    // time, as any later page does.
     static constexpr int kFirstPageLimitMs = 5000;
 
     // Always a top-level window, whatever parent is given.
@@ -82,6 +84,7 @@ private:
     bool checkForErrors(const QUrl& url);
     void onOnboardingView(const QUrl& url);
     void setUpViews();
+    bool siteHasAnswered() const;
 
     bvACC::VPN::AccountsContainer* m_accounts;
     bvACC::VPN::Account* m_account;
@@ -92,6 +95,8 @@ private:
     bool m_firstPagePending = false;
     // The first page was given up: what its load still reports is not passed on.
     bool m_firstPageAbandoned = false;
+    // A reply of the page's site came back whole while the first page loaded.
+    bool m_firstPageReplyFinished = false;
     QString m_url;
     QString m_affiliateId;
     // Both null when the web engine cannot be loaded: a notice takes their place.

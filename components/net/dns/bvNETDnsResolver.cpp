@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <resolv.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -181,8 +182,30 @@ struct SystemAnswer
     std::vector<in_addr> addresses;
 };
 
+// How long the system's resolver waits for an answer before it asks again.
+// glibc waits 5 s a try by default, as long as a whole lookup may take, so a
+// single lost answer would fail the lookup; a name server that answers at all
+// does so well within this. Whole seconds: glibc counts no finer.
+const int kSystemTrySeconds = 2;
+
+// Makes the system's resolver on the calling thread ask again after at most
+// kSystemTrySeconds, and try often enough that its own tries outlast the
+// lookup's limit, which alone ends a lookup nobody answers. glibc keeps this
+// state per thread and reads the settings of a thread's state on each lookup,
+// so no other lookup of the process is changed.
+void askAgainWithinTheLimit()
+{
+    if (::res_init() != 0)
+        return;  // glibc reads its configuration again itself, with its own settings
+    const int triesToOutlastLimit =
+        static_cast<int>(DnsResolver::kTimeLimit / std::chrono::seconds(kSystemTrySeconds)) + 1;
+    _res.retrans = std::min(_res.retrans, kSystemTrySeconds);
+    _res.retry = std::max(_res.retry, triesToOutlastLimit);
+}
+
 void askSystemResolver(const std::shared_ptr<SystemAnswer>& answer, const std::string& name)
 {
+    askAgainWithinTheLimit();
     addrinfo hints = {};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;

@@ -37,7 +37,8 @@ public:
     // retries: on a network whose name servers never answer, libunbound and the
     // system's resolver each wait out timeouts for up to a minute, and the
     // client's first check of the web API waits on them. A name server that
-    // answers at all does so well within it.
+    // answers at all does so well within it, and a lost answer is asked for
+    // again within it: libunbound by itself, the system's resolver every 2 s.
     static constexpr std::chrono::milliseconds kTimeLimit{5000};
 
     DnsResolver(const std::string& host, bool useDNSSEC, const DnsResolverSettings& settings = DnsResolverSettings());

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSignalSpy>
@@ -439,6 +440,73 @@ TEST_F(OnboardingDialogTest, FirstPageInTimeDisarmsTheLimit)
     EXPECT_TRUE(limit->isActive());
     dialog.stop();
     EXPECT_FALSE(limit->isActive());
+}
+
+// A site that answers at once but sends the rest of its first page only after
+// longer than the limit: its page is kept and shows once whole. The page's own
+// document arriving slowly is one road; a redirect answered at once to a
+// document whose head comes late is the other (the redirect's reply is gone
+// by the time the limit runs out).
+TEST_F(OnboardingDialogTest, FirstPageThatStartedToArriveIsKeptPastTheLimit)
+{
+    const int kRestAfterMs = 8000;  // longer than the limit
+    static_assert(kRestAfterMs > bvUI::OnboardingDialog::kFirstPageLimitMs, "the rest must come after the limit");
+    const std::string head = "<html><body><p>First part arrived</p><!-- " + std::string(2000, '.') + " -->";
+    const std::string rest = "<p>The rest arrived</p></body></html>";
+    bvTest::HttpReply slowDocument;
+    slowDocument.headers = {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}};
+    slowDocument.body = head + rest;
+    slowDocument.chunkBytes = head.size();
+    slowDocument.delayMs = kRestAfterMs;
+    bvTest::HttpReply lateDocument;
+    lateDocument.headers = slowDocument.headers;
+    lateDocument.body = head + rest;
+    lateDocument.latencyMs = kRestAfterMs;
+
+    struct Row
+    {
+        const char* name;
+        bool redirected;
+    };
+    for (const Row& row : {Row{"document arriving slowly", false}, Row{"redirect to a late document", true}}) {
+        SCOPED_TRACE(row.name);
+        if (row.redirected) {
+            sites.setRedirect("/onboarding", sites.siteUrl("/onboarding/late"));
+            sites.site.setReply("/onboarding/late", lateDocument);
+        } else {
+            sites.site.setReply("/onboarding", slowDocument);
+        }
+        sites.site.clearRequests();
+        bvUI::OnboardingDialog rowDialog(&accounts, nullptr);
+        QTimer* limit = rowDialog.findChild<QTimer*>("firstPageLimit");
+        ASSERT_TRUE(limit);
+        QWebView* rowView = rowDialog.findChild<QWebView*>("onboardingView");
+        ASSERT_TRUE(rowView);
+        bvTest::LogCapture log;
+        Events seen(rowDialog);
+        rowDialog.start();
+        if (row.redirected) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sites.site.requests().size() >= 2; }, kWaitMs));
+            // Nothing of the redirect is left to look at: only its having come back counts.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (const QNetworkReply* reply : rowDialog.findChildren<QNetworkReply*>())
+                ASSERT_FALSE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+                    << reply->url().toString().toStdString();
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return rowView->page()->mainFrame()->toPlainText().contains("First part arrived"); }, kWaitMs));
+        }
+        EXPECT_EQ(limit->interval(), bvUI::OnboardingDialog::kFirstPageLimitMs);
+        QMetaObject::invokeMethod(limit, "timeout");
+        EXPECT_TRUE(seen.list.empty()) << joined(seen.list);
+        EXPECT_EQ(0u, log.count("ui", "INFO", "gave no answer")) << log.dump();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.list.empty(); }, kRestAfterMs + kWaitMs));
+        EXPECT_EQ(seen.list, std::vector<std::string>{"loaded"});
+        EXPECT_TRUE(rowDialog.isVisible());
+        EXPECT_TRUE(rowView->page()->mainFrame()->toPlainText().contains("The rest arrived"));
+        rowDialog.hide();
+    }
 }
 
 TEST_F(OnboardingDialogTest, PaymentPopUpTakesThePlaceOfTheOnboardingView)

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/net/dns/bvNETDnsResolver.h"
+#include "tests/components/net/dns/bvNETLossyNameServer.h"
 #include "tests/components/net/dns/bvNETSilentNameServer.h"
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -295,6 +297,56 @@ TEST(DnsResolverTimeLimit, ALookupNobodyAnswersGivesUpAfterFiveSeconds)
         EXPECT_EQ(row.overTcp, silent.connections() > 0);
         EXPECT_GE(tookMs, kGivesUpAfterMs) << "the lookup gave up before its time";
         EXPECT_LT(tookMs, kGivesUpAfterMs + kBusyMachineMs) << "the lookup went on past its limit";
+    }
+}
+
+// A name server that loses the first query of every question, as a lossy link
+// now and then does: each lookup asks again within its limit and gets its
+// answer, the system's resolver as configured by default (which alone would
+// ask again only as the limit ends).
+TEST(DnsResolverLostQuery, ALookupWhoseFirstQueryIsLostAsksAgainAndSucceeds)
+{
+    const std::string reason = bvTest::DnsServer::unavailableReason();
+    BV_REQUIRE(reason.empty() ? reason : "DNS namespaces not available: " + reason);
+    // The zones' name server sits behind the lossy one, which stands where
+    // they name it and where the system's resolver asks.
+    const int kServerPort = 5300;
+    bvTest::DnsServer server({{"secure.example", true, {"api 60 IN A 198.18.0.10", "api 60 IN A 198.18.0.9"}},
+                              {"plain.example", false, {"api 60 IN A 198.18.0.20"}}},
+                             bvTest::DnsServer::kAddress, kServerPort);
+    DnsResolverSettings settings;
+    settings.trustAnchor = server.trustAnchor();
+    settings.rootHints = server.rootHintsFile().string();
+    bvTest::TempDir dir("bvdnslost");
+    ScopedResolverConfiguration configuration(dir.path() / "resolv.conf",
+                                              std::string("nameserver ") + bvTest::DnsServer::kAddress + "\n");
+
+    struct Row
+    {
+        const char* name;
+        bool useDNSSEC;
+        const char* host;
+        IPList expected;
+    };
+    const Row rows[] = {
+        {"validated", true, kSignedName, {"198.18.0.10", "198.18.0.9"}},
+        {"system", false, kUnsignedName, {"198.18.0.20"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
+        info.overridePath(bvAI::kApplicationCachePath, dir.path() / row.name);
+        bvAI::AppInfo::setDefault(info);
+        bvNETTest::LossyNameServer lossy(bvTest::DnsServer::kAddress, kServerPort);
+
+        DnsResolver lookup(row.host, row.useDNSSEC, settings);
+        lookup.resolve();
+        EXPECT_EQ(0, lookup.status());
+        EXPECT_EQ(row.expected, lookup.addresses());
+        // Else the row would not show what it is about: the name's own query was lost once.
+        const std::vector<std::string> lost = lossy.lost();
+        EXPECT_NE(lost.end(), std::find(lost.begin(), lost.end(), std::string(row.host) + ". 1"))
+            << ::testing::PrintToString(lost);
     }
 }
 
