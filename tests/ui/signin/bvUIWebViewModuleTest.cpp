@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include "account/bvACCVPNAccountsContainer.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "ui/signin/bvUIFacebookLoginDialog.h"
@@ -104,11 +105,7 @@ TEST(WebViewModule, ModuleThatCannotBeLoadedMakesNoViewAndSaysWhyOnce)
         {"no such file", [] {}, module + ": no such file"},
         {"not a shared library", [&] { bvTest::writeFile(module, "not a library"); }, module},
         {"a library without the factory",
-         [&] {
-             boost::filesystem::copy_file(someOtherLibrary(), module,
-                                          boost::filesystem::copy_options::overwrite_existing);
-         },
-         "bvCreateWebView"},
+         [&] { bvTest::copyFile(someOtherLibrary(), module, bvFS::ExistingTarget::Replace); }, "bvCreateWebView"},
     };
     for (const Row& row : rows) {
         boost::filesystem::remove(module);
