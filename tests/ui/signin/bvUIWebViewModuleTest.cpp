@@ -66,6 +66,16 @@ TEST(WebViewModule, TheCompiledInFolderServesOnlyProgramsOfTheBuildTree)
     const QString moduleDir = BV_TEST_WEBVIEW_MODULE_DIR;
     const fs::path lookalike = fs::path(BV_TEST_BUILD_TREE).string() + "-copy";
     fs::create_directories(lookalike / "bin");
+    // Beside the build tree, so removed even when the test fails.
+    const struct Remove
+    {
+        fs::path folder;
+        ~Remove()
+        {
+            boost::system::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } removeLookalike{lookalike};
     bvTest::TempDir elsewhere("bvwebmodule");
     const QString outside = QString::fromStdString(elsewhere.path().string());
     const QString testFolder = QString(BV_TEST_BUILD_TREE) + "/tests/ui";
@@ -86,7 +96,6 @@ TEST(WebViewModule, TheCompiledInFolderServesOnlyProgramsOfTheBuildTree)
         const bvUI::WebViewModule module(bvUI::WebViewModule::searchFolders(row.program));
         EXPECT_EQ(row.folders, module.folders()) << row.name;
     }
-    fs::remove_all(lookalike);
     const bvUI::WebViewModule ours(bvUI::WebViewModule::searchFolders(QCoreApplication::applicationDirPath()));
     EXPECT_EQ(ours.folders(), bvUI::WebViewModule::shared().folders());
 }
