@@ -16,6 +16,7 @@
 #include <boost/make_shared.hpp>
 
 #include "components/core/bvCORSha1.h"
+#include "components/filesystem/bvFSCopyFile.h"
 #include "components/filesystem/bvFSLogger.h"
 
 namespace fs = boost::filesystem;
@@ -289,12 +290,11 @@ bool copyLink(const Path& source, const Path& target)
     return false;
 }
 
-bool copyFile(const Path& source, const Path& target, bool resetPermissions)
+bool copyRegularFile(const Path& source, const Path& target, bool resetPermissions)
 {
-    boost::system::error_code error;
-    fs::copy_file(source, target, fs::copy_options::none, error);  // never overwrites
-    if (error) {
-        BV_LOG_ERROR(getLogger(), "Error copying file '" << source << "' to '" << target << "': " << error.message());
+    std::string failure;
+    if (!bvFS::copyFile(source, target, ExistingTarget::Keep, failure)) {
+        BV_LOG_ERROR(getLogger(), "Error copying file '" << source << "' to '" << target << "': " << failure);
         return false;
     }
     return resetCopy(target, resetPermissions);
@@ -329,7 +329,7 @@ bool copyEntry(const Path& source, const Path& target, bool resetPermissions)
         return copyLink(source, target);
     if (status.type() == fs::directory_file)
         return copyFolder(source, target, resetPermissions);
-    return copyFile(source, target, resetPermissions);
+    return copyRegularFile(source, target, resetPermissions);
 }
 
 bool copyEntries(const Path& source, const Path& target, bool resetPermissions)

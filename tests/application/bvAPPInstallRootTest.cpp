@@ -21,6 +21,7 @@
 #include "tests/application/bvAPPInstallToolRun.h"
 #include "tests/application/bvAPPPrivateSystem.h"
 #include "tests/support/bvTestClientPaths.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "vpn/bvVPNHelperSettings.h"
@@ -370,7 +371,7 @@ protected:
         // What hides the machine's file there makes way for the test's.
         if (fs::exists(fs::symlink_status(target)) && !fs::is_regular_file(fs::symlink_status(target)))
             fs::remove(target);
-        fs::copy_file(from, target, fs::copy_options::overwrite_existing);
+        bvTest::copyFile(from, target, bvFS::ExistingTarget::Replace);
         ::chown(target.c_str(), 0, 0);
         ::chmod(target.c_str(), mode);
     }
@@ -409,10 +410,10 @@ TEST_F(ThroughPkexec, ForAMemberItInstallsAndRecordsNothingTheMemberNamed)
     // helper a refused update left in root's staging folder, a program of root's
     // as the client, their own helper on a FUSE mount claiming to be root's.
     makeFolder(base / "rootonly", 0, 0755);
-    fs::copy_file(BV_TEST_HELPER, base / "rootonly" / "com.brevanto.TarrokService");
+    bvTest::copyFile(BV_TEST_HELPER, base / "rootonly" / "com.brevanto.TarrokService");
     fs::create_directories(base / "rootonly" / "data");
     for (fs::directory_iterator it(BV_TEST_HELPER_DATA), end; it != end; ++it)
-        fs::copy_file(it->path(), base / "rootonly" / "data" / it->path().filename());
+        bvTest::copyFile(it->path(), base / "rootonly" / "data" / it->path().filename());
     const fs::path staged = "/var/cache/com.brevanto.bv0212/update/package/com.brevanto.TarrokService";
     putRootOnly(BV_TEST_OLD_HELPER, staged, 0700);
     makeFolder(base / "member", kMember, 0755);

@@ -37,6 +37,7 @@
 #include "tests/application/bvAPPInstallToolRun.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestClientPaths.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -281,7 +282,7 @@ TEST(HelperUnits, PassSystemdAnalyzeVerify)
     const bvAPP::HelperLayout layout(dir.path(), "brevanto");
     fs::create_directories(layout.unitFolder());
     fs::create_directories(layout.helperFolder());
-    fs::copy_file(BV_TEST_HELPER, layout.helperBinary());
+    bvTest::copyFile(BV_TEST_HELPER, layout.helperBinary());
     bvTest::writeFile(layout.socketUnit(), layout.socketUnitText());
     bvTest::writeFile(layout.serviceUnit(), layout.serviceUnitText());
 
@@ -408,7 +409,7 @@ TEST_F(InstallTest, InstallsTheServicesFilesWithTheTlsAuthKeyRootsAlone)
 {
     const bvTest::RootOnlyDir data("bvapp-servicefiles");
     for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
-        fs::copy_file(fs::path(BV_TEST_HELPER_DATA) / name, data / name);
+        bvTest::copyFile(fs::path(BV_TEST_HELPER_DATA) / name, data / name);
     struct Row
     {
         const char* name;
@@ -490,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AlterationCase{"older_version",
                        [](const bvAPP::HelperLayout& l) {
-                           fs::copy_file(BV_TEST_OLD_HELPER, l.helperBinary(), fs::copy_options::overwrite_existing);
+                           bvTest::copyFile(BV_TEST_OLD_HELPER, l.helperBinary(), bvFS::ExistingTarget::Replace);
                        },
                        "3.9.70"},
         AlterationCase{"group_writable_binary",

@@ -23,6 +23,7 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -51,7 +52,7 @@ class ExecGate
 public:
     explicit ExecGate(const fs::path& interpreter) : m_interpreter(interpreter)
     {
-        fs::copy_file("/bin/sh", interpreter);
+        bvTest::copyFile("/bin/sh", interpreter);
         ::chmod(interpreter.c_str(), 0755);
         m_fanotify = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
         if (m_fanotify < 0 ||

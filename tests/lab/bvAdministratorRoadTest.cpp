@@ -20,6 +20,7 @@
 
 #include "tests/application/bvAPPPrivateSystem.h"
 #include "tests/lab/bvFirstRunFixture.h"
+#include "tests/support/bvTestCopyFile.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ TEST_F(AdministratorRoad, TheInstalledClientOfAMemberAddedToTheGroupConnectsWith
     // socket its units name, as the README says.
     const std::string service = system->contents("/etc/systemd/system/com.brevanto.TarrokService.service");
     const std::string socket = system->contents("/etc/systemd/system/com.brevanto.TarrokService.socket");
-    fs::copy_file(fs::path(BV_SOURCE_DIR) / "targets/helper-install/brevanto-helper-socket", dir / "supervisor.py");
+    bvTest::copyFile(fs::path(BV_SOURCE_DIR) / "targets/helper-install/brevanto-helper-socket", dir / "supervisor.py");
     std::vector<std::string> activation = held;
     activation.insert(activation.end(), {"/usr/bin/python3", (dir / "supervisor.py").string(),
                                          unitValue(socket, "ListenStream"), unitValue(socket, "SocketGroup"),

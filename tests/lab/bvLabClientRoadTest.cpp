@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "components/filesystem/bvFSCopyFile.h"
 #include "tests/lab/bvLabClientRoadFixture.h"
 
 namespace {
@@ -41,9 +42,8 @@ TEST_F(ClientRoad, SignsInConnectsDisconnectsAndComesBackSignedInAndConnected)
     for (const char* what : {"tray", "main", "status"}) {
         const fs::path file = shots / (std::string("lab-connected-") + what + ".png");
         EXPECT_EQ("ok shot", client->ask("shot " + std::string(what) + " " + file.string())) << why();
-        boost::system::error_code error;
-        fs::copy_file(file, kept / file.filename(), fs::copy_option::overwrite_if_exists, error);
-        EXPECT_FALSE(error) << file << ": " << error.message();
+        std::string failure;
+        EXPECT_TRUE(bvFS::copyFile(file, kept / file.filename(), bvFS::ExistingTarget::Replace, failure)) << failure;
     }
 
     // Disconnected from the status icon's menu.

@@ -15,6 +15,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/update_framework/bvUPConfig.h"
 #include "components/update_framework/bvUPDatafile.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
@@ -316,7 +317,7 @@ TEST_F(Unarchive, TheUpdateKeySettingReplacesTheShippedKey)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        fs::copy_file(row.shipped, resources / "update-key.pem", fs::copy_option::overwrite_if_exists);
+        bvTest::copyFile(row.shipped, resources / "update-key.pem", bvFS::ExistingTarget::Replace);
         bvTest::ScopedEnvironment setting("BV_UPDATE_KEY", row.setting);
         EXPECT_EQ(row.status, unpack());
     }

@@ -13,6 +13,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -197,7 +198,7 @@ TEST_F(OpenVPNRecordTest, AnOpenVPNWhoseExecutableWasReplacedSinceIsStillEnded)
         SCOPED_TRACE(row.name);
         for (const char* name : {"openvpn", "other"}) {
             fs::remove(bin / name);
-            fs::copy_file("/bin/sleep", bin / name);
+            bvTest::copyFile("/bin/sleep", bin / name);
             fs::permissions(bin / name, fs::owner_all);
         }
         Running process((bin / row.run).c_str(), {"30"});
@@ -209,7 +210,7 @@ TEST_F(OpenVPNRecordTest, AnOpenVPNWhoseExecutableWasReplacedSinceIsStillEnded)
         }, 5000));
         ASSERT_TRUE(OpenVPNRecord(dir.path(), executable).note(process.pid()));
         if (std::string(row.change) == "replaced") {
-            fs::copy_file("/bin/sleep", bin / "openvpn.update");
+            bvTest::copyFile("/bin/sleep", bin / "openvpn.update");
             fs::rename(bin / "openvpn.update", executable);
         } else {
             fs::remove(bin / row.run);

@@ -18,6 +18,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestTempDir.h"
 
 extern char** environ;
@@ -436,11 +437,11 @@ void installHelperData(const boost::filesystem::path& folder, const boost::files
     namespace fs = boost::filesystem;
     const fs::path resources = BV_HELPER_RESOURCES;
     for (const char* name : {"client.ovpn", "client.up", "client.down"})
-        fs::copy_file(resources / name, folder / name, fs::copy_options::overwrite_existing);
+        bvTest::copyFile(resources / name, folder / name, bvFS::ExistingTarget::Replace);
     ::chmod((folder / "client.up").c_str(), 0755);
     ::chmod((folder / "client.down").c_str(), 0755);
-    fs::copy_file(pkiFolder / "ca.crt", folder / "ca.crt", fs::copy_options::overwrite_existing);
-    fs::copy_file(pkiFolder / "ca.crt", folder / "cipherca.crt", fs::copy_options::overwrite_existing);
+    bvTest::copyFile(pkiFolder / "ca.crt", folder / "ca.crt", bvFS::ExistingTarget::Replace);
+    bvTest::copyFile(pkiFolder / "ca.crt", folder / "cipherca.crt", bvFS::ExistingTarget::Replace);
 }
 
 // --- ServiceProcess --------------------------------------------------------------

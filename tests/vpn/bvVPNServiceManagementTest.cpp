@@ -22,6 +22,7 @@
 #include "components/core/bvAIAppInfo.h"
 #include "components/ipc/bvIPCPeerCredentials.h"
 #include "components/ipc/bvIPCResponder.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -67,7 +68,7 @@ protected:
         bvTest::writeFile(dir / "pki" / "ca.crt", "");
         bvVPNRoad::installHelperData(settings.dataFolder, dir / "pki");
         settings.openVPNBinary = dir / "bin" / "openvpn";
-        fs::copy_file(BV_TRANSCRIPT_OPENVPN, settings.openVPNBinary);
+        bvTest::copyFile(BV_TRANSCRIPT_OPENVPN, settings.openVPNBinary);
         ::chmod(settings.openVPNBinary.c_str(), 0755);
     }
 

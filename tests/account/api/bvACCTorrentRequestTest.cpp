@@ -15,6 +15,7 @@
 #include "components/os/bvOSProcessEnumerator.h"
 #include "tests/account/api/bvACCSignInTestSupport.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 
@@ -125,7 +126,7 @@ TEST(TorrentRequest, IdentifiersMatchRunningExecutables)
 {
     bvTest::TempDir dir("bvtorrent");
     const std::string name = "bvtorrent-fake-" + std::to_string(getpid());
-    boost::filesystem::copy_file("/bin/sleep", dir.path() / name);
+    bvTest::copyFile("/bin/sleep", dir.path() / name);
 
     bvACCTest::MockService service;
     service.mock.setReply(kTorrentListPath, MockWebApi::success(clientData("[[\"Other\",\"bv-not-running\"],[\"Fake\",\"" +

@@ -6,6 +6,7 @@
 #include "components/api/bvAPIRootCertificate.h"
 #include "tests/fixtures/bvTestCertificateAuthority.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         boost::filesystem::create_directories(resources);
-        boost::filesystem::copy_file(shipped.certificateFile(), resources / "root.pem");
+        bvTest::copyFile(shipped.certificateFile(), resources / "root.pem");
     }
 
     bvTest::TempDir dir{"bvapi-root"};

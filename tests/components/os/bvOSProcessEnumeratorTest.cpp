@@ -11,6 +11,7 @@
 #include "components/os/bvOSProcessEnumerator.h"
 #include "tests/components/os/bvOSTestSystemTree.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/support/bvTestCopyFile.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST(ProcessEnumerator, FindsAChildOfThisTest)
     bvTest::TempDir dir("bvenum");
     const std::string name = "bvenum-sleeper-" + std::to_string(getpid());
     const boost::filesystem::path program = dir / name;
-    boost::filesystem::copy_file("/bin/sleep", program);
+    bvTest::copyFile("/bin/sleep", program);
 
     ProcessEnumerator processes;
     {

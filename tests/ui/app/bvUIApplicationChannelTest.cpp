@@ -38,6 +38,7 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
@@ -510,8 +511,7 @@ TEST(Channel, AHelperOfAnotherVersionIsAskedToMakeWayForTheInstalledOne)
     for (const Row& row : rows) {
         if (row.version == "3.9.7000") {
             // As another member's update leaves it: a newer helper installed.
-            boost::filesystem::copy_file(BV_TEST_NEWER_HELPER, ownHelper.layout().helperBinary(),
-                                         boost::filesystem::copy_options::overwrite_existing);
+            bvTest::copyFile(BV_TEST_NEWER_HELPER, ownHelper.layout().helperBinary(), bvFS::ExistingTarget::Replace);
         }
         helper.sendBody(row.restored ? answeredBy(bvAPP::RestoredStateNotification(), row.version)
                                      : answeredBy(bvAPP::SavedStateNotification(true), row.version));
@@ -557,8 +557,7 @@ TEST(Channel, AStartOverANewerInstalledHelperInstallsNothing)
     };
     for (const Row& row : rows) {
         installRuns = 0;
-        boost::filesystem::copy_file(row.installed, ownHelper.layout().helperBinary(),
-                                     boost::filesystem::copy_options::overwrite_existing);
+        bvTest::copyFile(row.installed, ownHelper.layout().helperBinary(), bvFS::ExistingTarget::Replace);
         const bool usable = app.installHelperWhenNeeded();
         EXPECT_EQ(row.runs, installRuns) << row.what;
         EXPECT_EQ(row.runs == 0, usable) << row.what;

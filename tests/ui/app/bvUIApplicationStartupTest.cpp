@@ -4,11 +4,14 @@
 #include <grp.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include "application/bvAPPHelperLayout.h"
+#include "application/bvAPPHelperPackage.h"
 #include "components/api/bvAPIEndpoint.h"
 #include "components/api/bvAPIRootCertificate.h"
 #include "components/filesystem/bvFSLockFile.h"
@@ -36,6 +40,8 @@
 #include "components/net/http/bvNETCertificateManager.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/application/bvAPPInstallToolRun.h"
+#include "tests/support/bvTestClientPaths.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -341,9 +347,46 @@ class PkexecEnd : public ::testing::TestWithParam<PkexecEndRow>
 {
 };
 
+// Set in a copy of this program that runs a row again: "1" where it lies below
+// folders root's alone, "0" where others may write one of them.
+const char* const kClientRecordable = "BV_TEST_CLIENT_RECORDABLE";
+
+// Runs the current test again from a copy of this program at `program`, told
+// whether that path is root's alone, in a mount namespace of its own where its
+// folder may be run from (/run and /tmp may be mounted noexec).
+void runCopyOfThisTest(const fs::path& program, bool recordable, const fs::path& scratch)
+{
+    bvTest::copyFile("/proc/self/exe", program);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string(test->test_suite_name()) + "." + test->name();
+    const bvAPPTest::Outcome outcome = bvAPPTest::runCaptured(
+        {"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
+         "mount --bind \"$1\" \"$1\" && mount -o remount,bind,exec \"$1\" && exec \"$2\" \"--gtest_filter=$3\"",
+         "sh", program.parent_path().string(), program.string(), filter},
+        scratch, {{kClientRecordable, recordable ? "1" : "0"}}, 120000);
+    EXPECT_EQ(0, outcome.status) << program << "\n" << outcome.output;
+    EXPECT_NE(std::string::npos, outcome.output.find("[  PASSED  ] 1 test")) << program << "\n" << outcome.output;
+}
+
 TEST_P(PkexecEnd, GivesTheCommandToRunAsRootOnlyWhenNobodyCouldBeAsked)
 {
     const PkexecEndRow& row = GetParam();
+    const char* const recordable = std::getenv(kClientRecordable);
+    // Root's run names the client only where no one but root may change it: a
+    // copy of this program tries both kinds of place, wherever the checkout is.
+    if (row.command && !recordable && ::geteuid() == 0) {
+        const bvTest::RootOnlyDir rootOnly("bvstart-client");
+        bvTest::TempDir open("bvstart-client");
+        fs::create_directories(open / "shared");
+        ::chmod((open / "shared").c_str(), 01777);
+        runCopyOfThisTest(rootOnly / "BrevantoVPN", true, open.path());
+        runCopyOfThisTest(open / "shared" / "BrevantoVPN", false, open.path());
+        return;
+    }
+    // The client named: the package's through pkexec, else this program if recordable.
+    const fs::path client = ::geteuid() != 0 ? bvAPP::HelperPackage::client()
+                            : recordable && std::string(recordable) == "1" ? fs::read_symlink("/proc/self/exe")
+                                                                          : fs::path();
     bvTest::TempDir scratch("bvstart");
     StartupRig rig({{"BREVANTO_CLIENT_INSTALL_ROOT", (scratch / "root").string()}});
     std::vector<std::string> asked;
@@ -377,7 +420,14 @@ TEST_P(PkexecEnd, GivesTheCommandToRunAsRootOnlyWhenNobodyCouldBeAsked)
     }
     for (int i = 0; i + 1 < command.size(); ++i)
         command[i] += " \\";
-    ASSERT_EQ(4, command.size()) << command.join("\n").toStdString();
+    const auto named = std::find(asked.begin(), asked.end(), "--client");
+    if (client.empty()) {
+        EXPECT_TRUE(named == asked.end()) << command.join("\n").toStdString();
+    } else {
+        ASSERT_TRUE(named != asked.end() && named + 1 != asked.end()) << command.join("\n").toStdString();
+        EXPECT_EQ(client.string(), *(named + 1));
+    }
+    ASSERT_EQ(client.empty() ? 3 : 4, command.size()) << command.join("\n").toStdString();
     EXPECT_EQ("Brevanto could not install a required system component: no administrator could be asked for "
               "permission in this session. An administrator can install it by running this command as root in a "
               "terminal (for example with sudo in front of it):\n\n" +

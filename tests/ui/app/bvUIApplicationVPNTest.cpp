@@ -11,6 +11,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestEnvironment.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/ui/support/bvUIApplicationVPNTestSupport.h"
@@ -228,7 +229,7 @@ public:
     RunningTorrentClient()
     {
         const boost::filesystem::path program = m_dir.path() / kName;
-        boost::filesystem::copy_file("/bin/sleep", program);
+        bvTest::copyFile("/bin/sleep", program);
         m_child = std::make_unique<bvTest::FixtureProcess>(std::vector<std::string>{program.string(), "60"});
     }
     ~RunningTorrentClient() { m_child->stop(0); }

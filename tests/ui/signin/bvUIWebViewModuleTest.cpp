@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include "account/bvACCVPNAccountsContainer.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestTempDir.h"
 #include "ui/signin/bvUIFacebookLoginDialog.h"
@@ -65,6 +66,16 @@ TEST(WebViewModule, TheCompiledInFolderServesOnlyProgramsOfTheBuildTree)
     const QString moduleDir = BV_TEST_WEBVIEW_MODULE_DIR;
     const fs::path lookalike = fs::path(BV_TEST_BUILD_TREE).string() + "-copy";
     fs::create_directories(lookalike / "bin");
+    // Beside the build tree, so removed even when the test fails.
+    const struct Remove
+    {
+        fs::path folder;
+        ~Remove()
+        {
+            boost::system::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } removeLookalike{lookalike};
     bvTest::TempDir elsewhere("bvwebmodule");
     const QString outside = QString::fromStdString(elsewhere.path().string());
     const QString testFolder = QString(BV_TEST_BUILD_TREE) + "/tests/ui";
@@ -85,7 +96,6 @@ TEST(WebViewModule, TheCompiledInFolderServesOnlyProgramsOfTheBuildTree)
         const bvUI::WebViewModule module(bvUI::WebViewModule::searchFolders(row.program));
         EXPECT_EQ(row.folders, module.folders()) << row.name;
     }
-    fs::remove_all(lookalike);
     const bvUI::WebViewModule ours(bvUI::WebViewModule::searchFolders(QCoreApplication::applicationDirPath()));
     EXPECT_EQ(ours.folders(), bvUI::WebViewModule::shared().folders());
 }
@@ -104,11 +114,7 @@ TEST(WebViewModule, ModuleThatCannotBeLoadedMakesNoViewAndSaysWhyOnce)
         {"no such file", [] {}, module + ": no such file"},
         {"not a shared library", [&] { bvTest::writeFile(module, "not a library"); }, module},
         {"a library without the factory",
-         [&] {
-             boost::filesystem::copy_file(someOtherLibrary(), module,
-                                          boost::filesystem::copy_options::overwrite_existing);
-         },
-         "bvCreateWebView"},
+         [&] { bvTest::copyFile(someOtherLibrary(), module, bvFS::ExistingTarget::Replace); }, "bvCreateWebView"},
     };
     for (const Row& row : rows) {
         boost::filesystem::remove(module);

@@ -16,6 +16,7 @@
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/fixtures/bvTestAuthProxy.h"
 #include "tests/fixtures/bvTestFixtureProcess.h"
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestFileTurn.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -288,7 +289,7 @@ TEST(BTCheckerController, DetectsARealProcessNamedLikeAKnownClient)
     ASSERT_TRUE(turn.taken());
     bvTest::TempDir dir("bvbtreal");
     const boost::filesystem::path program = dir.path() / "Tribler";
-    boost::filesystem::copy_file("/bin/sleep", program);
+    bvTest::copyFile("/bin/sleep", program);
     bvUI::BTCheckerController checker(nullptr, nullptr, nullptr);
     if (checker.isTorrentClientRunning())
         GTEST_SKIP() << "a known client already runs on this machine";
