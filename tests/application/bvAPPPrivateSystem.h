@@ -307,7 +307,8 @@ private:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-    bvTest::RootOnlyDir m_layers{"bvapp-private-system"};
+    // On /run: the layers may not lie below a folder they overlay (/var, /usr).
+    bvTest::RootOnlyDir m_layers{"bvapp-private-system", "/run"};
     std::vector<boost::filesystem::path> m_folders;
     std::vector<boost::filesystem::path> m_hidden;
     pid_t m_holder = -1;

@@ -3,6 +3,7 @@
 // Where a client program may lie when the helper is installed for it: only a
 // path no one but root can change is one root's update installer may restart.
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <string>
@@ -14,12 +15,26 @@
 
 namespace bvTest {
 
+// Where root-only folders for programs go: /run, unless it is mounted noexec
+// (as Debian mounts its tmpfs), where nothing placed could be run; then /var/lib.
+inline boost::filesystem::path rootOnlyProgramParent()
+{
+    struct statvfs run {};
+    if (::statvfs("/run", &run) == 0 && !(run.f_flag & ST_NOEXEC)) return "/run";
+    return "/var/lib";
+}
+
 // A folder whose every parent is root's and writable by no one else (the
 // system temporary folder is open to all), for paths only root controls.
 class RootOnlyDir
 {
 public:
-    explicit RootOnlyDir(const std::string& prefix) : m_dir(prefix, "/run") { ::chmod(m_dir.path().c_str(), 0755); }
+    explicit RootOnlyDir(const std::string& prefix,
+                         const boost::filesystem::path& parent = rootOnlyProgramParent())
+        : m_dir(prefix, parent)
+    {
+        ::chmod(m_dir.path().c_str(), 0755);
+    }
     const boost::filesystem::path& path() const { return m_dir.path(); }
     boost::filesystem::path operator/(const std::string& name) const { return m_dir / name; }
 

@@ -35,6 +35,7 @@
 #include "components/ipc/bvIPCMessageClient.h"
 #include "components/update_framework/bvUPDatafile.h"
 #include "tests/components/ipc/bvIPCTestSupport.h"
+#include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -163,7 +164,7 @@ TEST_P(AnotherMembersUpdate, EndsThisClientForTheInstalledProgram)
     bvTest::LogCapture log;
     // B's client, installed where only root can change it, and recorded by the
     // helper's installation as the client an update replaces.
-    bvTest::TempDir installation("bvinstalled", "/run");
+    bvTest::TempDir installation("bvinstalled", bvTest::rootOnlyProgramParent());
     const fs::path program = installation.path() / "bin" / "BrevantoVPN";
     fs::create_directories(program.parent_path());
     putInPlace(program, "3.9.0");
