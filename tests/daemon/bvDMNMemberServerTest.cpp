@@ -344,10 +344,11 @@ TEST_F(HelperWithAMembersServer, AMemberAskingAgainAndAgainThroughTheirServerKee
             }
             if (alive > mostAlive) mostAlive = alive;
         };
-        // Alice asks again at once after every refusal, until the helper goes
-        // (Bob's installer started) or a bounded number of tries is spent.
+        // Alice asks again at once after every refusal, until Bob is answered
+        // (his installer started, the helper goes) or her tries are spent.
+        std::atomic<bool> bobAnswered{false};
         std::thread asking([&] {
-            for (int tries = 0; tries < 2000; ++tries) {
+            for (int tries = 0; tries < 2000 && !bobAnswered; ++tries) {
                 a.send(updateFrom(home / "fz" / "package"));
                 countOpeners();
                 if (next(a) != state(Notification::UpdateError)) return;
@@ -358,6 +359,7 @@ TEST_F(HelperWithAMembersServer, AMemberAskingAgainAndAgainThroughTheirServerKee
         EXPECT_TRUE(bvTest::waitUntil([&] { return refusals >= 3; }, kWaitMs)) << helper.log();
         b.send(bobs);
         const auto started = boost::dynamic_pointer_cast<Notification>(b.receive(kWaitMs));
+        bobAnswered = true;
         asking.join();
         ASSERT_TRUE(started) << helper.log();
         EXPECT_EQ(Notification::UpdateStarted, started->type()) << helper.log();
