@@ -64,25 +64,45 @@ public:
         return *children;
     }
 
-    void add(pid_t pid)
+    void add(pid_t pid, uid_t member)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_children.push_back(pid);
+        m_children.push_back({pid, member});
     }
 
     void collectEnded()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        collectEndedLocked();
+    }
+
+    bool holdsOneOf(uid_t member)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        collectEndedLocked();
+        for (const Child& child : m_children)
+            if (child.member == member) return true;
+        return false;
+    }
+
+private:
+    struct Child
+    {
+        pid_t pid;
+        uid_t member;  // -1: charged to no one
+    };
+
+    void collectEndedLocked()
+    {
         for (auto it = m_children.begin(); it != m_children.end();) {
-            const pid_t ended = ::waitpid(*it, nullptr, WNOHANG);
+            const pid_t ended = ::waitpid(it->pid, nullptr, WNOHANG);
             const bool waiting = ended == 0 || (ended < 0 && errno == EINTR);
             it = waiting ? it + 1 : m_children.erase(it);  // gone, or not ours to wait for
         }
     }
 
-private:
     std::mutex m_mutex;
-    std::vector<pid_t> m_children;
+    std::vector<Child> m_children;
 };
 
 }  // namespace
@@ -90,6 +110,11 @@ private:
 void MemberProcess::collectAbandoned()
 {
     AbandonedChildren::instance().collectEnded();
+}
+
+bool MemberProcess::abandonedOf(uid_t member)
+{
+    return member != static_cast<uid_t>(-1) && AbandonedChildren::instance().holdsOneOf(member);
 }
 
 MemberProcess::MemberProcess(int keep, const std::function<void()>& body)
@@ -111,7 +136,7 @@ MemberProcess::~MemberProcess()
     ::kill(m_pid, SIGKILL);
     // Killed, it ends at once unless the kernel holds it in a file system that
     // does not answer; then it ends when that file system does, or goes.
-    if (::waitpid(m_pid, nullptr, WNOHANG) == 0) AbandonedChildren::instance().add(m_pid);
+    if (::waitpid(m_pid, nullptr, WNOHANG) == 0) AbandonedChildren::instance().add(m_pid, m_member);
     collectAbandoned();
 }
 
@@ -119,7 +144,7 @@ void MemberProcess::leave()
 {
     if (m_pid <= 0 || m_reaped) return;
     m_reaped = true;  // from now on collected with the abandoned ones
-    AbandonedChildren::instance().add(m_pid);
+    AbandonedChildren::instance().add(m_pid, m_member);
 }
 
 bool MemberProcess::waitUntil(std::chrono::steady_clock::time_point deadline, int& status)

@@ -45,8 +45,16 @@ public:
     // Collects the abandoned children that have ended; never waits.
     static void collectAbandoned();
 
+    // Counts the child as the work of `member` (a uid) once it is abandoned,
+    // so that whoever serves that member can hold off while it lives.
+    void chargeTo(uid_t member) { m_member = member; }
+    // Whether a child charged to `member` was abandoned and is not collected yet
+    // (those that have ended are collected first); never waits.
+    static bool abandonedOf(uid_t member);
+
 private:
     pid_t m_pid = -1;
+    uid_t m_member = static_cast<uid_t>(-1);
     int m_pidfd = -1;  // -1 where the kernel has no pidfd: the wait then polls
     bool m_reaped = false;
 };

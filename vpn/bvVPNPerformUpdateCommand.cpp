@@ -1,5 +1,7 @@
 #include "vpn/bvVPNPerformUpdateCommand.h"
 
+#include <memory>
+
 #include <boost/make_shared.hpp>
 #include <boost/optional.hpp>
 #include <boost/signals2/connection.hpp>
@@ -97,31 +99,50 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
     }
     const int asked = m_monitorPort;
     const uid_t uid = caller->uid;
-    const bool accepted = stager->stageAsync(
+    // What the installer's start said, kept for the answer.
+    struct Outcome
+    {
+        bool failed = false;
+        UpdateRefusal refusal = UpdateRefusal::CouldNotStart;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    const UpdateStager::Acceptance acceptance = stager->stageAsync(
         *caller, package,
-        [service, asked, uid, requester](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
+        [service, requester, outcome](bool staged, const UpdateStager::Staged&, const std::string& reason) {
             if (!staged) {
                 BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
                 reportFailure(*service, requester);
-                return;
+            } else if (outcome->failed) {
+                reportFailure(*service, requester, outcome->refusal);
             }
+        },
+        // Nothing is staged over the package until its installer has started.
+        [service, asked, uid, requester, outcome](const UpdateStager::Staged& files) {
             const int port = monitorPortOf(asked, uid);
             if (!requester) {
                 service->performUpdate(files.package, port, uid);
                 return;
             }
             // The service reports a failed start on this thread, before it returns.
-            bool failed = false;
             {
-                const boost::signals2::scoped_connection watch =
-                    service->sigUpdateError().connect([&failed](const std::string&) { failed = true; });
+                const boost::signals2::scoped_connection watch = service->sigUpdateError().connect(
+                    [outcome](const std::string&) { outcome->failed = true; });
                 service->performUpdate(files.package, port, uid);
             }
-            if (failed) reportFailure(*service, requester, service->lastUpdateRefusal());
+            if (outcome->failed) outcome->refusal = service->lastUpdateRefusal();
         });
-    if (!accepted) {
-        BV_LOG_ERROR(getLogger(), "Refusing the update installer: another update is being staged.");
+    switch (acceptance) {
+    case UpdateStager::Acceptance::Accepted:
+        break;
+    case UpdateStager::Acceptance::Finishing:
+        BV_LOG_ERROR(getLogger(), "Refusing the update installer: the helper is ending.");
         reportFailure(*service, requester);
+        break;
+    case UpdateStager::Acceptance::EarlierRequestHeld:
+        BV_LOG_ERROR(getLogger(), "Refusing the update installer: an earlier request of this user still waits for "
+                                  "its package to open.");
+        reportFailure(*service, requester, UpdateRefusal::EarlierRequestHeld);
+        break;
     }
 }
 

@@ -17,6 +17,10 @@ enum class UpdateRefusal : std::int32_t
     // This version's installer already ran since the computer started and
     // ended without installing it: it may be tried again after a restart.
     TriedThisBoot = 3,
+    // An earlier request of the same user still waits for their package's
+    // folder to open (its file system did not answer in time): none of theirs
+    // is taken until that attempt has ended.
+    EarlierRequestHeld = 4,
 };
 
 inline UpdateRefusal updateRefusalFromNumber(std::int32_t number)
@@ -25,6 +29,7 @@ inline UpdateRefusal updateRefusalFromNumber(std::int32_t number)
     case static_cast<std::int32_t>(UpdateRefusal::AlreadyTried): return UpdateRefusal::AlreadyTried;
     case static_cast<std::int32_t>(UpdateRefusal::NotSigned): return UpdateRefusal::NotSigned;
     case static_cast<std::int32_t>(UpdateRefusal::TriedThisBoot): return UpdateRefusal::TriedThisBoot;
+    case static_cast<std::int32_t>(UpdateRefusal::EarlierRequestHeld): return UpdateRefusal::EarlierRequestHeld;
     default: return UpdateRefusal::CouldNotStart;
     }
 }

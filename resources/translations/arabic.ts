@@ -1838,6 +1838,10 @@ Log out of the computer, log in again and start Brevanto.</source>
         <translation>فشلت عملية التحديث. سبق تشغيل برنامج تثبيت هذا الإصدار منذ بدء تشغيل هذا الكمبيوتر ولم يثبّته. أعد تشغيل الكمبيوتر للمحاولة مرة أخرى.</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>فشلت عملية التحديث. لم تنتهِ بعد محاولة سابقة لفتح ملفات التحديث. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>فشلت عملية التحديث. سبق تثبيت هذا الإصدار أو تجربته على هذا الكمبيوتر، لذا لن يُعرض مرة أخرى.</translation>
     </message>

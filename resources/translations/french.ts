@@ -1838,6 +1838,10 @@ Fermez votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brev
         <translation>La mise à jour a échoué. Le programme d'installation de cette version a déjà été exécuté depuis le démarrage de cet ordinateur sans l'installer. Redémarrez l'ordinateur pour réessayer.</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>La mise à jour a échoué. Une tentative précédente d'ouvrir les fichiers de la mise à jour n'est pas encore terminée. Réessayez plus tard.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>La mise à jour a échoué. Cette version a déjà été installée ou essayée sur cet ordinateur ; elle ne sera donc plus proposée.</translation>
     </message>

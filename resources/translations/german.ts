@@ -1838,6 +1838,10 @@ Melden Sie sich vom Computer ab und wieder an, und starten Sie Brevanto.</transl
         <translation>Die Aktualisierung ist fehlgeschlagen. Das Installationsprogramm dieser Version wurde seit dem Start dieses Computers bereits ausgeführt und hat sie nicht installiert. Starten Sie den Computer neu, um es erneut zu versuchen.</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Ein früherer Versuch, die Dateien der Aktualisierung zu öffnen, ist noch nicht abgeschlossen. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Die Aktualisierung ist fehlgeschlagen. Diese Version wurde auf diesem Computer bereits installiert oder versucht und wird daher nicht mehr angeboten.</translation>
     </message>

@@ -1838,6 +1838,10 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
         <translation>Proses pembaruan gagal. Penginstal versi ini sudah dijalankan sejak komputer ini dinyalakan, tetapi tidak memasangnya. Mulai ulang komputer untuk mencoba lagi.</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>Proses pembaruan gagal. Upaya sebelumnya untuk membuka berkas pembaruan belum selesai. Coba lagi nanti.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Proses pembaruan gagal. Versi ini sudah pernah dipasang atau dicoba di komputer ini, jadi tidak akan ditawarkan lagi.</translation>
     </message>

@@ -1839,6 +1839,10 @@ Log out of the computer, log in again and start Brevanto.</source>
         <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。こ⁠のバ⁠ー⁠ジ⁠ョ⁠ン⁠のイ⁠ン⁠ス⁠ト⁠ー⁠ラ⁠ー⁠はこ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠の起⁠動⁠後⁠に既⁠に実⁠行⁠さ⁠れ⁠ま⁠し⁠た⁠が⁠、イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。も⁠う⁠一⁠度試⁠す⁠に⁠は⁠、コ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠のフ⁠ァ⁠イ⁠ル⁠を開⁠く以⁠前⁠の試⁠み⁠がま⁠だ終⁠わ⁠っ⁠てい⁠ま⁠せ⁠ん⁠。し⁠ば⁠ら⁠くし⁠て⁠か⁠らも⁠う⁠一⁠度お⁠試⁠しく⁠だ⁠さ⁠い⁠。</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。こ⁠のバ⁠ー⁠ジ⁠ョ⁠ン⁠はこ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠で既⁠にイ⁠ン⁠ス⁠ト⁠ー⁠ルま⁠た⁠は試⁠行⁠さ⁠れ⁠て⁠い⁠る⁠た⁠め⁠、今⁠後⁠は表⁠示⁠さ⁠れ⁠ま⁠せ⁠ん⁠。</translation>
     </message>

@@ -1838,6 +1838,10 @@ Wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
         <translation>Aktualizacja nie powiodła się. Instalator tej wersji został już uruchomiony od włączenia tego komputera i jej nie zainstalował. Uruchom ponownie komputer, aby spróbować jeszcze raz.</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>Aktualizacja nie powiodła się. Wcześniejsza próba otwarcia plików aktualizacji jeszcze się nie zakończyła. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Aktualizacja nie powiodła się. Ta wersja została już zainstalowana lub wypróbowana na tym komputerze, więc nie będzie ponownie proponowana.</translation>
     </message>

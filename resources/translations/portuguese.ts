@@ -1838,6 +1838,10 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
         <translation>Falha na atualização. O instalador desta versão já foi executado desde que este computador foi ligado e não a instalou. Reinicie o computador para tentar novamente.</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>Falha na atualização. Uma tentativa anterior de abrir os arquivos da atualização ainda não terminou. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Falha na atualização. Esta versão já foi instalada ou tentada neste computador, por isso não será oferecida novamente.</translation>
     </message>

@@ -1838,6 +1838,10 @@ Log out of the computer, log in again and start Brevanto.</source>
         <translation>Не удалось выполнить обновление. Установщик этой версии уже запускался после включения этого компьютера и не установил её. Перезагрузите компьютер, чтобы повторить попытку.</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>Не удалось выполнить обновление. Предыдущая попытка открыть файлы обновления ещё не завершилась. Повторите попытку позже.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Не удалось выполнить обновление. Эта версия уже была установлена или опробована на этом компьютере, поэтому больше не будет предлагаться.</translation>
     </message>

@@ -1838,6 +1838,10 @@ Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
         <translation>La actualización ha fallado. El instalador de esta versión ya se ejecutó desde que se encendió este equipo y no la instaló. Reinicia el equipo para volver a intentarlo.</translation>
     </message>
     <message>
+        <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
+        <translation>La actualización ha fallado. Un intento anterior de abrir los archivos de la actualización aún no ha terminado. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>La actualización ha fallado. Esta versión ya se instaló o se intentó instalar en este equipo, por lo que no se volverá a ofrecer.</translation>
     </message>

@@ -1,17 +1,25 @@
-// The built helper while a member's own FUSE server stops answering in the
-// middle of a request the helper makes with that member's rights. Such a
-// request cannot be ended, not even by SIGKILL: the helper must hand nothing of
-// its own to what makes it, and wait for it only so long. Needs root (other
-// users, a group, a mount).
+// The built helper while a request it makes with a member's rights is held in
+// the kernel, or would be by a member's own FUSE server that never answers
+// (then not even SIGKILL ends it): the helper hands nothing of its own to what
+// makes it, waits for it only so long, asks such a server nothing, and lets no
+// member's held request hold up another member. Needs root (other users, a
+// group, a mount, fanotify).
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/fanotify.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +32,7 @@
 #include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
@@ -76,6 +85,54 @@ std::vector<pid_t> childrenOf(pid_t pid)
     return children;
 }
 
+// Holds every open of one folder until allow() (fanotify's open permission,
+// which only that folder is marked for): whoever opens it waits in the kernel.
+class OpenGate
+{
+public:
+    explicit OpenGate(const fs::path& folder)
+    {
+        m_fanotify = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+        if (m_fanotify < 0 ||
+            ::fanotify_mark(m_fanotify, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD, folder.c_str()) != 0)
+            m_failure = std::string("needs fanotify's open permission events: ") + ::strerror(errno);
+    }
+    ~OpenGate()
+    {
+        allow();
+        if (m_fanotify >= 0) ::close(m_fanotify);  // whatever it still holds goes on
+    }
+    OpenGate(const OpenGate&) = delete;
+    OpenGate& operator=(const OpenGate&) = delete;
+
+    const std::string& failure() const { return m_failure; }
+
+    bool waitForOpen(int timeoutMs)
+    {
+        pollfd ready{m_fanotify, POLLIN, 0};
+        fanotify_event_metadata event{};
+        if (::poll(&ready, 1, timeoutMs) != 1 ||
+            ::read(m_fanotify, &event, sizeof event) != static_cast<ssize_t>(sizeof event) || event.fd < 0)
+            return false;
+        m_held = event.fd;
+        return true;
+    }
+
+    void allow()
+    {
+        if (m_held < 0) return;
+        const fanotify_response response{m_held, FAN_ALLOW};
+        (void)!::write(m_fanotify, &response, sizeof response);
+        ::close(m_held);
+        m_held = -1;
+    }
+
+private:
+    int m_fanotify = -1;
+    int m_held = -1;
+    std::string m_failure;
+};
+
 class HelperWithAMembersServer : public ::testing::Test
 {
 protected:
@@ -119,6 +176,22 @@ protected:
         return update;
     }
 
+    // Bob's newer signed package, whose installer notes in `marker` that it ran.
+    bvVPN::PerformUpdateCommand bobsUpdate(const fs::path& marker) const
+    {
+        const fs::path folder = dir / "bobs";
+        bvPKGTest::SignedPackage package;
+        package.version = "3.10.0";
+        package.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho ran > " + marker.native() + "\n";
+        package.files["Commands"] = "restart|ui\n";
+        package.write(key, folder);
+        ::chmod((folder / "installer/BVUpdInstaller").c_str(), 0755);
+        ::lchown(folder.c_str(), bob.uid, bob.gid);
+        for (fs::recursive_directory_iterator it(folder), end; it != end; ++it)
+            ::lchown(it->path().c_str(), bob.uid, bob.gid);
+        return updateFrom(folder);
+    }
+
     // No child of the helper holds its daemon lock, any socket of its own (the
     // listening one, its clients'), or its output; and it has one at least.
     static void expectChildrenHoldNothingOfIt(const HelperProcess& helper, const HelperTree& tree)
@@ -154,12 +227,13 @@ protected:
     HelperProcess::Options options;
 };
 
-// Alice names a package through a FUSE file system of her own, for her alone
-// (no allow_other), whose server reads the helper's request and never answers.
-// Meanwhile Bob is served, the update is refused to Alice once its limit is
-// past and the stager is free again; the helper then ends as it is told, within
-// its stop limit, and the next helper takes the lock at once and serves Bob.
-TEST_F(HelperWithAMembersServer, AServerThatNeverAnswersHoldsUpNoOtherMemberNorTheNextHelper)
+// Alice's opener is held in the kernel while it opens her package folder
+// (fanotify here; a file system of hers that never answers would hold it
+// unkillably). Her next request is refused at once, in words her client shows;
+// Bob is served meanwhile, the opener holds nothing of the helper's, and the
+// helper ends as it is told, within its stop limit, letting the opener go; the
+// next helper takes the lock at once and serves Bob.
+TEST_F(HelperWithAMembersServer, AHeldOpenerHoldsUpNoOtherMemberNorTheNextHelper)
 {
     struct Row
     {
@@ -168,12 +242,13 @@ TEST_F(HelperWithAMembersServer, AServerThatNeverAnswersHoldsUpNoOtherMemberNorT
     };
     const Row rows[] = {{"the stop signal", true}, {"the last client leaving", false}};
     const unsigned int stopLimitMs = bvVPN::HelperSettings().stopLimitMs;
+    const fs::path package = home / "package";
+    fs::create_directories(package);
+    ::chown(package.c_str(), alice.uid, alice.gid);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        bvTest::NeverAnsweringMount mount(home / "fz", S_IFDIR | 0755, alice.uid, alice.gid,
-                                          {/*allowOther=*/false, /*readsRequests=*/true});
-        BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
-        options.prefix = {"/usr/bin/nsenter", "--mount=" + mount.namespaceFile(), "--"};
+        OpenGate gate(package);
+        BV_REQUIRE(gate.failure());
         {
             HelperProcess helper(tree, options);
             Client a = connect(alice);
@@ -182,19 +257,22 @@ TEST_F(HelperWithAMembersServer, AServerThatNeverAnswersHoldsUpNoOtherMemberNorT
                 client->send(bvAPP::RestoreStateCommand());
                 ASSERT_EQ("restored", next(*client)) << helper.log();
             }
-            a.send(updateFrom(home / "fz" / "package"));
-            ASSERT_TRUE(mount.waitForRequest(kWaitMs)) << "the helper never asked the member's server\n"
-                                                       << helper.log();
+            a.send(updateFrom(package));
+            ASSERT_TRUE(gate.waitForOpen(kWaitMs)) << "the helper never opened the member's package\n"
+                                                   << helper.log();
+            a.send(updateFrom(package));
+            const auto refused = boost::dynamic_pointer_cast<Notification>(a.receive(kWaitMs));
+            ASSERT_TRUE(refused) << helper.log();
+            EXPECT_EQ(Notification::UpdateError, refused->type());
+            EXPECT_EQ(bvVPN::UpdateRefusal::EarlierRequestHeld, refused->refusal());
+            EXPECT_TRUE(helper.waitForLog("Refusing the update installer: an earlier request of this user still "
+                                          "waits for its package to open.",
+                                          kWaitMs))
+                << helper.log();
 
             b.send(bvAPP::RestoreStateCommand());
             EXPECT_EQ("restored", next(b)) << helper.log();
             ASSERT_NO_FATAL_FAILURE(expectChildrenHoldNothingOfIt(helper, tree));
-
-            EXPECT_EQ(state(Notification::UpdateError), next(a)) << helper.log();
-            EXPECT_NE(std::string::npos,
-                      helper.log().find("Refusing the update installer: the files could not be opened as the user "
-                                        "who asked"))
-                << helper.log();
             b.send(updateFrom(dir / "bob" / "package"));  // none there: refused at once
             EXPECT_EQ(state(Notification::UpdateError), next(b)) << helper.log();
             EXPECT_EQ(std::string::npos, helper.log().find("another update is being staged")) << helper.log();
@@ -208,6 +286,7 @@ TEST_F(HelperWithAMembersServer, AServerThatNeverAnswersHoldsUpNoOtherMemberNorT
             EXPECT_EQ(0, helper.waitExit(static_cast<int>(stopLimitMs))) << helper.log();
             EXPECT_EQ(std::string::npos, helper.log().find("did not end")) << helper.log();
         }
+        gate.allow();
         fs::remove(tree.logFile());
         HelperProcess following(tree, options);
         Client b = connect(bob);
@@ -219,6 +298,89 @@ TEST_F(HelperWithAMembersServer, AServerThatNeverAnswersHoldsUpNoOtherMemberNorT
         ASSERT_LE(0, probe);
         EXPECT_NE(0, ::flock(probe, LOCK_EX | LOCK_NB)) << "the following helper does not hold the lock";
         ::close(probe);
+    }
+}
+
+// Alice names a package below a FUSE file system of her own, for her alone (no
+// allow_other), whose server reads every request and answers none, and asks
+// again as soon as she is refused. The helper asks her server nothing: each
+// request is refused at once, at most one opener of hers lives at any moment,
+// and Bob's genuine update, asked for meanwhile, is staged and started on his
+// first ask. Once her server is gone, nothing of hers that the helper started
+// remains.
+TEST_F(HelperWithAMembersServer, AMemberAskingAgainAndAgainThroughTheirServerKeepsNoOneElsesUpdateOut)
+{
+    std::set<std::pair<pid_t, std::string>> openers;  // each with its start time
+    {
+        bvTest::NeverAnsweringMount mount(home / "fz", S_IFDIR | 0755, alice.uid, alice.gid,
+                                          {/*allowOther=*/false, /*readsRequests=*/true});
+        BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+        options.prefix = {"/usr/bin/nsenter", "--mount=" + mount.namespaceFile(), "--"};
+        const fs::path ran = dir / "ran";
+        const bvVPN::PerformUpdateCommand bobs = bobsUpdate(ran);
+        HelperProcess helper(tree, options);
+        Client a = connect(alice);
+        Client b = connect(bob);
+        for (Client* client : {&a, &b}) {
+            client->send(bvAPP::RestoreStateCommand());
+            ASSERT_EQ("restored", next(*client)) << helper.log();
+        }
+        std::atomic<int> refusals{0};
+        std::atomic<std::size_t> mostAlive{0};
+        std::mutex seen;
+        const auto countOpeners = [&] {
+            std::size_t alive = 0;
+            for (const pid_t child : childrenOf(helper.pid())) {
+                const std::string status = bvTest::readFile("/proc/" + std::to_string(child) + "/status");
+                const std::size_t uidLine = status.find("\nUid:");
+                if (uidLine == std::string::npos) continue;
+                std::istringstream line(status.substr(uidLine + 5));
+                uid_t uid = 0;
+                if (!(line >> uid) || uid != alice.uid) continue;
+                ++alive;
+                const std::string stat = bvTest::readFile("/proc/" + std::to_string(child) + "/stat");
+                std::lock_guard<std::mutex> lock(seen);
+                openers.insert({child, stat.substr(0, stat.find(' ', stat.rfind(')') + 2))});
+            }
+            if (alive > mostAlive) mostAlive = alive;
+        };
+        // Alice asks again at once after every refusal, until Bob is answered
+        // (his installer started, the helper goes) or her tries are spent.
+        std::atomic<bool> bobAnswered{false};
+        std::thread asking([&] {
+            for (int tries = 0; tries < 2000 && !bobAnswered; ++tries) {
+                a.send(updateFrom(home / "fz" / "package"));
+                countOpeners();
+                if (next(a) != state(Notification::UpdateError)) return;
+                ++refusals;
+                countOpeners();
+            }
+        });
+        EXPECT_TRUE(bvTest::waitUntil([&] { return refusals >= 3; }, kWaitMs)) << helper.log();
+        b.send(bobs);
+        const auto started = boost::dynamic_pointer_cast<Notification>(b.receive(kWaitMs));
+        bobAnswered = true;
+        asking.join();
+        ASSERT_TRUE(started) << helper.log();
+        EXPECT_EQ(Notification::UpdateStarted, started->type()) << helper.log();
+        EXPECT_EQ(0, helper.waitExit(kWaitMs)) << helper.log();
+        EXPECT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(ran) == "ran\n"; }, kWaitMs)) << helper.log();
+        const std::string log = helper.log();
+        EXPECT_EQ(std::string::npos, log.find("another update is being staged")) << log;
+        EXPECT_NE(std::string::npos, log.find("Refusing the update installer: the package cannot be used: a folder "
+                                              "on its path is on a file system of type fuse"))
+            << log;
+        EXPECT_GE(1u, mostAlive.load()) << "openers of Alice's alive at once";
+        EXPECT_FALSE(mount.waitForRequest(0)) << "the helper asked Alice's server";
+    }
+    // Her server is gone: no opener of hers is left, running or unreaped.
+    for (const auto& opener : openers) {
+        SCOPED_TRACE("opener " + std::to_string(opener.first));
+        const fs::path stat = "/proc/" + std::to_string(opener.first) + "/stat";
+        EXPECT_TRUE(bvTest::waitUntil([&] {
+            const std::string now = bvTest::readFile(stat);
+            return now.empty() || now.compare(0, opener.second.size(), opener.second) != 0;
+        }));
     }
 }
 

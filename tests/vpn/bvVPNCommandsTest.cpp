@@ -112,13 +112,14 @@ TEST(VPNCommands, NotificationsAndUpdateRequestReadBackTheirFields)
     // An update error says why; a kind this client does not know reads as "could not start".
     using Refusal = bvVPN::UpdateRefusal;
     for (const Refusal refusal :
-         {Refusal::CouldNotStart, Refusal::AlreadyTried, Refusal::NotSigned, Refusal::TriedThisBoot}) {
+         {Refusal::CouldNotStart, Refusal::AlreadyTried, Refusal::NotSigned, Refusal::TriedThisBoot,
+          Refusal::EarlierRequestHeld}) {
         const auto read = restoreAs<Notification>(save(Notification(Notification::UpdateError, refusal)));
         ASSERT_TRUE(read);
         EXPECT_EQ(Notification::UpdateError, read->type());
         EXPECT_EQ(refusal, read->refusal()) << static_cast<int>(refusal);
     }
-    const auto unknown = restoreAs<Notification>(save(Notification(Notification::UpdateError, Refusal(4))));
+    const auto unknown = restoreAs<Notification>(save(Notification(Notification::UpdateError, Refusal(5))));
     ASSERT_TRUE(unknown);
     EXPECT_EQ(Refusal::CouldNotStart, unknown->refusal());
 

@@ -3,10 +3,13 @@
 // owner lets it go, a reaper collects it whenever it ends.
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +20,8 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestNeverAnsweringMount.h"
+#include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNMemberProcess.h"
@@ -182,6 +187,65 @@ TEST(MemberProcess, IsWaitedForUpToItsLimitAndCollectedAfterwards)
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(3, WEXITSTATUS(status));
     ::close(pair[1]);
+}
+
+// A child given up on counts against the member it was charged to for as long
+// as it is not collected, whether it was let go or given up past its limit in a
+// file system that never answers (where SIGKILL does not end it); once it has
+// ended and is collected it counts no more. Other members are never charged.
+TEST(MemberProcess, AChildGivenUpCountsAgainstItsMemberUntilItIsCollected)
+{
+    const uid_t member = 61631;
+    const uid_t other = 61632;
+    {
+        SCOPED_TRACE("let go");
+        int pair[2];
+        ASSERT_EQ(0, ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair));
+        const int channel = pair[1];
+        {
+            bvVPN::MemberProcess child(channel, [channel] {
+                char byte;
+                while (::read(channel, &byte, 1) != 0) {
+                }
+                ::_exit(0);
+            });
+            child.chargeTo(member);
+            child.leave();
+        }
+        EXPECT_TRUE(bvVPN::MemberProcess::abandonedOf(member));
+        EXPECT_FALSE(bvVPN::MemberProcess::abandonedOf(other));
+        ::close(pair[0]);  // it ends now
+        ::close(pair[1]);
+        EXPECT_TRUE(bvTest::waitUntil([&] { return !bvVPN::MemberProcess::abandonedOf(member); }, 10000));
+    }
+    {
+        SCOPED_TRACE("given up in a file system that never answers");
+        BV_REQUIRE_ROOT("mounts");
+        const bvTest::TempDir dir("bvvpn-member-charged");
+        fs::create_directories(dir / "fz");
+        bvTest::NeverAnsweringMount mount(dir / "fz", S_IFDIR | 0755, member, member,
+                                          {/*allowOther=*/true, /*readsRequests=*/true});
+        BV_REQUIRE(mount.failure().empty() ? std::string() : "needs FUSE: " + mount.failure());
+        const std::string space = mount.namespaceFile();
+        const std::string inside = (dir / "fz" / "package").native();
+        {
+            bvVPN::MemberProcess child(-1, [&] {
+                const int fd = ::open(space.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0 || ::syscall(SYS_setns, fd, CLONE_NEWNS) != 0) ::_exit(1);
+                struct stat st {};
+                ::syscall(SYS_newfstatat, AT_FDCWD, inside.c_str(), &st, 0);
+                ::_exit(0);
+            });
+            child.chargeTo(member);
+            ASSERT_TRUE(mount.waitForRequest(10000)) << "the child never asked the file system";
+            int status = 0;
+            EXPECT_FALSE(child.waitUntil(Clock::now() + std::chrono::milliseconds(100), status));
+        }
+        EXPECT_TRUE(bvVPN::MemberProcess::abandonedOf(member)) << "killed, it still lives";
+        EXPECT_FALSE(bvVPN::MemberProcess::abandonedOf(other));
+        mount.abort();
+        EXPECT_TRUE(bvTest::waitUntil([&] { return !bvVPN::MemberProcess::abandonedOf(member); }, 10000));
+    }
 }
 
 }  // namespace

@@ -554,10 +554,11 @@ TEST_F(UpdateStagerTest, WhatStagingLogsIsChargedToTheMemberWhoAsked)
         std::promise<std::pair<bool, std::string>> reported;
         {
             const bvCOR::LogSession asking(row.session);
-            ASSERT_TRUE(stager.stageAsync(caller, row.folder,
-                                          [&](bool staged, const bvVPN::UpdateStager::Staged&, const std::string&) {
-                                              reported.set_value({staged, bvCOR::LogSession::current()});
-                                          }));
+            ASSERT_EQ(bvVPN::UpdateStager::Acceptance::Accepted,
+                      stager.stageAsync(caller, row.folder,
+                                        [&](bool staged, const bvVPN::UpdateStager::Staged&, const std::string&) {
+                                            reported.set_value({staged, bvCOR::LogSession::current()});
+                                        }));
         }
         std::future<std::pair<bool, std::string>> report = reported.get_future();
         ASSERT_EQ(std::future_status::ready, report.wait_for(std::chrono::seconds(20)));
@@ -657,15 +658,17 @@ TEST_F(UpdateStagerTest, TheEndWaitsForAStagingOnlyUpToItsLimit)
     std::promise<void> reported;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    ASSERT_TRUE(stager.stageAsync(caller, home / "update",
-                                  [&, released](bool, const bvVPN::UpdateStager::Staged&, const std::string&) {
-                                      reported.set_value();
-                                      released.wait();
-                                  }));
+    ASSERT_EQ(bvVPN::UpdateStager::Acceptance::Accepted,
+              stager.stageAsync(caller, home / "update",
+                                [&, released](bool, const bvVPN::UpdateStager::Staged&, const std::string&) {
+                                    reported.set_value();
+                                    released.wait();
+                                }));
     ASSERT_EQ(std::future_status::ready, reported.get_future().wait_for(std::chrono::seconds(20)));
     EXPECT_FALSE(stager.finish(std::chrono::milliseconds(50)));
-    EXPECT_FALSE(stager.stageAsync(caller, home / "update", [](bool, const bvVPN::UpdateStager::Staged&,
-                                                               const std::string&) { ADD_FAILURE() << "staged"; }));
+    EXPECT_EQ(bvVPN::UpdateStager::Acceptance::Finishing,
+              stager.stageAsync(caller, home / "update", [](bool, const bvVPN::UpdateStager::Staged&,
+                                                            const std::string&) { ADD_FAILURE() << "staged"; }));
     release.set_value();
     EXPECT_TRUE(stager.finish(std::chrono::seconds(20)));
 }

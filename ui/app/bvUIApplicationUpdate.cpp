@@ -303,6 +303,11 @@ void Application::Impl::updateRefused()
         failUpdate(tr("Update process failed. This version's installer already ran since this computer started and "
                       "did not install it. Restart the computer to try again."));
         break;
+    case bvVPN::UpdateRefusal::EarlierRequestHeld:
+        // Kept on offer: the folder that did not answer may yet, or be let go.
+        failUpdate(tr("Update process failed. An earlier attempt to open the update's files has not finished yet. "
+                      "Try again later."));
+        break;
     case bvVPN::UpdateRefusal::CouldNotStart:
         failUpdate(tr("Update process failed. Unable to start update installer process."));
         break;

@@ -342,6 +342,10 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
          "Update process failed. This version's installer already ran since this computer started and did not "
          "install it. Restart the computer to try again.",
          false},
+        // Still on offer: the folder that did not answer may yet.
+        {"an earlier request still held", bvVPN::UpdateRefusal::EarlierRequestHeld,
+         "Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.",
+         false},
         {"could not start", bvVPN::UpdateRefusal::CouldNotStart,
          "Update process failed. Unable to start update installer process.", false},
     };
@@ -571,7 +575,7 @@ TEST_F(UpdateTest, ARefusalThisClientDidNotAskForLeavesItsOfferAlone)
     ASSERT_TRUE(updater.datafile().writeConfig(bvUITest::storedOffer("99.0.1", true)));
     for (const bvVPN::UpdateRefusal refusal :
          {bvVPN::UpdateRefusal::AlreadyTried, bvVPN::UpdateRefusal::NotSigned, bvVPN::UpdateRefusal::TriedThisBoot,
-          bvVPN::UpdateRefusal::CouldNotStart}) {
+          bvVPN::UpdateRefusal::EarlierRequestHeld, bvVPN::UpdateRefusal::CouldNotStart}) {
         SCOPED_TRACE(static_cast<int>(refusal));
         log.clear();
         ModalBoxAnswer answer(QMessageBox::Ok);

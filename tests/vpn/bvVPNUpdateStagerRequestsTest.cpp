@@ -1,0 +1,267 @@
+// Requests to the update stager from several members at once: opening one
+// member's package holds up no other member, a member has one opener at a time,
+// and the answer to a request comes once the stager is free again. Needs root
+// (other users' rights, fanotify).
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/fanotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <string>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "tests/components/update_package/bvPKGTestPackage.h"
+#include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNMemberProcess.h"
+#include "vpn/bvVPNUpdateStager.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvVPN::UpdateStager;
+using Acceptance = UpdateStager::Acceptance;
+
+const auto kWait = std::chrono::seconds(20);
+
+// How a request went, once `done` has told.
+struct Report
+{
+    bool staged = false;
+    std::string reason;
+};
+
+// Holds every open of one folder until allow() (fanotify's open permission,
+// which only that folder is marked for).
+class OpenGate
+{
+public:
+    explicit OpenGate(const fs::path& folder)
+    {
+        m_fanotify = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+        if (m_fanotify < 0 ||
+            ::fanotify_mark(m_fanotify, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD, folder.c_str()) != 0)
+            m_failure = std::string("needs fanotify's open permission events: ") + ::strerror(errno);
+    }
+    ~OpenGate()
+    {
+        allow();
+        if (m_fanotify >= 0) ::close(m_fanotify);  // whatever it still holds goes on
+    }
+    OpenGate(const OpenGate&) = delete;
+    OpenGate& operator=(const OpenGate&) = delete;
+
+    const std::string& failure() const { return m_failure; }
+
+    bool waitForOpen(int timeoutMs)
+    {
+        pollfd ready{m_fanotify, POLLIN, 0};
+        fanotify_event_metadata event{};
+        if (::poll(&ready, 1, timeoutMs) != 1 ||
+            ::read(m_fanotify, &event, sizeof event) != static_cast<ssize_t>(sizeof event) || event.fd < 0)
+            return false;
+        m_held = event.fd;
+        return true;
+    }
+
+    void allow()
+    {
+        if (m_held < 0) return;
+        const fanotify_response response{m_held, FAN_ALLOW};
+        (void)!::write(m_fanotify, &response, sizeof response);
+        ::close(m_held);
+        m_held = -1;
+    }
+
+private:
+    int m_fanotify = -1;
+    int m_held = -1;
+    std::string m_failure;
+};
+
+class StagerRequestsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to open files as other users";
+        for (bvIPC::PeerCredentials* who : {&alice, &bob}) who->pid = ::getpid();
+        alice.uid = alice.gid = 61611;
+        bob.uid = bob.gid = 61612;
+        ::chmod(dir.path().c_str(), 0755);
+        bvTest::writeFile(dir / "pub.pem", key.publicPem());
+        package.files["installer/BVUpdInstaller"] = "#!/bin/sh\n";
+        package.files["Commands"] = "restart|ui\n";
+        writeAs(alice, "Alice's\n");
+        writeAs(bob, "Bob's\n");
+    }
+
+    fs::path packageOf(const bvIPC::PeerCredentials& who) const
+    {
+        return dir / std::to_string(who.uid) / "update";
+    }
+
+    // `who`'s signed package, its commands saying `commands`, all theirs.
+    void writeAs(const bvIPC::PeerCredentials& who, const std::string& commands)
+    {
+        bvPKGTest::SignedPackage theirs = package;
+        theirs.files["Commands"] = commands;
+        const fs::path home = packageOf(who).parent_path();
+        theirs.write(key, home / "update");
+        for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
+            ::lchown(it->path().c_str(), who.uid, who.gid);
+        ::chown(home.c_str(), who.uid, who.gid);
+        ::chmod(home.c_str(), 0700);
+    }
+
+    // Asks for `who`'s package; its report comes through the returned future.
+    std::future<Report> ask(const bvIPC::PeerCredentials& who, Acceptance expected = Acceptance::Accepted,
+                            const fs::path& folder = fs::path(), UpdateStager::HandOff handOff = nullptr)
+    {
+        const auto reported = std::make_shared<std::promise<Report>>();
+        std::future<Report> report = reported->get_future();
+        const Acceptance acceptance = stager.stageAsync(
+            who, folder.empty() ? packageOf(who) : folder,
+            [reported](bool staged, const UpdateStager::Staged&, const std::string& reason) {
+                reported->set_value({staged, reason});
+            },
+            std::move(handOff));
+        EXPECT_EQ(static_cast<int>(expected), static_cast<int>(acceptance)) << "asked for " << who.uid;
+        return report;
+    }
+
+    static Report reportOf(std::future<Report>& report)
+    {
+        if (report.wait_for(kWait) != std::future_status::ready) {
+            ADD_FAILURE() << "no report";
+            return Report{false, "no report"};
+        }
+        return report.get();
+    }
+
+    bvTest::TempDir dir{"bvstager-requests"};
+    bvIPC::PeerCredentials alice;
+    bvIPC::PeerCredentials bob;
+    bvPKGTest::TestKey key;
+    bvPKGTest::SignedPackage package;
+    UpdateStager stager{dir / "staging", dir / "pub.pem"};
+};
+
+// A request made on hearing the answer to the last one, refused or staged,
+// finds the stager free: it is staged, not told another update is being staged.
+TEST_F(StagerRequestsTest, ARequestMadeOnHearingTheAnswerFindsTheStagerFree)
+{
+    struct Row
+    {
+        const char* name;
+        fs::path folder;
+        bool staged;
+    };
+    const Row rows[] = {
+        {"after a refusal", dir / "none" / "update", false},
+        {"after a staged package", fs::path(), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::promise<Report> next;
+        const Acceptance acceptance = stager.stageAsync(
+            alice, row.folder.empty() ? packageOf(alice) : row.folder,
+            [&](bool staged, const UpdateStager::Staged&, const std::string& reason) {
+                EXPECT_EQ(row.staged, staged) << reason;
+                std::future<Report> bobs = ask(bob);
+                next.set_value(reportOf(bobs));
+            });
+        ASSERT_EQ(Acceptance::Accepted, acceptance);
+        std::future<Report> heard = next.get_future();
+        const Report bobs = reportOf(heard);
+        EXPECT_TRUE(bobs.staged) << bobs.reason;
+        EXPECT_EQ("Bob's\n", bvTest::readFile(dir / "staging" / "package" / "Commands"));
+    }
+}
+
+// Until a staged package is handed on, nothing is staged over it: a request
+// whose package opens meanwhile is refused, and the package stays whole.
+TEST_F(StagerRequestsTest, NothingIsStagedOverAPackageBeforeItIsHandedOn)
+{
+    Report bobs;
+    std::string handedOn;
+    std::future<Report> alices = ask(alice, Acceptance::Accepted, fs::path(), [&](const UpdateStager::Staged& files) {
+        std::future<Report> report = ask(bob);
+        bobs = reportOf(report);
+        handedOn = bvTest::readFile(files.package / "Commands");
+    });
+    const Report report = reportOf(alices);
+    EXPECT_TRUE(report.staged) << report.reason;
+    EXPECT_FALSE(bobs.staged);
+    EXPECT_EQ("another update is being staged", bobs.reason);
+    EXPECT_EQ("Alice's\n", handedOn);
+}
+
+// While one of a member's openers lives (still waited for, or given up and not
+// yet collected), that member's next request is refused at once and takes
+// nothing; another member's request is staged meanwhile, and once the opener
+// has ended the member is served again.
+TEST_F(StagerRequestsTest, OneOpenerPerMemberAtATimeAndNoOneElseWaitsForIt)
+{
+    const auto refusedAtOnce = [&] {
+        EXPECT_EQ(Acceptance::EarlierRequestHeld,
+                  stager.stageAsync(alice, packageOf(alice),
+                                    [](bool, const UpdateStager::Staged&, const std::string&) {
+                                        ADD_FAILURE() << "a held member's request was taken";
+                                    }));
+    };
+    const auto othersServed = [&] {
+        std::future<Report> bobs = ask(bob);
+        const Report report = reportOf(bobs);
+        EXPECT_TRUE(report.staged) << report.reason;
+    };
+    {
+        SCOPED_TRACE("an opener given up on, still alive");
+        int pipe[2];
+        ASSERT_EQ(0, ::pipe2(pipe, O_CLOEXEC));
+        const int end = pipe[0];
+        {
+            bvVPN::MemberProcess opener(end, [end] {
+                char byte;
+                while (::read(end, &byte, 1) != 0) {
+                }
+                ::_exit(0);
+            });
+            ASSERT_TRUE(opener.started());
+            opener.chargeTo(alice.uid);
+            opener.leave();
+        }
+        ::close(pipe[0]);
+        refusedAtOnce();
+        othersServed();
+        ::close(pipe[1]);  // it ends now
+        ASSERT_TRUE(bvTest::waitUntil([&] { return !bvVPN::MemberProcess::abandonedOf(alice.uid); }));
+        std::future<Report> alices = ask(alice);
+        EXPECT_TRUE(reportOf(alices).staged);
+    }
+    {
+        SCOPED_TRACE("an opener still waited for");
+        auto gate = std::make_unique<OpenGate>(packageOf(alice));
+        if (!gate->failure().empty()) GTEST_SKIP() << gate->failure();
+        std::future<Report> held = ask(alice);
+        ASSERT_TRUE(gate->waitForOpen(20000)) << "the opener never opened the package";
+        refusedAtOnce();
+        othersServed();
+        gate.reset();  // lets it go on, and holds no later open
+        const Report report = reportOf(held);
+        EXPECT_TRUE(report.staged) << report.reason;
+        EXPECT_EQ("Alice's\n", bvTest::readFile(dir / "staging" / "package" / "Commands"));
+        std::future<Report> again = ask(alice);
+        EXPECT_TRUE(reportOf(again).staged);
+    }
+    EXPECT_TRUE(stager.finish(std::chrono::milliseconds(20000)));
+}
+
+}  // namespace
