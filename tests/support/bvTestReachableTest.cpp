@@ -75,10 +75,11 @@ TEST(ReachableByAll, AProgramBelowClosedFoldersRunsAsAnotherUserAmongTheRealFold
 
         const std::vector<std::string> prefix = bvTest::reachableByAll({checkout / "build"});
         EXPECT_EQ(row.changed, !prefix.empty());
-        std::string output;
         if (row.changed) {
-            EXPECT_NE(0, runAsNobody({}, program.string(), output)) << "reachable without the prefix: " << output;
+            std::string denied;
+            EXPECT_NE(0, runAsNobody({}, program.string(), denied)) << "reachable without the prefix: " << denied;
         }
+        std::string output;
         ASSERT_EQ(0, runAsNobody(prefix,
                                  program.string() + " && cat " + (home / ".profile").string() + " && stat -c '%u %a' " +
                                      home.string() + " " + checkout.string() + " && readlink " +
