@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <map>
+#include <set>
+
 #include <boost/filesystem/operations.hpp>
 
 namespace bvTest {
@@ -10,67 +13,78 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-// Whether others may pass the folder and every folder above it.
-bool passableByOthers(const fs::path& folder)
-{
-    boost::system::error_code error;
-    const fs::path real = fs::canonical(folder, error);
-    if (error) return true;  // nothing there to reach
-    for (fs::path above = real; !above.empty(); above = above.parent_path()) {
-        struct stat status;
-        if (::stat(above.c_str(), &status) == 0 && !(status.st_mode & S_IXOTH)) return false;
-        if (above == above.root_path()) break;
-    }
-    return true;
-}
-
-// Runs as root in the new mount namespace. Each folder on the way down that
-// others may not pass is held open (fd 9), covered by a tmpfs with its owner
-// and mode plus o+x, and its entries are bound back from the held folder
-// (links made again): the next folder down is then such a bound copy, covered
-// in turn when it too is closed to others.
+// Runs as root in the new mount namespace, given groups of "<folder> <n>
+// <entry>..." and then "--": each folder, parents first, is held open (fd 9)
+// and covered by a tmpfs with its owner and mode plus o+x, into which its n
+// entries are bound back from the held folder; all of them when n is 0 (links
+// made again). A folder below one covered is such a bound copy, covered in turn.
 const char* const kScript = R"sh(
-cover() {
-  exec 9<"$1" || return 1
-  mount -t tmpfs -o "mode=$(stat -c %a "$1"),uid=$(stat -c %u "$1"),gid=$(stat -c %g "$1")" reachable "$1" &&
-    chmod o+x "$1" || return 1
-  for entry in /proc/self/fd/9/* /proc/self/fd/9/.[!.]* /proc/self/fd/9/..?*; do
-    place="$1/${entry##*/}"
-    if [ -L "$entry" ]; then ln -s "$(readlink "$entry")" "$place" && chown -h --reference="$entry" "$place"
-    elif [ -d "$entry" ]; then mkdir "$place" && mount --no-canonicalize --rbind "$entry" "$place"
-    elif [ -e "$entry" ]; then : >"$place" && mount --no-canonicalize --bind "$entry" "$place"
-    else continue; fi || return 1
-  done
-  exec 9<&-
+fail() { echo "cannot make $1 reachable" >&2; exit 125; }
+bind_back() {
+  place="$1/${2##*/}"
+  if [ -L "$2" ]; then ln -s "$(readlink "$2")" "$place" && chown -h --reference="$2" "$place"
+  elif [ -d "$2" ]; then mkdir "$place" && mount --no-canonicalize --rbind "$2" "$place"
+  elif [ -e "$2" ]; then : >"$place" && mount --no-canonicalize --bind "$2" "$place"
+  fi
 }
 while [ "$1" != -- ]; do
-  folder=$(realpath -e -- "$1") || { shift; continue; }
-  rest=${folder#/}
-  above=
-  while [ -n "$rest" ]; do
-    above="$above/${rest%%/*}"
-    case "$rest" in */*) rest=${rest#*/} ;; *) rest= ;; esac
-    if [ -z "$(find "$above" -maxdepth 0 -perm -0001)" ]; then
-      cover "$above" || { echo "cannot make $above reachable" >&2; exit 125; }
-    fi
+  covered=$1
+  count=$2
+  shift 2
+  exec 9<"$covered" || fail "$covered"
+  mount -t tmpfs -o "mode=$(stat -c %a "$covered"),uid=$(stat -c %u "$covered"),gid=$(stat -c %g "$covered")" \
+    reachable "$covered" && chmod o+x "$covered" || fail "$covered"
+  if [ "$count" -eq 0 ]; then
+    for entry in /proc/self/fd/9/* /proc/self/fd/9/.[!.]* /proc/self/fd/9/..?*; do
+      bind_back "$covered" "$entry" || fail "$covered"
+    done
+  fi
+  while [ "$count" -gt 0 ]; do
+    bind_back "$covered" "/proc/self/fd/9/$1" || fail "$covered"
+    shift
+    count=$((count - 1))
   done
-  shift
+  exec 9<&-
 done
 shift
 exec "$@"
 )sh";
 
+bool closedToOthers(const fs::path& folder)
+{
+    struct stat status;
+    return ::stat(folder.c_str(), &status) == 0 && !(status.st_mode & S_IXOTH);
+}
+
 }  // namespace
 
 std::vector<std::string> reachableByAll(const std::vector<fs::path>& folders)
 {
-    std::vector<fs::path> closed;
-    for (const fs::path& folder : folders)
-        if (!passableByOthers(folder)) closed.push_back(folder);
+    // Each closed folder with the entries to bring back, parents first (paths
+    // compare element by element); an empty set for a folder asked for: all of it.
+    std::map<fs::path, std::set<std::string>> closed;
+    std::set<fs::path> whole;
+    for (const fs::path& folder : folders) {
+        boost::system::error_code error;
+        const fs::path real = fs::canonical(folder, error);
+        if (error) continue;  // nothing there to reach
+        const fs::path below = real.relative_path();
+        fs::path above = real.root_path();
+        for (const fs::path& part : below) {
+            if (above != real.root_path() && closedToOthers(above)) closed[above].insert(part.string());
+            above /= part;
+        }
+        if (closedToOthers(real)) whole.insert(real);
+    }
+    for (const fs::path& folder : whole) closed[folder].clear();
     if (closed.empty()) return {};
     std::vector<std::string> argv{"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", kScript,
                                   "sh"};
-    for (const fs::path& folder : closed) argv.push_back(folder.string());
+    for (const auto& [folder, entries] : closed) {
+        argv.push_back(folder.string());
+        argv.push_back(whole.count(folder) ? "0" : std::to_string(entries.size()));
+        if (!whole.count(folder)) argv.insert(argv.end(), entries.begin(), entries.end());
+    }
     argv.push_back("--");
     return argv;
 }

@@ -1,6 +1,7 @@
 // A program in a checkout below folders closed to others runs as another user
-// through the prefix, and sees the real folders around it: their owners and
-// write rights, their other entries, its writes arriving in the real files.
+// through the prefix, and sees the real folders on its way (their owners and
+// write rights) and the whole checkout, its writes arriving in the real files,
+// but nothing else of a home folder.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,11 +49,13 @@ TEST(ReachableByAll, AProgramBelowClosedFoldersRunsAsAnotherUserAmongTheRealFold
         mode_t home;      // a home folder of another user's, above the checkout
         mode_t checkout;  // the checkout, root's
         bool changed;     // whether the prefix has anything to do
+        bool besideBuild = false;  // the build tree beside the checkout, not in it
     };
     const Row rows[] = {
         {"a home closed to others", 0700, 0755, true},
         {"a closed checkout in a closed home", 0750, 0700, true},
         {"folders open to all", 0711, 0755, false},
+        {"a build tree beside the checkout in a closed home", 0700, 0755, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -60,20 +63,21 @@ TEST(ReachableByAll, AProgramBelowClosedFoldersRunsAsAnotherUserAmongTheRealFold
         ::chmod(base.path().c_str(), 0755);
         const fs::path home = base / "home";
         const fs::path checkout = home / "checkout";
-        const fs::path program = checkout / "build" / "program";
+        const fs::path build = row.besideBuild ? home / "build" : checkout / "build";
+        const fs::path program = build / "program";
         fs::create_directories(program.parent_path());
         bvTest::writeFile(program, "#!/bin/sh\necho ran\n");
         ::chmod(program.c_str(), 0755);
-        fs::create_directories(home / "shared");
-        ::chmod((home / "shared").c_str(), 0777);
+        fs::create_directories(checkout / "shared");
+        ::chmod((checkout / "shared").c_str(), 0777);
+        fs::create_symlink("build", checkout / "link");
         bvTest::writeFile(home / ".profile", "kept\n");
         ::chmod((home / ".profile").c_str(), 0644);
-        fs::create_symlink("checkout", home / "link");
         ::chown(home.c_str(), kHomeOwner, kHomeOwner);
         ::chmod(home.c_str(), row.home);
         ::chmod(checkout.c_str(), row.checkout);
 
-        const std::vector<std::string> prefix = bvTest::reachableByAll({checkout / "build"});
+        const std::vector<std::string> prefix = bvTest::reachableByAll({checkout, build});
         EXPECT_EQ(row.changed, !prefix.empty());
         if (row.changed) {
             std::string denied;
@@ -81,17 +85,17 @@ TEST(ReachableByAll, AProgramBelowClosedFoldersRunsAsAnotherUserAmongTheRealFold
         }
         std::string output;
         ASSERT_EQ(0, runAsNobody(prefix,
-                                 program.string() + " && cat " + (home / ".profile").string() + " && stat -c '%u %a' " +
-                                     home.string() + " " + checkout.string() + " && readlink " +
-                                     (home / "link").string() + " && echo written > " +
-                                     (home / "shared" / "file").string(),
+                                 program.string() + " && if [ -e " + (home / ".profile").string() +
+                                     " ]; then echo shown; else echo hidden; fi && stat -c '%u %a' " + home.string() +
+                                     " " + checkout.string() + " && readlink " + (checkout / "link").string() +
+                                     " && echo written > " + (checkout / "shared" / "file").string(),
                                  output))
             << output;
         // The real owners and modes, with nothing but others' search right added.
-        EXPECT_EQ("ran\nkept\n" + std::to_string(kHomeOwner) + " " + octal(row.home | 01) + "\n0 " +
-                      octal(row.checkout | 01) + "\ncheckout\n",
+        EXPECT_EQ("ran\n" + std::string(row.changed ? "hidden" : "shown") + "\n" + std::to_string(kHomeOwner) + " " +
+                      octal(row.home | 01) + "\n0 " + octal(row.checkout | 01) + "\nbuild\n",
                   output);
-        EXPECT_EQ("written\n", bvTest::readFile(home / "shared" / "file")) << "the write did not reach the real folder";
+        EXPECT_EQ("written\n", bvTest::readFile(checkout / "shared" / "file")) << "the write did not reach the real folder";
     }
 }
 
