@@ -29,6 +29,7 @@
 #include "ui/app/bvUIClientInfo.h"
 #include "vpn/bvVPNHelperSettings.h"
 #include "tests/support/bvTestClientPaths.h"
+#include "tests/support/bvTestReachable.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -64,8 +65,9 @@ std::string joinedWords(const std::string& text)
 // The client as the member, with nothing of the test's environment but `settings`.
 pid_t startClientAs(uid_t uid, const std::vector<std::string>& settings, const fs::path& output)
 {
-    std::vector<std::string> arguments{"/usr/bin/setpriv", "--reuid", std::to_string(uid), "--regid",
-                                       std::to_string(uid), "--clear-groups", "/usr/bin/env", "-i"};
+    std::vector<std::string> arguments = bvTest::checkoutReachableByAll();
+    arguments.insert(arguments.end(), {"/usr/bin/setpriv", "--reuid", std::to_string(uid), "--regid",
+                                       std::to_string(uid), "--clear-groups", "/usr/bin/env", "-i"});
     arguments.insert(arguments.end(), settings.begin(), settings.end());
     arguments.push_back(BV_TEST_CLIENT);
     std::vector<char*> argv;

@@ -21,6 +21,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "application/bvAPPHelperLayout.h"
+#include "tests/support/bvTestReachable.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNHelperSettings.h"
@@ -120,6 +121,7 @@ Lab::Lab(const fs::path& folder, const LabNames& names, const std::map<std::stri
 
 Lab::~Lab()
 {
+    m_defaultRoute.reset();
     run("stop");
 }
 
@@ -129,8 +131,12 @@ std::string Lab::run(const std::string& command, int* status) const
     for (const auto& variable : m_environment) argv.push_back(variable.first + "=" + variable.second);
     argv.insert(argv.end(), {"/bin/bash", "-c", std::string(BV_LAB_SCRIPT) + " " + command + " 2>&1"});
     std::string output;
+    if (command == "start" || command == "stop") m_defaultRoute.reset();
     const int rc = bvVPNRoad::run(argv, kScriptMs, &output);
     if (status) *status = rc;
+    if (command == "start" && rc == 0)
+        m_defaultRoute = std::make_unique<LabDefaultRoute>(m_names.name + "0", "198.18." + m_names.octet + ".3",
+                                                           std::stoi(m_names.octet));
     if (command == "start" || command == "status") m_status = output;
     return output;
 }
@@ -282,6 +288,9 @@ ThrowawayUser::~ThrowawayUser()
 std::vector<std::string> ThrowawayUser::asUser(const std::map<std::string, std::string>& environment) const
 {
     std::vector<std::string> argv = m_processes.joinPrefix();
+    // The programs a test runs as the user lie in the checkout, wherever it is.
+    const std::vector<std::string> reachable = bvTest::checkoutReachableByAll();
+    argv.insert(argv.end(), reachable.begin(), reachable.end());
     argv.insert(argv.end(), {"/usr/bin/setpriv", "--reuid", m_name, "--regid", std::to_string(m_gid), "--init-groups",
                              "/usr/bin/env", "-i", "PATH=/usr/bin:/bin"});
     for (const auto& variable : environment) argv.push_back(variable.first + "=" + variable.second);

@@ -11,6 +11,7 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "tests/lab/bvLabDefaultRoute.h"
 #include "tests/support/bvTestFileTurn.h"
 #include "tests/support/bvTestOwnCgroup.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
@@ -33,7 +34,9 @@ struct LabNames
     const char* octet;
 };
 
-// A lab started and stopped by the project's script, in a folder of its own.
+// A lab started and stopped by the project's script, in a folder of its own. On a
+// machine without a default route the lab gives it one while it runs (see
+// LabDefaultRoute): the client needs one to take the lab for the internet.
 class Lab
 {
 public:
@@ -83,6 +86,8 @@ private:
     } m_names;
     std::map<std::string, std::string> m_environment;
     mutable std::string m_status;
+    // Made once the lab has started, where the machine has no default route.
+    mutable std::unique_ptr<LabDefaultRoute> m_defaultRoute;
 };
 
 // A local group of a test's, made anew (one a killed earlier run left is
@@ -121,7 +126,8 @@ public:
     uid_t uid() const { return m_uid; }
     gid_t gid() const { return m_gid; }
     // The command prefix that runs a program as this user with only `environment`;
-    // the program, and all it starts, is ended with the object.
+    // the program, and all it starts, is ended with the object. The checkout's
+    // programs are within the user's reach there, wherever the checkout lies.
     std::vector<std::string> asUser(const std::map<std::string, std::string>& environment) const;
 
 private:

@@ -19,6 +19,7 @@
 #include "tests/fixtures/bvTestFixtureProcess.h"
 #include "application/bvAPPInitLogging.h"
 #include "tests/support/bvTestLogCapture.h"
+#include "tests/support/bvTestReachable.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -283,8 +284,9 @@ public:
     // holder's first line, or what went wrong.
     std::string take(const std::vector<std::string>& environment)
     {
-        std::vector<std::string> argv{"setpriv", "--reuid=" + std::to_string(kUser),
-                                      "--regid=" + std::to_string(kUser), "--clear-groups", "env", "-i"};
+        std::vector<std::string> argv = bvTest::checkoutReachableByAll();
+        argv.insert(argv.end(), {"setpriv", "--reuid=" + std::to_string(kUser),
+                                 "--regid=" + std::to_string(kUser), "--clear-groups", "env", "-i"});
         argv.insert(argv.end(), environment.begin(), environment.end());
         argv.push_back(BV_LOCK_HOLDER);
         argv.push_back("--client");
