@@ -1,5 +1,6 @@
 // How a run through pkexec ended: by pkexec's status and words, and the real
 // pkexec run by a member with nobody to ask.
+#include <errno.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -7,6 +8,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,8 +125,10 @@ int runAsMemberOnPrivateSystem(bool withPolkit, uid_t nobody, gid_t nogroup)
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
         ::_exit(90);
-    if (fs::is_directory("/run/dbus") && ::mount("tmpfs", "/run/dbus", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755"))
-        ::_exit(91);
+    // The system bus's folder, which a machine's boot makes where the bus runs
+    // (a fresh /run without it is given it, as the bus's own start would).
+    if (::mkdir("/run/dbus", 0755) != 0 && errno != EEXIST) ::_exit(91);
+    if (::mount("tmpfs", "/run/dbus", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755")) ::_exit(91);
     if (withPolkit) {
         if (startDaemon({"/usr/bin/dbus-daemon", "--system", "--nofork", "--nopidfile"}) < 0) ::_exit(93);
         if (!bvTest::waitUntil([] { return fs::exists("/run/dbus/system_bus_socket"); }, 10000)) ::_exit(94);

@@ -31,6 +31,7 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestPermissionGate.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
@@ -84,54 +85,6 @@ std::vector<pid_t> childrenOf(pid_t pid)
     }
     return children;
 }
-
-// Holds every open of one folder until allow() (fanotify's open permission,
-// which only that folder is marked for): whoever opens it waits in the kernel.
-class OpenGate
-{
-public:
-    explicit OpenGate(const fs::path& folder)
-    {
-        m_fanotify = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
-        if (m_fanotify < 0 ||
-            ::fanotify_mark(m_fanotify, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD, folder.c_str()) != 0)
-            m_failure = std::string("needs fanotify's open permission events: ") + ::strerror(errno);
-    }
-    ~OpenGate()
-    {
-        allow();
-        if (m_fanotify >= 0) ::close(m_fanotify);  // whatever it still holds goes on
-    }
-    OpenGate(const OpenGate&) = delete;
-    OpenGate& operator=(const OpenGate&) = delete;
-
-    const std::string& failure() const { return m_failure; }
-
-    bool waitForOpen(int timeoutMs)
-    {
-        pollfd ready{m_fanotify, POLLIN, 0};
-        fanotify_event_metadata event{};
-        if (::poll(&ready, 1, timeoutMs) != 1 ||
-            ::read(m_fanotify, &event, sizeof event) != static_cast<ssize_t>(sizeof event) || event.fd < 0)
-            return false;
-        m_held = event.fd;
-        return true;
-    }
-
-    void allow()
-    {
-        if (m_held < 0) return;
-        const fanotify_response response{m_held, FAN_ALLOW};
-        (void)!::write(m_fanotify, &response, sizeof response);
-        ::close(m_held);
-        m_held = -1;
-    }
-
-private:
-    int m_fanotify = -1;
-    int m_held = -1;
-    std::string m_failure;
-};
 
 class HelperWithAMembersServer : public ::testing::Test
 {
@@ -247,7 +200,7 @@ TEST_F(HelperWithAMembersServer, AHeldOpenerHoldsUpNoOtherMemberNorTheNextHelper
     ::chown(package.c_str(), alice.uid, alice.gid);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        OpenGate gate(package);
+        bvTest::PermissionGate gate(package, FAN_OPEN_PERM | FAN_ONDIR);
         BV_REQUIRE(gate.failure());
         {
             HelperProcess helper(tree, options);
@@ -258,7 +211,7 @@ TEST_F(HelperWithAMembersServer, AHeldOpenerHoldsUpNoOtherMemberNorTheNextHelper
                 ASSERT_EQ("restored", next(*client)) << helper.log();
             }
             a.send(updateFrom(package));
-            ASSERT_TRUE(gate.waitForOpen(kWaitMs)) << "the helper never opened the member's package\n"
+            ASSERT_TRUE(gate.waitForHold(kWaitMs)) << "the helper never opened the member's package\n"
                                                    << helper.log();
             a.send(updateFrom(package));
             const auto refused = boost::dynamic_pointer_cast<Notification>(a.receive(kWaitMs));

@@ -25,6 +25,7 @@
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestPermissionGate.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
@@ -43,63 +44,33 @@ using Notification = bvVPN::ConnectionStateNotificationCommand;
 
 const int kWaitMs = 20000;
 
-// A copy of /bin/sh whose every exec is held until the test lets it go
-// (fanotify's exec permission, which only this copy is marked for). A script
-// naming it as its interpreter stops in exec, and whoever waits for that exec
-// waits with it.
+// A copy of /bin/sh whose every exec is held until the test lets it go. A
+// script naming it as its interpreter stops in exec, and whoever waits for that
+// exec waits with it.
 class ExecGate
 {
 public:
-    explicit ExecGate(const fs::path& interpreter) : m_interpreter(interpreter)
+    explicit ExecGate(const fs::path& interpreter)
+        : m_interpreter(placed(interpreter)), m_gate(interpreter, FAN_OPEN_EXEC_PERM)
+    {
+    }
+
+    const std::string& failure() const { return m_gate.failure(); }
+    const fs::path& interpreter() const { return m_interpreter; }
+    bool waitForExec(int timeoutMs) { return m_gate.waitForHold(timeoutMs); }
+    void allow() { m_gate.allow(); }
+
+private:
+    // The copy is in place before the gate marks it.
+    static fs::path placed(const fs::path& interpreter)
     {
         bvTest::copyFile("/bin/sh", interpreter);
         ::chmod(interpreter.c_str(), 0755);
-        m_fanotify = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
-        if (m_fanotify < 0 ||
-            ::fanotify_mark(m_fanotify, FAN_MARK_ADD, FAN_OPEN_EXEC_PERM, AT_FDCWD, interpreter.c_str()) != 0)
-            m_failure = std::string("needs fanotify's exec permission events: ") + ::strerror(errno);
+        return interpreter;
     }
 
-    // Closing the group lets whatever it still holds go on.
-    ~ExecGate()
-    {
-        allow();
-        if (m_fanotify >= 0) ::close(m_fanotify);
-    }
-
-    ExecGate(const ExecGate&) = delete;
-    ExecGate& operator=(const ExecGate&) = delete;
-
-    const std::string& failure() const { return m_failure; }
-    const fs::path& interpreter() const { return m_interpreter; }
-
-    // Waits (bounded) until an exec of the interpreter is held.
-    bool waitForExec(int timeoutMs)
-    {
-        pollfd ready{m_fanotify, POLLIN, 0};
-        if (::poll(&ready, 1, timeoutMs) != 1) return false;
-        fanotify_event_metadata event{};
-        if (::read(m_fanotify, &event, sizeof event) != static_cast<ssize_t>(sizeof event) || event.fd < 0)
-            return false;
-        m_held = event.fd;
-        return true;
-    }
-
-    // Lets the held exec go on.
-    void allow()
-    {
-        if (m_held < 0) return;
-        const fanotify_response response{m_held, FAN_ALLOW};
-        (void)!::write(m_fanotify, &response, sizeof response);
-        ::close(m_held);
-        m_held = -1;
-    }
-
-private:
     fs::path m_interpreter;
-    int m_fanotify = -1;
-    int m_held = -1;
-    std::string m_failure;
+    bvTest::PermissionGate m_gate;
 };
 
 class HelperEndingTwice : public ::testing::Test

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/components/update_package/bvPKGTestPackage.h"
+#include "tests/support/bvTestPermissionGate.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNMemberProcess.h"
@@ -36,54 +37,6 @@ struct Report
 {
     bool staged = false;
     std::string reason;
-};
-
-// Holds every open of one folder until allow() (fanotify's open permission,
-// which only that folder is marked for).
-class OpenGate
-{
-public:
-    explicit OpenGate(const fs::path& folder)
-    {
-        m_fanotify = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
-        if (m_fanotify < 0 ||
-            ::fanotify_mark(m_fanotify, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD, folder.c_str()) != 0)
-            m_failure = std::string("needs fanotify's open permission events: ") + ::strerror(errno);
-    }
-    ~OpenGate()
-    {
-        allow();
-        if (m_fanotify >= 0) ::close(m_fanotify);  // whatever it still holds goes on
-    }
-    OpenGate(const OpenGate&) = delete;
-    OpenGate& operator=(const OpenGate&) = delete;
-
-    const std::string& failure() const { return m_failure; }
-
-    bool waitForOpen(int timeoutMs)
-    {
-        pollfd ready{m_fanotify, POLLIN, 0};
-        fanotify_event_metadata event{};
-        if (::poll(&ready, 1, timeoutMs) != 1 ||
-            ::read(m_fanotify, &event, sizeof event) != static_cast<ssize_t>(sizeof event) || event.fd < 0)
-            return false;
-        m_held = event.fd;
-        return true;
-    }
-
-    void allow()
-    {
-        if (m_held < 0) return;
-        const fanotify_response response{m_held, FAN_ALLOW};
-        (void)!::write(m_fanotify, &response, sizeof response);
-        ::close(m_held);
-        m_held = -1;
-    }
-
-private:
-    int m_fanotify = -1;
-    int m_held = -1;
-    std::string m_failure;
 };
 
 class StagerRequestsTest : public ::testing::Test
@@ -248,10 +201,10 @@ TEST_F(StagerRequestsTest, OneOpenerPerMemberAtATimeAndNoOneElseWaitsForIt)
     }
     {
         SCOPED_TRACE("an opener still waited for");
-        auto gate = std::make_unique<OpenGate>(packageOf(alice));
+        auto gate = std::make_unique<bvTest::PermissionGate>(packageOf(alice), FAN_OPEN_PERM | FAN_ONDIR);
         if (!gate->failure().empty()) GTEST_SKIP() << gate->failure();
         std::future<Report> held = ask(alice);
-        ASSERT_TRUE(gate->waitForOpen(20000)) << "the opener never opened the package";
+        ASSERT_TRUE(gate->waitForHold(20000)) << "the opener never opened the package";
         refusedAtOnce();
         othersServed();
         gate.reset();  // lets it go on, and holds no later open
