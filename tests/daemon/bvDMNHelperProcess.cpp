@@ -262,10 +262,18 @@ std::string stateKind(int type)
 
 TestGroup::TestGroup()
 {
+    // Process numbers repeat (a test in a PID namespace of its own starts from
+    // the same few), and a run that was killed leaves its group behind: a name
+    // already taken is passed over for the next, never taken over or removed.
     static std::atomic<int> next{0};
-    m_name = "bvt" + std::to_string(::getpid()) + "x" + std::to_string(next++);
-    if (::system(("/usr/sbin/groupadd " + m_name).c_str()) != 0)
-        throw std::runtime_error("groupadd " + m_name + " failed");
+    constexpr int kNameInUse = 9;  // groupadd's status for a name already taken
+    int status = kNameInUse;
+    for (int tries = 0; tries < 64 && status == kNameInUse; ++tries) {
+        m_name = "bvt" + std::to_string(::getpid()) + "x" + std::to_string(next++);
+        const int waited = ::system(("/usr/sbin/groupadd " + m_name + " 2>/dev/null").c_str());
+        status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
+    }
+    if (status != 0) throw std::runtime_error("groupadd " + m_name + " failed");
     const group* entry = ::getgrnam(m_name.c_str());
     if (!entry) throw std::runtime_error("group " + m_name + " not found after groupadd");
     m_gid = entry->gr_gid;
