@@ -263,8 +263,15 @@ private:
         // An accept cut short by stop() is how every ordinary stop ends: no fault.
         if (error == boost::asio::error::operation_aborted) return;
         if (error) {
-            BV_LOG_WARN(getLogger(), "Server::onAccept: " << error.message());
-            if (m_acceptor.is_open()) acceptAgainLater();
+            if (!m_acceptor.is_open()) {
+                BV_LOG_WARN(getLogger(), "Server::onAccept: " << error.message());
+                return;
+            }
+            // The pause is named so that whoever reads the log sees a lasting
+            // shortage being waited out, not a server spinning or given up.
+            BV_LOG_WARN(getLogger(), "Server::onAccept: " << error.message() << "; trying again in "
+                                                          << m_acceptRetryDelay.count() << " ms");
+            acceptAgainLater();
             return;
         }
         m_acceptRetryDelay = kFirstAcceptRetry;

@@ -360,50 +360,43 @@ TEST_F(LineServerTest, StopKeepsTheConnectedClientAndEndsThePendingAcceptQuietly
     EXPECT_FALSE(late.connect("127.0.0.1", again));
 }
 
-// Out of descriptors, accepting fails; the server keeps trying, with pauses, and
-// serves the client once descriptors are free again.
+// The pauses, in ms, the server announced between failed accepts, in order; -1
+// for a failure announced without its pause.
+std::vector<int> announcedPauses(const bvTest::LogCapture& log)
+{
+    const std::string marker = "; trying again in ";
+    std::vector<int> pauses;
+    for (const bvTest::LogLine& line : log.find("Server::onAccept: Too many open files", "ipc", "WARN")) {
+        const std::size_t at = line.message.find(marker);
+        pauses.push_back(at == std::string::npos ? -1 : std::stoi(line.message.substr(at + marker.size())));
+    }
+    return pauses;
+}
+
+// Out of descriptors, accepting fails; the server keeps trying after pauses that
+// double up to a second, and serves the client once descriptors are free again.
 TEST_F(LineServerTest, AcceptErrorsBackOffAndTheClientIsServedOnceTheyEnd)
 {
     bvTest::LogCapture log;
     const unsigned short p = start();
-    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(client, 0);
-    struct Close
+    ClientSocket client;
+    ASSERT_GE(client.fd, 0);
     {
-        int fd;
-        ~Close() { ::close(fd); }
-    } closeClient{client};
+        DescriptorShortage shortage;
+        ASSERT_TRUE(client.connectTo(p));
+        // The pauses add up to about 2.3 s before the tenth failure.
+        ASSERT_TRUE(bvTest::waitUntil(
+            [&] { return log.count("ipc", "WARN", "Server::onAccept: Too many open files") >= 9; }, 30000))
+            << log.dump();
+        EXPECT_EQ("(none)", nextEvent(0ms));
+    }
+    std::vector<int> pauses = announcedPauses(log);
+    pauses.resize(9);
+    EXPECT_EQ((std::vector<int>{10, 20, 40, 80, 160, 320, 640, 1000, 1000}), pauses) << log.dump();
 
-    rlimit original{};
-    ASSERT_EQ(0, ::getrlimit(RLIMIT_NOFILE, &original));
-    struct Restore
-    {
-        rlimit limit;
-        ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
-    } restore{original};
-    // Every descriptor below the lowest free one is in use: with the limit there,
-    // the accept has none left.
-    const int lowestFree = ::dup(client);
-    ASSERT_GE(lowestFree, 0);
-    ::close(lowestFree);
-    rlimit tight = original;
-    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &tight));
-
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(p);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(0, ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address));
-    ASSERT_TRUE(log.waitFor("ipc", "WARN", "Server::onAccept: Too many open files")) << log.dump();
-    std::this_thread::sleep_for(500ms);
-    EXPECT_LE(log.count("ipc", "WARN", "Server::onAccept"), 10u) << "accept retried without pause";
-    EXPECT_EQ("(none)", nextEvent(0ms));
-
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &original));
-    EXPECT_EQ("connected", nextEvent());
+    EXPECT_EQ("connected", nextEvent(10s));
     const std::string line = "served\r\n";
-    ASSERT_EQ(static_cast<ssize_t>(line.size()), ::send(client, line.data(), line.size(), MSG_NOSIGNAL));
+    ASSERT_EQ(static_cast<ssize_t>(line.size()), ::send(client.fd, line.data(), line.size(), MSG_NOSIGNAL));
     EXPECT_EQ("line:served", nextEvent());
 }
 
@@ -419,28 +412,23 @@ TEST_F(LineServerTest, AnAcceptThatWorksStartsThePausesOver)
     ClientSocket second;
     ASSERT_GE(first.fd, 0);
     ASSERT_GE(second.fd, 0);
-    const auto failures = [&] { return log.count("ipc", "WARN", "Server::onAccept: Too many open files"); };
 
     {
         DescriptorShortage shortage;
         ASSERT_TRUE(first.connectTo(p));
-        // Pauses of 10, 20, ... 640 ms, then the longest, 1 s: eight failures.
-        ASSERT_TRUE(bvTest::waitUntil([&] { return failures() >= 8; }, 15000)) << log.dump();
+        ASSERT_TRUE(log.waitFor("ipc", "WARN", "Too many open files; trying again in 1000 ms", 30000)) << log.dump();
     }
-    ASSERT_EQ("connected", nextEvent());
+    ASSERT_EQ("connected", nextEvent(10s));
     first.close();
     ASSERT_EQ("disconnected", nextEvent());
 
-    const std::size_t before = failures();
+    log.clear();
     DescriptorShortage shortage;
     ASSERT_TRUE(second.connectTo(p));
-    ASSERT_TRUE(bvTest::waitUntil([&] { return failures() > before; }, 5000)) << log.dump();
-    // Started over: 10, 20, 40, 80 ms make four more failures well within 600 ms;
-    // kept at 1 s there would be none.
-    std::this_thread::sleep_for(600ms);
-    EXPECT_GE(failures() - before, 4u) << log.dump();
+    ASSERT_TRUE(log.waitFor("ipc", "WARN", "Server::onAccept: Too many open files", 10000)) << log.dump();
+    EXPECT_EQ(10, announcedPauses(log).front()) << log.dump();
     shortage.release();
-    EXPECT_EQ("connected", nextEvent());
+    EXPECT_EQ("connected", nextEvent(10s));
 }
 
 }  // namespace
