@@ -162,7 +162,9 @@ TEST(ManagementInterface, CredentialThatCannotBeGivenFailsTheAttempt)
         EXPECT_EQ(1u, session.events.count("authFailed")) << session.events.dump();
         EXPECT_EQ(1u, session.events.count("stopped"));
         EXPECT_TRUE(log.contains("openvpn", "WARN", c.warning)) << log.dump();
-        if (!c.password.empty()) EXPECT_FALSE(log.containsText(c.password)) << log.dump();
+        if (!c.password.empty()) {
+            EXPECT_FALSE(log.containsText(c.password)) << log.dump();
+        }
     }
 }
 

@@ -169,13 +169,15 @@ TEST_F(Unarchive, UnpacksOnlyASignedPackageWhoseEveryFileMatchesItsManifest)
         ASSERT_TRUE(datafile.writeData(zip));
         bvTest::LogCapture log;
         EXPECT_EQ(row.status, unpack()) << log.dump();
-        if (!row.line.empty())
+        if (!row.line.empty()) {
             EXPECT_EQ(1u, log.find(row.line, "vpn-updater", "ERROR").size()) << log.dump();
+        }
         EXPECT_FALSE(fs::exists(root / "escape"));
         EXPECT_FALSE(fs::exists(root / "abs"));
         EXPECT_FALSE(fs::exists(cache / "escape"));
-        if (row.status != Status::Unpacked)
+        if (row.status != Status::Unpacked) {
             EXPECT_FALSE(fs::exists(unpackFolder / "update")) << "nothing unchecked is left to run";
+        }
         if (row.status == Status::Unpacked) {
             EXPECT_EQ(good.files.at(installer), bvTest::readFile(unpackFolder / "update" / installer));
             EXPECT_EQ(0700, fs::status(unpackFolder / "update" / installer).permissions() & 0777);
@@ -216,8 +218,9 @@ TEST_F(Unarchive, RefusesWhatIsNotACompleteUntouchedZipDownload)
         ASSERT_TRUE(datafile.writeConfig(config));
         ASSERT_TRUE(datafile.writeData(row.stored));
         EXPECT_EQ(row.status, unpack());
-        if (row.status != Status::UnzipFailed)
+        if (row.status != Status::UnzipFailed) {
             EXPECT_FALSE(fs::exists(unpackFolder)) << "no file is touched";
+        }
     }
 
     bvUP::Datafile empty;

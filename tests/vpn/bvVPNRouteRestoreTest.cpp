@@ -37,8 +37,9 @@ TEST(RouteRestoreTest, OnlyTheNotedRouteViaTheNotedGatewayIsRemovedAndOnlyRootsN
         bvVPNRoad::NetworkPair net;
         const std::string ns = net.clientNs();
         ASSERT_EQ(0, bvVPNRoad::run({kIpTool, "-n", ns, "addr", "add", "198.18.1.2/24", "dev", "vc"}));
-        if (row.routeGateway)
+        if (row.routeGateway) {
             ASSERT_EQ(0, bvVPNRoad::run({kIpTool, "-n", ns, "route", "add", "198.18.0.6/32", "via", row.routeGateway}));
+        }
         std::string before;
         bvVPNRoad::run({kIpTool, "-n", ns, "route", "show", "198.18.0.6/32"}, 5000, &before);
 

@@ -156,7 +156,9 @@ TEST(CopyFile, OverwritesOnlyWhenAskedAndNeverThroughALinkOrOntoItself)
         EXPECT_EQ(row.copied, bvFS::copyFile(dir / row.source, target, row.existing, why)) << why;
         EXPECT_EQ(row.copied, why.empty()) << why;
         EXPECT_EQ(row.left, fs::exists(target) ? bvTest::readFile(target) : "-");
-        if (row.copied) EXPECT_EQ(0640u, modeOf(target)) << "the source's mode";
+        if (row.copied) {
+            EXPECT_EQ(0640u, modeOf(target)) << "the source's mode";
+        }
     }
     EXPECT_EQ("linked", bvTest::readFile(dir / "elsewhere"));
 

@@ -220,8 +220,9 @@ TEST_P(MessageClientPeerTest, OnlyTheRequiredUserIsTaken)
         foreign = std::make_unique<bvIPCTest::ForeignListener>(m_path, nobodyUid, nobodyGid);
     } else {
         startLocal();
-        if (row.socketFileOfNobody)
+        if (row.socketFileOfNobody) {
             ASSERT_EQ(0, ::chown(m_path.c_str(), nobodyUid, nobodyGid));
+        }
     }
     bvTest::LogCapture log;
     m_io.call([this] {
@@ -245,8 +246,9 @@ TEST_P(MessageClientPeerTest, OnlyTheRequiredUserIsTaken)
     EXPECT_EQ(0u, m_events.count("message 1 the accounts")) << row.name << ": " << m_events.dump();
     if (foreign) {
         bvIPCTest::RawSocket accepted = foreign->accept(2000);
-        if (accepted.fd() >= 0)
+        if (accepted.fd() >= 0) {
             EXPECT_TRUE(accepted.closedByPeer()) << row.name << ": the refused listener got bytes";
+        }
     }
 }
 
@@ -347,8 +349,6 @@ TEST_F(MessageClientTest, CloseAfterDrainGivesUpOnAPeerThatDoesNotRead)
     ::close(listener);
 }
 
-}  // namespace
-
 // Two threads that are not the I/O thread send at once: every body arrives
 // whole, and each thread's bodies arrive in the order it sent them.
 TEST_F(MessageClientTest, SendsFromTwoOtherThreadsAtOnce)
@@ -382,3 +382,5 @@ TEST_F(MessageClientTest, SendsFromTwoOtherThreadsAtOnce)
     EXPECT_EQ(kPerThread, next["a"]);
     EXPECT_EQ(kPerThread, next["b"]);
 }
+
+}  // namespace

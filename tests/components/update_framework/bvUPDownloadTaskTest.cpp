@@ -235,7 +235,9 @@ TEST_F(PackageDownload, RefusesPlainHttpAnotherHostsCertificateAndReportsATimeou
         EXPECT_EQ(0, outcome.reports[0].second);
         EXPECT_EQ(1u, log.find(row.line, "updater", "ERROR").size()) << log.dump();
         EXPECT_EQ(kOldPackage, storedPackage());
-        if (row.at != &server) EXPECT_TRUE(row.at->requests().empty()) << "no request reached it";
+        if (row.at != &server) {
+            EXPECT_TRUE(row.at->requests().empty()) << "no request reached it";
+        }
     }
     bvNET::HttpRequest::setTransferLimits(old);
 }

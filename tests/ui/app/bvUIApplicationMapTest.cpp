@@ -361,8 +361,6 @@ Ground groundAt(const QImage& map, int x, int y)
     return Ground::Other;
 }
 
-}  // namespace
-
 // Connected and not, the map shows the same place at its centre: the grey map
 // is the blue one's middle, four times closer (zoom 5 against zoom 3). Sampled
 // over the grey map, land and sea lie where the blue map has them at a quarter
@@ -411,3 +409,5 @@ TEST_F(ApplicationMap, GreyMapIsTheBlueMapsMiddleForTheSamePlace)
         EXPECT_GE(agreeing * 100, compared * 95) << agreeing << " of " << compared << " agree";
     }
 }
+
+}  // namespace

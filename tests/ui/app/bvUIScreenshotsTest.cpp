@@ -138,8 +138,9 @@ TEST(Screenshots, RenderEveryPopUpLook)
     for (const Row& row : rows) {
         const QImage image(written.filePath(row.file));
         EXPECT_FALSE(image.isNull()) << row.file;
-        if (row.size.isValid())
+        if (row.size.isValid()) {
             EXPECT_EQ(row.size, image.size()) << row.file;
+        }
     }
     EXPECT_NE(QImage(written.filePath("banner-connecting.png")), QImage(written.filePath("banner-disconnected.png")));
 }
@@ -198,8 +199,9 @@ TEST(Screenshots, RenderEveryDialogLook)
     for (const Row& row : rows) {
         const QImage image(written.filePath(row.file));
         EXPECT_FALSE(image.isNull()) << row.file;
-        if (row.size.isValid())
+        if (row.size.isValid()) {
             EXPECT_EQ(row.size, image.size()) << row.file;
+        }
     }
     EXPECT_NE(QImage(written.filePath("welcome-slide1.png")), QImage(written.filePath("welcome-slide5.png")));
     EXPECT_NE(QImage(written.filePath("signin-empty.png")), QImage(written.filePath("signin-bad-email.png")));

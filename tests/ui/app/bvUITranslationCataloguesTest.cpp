@@ -117,10 +117,12 @@ TEST(TranslationCatalogues, FrenchGuillemetsHoldToTheWordsTheyQuote)
     for (const Message& message : readCatalogue(cataloguePath("french"))) {
         const QString text = withoutTags(message.translation);
         for (int at = 0; at < text.size(); ++at) {
-            if (text[at] == QChar(0x00ab))
+            if (text[at] == QChar(0x00ab)) {
                 EXPECT_TRUE(at + 1 < text.size() && noBreak.contains(text[at + 1])) << text.toStdString();
-            if (text[at] == QChar(0x00bb))
+            }
+            if (text[at] == QChar(0x00bb)) {
                 EXPECT_TRUE(at > 0 && noBreak.contains(text[at - 1])) << text.toStdString();
+            }
         }
     }
 }

@@ -36,8 +36,9 @@ TEST(TrayDesktop, IconShowsInTheTrayWithARectangleOnScreen)
     controller.setConnected();
     QTest::qWait(200);  // let the tray repaint the new picture before the grab
     const char* shot = std::getenv("BV_TRAY_SCREENSHOT");
-    if (shot && *shot)
+    if (shot && *shot) {
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 200, 24).save(shot, "PNG")) << shot;
+    }
     controller.hide();
     EXPECT_FALSE(controller.isVisible());
 }

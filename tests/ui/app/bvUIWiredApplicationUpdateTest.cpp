@@ -179,8 +179,9 @@ TEST_P(AnotherMembersUpdate, EndsThisClientForTheInstalledProgram)
         return false;
     };
     ASSERT_TRUE(wired.signIn());
-    if (row.tunnelUp)
+    if (row.tunnelUp) {
         ASSERT_TRUE(wired.connectTunnel());
+    }
     OtherMembersClient memberA(wired.environment().helperSocket());
     ASSERT_TRUE(QTest::qWaitFor([&] { return memberA.connected(); }, 5000));
     // As a tray client mostly is: the card under the status icon speaks for it.
@@ -191,8 +192,9 @@ TEST_P(AnotherMembersUpdate, EndsThisClientForTheInstalledProgram)
     memberA.askForUpdate();
     ASSERT_EQ("PerformUpdate", wired.nextCommand());
     wired.reportState(bvVPN::ConnectionStateNotificationCommand::UpdateStarted);
-    if (!row.tunnelUp)
+    if (!row.tunnelUp) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return words->isActive(); }, wired.kWaitMs)) << log.dump();
+    }
 
     // The helper ends for the installer, which puts the newer helper in place;
     // the helper started next for B's client is of the new version.

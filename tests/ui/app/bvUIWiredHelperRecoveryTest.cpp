@@ -377,8 +377,9 @@ TEST(WiredApplication, AHelperThatNeverAnswersAStartGetsItsFreshStartsThenTheUse
         std::ostringstream answer;
         bvAPP::save(bvAPP::SavedStateNotification(true), answer);
         wired.helper().sendBody(answer.str());
-        if (comesBack)
+        if (comesBack) {
             ASSERT_EQ("Start", wired.nextCommand()) << log.dump();
+        }
     }
     EXPECT_TRUE(wired.commandsWithin(1000).empty()) << "a Start past the bound";
     EXPECT_EQ("disconnected", wired.connectionState());

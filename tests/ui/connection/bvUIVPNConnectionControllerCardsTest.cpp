@@ -126,8 +126,9 @@ TEST_F(ControllerTest, TheDisconnectedCardWaitsForTheHelpersWordThatTheTunnelIsD
         rig.clearSignals();
         rig.controller().stop();
         const std::string sent = row.sent;
-        if (!sent.empty())
+        if (!sent.empty()) {
             ASSERT_EQ(sent, rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        }
         rig.pumpEvents(kQuietMs);
         const std::string answer = row.answer;
         if (!answer.empty()) {

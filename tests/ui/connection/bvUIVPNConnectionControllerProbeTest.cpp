@@ -142,8 +142,9 @@ TEST_F(ControllerProbeTest, ProbeResultDecidesWhetherDiscoveryFollows)
         ASSERT_TRUE(QTest::qWaitFor([&] { return rig.log().contains("ui", "INFO", "Network Testing Complete."); },
                                     15000))
             << rig.log().dump();
-        if (*row.logged)
+        if (*row.logged) {
             EXPECT_TRUE(rig.log().contains("ui", "INFO", row.logged)) << rig.log().dump();
+        }
 
         if (*row.signal) {
             ASSERT_TRUE(rig.waitForSignal(row.signal)) << rig.log().dump();
@@ -165,8 +166,9 @@ TEST_F(ControllerProbeTest, ProbeResultDecidesWhetherDiscoveryFollows)
             ASSERT_TRUE(rig.waitForSignal("disconnected")) << rig.log().dump();
         }
         expectOnlyAllowedTransitions(rig.log());
-        if (std::string(row.name) == "timed out")
+        if (std::string(row.name) == "timed out") {
             ASSERT_TRUE(page.endStalledFetches());
+        }
     }
 }
 

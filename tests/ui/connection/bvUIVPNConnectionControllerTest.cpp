@@ -648,8 +648,9 @@ TEST_F(ControllerTest, AStopsLateAnswerLeavesTheNextAttemptGoingOn)
         if (discovering)
             rig.api().setReply(ControllerRig::kDiscoverPath, servers(4000));
         start();
-        if (!discovering)
+        if (!discovering) {
             ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        }
         if (row.answered) {
             rig.notifyState(Notification::Stopped);
             ASSERT_TRUE(rig.waitForSignal("overdueStopConfirmed")) << rig.log().dump();
@@ -658,8 +659,9 @@ TEST_F(ControllerTest, AStopsLateAnswerLeavesTheNextAttemptGoingOn)
             EXPECT_EQ(0, rig.signalCount("disconnected"));
             EXPECT_EQ(0, rig.signalCount("restarting"));
         }
-        if (discovering)
+        if (discovering) {
             ASSERT_EQ("Start", rig.nextCommand(kCommandWaitMs).value_or("none")) << rig.log().dump();
+        }
         EXPECT_FALSE(rig.nextCommand(0)) << "a second Start";
         rig.notifyConnected(kFirstEndpoint);
         ASSERT_TRUE(rig.waitForSignal("connected")) << rig.log().dump();

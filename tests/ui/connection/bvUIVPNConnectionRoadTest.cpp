@@ -210,8 +210,6 @@ TEST_F(ControllerRoad, HelperKilledWhileConnectedIsOneLostSession)
     EXPECT_LT(timer.elapsed(), 5000);  // a send without a session is dropped: nothing waits for it
 }
 
-}  // namespace
-
 TEST_F(ControllerRoad, ServerGoneWhileConnectedIsRediscoveredOnceThenEndsInDisconnected)
 {
     // The network itself stays up: only the server is gone.
@@ -235,3 +233,5 @@ TEST_F(ControllerRoad, ServerGoneWhileConnectedIsRediscoveredOnceThenEndsInDisco
     EXPECT_EQ(1u, rig->api().calls().size()) << "one rediscovery";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !hasTunnel(); }, 10000)) << net->clientLinks();
 }
+
+}  // namespace

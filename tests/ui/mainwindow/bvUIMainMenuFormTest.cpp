@@ -199,8 +199,6 @@ TEST_F(MainMenuForm, MapTextsLieInsideTheBubblesDrawnBehindThem)
     }
 }
 
-}  // namespace
-
 TEST_F(MainMenuForm, ADisabledRewardActionButtonTurnsGrey)
 {
     auto* send = child<QPushButton>("free_reward_send_sms_send");
@@ -211,3 +209,5 @@ TEST_F(MainMenuForm, ADisabledRewardActionButtonTurnsGrey)
     send->setEnabled(false);
     EXPECT_EQ(QColor("#C0C0C0"), send->grab().toImage().pixelColor(sample));
 }
+
+}  // namespace

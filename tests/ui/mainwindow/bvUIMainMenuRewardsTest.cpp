@@ -82,11 +82,13 @@ TEST_F(RequestCheck, FailuresAreEveryStatusButSuccessAndOnlySessionErrorsEndTheS
         EXPECT_EQ(row.failed, menu.checkForRequestErrors(row.networkCodeArg, *request));
         const size_t infoLines = log.count("ui", "INFO", "EchoRequest API");
         EXPECT_EQ(row.logLine.empty() ? 0u : 1u, infoLines) << log.dump();
-        if (!row.logLine.empty())
+        if (!row.logLine.empty()) {
             EXPECT_TRUE(log.contains("ui", "INFO", row.logLine)) << log.dump();
+        }
         ASSERT_EQ(row.invalidSession.isNull() ? 0 : 1, invalid.count());
-        if (!row.invalidSession.isNull())
+        if (!row.invalidSession.isNull()) {
             EXPECT_EQ(row.invalidSession, invalid.at(0).at(0).toString());
+        }
     }
 }
 
@@ -228,8 +230,9 @@ TEST_F(RewardsPage, AClickOpensTheRewardsPageOrActsAtOnce)
         ui.free_reward_stackedWidget->setCurrentWidget(ui.free_reward_intro_page);
         emit ui.free_reward_list->itemClicked(ui.free_reward_list->item(row.row));
         EXPECT_EQ(row.page, ui.free_reward_stackedWidget->currentWidget());
-        if (row.genericTitle)
+        if (row.genericTitle) {
             EXPECT_EQ(row.genericTitle, ui.free_reward_generic_title->text());
+        }
     }
 
     // A completed entry does nothing.

@@ -305,8 +305,6 @@ int arrowTipIn(const QImage& window)
     return -1;
 }
 
-}  // namespace
-
 // The status icon's middle and the arrow's tip, on screen, in either direction.
 TEST_F(MainMenuRightToLeft, TheTopArrowPointsAtTheIconInBothDirections)
 {
@@ -332,3 +330,5 @@ TEST_F(MainMenuRightToLeft, TheTopArrowPointsAtTheIconInBothDirections)
             << (row.direction == Qt::RightToLeft ? "right to left" : "left to right") << ", icon at " << row.iconMiddle;
     }
 }
+
+}  // namespace

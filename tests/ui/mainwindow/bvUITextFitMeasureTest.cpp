@@ -329,7 +329,8 @@ TEST(TextFitMeasure, PlainTextIsCutAtItsRoomWhenItsLinesDoNotFitIt)
         const QVector<bvUITest::InkPastSide> past = bvUITest::inkPastSides(label.get());
         EXPECT_EQ(row.cut, !drawnInMargin) << row.name;
         ASSERT_EQ(row.cut ? 1 : 0, past.size()) << row.name;
-        if (row.cut)
+        if (row.cut) {
             EXPECT_EQ(1, past[0].left) << row.name;
+        }
     }
 }

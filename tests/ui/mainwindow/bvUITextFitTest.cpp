@@ -513,8 +513,9 @@ TEST(TextFitFaults, LettersTouchingTheWindowsSideAreAFault)
         const std::string name = std::string(row.side == Qt::AlignLeft ? "left" : "right") + ", " +
                                  std::to_string(row.gap) + " px";
         EXPECT_EQ(row.fault ? 1u : 0u, faults.size()) << name;
-        if (row.fault && !faults.empty())
+        if (row.fault && !faults.empty()) {
             EXPECT_EQ("window loading touches the side", faults.begin()->first) << name;
+        }
     }
 }
 

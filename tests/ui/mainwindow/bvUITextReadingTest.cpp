@@ -56,8 +56,9 @@ TEST(TextReading, FindsLinesOfOneTextWithNoRowBetweenThem)
         auto label = wrapped(row.text, 140, "font: bold 18px \"Open Sans\";");
         const auto blank = bvUITest::blankRowsBetweenLines(label.get());
         EXPECT_EQ(row.oneLine, !blank.has_value()) << row.name;
-        if (blank)
+        if (blank) {
             EXPECT_EQ(row.touching, *blank < 1) << row.name << ": " << *blank << " blank rows";
+        }
     }
 
     // The Arabic device reward's heading: its marks meet the next line at the

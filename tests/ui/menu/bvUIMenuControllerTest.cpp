@@ -381,8 +381,6 @@ TEST_F(MenuFeatureTest, AdTrackerOnWhileSecureTurnsTheBubbleGreen)
     EXPECT_EQ(red, pictureOf(bubble));
 }
 
-}  // namespace
-
 // Opening the window on the free plan refreshes its usage graph and rewards
 // from the service.
 TEST_F(MenuFeatureTest, TrayClickOnTheFreePlanAsksForCountersAndRewards)
@@ -416,3 +414,5 @@ TEST_F(MenuFeatureTest, AccountsOpensTheAccountSiteSignedIn)
     EXPECT_EQ(bvUI::accountSitePage("/"), opened.toString(QUrl::RemoveQuery));
     EXPECT_EQ("one-time", QUrlQuery(opened).queryItemValue("token").toStdString()) << opened.toString().toStdString();
 }
+
+}  // namespace

@@ -121,8 +121,9 @@ TEST(CardGrowth, TitleAndTextTakeTheLinesTheyNeed)
                 EXPECT_LE(shown.text.bottom(), picture->geometry().bottom() - 10) << name;
             }
             // Texts the designed card holds leave it as designed.
-            if (row.titleLines == 1 && row.textLines <= (action ? 3 : 2))
+            if (row.titleLines == 1 && row.textLines <= (action ? 3 : 2)) {
                 EXPECT_EQ(designed.frameHeight, shown.frameHeight) << name;
+            }
             EXPECT_TRUE(form->toolTip().isEmpty()) << name;
         }
     }

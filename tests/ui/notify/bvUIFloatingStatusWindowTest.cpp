@@ -55,13 +55,15 @@ TEST(ConnectionStatusWidget, EachStateHasItsLook)
         EXPECT_EQ(row.status, panel.findChild<QLabel*>("m_statusLabel")->text());
         auto* button = panel.findChild<QPushButton*>("m_button");
         EXPECT_EQ(row.button != nullptr, button->isVisible());
-        if (row.button)
+        if (row.button) {
             EXPECT_EQ(row.button, button->text());
+        }
         EXPECT_EQ("background-image:url(" + QString(row.background) + "); background-repeat: no-repeat;",
                   panel.styleSheet());
         EXPECT_EQ(row.loading, panel.findChild<QLabel*>("m_progressLabel")->isVisible());
-        if (panel.loadingBar()->isValid())
+        if (panel.loadingBar()->isValid()) {
             EXPECT_EQ(row.loading, panel.loadingBar()->state() == QMovie::Running);
+        }
         EXPECT_FALSE(panel.findChild<QPushButton*>("m_closeWinButton")->isVisible());
     }
 }
