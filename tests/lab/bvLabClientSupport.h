@@ -169,7 +169,7 @@ struct ClientSetup
     // The language the session gives its programs (BV_LANGUAGE).
     std::string language = "english";
     // The network namespace the client runs in; "" for the machine's.
-    std::string networkNamespace;
+    std::string networkNamespace{};
     // The only name server the system's resolver asks. Loopback, where none
     // listens, makes every name the client asks about fail at once.
     std::string nameServer = "127.0.0.1";

@@ -433,7 +433,7 @@ protected:
 
     QImage shot(const std::string& step)
     {
-        char number[4];
+        char number[12];  // room for any int, so nothing is cut
         std::snprintf(number, sizeof number, "%02d", ++shots);
         return desktop->capture(fs::path(BV_BUILD_DIR) / "screenshots" /
                                 ("update-road-" + std::string(number) + "-" + step + ".png"));

@@ -394,7 +394,7 @@ QVector<RowInk> rowInks(const QImage& image)
 // of its room.
 InkPastSide pastSides(int line, int left, int right, const QRect& room)
 {
-    return InkPastSide{line, std::max(0, room.left() - left), std::max(0, right - room.right())};
+    return InkPastSide{line, std::max(0, room.left() - left), std::max(0, right - room.right()), QString()};
 }
 
 // Plain text as QLabel has the style draw it: in its room, aligned for the
@@ -437,7 +437,7 @@ QVector<InkPastSide> plainInkPastSides(QLabel* label)
         const InkPastSide row = pastSides(line, rows[y].left - around, rows[y].right - around, cut);
         if (row.left == 0 && row.right == 0)
             continue;
-        InkPastSide& most = byLine.insert(line, byLine.value(line, InkPastSide{line, 0, 0})).value();
+        InkPastSide& most = byLine.insert(line, byLine.value(line, InkPastSide{line, 0, 0, QString()})).value();
         most.left = std::max(most.left, row.left);
         most.right = std::max(most.right, row.right);
     }
