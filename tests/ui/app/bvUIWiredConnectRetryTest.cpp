@@ -67,7 +67,9 @@ TEST(WiredApplication, StartsThatNeverConnectEndInCouldNotConnectAfterTheirBound
         // Between the helper's report and the next Start (or the end): what
         // shows, the screen read in the same turn as the state it shows.
         std::string command;
-        QTest::qWaitFor(
+        // A wait that runs out leaves no command: the loop ends, and the count of
+        // Starts and the settled state below tell whether it ended where it should.
+        (void)QTest::qWaitFor(
             [&] {
                 const auto [state, seen] = wired.stateAndLook();
                 if (state == "connecting") {

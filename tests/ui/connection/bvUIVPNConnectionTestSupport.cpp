@@ -200,8 +200,10 @@ boost::optional<std::string> ControllerRig::nextCommand(int timeoutMs)
 {
     // The GUI thread keeps running meanwhile: discovery results arrive through it.
     boost::optional<std::string> command;
-    QTest::qWaitFor([&] { return (command = m_commands.pop(std::chrono::milliseconds(0))).is_initialized(); },
-                    timeoutMs);
+    // No command within the time is an empty answer, which the caller checks
+    // (a zero timeout asks whether one is there at all).
+    (void)QTest::qWaitFor([&] { return (command = m_commands.pop(std::chrono::milliseconds(0))).is_initialized(); },
+                          timeoutMs);
     return command;
 }
 

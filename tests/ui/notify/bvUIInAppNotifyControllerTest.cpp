@@ -51,7 +51,7 @@ TEST(InAppNotifyController, StartsCleared)
     EXPECT_TRUE(f.header->text().isEmpty());
     EXPECT_TRUE(f.details->text().isEmpty());
     EXPECT_EQ(kClear, f.strip->styleSheet());
-    EXPECT_TRUE(f.icon->pixmap() == nullptr || f.icon->pixmap()->isNull());
+    EXPECT_TRUE(f.icon->pixmap(Qt::ReturnByValue).isNull());
 }
 
 TEST(InAppNotifyController, EachFunctionWritesItsBanner)
@@ -119,7 +119,7 @@ TEST(InAppNotifyController, EachFunctionWritesItsBanner)
         EXPECT_EQ(row.details, bvUI::givenText(f.details)) << row.function;
         EXPECT_EQ(row.style, f.strip->styleSheet()) << row.function;
         EXPECT_EQ(QString(row.icon), banner.iconPath()) << row.function;
-        const bool hasPicture = f.icon->pixmap() && !f.icon->pixmap()->isNull();
+        const bool hasPicture = !f.icon->pixmap(Qt::ReturnByValue).isNull();
         EXPECT_EQ(QPixmap(row.icon).isNull(), !hasPicture) << row.function;
     }
 }

@@ -60,8 +60,9 @@ TEST(WifiSecurityOnboarding, FormGeometryTextsAndWindowKind)
         {"wifiOnboarding_button", {260, 520, 280, 50}, "Continue"},
     });
     auto* logo = window.findChild<QLabel*>("BrevantoLogo");
-    ASSERT_TRUE(logo->pixmap());
-    EXPECT_EQ(QSize(320, 101), logo->pixmap()->size());
+    const QPixmap logoPicture = logo->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(logoPicture.isNull());
+    EXPECT_EQ(QSize(320, 101), logoPicture.size());
     EXPECT_TRUE(logo->hasScaledContents());
     EXPECT_TRUE(window.findChild<QLabel*>("label_3")->wordWrap());
     EXPECT_TRUE(window.findChild<QPushButton*>("wifiOnboarding_button")->styleSheet().contains("#00B1E9"));
@@ -87,8 +88,7 @@ TEST(WifiSecurityWarning, FormGeometryTextsAndPlace)
          "data on unsecured networks."},
     });
     EXPECT_FALSE(window.findChild<QCheckBox*>("rememberCheckbox")->isChecked());
-    ASSERT_TRUE(window.findChild<QLabel*>("label")->pixmap());
-    EXPECT_FALSE(window.findChild<QLabel*>("label")->pixmap()->isNull());
+    EXPECT_FALSE(window.findChild<QLabel*>("label")->pixmap(Qt::ReturnByValue).isNull());
 }
 
 TEST(WifiSecurityWindows, WidgetsCarryTheirStyleSheets)

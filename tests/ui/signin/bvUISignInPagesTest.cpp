@@ -60,8 +60,8 @@ public:
     }
     bool shows(const char* labelName, const char* resource) const
     {
-        const QPixmap* p = get<QLabel>(labelName)->pixmap();
-        return p && p->toImage() == QPixmap(resource).toImage();
+        const QPixmap p = get<QLabel>(labelName)->pixmap(Qt::ReturnByValue);
+        return !p.isNull() && p.toImage() == QPixmap(resource).toImage();
     }
     QWidget* currentPage() const { return get<QStackedWidget>("stackedWidget")->currentWidget(); }
 

@@ -20,7 +20,8 @@ const char* const kDotNames[] = {"m_slideStaus1", "m_slideStaus2", "m_slideStaus
 
 bool shows(const QLabel* label, const char* resource)
 {
-    return label->pixmap() && !label->pixmap()->isNull() && label->pixmap()->toImage() == QPixmap(resource).toImage();
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    return !shown.isNull() && shown.toImage() == QPixmap(resource).toImage();
 }
 
 // "dotoff" marks the slide on show, "doton" every other.

@@ -165,7 +165,7 @@ boost::optional<VirtualDisplay::Window> VirtualDisplay::waitForWindow(pid_t pid,
         ::Window root = 0, parent = 0;
         ::Window* children = nullptr;
         unsigned int count = 0;
-        boost::optional<::Window> found;
+        ::Window found = None;
         if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) {
             for (unsigned int i = 0; i < count && !found; ++i) {
                 XWindowAttributes attributes{};
@@ -181,8 +181,8 @@ boost::optional<VirtualDisplay::Window> VirtualDisplay::waitForWindow(pid_t pid,
             // Painted once mapped; give the first frame a moment.
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             Window window;
-            window.id = *found;
-            window.redCentre = redCentre(dpy, *found);
+            window.id = found;
+            window.redCentre = redCentre(dpy, found);
             return window;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
