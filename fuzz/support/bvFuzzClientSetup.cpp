@@ -54,9 +54,13 @@ const boost::filesystem::path& scratchFolder()
         const boost::filesystem::path made =
             boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("bv-fuzz-%%%%%%%%");
         boost::filesystem::create_directories(made);
-        std::atexit(removeScratchFolder);
         return made;
     }();
+    // Exit handlers run in the reverse order of their registration, and the path's
+    // own destructor is registered once its initialiser returns: registered after
+    // it, the removal runs while the path still names the folder.
+    static const bool removedAtExit = std::atexit(removeScratchFolder) == 0;
+    (void)removedAtExit;
     return folder;
 }
 
