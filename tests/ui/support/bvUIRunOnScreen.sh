@@ -3,6 +3,7 @@
 # Xvfb picks a free display itself and is stopped when the program ends, whether
 # it passed or not.
 set -u
+. "$(dirname "$0")/bvUIStartXvfb.sh"
 size=$1
 shift
 if ! command -v Xvfb >/dev/null; then
@@ -18,15 +19,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do
-  [ -s "$workdir/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$workdir/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$workdir/display" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$workdir/display")"
+start_xvfb "$size" "$workdir"
 
 # Bounded here, below the test's own time limit, so the clean-up above always runs.
 QT_QPA_PLATFORM=xcb timeout --kill-after=5 90 "$@"

@@ -3,6 +3,7 @@
 # free display itself, trayer docks the tray icons on it. Both are stopped when
 # the program ends, whether it passed or not.
 set -u
+. "$(dirname "$0")/bvUIStartXvfb.sh"
 if ! command -v Xvfb >/dev/null || ! command -v trayer >/dev/null; then
   echo "Xvfb or trayer missing (scripts/install-deps.sh installs them)" >&2
   exit 1
@@ -18,15 +19,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$workdir/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$workdir/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$workdir/display" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$workdir/display")"
+start_xvfb 1024x768 "$workdir"
 
 # Docked at the top left, so a real icon rectangle is told apart from the
 # stand-in the client uses at the top right when the tray reports none.
