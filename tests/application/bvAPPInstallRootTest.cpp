@@ -277,8 +277,8 @@ TEST_F(InstallRoot, TheCommandWithoutSystemdNamesOnlyASocketHolderRootAloneContr
         makeFolder(tools, 0, row.folderMode);
         const fs::path tool = tools / "brevanto-helper-install";
         const fs::path holder = tools / "brevanto-helper-socket";
-        fs::copy_file(BV_TEST_INSTALL_TOOL, tool);
-        fs::copy_file(built / "brevanto-helper-socket", holder);
+        bvTest::copyFile(BV_TEST_INSTALL_TOOL, tool);
+        bvTest::copyFile(built / "brevanto-helper-socket", holder);
         ::chmod(tool.c_str(), 0755);
         ::chown(holder.c_str(), row.holderOwner, row.holderOwner);
         ::chmod(holder.c_str(), 0755);
@@ -320,7 +320,7 @@ TEST_F(InstallRoot, InstallDataWithoutTheServicesFilesIsInstalledWithAWarningFor
         const fs::path data = base / "data";
         makeFolder(data, 0, 0755);
         for (const std::string& name : bvAPP::HelperLayout::requiredDataFiles())
-            fs::copy_file(fs::path(BV_TEST_HELPER_DATA) / name, data / name);
+            bvTest::copyFile(fs::path(BV_TEST_HELPER_DATA) / name, data / name);
         for (const std::string& name : row.present) bvTest::writeFile(data / name, "service file\n");
 
         const Outcome outcome = install(base / "root", group.name(), nullptr, BV_TEST_HELPER, data);
