@@ -88,26 +88,42 @@ TEST(CopyFile, AFileArrivesWholeOnAnotherFileSystemAndBack)
     if (!failure.empty()) GTEST_SKIP() << failure;
 }
 
+// A disk that fills fails the copy wherever it fills, and leaves nothing.
 TEST(CopyFile, AFailedWriteLeavesNoTarget)
 {
     BV_REQUIRE_ROOT("mounts a tmpfs in a mount namespace of its own");
-    bvTest::TempDir dir("bvcopyfile");
-    const fs::path mounted = dir / "small";
-    fs::create_directories(mounted);
-    bvTest::writeFile(dir / "source", someBytes(512 * 1024));
+    struct Row
+    {
+        const char* name;
+        std::size_t size;     // of the source
+        const char* options;  // of the tmpfs the copy goes to
+    };
+    const Row rows[] = {
+        // Two whole blocks fit; the third write finds no room at all.
+        {"full at a block's start", 512 * 1024, "size=256k,mode=0755"},
+        // The second and last block fits only in part: its write is short, and
+        // the rest of it must be written again to meet the full disk.
+        {"full inside the last block", 200 * 1024, "size=192k,mode=0755"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::TempDir dir("bvcopyfile");
+        const fs::path mounted = dir / "small";
+        fs::create_directories(mounted);
+        bvTest::writeFile(dir / "source", someBytes(row.size));
 
-    // Room for part of the file only: the copy fails half way.
-    const std::string failure = withTmpfs(mounted, "size=256k,mode=0755", [&] {
-        for (ExistingTarget existing : {ExistingTarget::Keep, ExistingTarget::Replace}) {
-            if (existing == ExistingTarget::Replace) bvTest::writeFile(mounted / "copy", "old");
-            std::string why;
-            EXPECT_FALSE(bvFS::copyFile(dir / "source", mounted / "copy", existing, why));
-            EXPECT_NE(std::string::npos, why.find(::strerror(ENOSPC))) << why;
-            EXPECT_NE(std::string::npos, why.find((mounted / "copy").string())) << why;
-            EXPECT_FALSE(fs::exists(fs::symlink_status(mounted / "copy"))) << "a cut copy was left behind";
-        }
-    });
-    if (!failure.empty()) GTEST_SKIP() << failure;
+        const std::string failure = withTmpfs(mounted, row.options, [&] {
+            for (ExistingTarget existing : {ExistingTarget::Keep, ExistingTarget::Replace}) {
+                if (existing == ExistingTarget::Replace) bvTest::writeFile(mounted / "copy", "old");
+                std::string why;
+                EXPECT_FALSE(bvFS::copyFile(dir / "source", mounted / "copy", existing, why));
+                EXPECT_NE(std::string::npos, why.find(::strerror(ENOSPC))) << why;
+                EXPECT_NE(std::string::npos, why.find((mounted / "copy").string())) << why;
+                EXPECT_FALSE(fs::exists(fs::symlink_status(mounted / "copy"))) << "a cut copy was left behind";
+            }
+        });
+        if (!failure.empty()) GTEST_SKIP() << failure;
+    }
 }
 
 // What lies at either end decides whether the copy is made, and what is left.
