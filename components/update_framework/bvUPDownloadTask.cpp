@@ -84,7 +84,13 @@ public:
 
 private:
     bool download(DownloadTask& task, bvNET::HttpGetDownloadRequest& request);
-    void report(Signals::DownloadStatusTypes status, int value) { m_statusSignal(status, value); }
+    // Marked before the listeners hear it: one of them may throw, and the
+    // outcome they were told stands.
+    void report(Signals::DownloadStatusTypes status, int value)
+    {
+        m_reported = true;
+        m_statusSignal(status, value);
+    }
     void reloadConfig();
     void setDownloadTotalSize(double bytes);
     bool appendBody(const std::string& chunk);
@@ -94,6 +100,7 @@ private:
     std::mutex m_requestMutex;
     boost::shared_ptr<bvNET::HttpGetDownloadRequest> m_request;
     std::string m_body;
+    bool m_reported = false;  // on the thread that runs the task
 };
 
 std::uint64_t DownloadTask::Impl::bodyLimit() const
@@ -212,13 +219,16 @@ void DownloadTask::Impl::run(DownloadTask& task)
             proxy = bvNET::createLocalProxySettings(port);
         download(task, *held);
     } catch (const std::exception& e) {
-        // Reported and finished normally, so that the updater frees its slot
-        // and a later download runs.
+        // Finished normally, so that the updater frees its slot and a later
+        // download runs. A failure before any outcome is reported as one; an
+        // outcome already told (a listener threw on it) is not taken back.
         BV_LOG_ERROR(getLogger(), "Update package download failed: " << e.what());
-        try {
-            report(Signals::WriteFailure, 0);
-        } catch (const std::exception&) {
-            // The listener that threw once may throw again: the task still ends.
+        if (!m_reported) {
+            try {
+                report(Signals::WriteFailure, 0);
+            } catch (const std::exception&) {
+                // The listener that threw once may throw again: the task still ends.
+            }
         }
     }
     std::lock_guard<std::mutex> guard(m_requestMutex);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
+#include <boost/thread/exceptions.hpp>
 
 #include "components/core/bvCORSha1.h"
 #include "components/net/http/bvNETHttpRequest.h"
@@ -243,25 +244,104 @@ TEST_F(PackageDownload, RefusesPlainHttpAnotherHostsCertificateAndReportsATimeou
 }
 
 // A task whose listener throws still finishes, so that the updater lets the
-// next download run.
-TEST_F(PackageDownload, ATaskThatThrowsStillFinishes)
+// next download run, and its listeners hear exactly one outcome: a failure
+// before any outcome is one, an outcome already told stands.
+TEST_F(PackageDownload, ATaskThatThrowsStillFinishesWithExactlyOneOutcome)
 {
+    struct Row
+    {
+        const char* name;
+        bool throwOnTotal;  // the total-size listener throws, before any outcome
+        DownloadStatusTypes heard;
+        std::string stored;
+    };
+    const Row rows[] = {
+        {"a throw before any outcome", true, bvUP::Signals::WriteFailure, kOldPackage},
+        {"a listener throwing on the outcome", false, bvUP::Signals::Success, package},
+    };
     server.setReply("/p.zip", bodyReply(package));
-    auto task = boost::make_shared<bvUP::DownloadTask>(&datafile);
-    std::atomic<int> reports{0};
-    task->connectStatusSignal([&](DownloadStatusTypes, int) {
-        ++reports;
-        throw std::runtime_error("listener failed");
-    });
-    task->setConfig(offerFor("/p.zip", bvCOR::Sha1(package).str()));
-    std::atomic<bool> finished{false};
-    task->sigFinished.connect([&](bvCOR::AsyncTaskWeakPtr) { finished = true; });
-    bvTest::LogCapture log;
-    task->submit();
-    EXPECT_TRUE(bvTest::waitUntil([&] { return finished.load(); }, 30000)) << log.dump();
-    task->join();
-    EXPECT_EQ(2, reports.load()) << "the outcome, then the failure";
-    EXPECT_TRUE(log.contains("updater", "ERROR", "Update package download failed: listener failed")) << log.dump();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(datafile.writeData(kOldPackage));
+        auto task = boost::make_shared<bvUP::DownloadTask>(&datafile);
+        std::mutex mutex;
+        std::vector<DownloadStatusTypes> heard;
+        // The first listener hears every outcome; the one after it throws.
+        task->connectStatusSignal([&](DownloadStatusTypes status, int) {
+            std::lock_guard<std::mutex> guard(mutex);
+            heard.push_back(status);
+        });
+        task->connectStatusSignal([](DownloadStatusTypes status, int) {
+            if (status == bvUP::Signals::Success) throw std::runtime_error("listener failed");
+        });
+        if (row.throwOnTotal) task->connectTotalSizeSignal([](double) { throw std::runtime_error("listener failed"); });
+        task->setConfig(offerFor("/p.zip", bvCOR::Sha1(package).str()));
+        std::atomic<bool> finished{false};
+        task->sigFinished.connect([&](bvCOR::AsyncTaskWeakPtr) { finished = true; });
+        bvTest::LogCapture log;
+        task->submit();
+        EXPECT_TRUE(bvTest::waitUntil([&] { return finished.load(); }, 30000)) << log.dump();
+        task->join();
+        std::lock_guard<std::mutex> guard(mutex);
+        EXPECT_EQ(std::vector<DownloadStatusTypes>{row.heard}, heard);
+        EXPECT_TRUE(row.stored == storedPackage())
+            << (row.stored == package ? "the package was not stored" : "the package stored before was replaced");
+        EXPECT_TRUE(log.contains("updater", "ERROR", "Update package download failed: listener failed"))
+            << log.dump();
+    }
+}
+
+// An interrupted task tells no one an outcome: not while its transfer is cut,
+// and not later, since its interruption handler lets go of the transfer and of
+// every status listener.
+TEST_F(PackageDownload, AfterAnInterruptionNoListenerHearsAnOutcome)
+{
+    HttpReply stalled = bodyReply(package);
+    stalled.stall = HttpReply::Stall::AfterHeaders;
+    stalled.stallAfterBytes = 1000;
+    server.setReply("/stalled.zip", stalled);
+    server.setReply("/p.zip", bodyReply(package));
+    struct Row
+    {
+        const char* name;
+        const char* path;
+        bool onThePool;  // interrupted in its transfer; else its handler is called before it runs
+    };
+    const Row rows[] = {
+        {"interrupted in its transfer", "/stalled.zip", true},
+        {"its interruption handler called first", "/p.zip", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(datafile.writeData(kOldPackage));
+        const size_t requestsBefore = server.requests().size();
+        auto task = boost::make_shared<bvUP::DownloadTask>(&datafile);
+        std::atomic<int> reports{0};
+        task->connectStatusSignal([&](DownloadStatusTypes, int) { ++reports; });
+        task->setConfig(offerFor(row.path, bvCOR::Sha1(package).str()));
+        std::atomic<bool> interrupted{false};
+        task->sigInterrupted.connect([&](bvCOR::AsyncTaskWeakPtr) { interrupted = true; });
+        if (row.onThePool) {
+            task->submit();
+            const bool asked = bvTest::waitUntil([&] { return server.requests().size() > requestsBefore; }, 30000);
+            task->interrupt();
+            task->join();
+            ASSERT_TRUE(asked) << "the transfer never reached the server";
+            EXPECT_TRUE(interrupted.load()) << "the pool called its interruption handler";
+        } else {
+            task->onInterrupt();
+        }
+        // Run again after the handler: it fetches nothing and tells no one.
+        try {
+            task->run();
+        } catch (const boost::thread_interrupted&) {
+            ADD_FAILURE() << "the interrupted task began its transfer again";
+        }
+        EXPECT_EQ(0, reports.load());
+        EXPECT_FALSE(task->isFinished());
+        EXPECT_EQ(requestsBefore + (row.onThePool ? 1 : 0), server.requests().size());
+        EXPECT_TRUE(kOldPackage == storedPackage()) << "the package stored before was replaced";
+    }
 }
 
 // A task made with nothing to fetch asks the record file; with no offer there
