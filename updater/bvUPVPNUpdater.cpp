@@ -229,14 +229,16 @@ bool Updater::applyUpdateImpl()
     const fs::path parameters = folder / "IPA";
     if (!m_implVPN->writeParameters(parameters, nullptr))
         return false;
+    // Nothing unpacked is said as such; what is unpacked runs only while its
+    // signature holds.
     const fs::path installerFolder = folder / "update" / "installer";
+    if (!fs::is_directory(installerFolder)) {
+        BV_LOG_ERROR(getLogger(), "Installer binary dir does not exist: " << installerFolder.string());
+        return false;
+    }
     std::string reason;
     if (!verifyUnpacked(reason)) {
         BV_LOG_ERROR(getLogger(), "The unpacked update is refused: " << reason);
-        return false;
-    }
-    if (!fs::is_directory(installerFolder)) {
-        BV_LOG_ERROR(getLogger(), "Installer binary dir does not exist: " << installerFolder.string());
         return false;
     }
     bvIPC::ArgumentList arguments;

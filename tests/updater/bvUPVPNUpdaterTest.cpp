@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <mutex>
 #include <tuple>
@@ -175,14 +176,68 @@ TEST_F(VPNUpdater, WritesTheInstallerParametersForTheUpdateMonitor)
     info.overridePath("kEvilPath", "");
 }
 
-TEST_F(VPNUpdater, AppliesByStartingTheUnpackedInstallerOnlyWhileItsSignatureHolds)
+// What is not there is said to be missing; what is there runs only while its
+// signature holds. Either way nothing is started.
+TEST_F(VPNUpdater, ApplyingSaysTheInstallerFolderIsMissingOrRefusesWhatNoSignatureHolds)
+{
+    const fs::path keyFile = cache / "update-key.pem";
+    bvUPVPNTest::writePackageKey(keyFile);
+    bvUP::VPN::UnpackSettings settings;
+    settings.publicKeyFile = keyFile.string();
+    updater->setUnpackSettings(settings);
+    const fs::path update = unpackFolder / "update";
+    const fs::path installerFolder = update / "installer";
+    const fs::path marker = cache / "ran";
+    const std::string installer = "#!/bin/sh\ntouch " + marker.string() + "\n";
+    const auto signedPackage = [&](bool withInstaller) {
+        bvPKGTest::SignedPackage package;
+        if (withInstaller) package.files["installer/BVUpdInstaller"] = installer;
+        package.files["Commands"] = "";
+        package.write(bvUPVPNTest::packageKey(), update);
+        if (withInstaller) ::chmod((installerFolder / "BVUpdInstaller").c_str(), 0755);
+    };
+    const std::string missing = "Installer binary dir does not exist: " + installerFolder.string();
+    const std::string refused = "The unpacked update is refused: ";
+    struct Row
+    {
+        const char* name;
+        std::function<void()> unpack;
+        std::string said;  // the one error line, from its start
+    };
+    const Row rows[] = {
+        {"nothing unpacked", [] {}, missing},
+        {"a signed package without an installer", [&] { signedPackage(false); }, missing},
+        {"an installer no manifest lists",
+         [&] {
+             fs::create_directories(installerFolder);
+             bvTest::writeFile(installerFolder / "BVUpdInstaller", installer);
+             ::chmod((installerFolder / "BVUpdInstaller").c_str(), 0755);
+         },
+         refused},
+        {"a package changed after signing",
+         [&] {
+             signedPackage(true);
+             bvTest::writeFile(update / "Commands", "x");
+         },
+         refused + "Commands is not the file the manifest lists"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(unpackFolder);
+        row.unpack();
+        bvTest::LogCapture log;
+        EXPECT_FALSE(updater->applyUpdateImpl());
+        const std::vector<bvTest::LogLine> errors = log.find("", "vpn-updater", "ERROR");
+        ASSERT_EQ(1u, errors.size()) << log.dump();
+        EXPECT_EQ(row.said, errors[0].message.substr(0, row.said.size())) << log.dump();
+        EXPECT_FALSE(log.containsText("Launching process")) << "nothing is started";
+        EXPECT_FALSE(fs::exists(marker));
+    }
+}
+
+TEST_F(VPNUpdater, AppliesByStartingTheUnpackedInstallerWhoseSignatureHolds)
 {
     EXPECT_TRUE(updater->cleanUp()) << "nothing unpacked yet";
-    bvTest::LogCapture log;
-    EXPECT_FALSE(updater->applyUpdateImpl());
-    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "The unpacked update is refused")) << log.dump();
-    EXPECT_FALSE(log.containsText("Launching process")) << "nothing is started";
-
     const fs::path keyFile = cache / "update-key.pem";
     bvUPVPNTest::writePackageKey(keyFile);
     bvUP::VPN::UnpackSettings settings;
@@ -197,14 +252,7 @@ TEST_F(VPNUpdater, AppliesByStartingTheUnpackedInstallerOnlyWhileItsSignatureHol
     package.write(bvUPVPNTest::packageKey(), unpackFolder / "update");
     ::chmod((installerFolder / "BVUpdInstaller").c_str(), 0755);
 
-    // Changed after signing: refused, nothing runs.
-    bvTest::writeFile(unpackFolder / "update" / "Commands", "x");
-    EXPECT_FALSE(updater->applyUpdateImpl());
-    EXPECT_TRUE(log.contains("vpn-updater", "ERROR", "Commands is not the file the manifest lists")) << log.dump();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(fs::exists(marker));
-
-    bvTest::writeFile(unpackFolder / "update" / "Commands", "");
+    bvTest::LogCapture log;
     ASSERT_TRUE(updater->applyUpdateImpl()) << log.dump();
     ASSERT_TRUE(bvTest::waitUntil([&] { return !bvTest::readFile(marker).empty(); }, 10000));
     EXPECT_EQ(installerFolder.string() + "|" + (unpackFolder / "IPA").string() + "\n", bvTest::readFile(marker));
