@@ -30,6 +30,7 @@ exec unshare --mount --propagation private sh -eu -c '
     mount -t overlay -o lowerdir=/var/lib,upperdir=/run/var-lib-upper,workdir=/run/var-lib-work bvtest-var-lib /var/lib
     parent=/var/lib
   fi
+  mkdir -m 1777 /run/lock
   if [ "$(stat -c %d "$parent")" = "$(stat -c %d "$1")" ]; then
     echo "$parent and $1 are on one file system: nothing would cross" >&2
     exit 1
