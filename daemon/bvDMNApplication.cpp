@@ -78,6 +78,10 @@ const char* const kAttemptLimitSetting = "BREVANTO_HELPER_ATTEMPT_LIMIT_MS";
 // The OpenVPN executable instead of the installed one (it must still be
 // root-owned and writable by no one else).
 const char* const kOpenVPNSetting = "BREVANTO_HELPER_OPENVPN";
+// The folder where OpenVPN's up and down scripts leave what the helper restores
+// when OpenVPN ends without them, as the helper sees it; unset, /run/brevanto-vpn,
+// where the scripts keep it.
+const char* const kDNSStateFolderSetting = "BREVANTO_HELPER_DNS_STATE_DIR";
 
 // An absolute folder from the setting, or an empty path.
 fs::path folderSetting(const char* name)
@@ -121,6 +125,8 @@ bvVPN::HelperSettings helperSettings()
         settings.updatePublicKey = data / "update-key.pem";
     }
     if (const fs::path openVPN = folderSetting(kOpenVPNSetting); !openVPN.empty()) settings.openVPNBinary = openVPN;
+    if (const fs::path dnsState = folderSetting(kDNSStateFolderSetting); !dnsState.empty())
+        settings.dnsStateFolder = dnsState;
     if (const char* limit = std::getenv(kAttemptLimitSetting); limit && *limit) {
         char* end = nullptr;
         const unsigned long value = std::strtoul(limit, &end, 10);

@@ -1,7 +1,13 @@
 #include "vpn/bvVPNDNSRestore.h"
 
 #include <fcntl.h>
+#include <net/if.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <sstream>
 
 #include "vpn/bvVPNLeftBehindNotes.h"
 #include "vpn/bvVPNLogging.h"
@@ -12,37 +18,118 @@ namespace {
 
 const std::string kSavedPrefix = "resolv.conf.";
 const std::string kScratchPrefix = "resolv.conf.new.";
+const std::string kFirstWord = "brevanto-vpn-backup";
 constexpr std::size_t kMaxResolvConfBytes = 256 * 1024;
 
-bool writeInPlace(const boost::filesystem::path& path, const std::string& contents)
+// The device names client.up accepts.
+bool isDeviceName(const std::string& name)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd < 0) return false;
+    if (name.empty() || name.size() >= IFNAMSIZ) return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-') return false;
+    return true;
+}
+
+bool isDecimal(const std::string& text)
+{
+    if (text.empty() || text.size() > 20) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool writeAll(int fd, const std::string& contents)
+{
     std::size_t written = 0;
     while (written < contents.size()) {
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
+        if (n <= 0) return false;
         written += static_cast<std::size_t>(n);
     }
-    return ::close(fd) == 0;
+    return true;
+}
+
+enum class Outcome
+{
+    Restored,
+    OtherFile,
+    Failed,
+};
+
+// Opened first and checked through the descriptor, so the file written is the
+// one whose identity was compared, whatever is renamed over the path meanwhile.
+Outcome writeIntoSavedFile(const boost::filesystem::path& path, const DNSBackup& backup)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? Outcome::OtherFile : Outcome::Failed;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return Outcome::Failed;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_dev != backup.fileDevice || st.st_ino != backup.fileInode) {
+        ::close(fd);
+        return Outcome::OtherFile;
+    }
+    const bool written = ::ftruncate(fd, 0) == 0 && writeAll(fd, backup.saved);
+    return ::close(fd) == 0 && written ? Outcome::Restored : Outcome::Failed;
 }
 
 }  // namespace
+
+boost::optional<DNSBackup> DNSBackup::parse(const std::string& note)
+{
+    const std::size_t end = note.find('\n');
+    if (end == std::string::npos) return boost::none;
+    std::istringstream first(note.substr(0, end));
+    std::string word, device, fileDevice, fileInode;
+    if (!(first >> word >> device >> fileDevice >> fileInode)) return boost::none;
+    if (word != kFirstWord || !isDeviceName(device) || !isDecimal(fileDevice) || !isDecimal(fileInode))
+        return boost::none;
+    // Exactly as client.up writes it: nothing more on the line.
+    if (note.compare(0, end, kFirstWord + " " + device + " " + fileDevice + " " + fileInode) != 0) return boost::none;
+    DNSBackup backup;
+    backup.device = device;
+    try {
+        backup.fileDevice = std::stoull(fileDevice);
+        backup.fileInode = std::stoull(fileInode);
+    } catch (const std::exception&) {
+        return boost::none;
+    }
+    backup.saved = note.substr(end + 1);
+    return backup;
+}
 
 bool restoreDNSLeftBehind(const boost::filesystem::path& stateFolder, const boost::filesystem::path& resolvConf)
 {
     bool restored = false;
     const LeftBehindNotes notes{kSavedPrefix, kScratchPrefix, kMaxResolvConfBytes, "Cannot restore the DNS settings: "};
-    forEachLeftBehindNote(stateFolder, notes, [&](const std::string& saved) {
-        if (!writeInPlace(resolvConf, saved)) {
-            BV_LOG_ERROR(getLogger(), "Cannot restore the DNS settings to " << resolvConf.native());
+    forEachLeftBehindNote(stateFolder, notes, [&](const std::string& note) {
+        const boost::optional<DNSBackup> backup = DNSBackup::parse(note);
+        if (!backup) {
+            BV_LOG_WARN(getLogger(), "Leaving a saved copy of the DNS settings alone: it does not say which file "
+                                     "it was taken from.");
             return false;
         }
-        restored = true;
-        return true;
+        if (::if_nametoindex(backup->device.c_str()) != 0) {
+            BV_LOG_INFO(getLogger(), "Leaving the saved DNS settings of " << backup->device
+                                         << " to its own tunnel, which is still up.");
+            return false;
+        }
+        switch (writeIntoSavedFile(resolvConf, *backup)) {
+        case Outcome::Restored:
+            restored = true;
+            return true;
+        case Outcome::OtherFile:
+            BV_LOG_WARN(getLogger(), "Not restoring the DNS settings " << backup->device << " saved: "
+                                         << resolvConf.native()
+                                         << " is no longer the file they were taken from; it is left as it is.");
+            return false;
+        case Outcome::Failed:
+            break;
+        }
+        BV_LOG_ERROR(getLogger(), "Cannot restore the DNS settings to " << resolvConf.native());
+        return false;
     });
     if (restored) BV_LOG_INFO(getLogger(), "Restored the DNS settings OpenVPN's down script did not restore.");
     return restored;

@@ -37,7 +37,8 @@ HelperTree::HelperTree(const fs::path& root)
       state(root / "state"),
       desktop(root / "desktop"),
       userData(root / "userdata"),
-      output(root / "helper.out")
+      output(root / "helper.out"),
+      dnsState(root / "dns")
 {
 }
 
@@ -57,12 +58,14 @@ boost::filesystem::path TestMutexName::lockFile() const
     return bvVPN::DaemonLock::fileFor(bvVPN::HelperSettings().lockFolder, m_name);
 }
 
-std::vector<std::string> privateClientNamespace(const std::string& ns, const fs::path& resolvConf)
+std::vector<std::string> privateClientNamespace(const std::string& ns, const fs::path& resolvConf,
+                                                const HelperTree& tree)
 {
     return {"/usr/sbin/ip", "netns", "exec", ns, "/usr/bin/unshare", "--mount", "--propagation", "private",
             "/bin/sh", "-c",
-            "mount -t tmpfs -o mode=0755 tmpfs /run && mount --bind \"$0\" /etc/resolv.conf && exec \"$@\"",
-            resolvConf.string()};
+            "mount -t tmpfs -o mode=0755 tmpfs /run && mount --bind \"$0\" /etc/resolv.conf && "
+            "mkdir /run/brevanto-vpn && mount --bind \"$1\" /run/brevanto-vpn && shift && exec \"$@\"",
+            resolvConf.string(), tree.dnsState.string()};
 }
 
 HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
@@ -74,7 +77,8 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
                                          "XDG_DESKTOP_DIR=" + tree.desktop.string(),
                                          "XDG_DATA_HOME=" + tree.userData.string(),
                                          "BREVANTO_HELPER_CACHE_DIR=" + tree.cache.string(),
-                                         "BREVANTO_HELPER_STATE_DIR=" + tree.state.string()};
+                                         "BREVANTO_HELPER_STATE_DIR=" + tree.state.string(),
+                                         "BREVANTO_HELPER_DNS_STATE_DIR=" + tree.dnsState.string()};
     if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
     if (!options.group.empty()) environment.push_back("BREVANTO_HELPER_GROUP=" + options.group);
     if (!options.openVPN.empty()) environment.push_back("BREVANTO_HELPER_OPENVPN=" + options.openVPN.string());
@@ -107,6 +111,8 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
 
+    fs::create_directories(tree.dnsState);
+    ::chmod(tree.dnsState.c_str(), 0700);
     if (options.beforeStart) options.beforeStart(m_mutexName);
     // Earlier helpers of the tree wrote to the same output; its folder may be
     // made only by the socket's activation otherwise, too late for the output.

@@ -50,6 +50,9 @@ struct HelperTree
     boost::filesystem::path desktop;  // XDG_DESKTOP_DIR
     boost::filesystem::path userData; // XDG_DATA_HOME
     boost::filesystem::path output;   // the process's standard output and error
+    // What OpenVPN's scripts leave for the helper to restore (the helper's
+    // /run/brevanto-vpn, which the machine's own helper uses).
+    boost::filesystem::path dnsState;
 
     boost::filesystem::path logFile() const { return cache / "com.brevanto.TarrokService.log"; }
     // The account file of one user of the helper.
@@ -60,9 +63,12 @@ struct HelperTree
 };
 
 // A prefix for HelperProcess::Options: the helper runs in network namespace `ns`
-// with private mounts, an empty /run and `resolvConf` as its /etc/resolv.conf, so
-// the tunnel's DNS set-up touches nothing of the machine's.
-std::vector<std::string> privateClientNamespace(const std::string& ns, const boost::filesystem::path& resolvConf);
+// with private mounts, an empty /run but for `tree`'s DNS state folder as its
+// /run/brevanto-vpn (so that the helper and OpenVPN's scripts share it), and
+// `resolvConf` as its /etc/resolv.conf, so the tunnel's DNS set-up touches
+// nothing of the machine's.
+std::vector<std::string> privateClientNamespace(const std::string& ns, const boost::filesystem::path& resolvConf,
+                                                const HelperTree& tree);
 
 class HelperProcess
 {

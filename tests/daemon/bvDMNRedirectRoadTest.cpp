@@ -331,7 +331,7 @@ protected:
 
         HelperProcess::Options options;
         options.dataFolder = dir / "data";
-        options.prefix = bvDMNTest::privateClientNamespace(net->client, resolvConf());
+        options.prefix = bvDMNTest::privateClientNamespace(net->client, resolvConf(), tree);
         helper.reset(new HelperProcess(tree, options));
     }
 

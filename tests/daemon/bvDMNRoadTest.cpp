@@ -93,7 +93,7 @@ protected:
         server.reset(new bvVPNRoad::OpenVPNServer(*net, dir / "pki", kUser, kPassword));
 
         options.dataFolder = dir / "data";
-        options.prefix = bvDMNTest::privateClientNamespace(net->clientNs(), dir / "resolv.conf");
+        options.prefix = bvDMNTest::privateClientNamespace(net->clientNs(), dir / "resolv.conf", tree);
         helper.reset(new HelperProcess(tree, options));
     }
 

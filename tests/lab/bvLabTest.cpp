@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include <boost/filesystem/operations.hpp>
+#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "account/api/bvACCBandwidthRequest.h"
@@ -41,7 +42,10 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
+#include "tests/vpn/bvVPNServiceEvents.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNHelperSettings.h"
+#include "vpn/bvVPNService.h"
 #include "vpn/bvVPNStartCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
 
@@ -656,6 +660,82 @@ TEST_F(Lab, AClientOfTheSocketGroupGetsInRightAfterTheHelperEnded)
     bvDMNTest::Client helper(socket);
     helper.send(bvAPP::RestoreStateCommand());
     EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
+}
+
+// The lab's helper keeps its DNS state in a folder of the lab's own. A service
+// that sees another resolver file and ends an attempt while the lab's tunnel is up
+// (as every helper test beside a lab test does) leaves both that file and the
+// lab's copy alone; the lab's own file comes back when its tunnel goes down, and
+// the machine's is never touched.
+TEST_F(Lab, AnotherServicesAttemptEndLeavesTheLabsSavedResolverFileToTheLabsTunnel)
+{
+    const std::string machinesBefore = bvTest::readFile("/etc/resolv.conf");
+    start();
+    const fs::path labsResolvConf = dir / "state" / "resolv.conf";
+    const fs::path labsDNSState = dir / "run" / "brevanto-vpn";
+    const std::string labsBefore = bvTest::readFile(labsResolvConf);
+    int status = -1;
+    const std::string text = runLab("status", environment, &status);
+    ASSERT_EQ(0, status) << text << diagnosis();
+    ClientSide client(text, dir.path());
+    std::string why = diagnosis();
+    const bvACC::Device device = registerDemoDevice(text, &why);
+    bvDMNTest::Client helper(dir / "root" / "run" / "com.brevanto.TarrokService.socket");
+    helper.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(helper, 10000)) << diagnosis();
+    bvDISC::Request discovery{bvCOR::Sha1(device.id().toString())};
+    discovery(nullptr, nullptr);
+    ASSERT_FALSE(discovery.servers().empty()) << diagnosis();
+    helper.send(startCommandFor(device, discovery.servers()));
+    ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(helper, kConnectMs)) << diagnosis();
+    const std::string labsTunnels = bvTest::readFile(labsResolvConf);
+    ASSERT_NE(labsBefore, labsTunnels) << "the lab's tunnel set its DNS server" << diagnosis();
+    std::vector<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(labsDNSState))
+        if (entry.path().filename().string().rfind("resolv.conf.", 0) == 0) copies.push_back(entry.path().string());
+    ASSERT_EQ(1u, copies.size()) << "the lab's copy, in the lab's own folder" << diagnosis();
+    const std::string labsCopy = bvTest::readFile(copies.front());
+
+    // A service of the machine's view, sharing the lab's DNS state folder as test
+    // services shared the machine's: its OpenVPN ends at once.
+    const fs::path other = dir / "other-service";
+    bvVPN::HelperSettings settings = bvVPNRoad::helperSettingsBelow(other, "bvlab-other" + std::to_string(::getpid()));
+    settings.dnsStateFolder = labsDNSState;
+    settings.openVPNBinary = other / "openvpn";
+    settings.updateStagingFolder = other / "staging";
+    settings.stopLimitMs = 500;
+    fs::create_directories(settings.dataFolder);
+    fs::create_directories(other / "pki");
+    bvTest::writeFile(other / "pki" / "ca.crt", "");
+    bvVPNRoad::installHelperData(settings.dataFolder, other / "pki");
+    bvTest::writeFile(settings.openVPNBinary, "#!/bin/sh\nexit 3\n");
+    ::chmod(settings.openVPNBinary.c_str(), 0755);
+    const std::string othersFile = "nameserver 198.18.255.7\n";
+    bvTest::writeFile(settings.resolvConf, othersFile);
+    {
+        bvVPN::Service service(settings);
+        bvVPNTest::ServiceEvents events(service);
+        service.start(bvVPN::User(bvVPN::User::UserID("dev-other"), bvVPN::User::Password("pw")),
+                      {bvNET::Endpoint(bvNET::IPv4Address(198, 18, 0, 1), 1194, bvNET::IPProtocol::UDP)},
+                      boost::make_shared<bvAI::AppInfo>(bvAI::AppInfo::Default()));
+        ASSERT_TRUE(events.waitFor("stopped")) << "the other service's attempt ended";
+    }
+    EXPECT_EQ(othersFile, bvTest::readFile(settings.resolvConf));
+    EXPECT_EQ(labsCopy, bvTest::readFile(copies.front())) << "the lab's copy stays for the lab's tunnel";
+    EXPECT_EQ(labsTunnels, bvTest::readFile(labsResolvConf));
+
+    helper.send(bvVPN::StopCommand());
+    bool stopped = false;
+    for (int i = 0; i < 10 && !stopped; ++i) {
+        const auto state = receiveAs<bvVPN::ConnectionStateNotificationCommand>(helper, kConnectMs);
+        ASSERT_TRUE(state) << diagnosis();
+        stopped = state->type() == bvVPN::ConnectionStateNotificationCommand::Stopped;
+    }
+    ASSERT_TRUE(stopped) << diagnosis();
+    EXPECT_EQ(labsBefore, bvTest::readFile(labsResolvConf)) << diagnosis();
+    EXPECT_FALSE(fs::exists(copies.front()));
+    runLab("stop", environment);
+    EXPECT_EQ(machinesBefore, bvTest::readFile("/etc/resolv.conf"));
 }
 
 }  // namespace

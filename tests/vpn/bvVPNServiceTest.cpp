@@ -94,14 +94,10 @@ protected:
     {
         static bvAI::AppInfo info("bv0212", "com.brevanto.TarrokService", BV_VERSION);
         bvAI::AppInfo::setDefault(info);
-        settings = bvVPN::HelperSettings::defaults();
-        settings.mutexName = "bvtest" + std::to_string(::getpid());
-        settings.lockFolder = dir / "lock";
-        settings.dataFolder = dir / "data";
-        settings.connectionFolder = dir / "connection";
-        settings.dropFolder = dir / "drop";
+        // Its DNS state and resolver file too: an attempt's end restores what
+        // OpenVPN's scripts left there, which must never be the machine's.
+        settings = bvVPNRoad::helperSettingsBelow(dir.path(), "bvtest" + std::to_string(::getpid()));
         settings.updateStagingFolder = dir / "staging";
-        settings.updatePublicKey.clear();
         boost::filesystem::create_directories(settings.dataFolder);
         boost::filesystem::create_directories(dir / "pki");
         bvTest::writeFile(dir / "pki" / "ca.crt", "");

@@ -406,8 +406,10 @@ make_drop_folder() {
 # listening socket as systemd would and starts the helper on it again each time
 # it ends (it ends when its last client leaves). In a mount namespace of its own
 # whose /etc/resolv.conf is the lab's file, so the DNS server the lab pushes
-# (which answers nothing) never replaces the machine's. The supervisor leads a
-# session of its own, which stop uses to find everything below it.
+# (which answers nothing) never replaces the machine's, and whose
+# /run/brevanto-vpn is the lab's, so the copy of that file OpenVPN's scripts
+# keep there is never restored by a helper of the machine's. The supervisor leads
+# a session of its own, which stop uses to find everything below it.
 start_helper() {
   local socket group executable variable
   socket=$(socket_path)
@@ -421,13 +423,15 @@ start_helper() {
   [ -z "$HELPER_ATTEMPT_LIMIT_MS" ] || environment+=("BREVANTO_HELPER_ATTEMPT_LIMIT_MS=$HELPER_ATTEMPT_LIMIT_MS")
 
   grep -v '^nameserver' /etc/resolv.conf > "$STATE/resolv.conf" 2>/dev/null || true
+  install -d -m 0700 "$RUN/brevanto-vpn"
   # Clients of any user reach the socket through its folder (umask 077 is in force here).
   install -d -m 0755 "$(dirname "$socket")"
   # shellcheck disable=SC2016
   setsid /usr/bin/unshare --mount --propagation private /bin/bash -c '
     mount --bind "$1" /etc/resolv.conf || exit 1
-    shift
-    exec "$@"' lab-helper "$STATE/resolv.conf" \
+    mkdir -p -m 0755 /run/brevanto-vpn && mount --bind "$2" /run/brevanto-vpn || exit 1
+    shift 2
+    exec "$@"' lab-helper "$STATE/resolv.conf" "$RUN/brevanto-vpn" \
     "$PYTHON" "$SOURCE/targets/helper-install/brevanto-helper-socket" "$socket" "$group" "$RUN/stopping" \
     "${environment[@]}" -- "$executable" </dev/null >>"$STATE/helper.log" 2>&1 &
   echo $! > "$RUN/helper.pid"

@@ -65,11 +65,7 @@ protected:
 
         HelperProcess::Options options;
         options.dataFolder = dir / "data";
-        options.prefix = {"/usr/sbin/ip", "netns", "exec", net->clientNs(), "/usr/bin/unshare", "--mount",
-                          "--propagation", "private", "/bin/sh", "-c",
-                          "mount -t tmpfs -o mode=0755 tmpfs /run && mount --bind \"$0\" /etc/resolv.conf && "
-                          "exec \"$@\"",
-                          (dir / "resolv.conf").string()};
+        options.prefix = bvDMNTest::privateClientNamespace(net->clientNs(), dir / "resolv.conf", tree);
         options.attemptLimitMs = attemptLimitMs;
         helper.reset(new HelperProcess(tree, options));
         rig.reset(new ControllerRig(tree.socket.string()));

@@ -1,0 +1,79 @@
+// The helper of a test keeps its DNS state in the test's own folder: what an
+// attempt's end restores is read there, never in the machine's /run/brevanto-vpn,
+// and nothing is written over the machine's /etc/resolv.conf.
+#include <sys/stat.h>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "application/commands/bvAPPRestoreStateCommand.h"
+#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestRequire.h"
+#include "tests/support/bvTestTempDir.h"
+#include "vpn/bvVPNConnectionStateNotificationCommand.h"
+#include "vpn/bvVPNStartCommand.h"
+
+namespace {
+
+namespace fs = boost::filesystem;
+using bvDMNTest::Client;
+using bvDMNTest::HelperProcess;
+using bvDMNTest::HelperTree;
+using Notification = bvVPN::ConnectionStateNotificationCommand;
+
+TEST(HelperDNSState, AnAttemptsEndReadsTheCopiesInTheFolderItsSettingNames)
+{
+    BV_REQUIRE_ROOT("the helper runs only a root-owned OpenVPN");
+    bvTest::TempDir dir("bvdmn-dns");
+    const HelperTree tree(dir.path());
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    const auto program = [](const fs::path& path, const std::string& body) {
+        bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
+        ::chmod(path.c_str(), 0755);
+    };
+    program(data / "client.up", "exit 0");
+    program(data / "client.down", "exit 0");
+    bvTest::writeFile(data / "client.ovpn", "client\ndev tun\nnobind\nauth-user-pass\n");
+    HelperProcess::Options options;
+    options.dataFolder = data;
+    options.openVPN = dir / "openvpn";
+    program(options.openVPN, "exit 1");
+    const std::string machinesBefore = bvTest::readFile("/etc/resolv.conf");
+    HelperProcess helper(tree, options);
+
+    // A copy a tunnel that is gone took from a file of the test's own: read,
+    // it is not the helper's resolv.conf's, so it stays and is said to.
+    const fs::path takenFrom = dir / "resolv.conf";
+    bvTest::writeFile(takenFrom, "nameserver 198.18.255.1\n");
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(takenFrom.c_str(), &st));
+    const fs::path copy = tree.dnsState / "resolv.conf.bvgone0";
+    bvTest::writeFile(copy, "brevanto-vpn-backup bvgone0 " + std::to_string(st.st_dev) + " " +
+                                std::to_string(st.st_ino) + "\nnameserver 198.18.255.2\n");
+    const std::string copied = bvTest::readFile(copy);
+
+    Client client(tree.socket);
+    client.send(bvAPP::RestoreStateCommand());
+    bvTest::writeFile(tree.cache / "client" / "0" / "cipher.ovpn",
+                      "tls-cipher TLS-ECDHE-RSA-WITH-AES-256-GCM-SHA384\nauth SHA1\n");
+    bvVPN::StartCommand start;
+    start.addRemoteServer(bvNET::Endpoint(bvNET::IPv4Address::fromString("127.0.0.1"), 1194, bvNET::IPProtocol::UDP));
+    start.setCredentials(bvVPN::User(bvVPN::User::UserID("dev-1234"), bvVPN::User::Password("pw")));
+    client.send(start);
+    bool stopped = false;
+    for (int i = 0; i < 10 && !stopped; ++i) {
+        const boost::shared_ptr<bvIPC::Command> command = client.receive();
+        ASSERT_TRUE(command) << helper.log();
+        const auto state = boost::dynamic_pointer_cast<Notification>(command);
+        stopped = state && state->type() == Notification::Stopped;
+    }
+    ASSERT_TRUE(stopped) << helper.log();
+
+    EXPECT_NE(std::string::npos, helper.log().find("Not restoring the DNS settings bvgone0 saved")) << helper.log();
+    EXPECT_EQ(copied, bvTest::readFile(copy));
+    EXPECT_EQ("nameserver 198.18.255.1\n", bvTest::readFile(takenFrom));
+    EXPECT_EQ(machinesBefore, bvTest::readFile("/etc/resolv.conf"));
+}
+
+}  // namespace
