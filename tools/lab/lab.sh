@@ -56,6 +56,9 @@ KEEPALIVE=${BV_LAB_KEEPALIVE:-10 60}
 IP=/usr/sbin/ip
 OPENVPN=/usr/sbin/openvpn
 PYTHON=/usr/bin/python3
+# The lab's Python, run as root, imports modules from a checkout that is often a
+# user's: no compiled copies of them are left there.
+export PYTHONDONTWRITEBYTECODE=1
 DEMO_EMAIL=demo@lab.brevanto.test
 # Accounts on the free plan, with the demo password: one with most of its month's
 # data left, one near its limit (the data warning shows at 80%).
