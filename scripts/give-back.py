@@ -104,8 +104,8 @@ def main():
     if uid == 0:
         sys.exit("give-back.py: the user is root")
     walk = Walk(uid, gid)
-    for path in sys.argv[3:]:
-        real = os.path.realpath(path)
+    folders = [os.path.realpath(path) for path in sys.argv[3:]]
+    for real in folders:
         fd = open_folder(real)
         try:
             st = os.fstat(fd)
@@ -115,7 +115,7 @@ def main():
         finally:
             os.close(fd)
     if walk.given:
-        print("Gave uid %d %d file(s) of root's in %s." % (uid, walk.given, ", ".join(sys.argv[3:])))
+        print("Gave uid %d %d file(s) of root's in %s." % (uid, walk.given, ", ".join(folders)))
     for refusal in walk.refused:
         print("give-back.py: left alone: %s" % refusal, file=sys.stderr)
 
