@@ -5,7 +5,8 @@
 # one, otherwise under Xvfb with a small tray host. The lab keeps running after
 # the client ends; `./scripts/lab.sh stop`, run as root, stops it. Run it as
 # root, or as a user who may use sudo (a machine installed with a root password
-# has no sudo: run it as root there, e.g. from "su -").
+# has no sudo: run it as root there, e.g. from "su -"). With sudo in the sudo
+# user's own checkout it builds as that user, and leaves the checkout theirs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SOURCE=$(pwd)
