@@ -5,7 +5,8 @@
 # one, otherwise under Xvfb with a small tray host. The lab keeps running after
 # the client ends; `./scripts/lab.sh stop`, run as root, stops it. Run it as
 # root, or as a user who may use sudo (a machine installed with a root password
-# has no sudo: run it as root there, e.g. from "su -").
+# has no sudo: run it as root there, e.g. from "su -"). With sudo in the sudo
+# user's own checkout it builds as that user, and leaves the checkout theirs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SOURCE=$(pwd)
@@ -15,9 +16,12 @@ if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
   exit 1
 fi
 bash scripts/install-deps.sh
+# With sudo in the sudo user's own checkout, the build is that user's (see the script).
+. scripts/checkout-owner.sh
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+give_back "$BUILD_DIR"  # what an earlier run as root left
+as_checkout_owner cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+as_checkout_owner cmake --build "$BUILD_DIR" -j "$(nproc)"
 BUILD=$(cd "$BUILD_DIR" && pwd)
 
 SUDO=""
@@ -48,13 +52,28 @@ if [ "$USER_NAME" != root ] && ! id -nG "$USER_NAME" | tr ' ' '\n' | grep -qx br
   $SUDO usermod -aG brevanto "$USER_NAME"
 fi
 USER_HOME=$(getent passwd "$USER_NAME" | cut -d: -f6)
+AS_USER_ALONE=()
+[ -z "$SUDO" ] || AS_USER_ALONE=("$SUDO")
+AS_USER_ALONE+=(setpriv --reuid "$USER_NAME" --regid "$(id -g "$USER_NAME")" --init-groups)
+# The client's runtime folder, private to the user (its single-instance lock is
+# there): the login's, else /run/user/<uid> when it is the user's (sudo and
+# "su -" drop the variable), else one the user makes in /tmp under a name of
+# their uid's, so that a second start finds the first one's lock; a fresh one
+# when someone else holds that name. Looked at and made with the user's rights.
+# shellcheck disable=SC2016
+RUNTIME=$("${AS_USER_ALONE[@]}" /bin/sh -c '
+  private() { [ -d "$1" ] && [ ! -L "$1" ] && [ "$(stat -c "%u %a" "$1")" = "$(id -u) 700" ]; }
+  for folder in "$1" "/run/user/$(id -u)"; do
+    if [ -n "$folder" ] && private "$folder"; then echo "$folder"; exit 0; fi
+  done
+  folder=/tmp/brevanto-runtime-$(id -u)
+  mkdir -m 0700 "$folder" 2>/dev/null
+  if private "$folder"; then echo "$folder"; else mktemp -d; fi' run-runtime "${XDG_RUNTIME_DIR:-}")
 # The command prefix that runs a program as that user with the client's settings;
 # it execs, so a background job's $! is the program itself.
-AS_USER=()
-[ -z "$SUDO" ] || AS_USER=("$SUDO")
-AS_USER+=(setpriv --reuid "$USER_NAME" --regid "$(id -g "$USER_NAME")" --init-groups
+AS_USER=("${AS_USER_ALONE[@]}"
          env -i HOME="$USER_HOME" USER="$USER_NAME" LOGNAME="$USER_NAME" PATH=/usr/bin:/bin
-         ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} ${XDG_RUNTIME_DIR:+XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"}
+         ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} XDG_RUNTIME_DIR="$RUNTIME"
          BV_API_HOST="$API_HOST" BV_API_CA="$API_CA" BV_PROBE_HOST="$PROBE_HOST"
          BV_UPDATE_KEY="$UPDATE_KEY")
 

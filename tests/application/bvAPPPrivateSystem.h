@@ -41,6 +41,8 @@ class PrivateSystem
 public:
     explicit PrivateSystem(const boost::filesystem::path& prefix) : m_folders{"/etc", "/var", prefix}
     {
+        // A user can set none up: the fixture holding one is built, and its test skips for want of root.
+        if (::geteuid() != 0) return;
         for (std::size_t i = 0; i < m_folders.size(); ++i) {
             const boost::filesystem::path layer = m_layers / std::to_string(i);
             boost::filesystem::create_directories(layer / "work");

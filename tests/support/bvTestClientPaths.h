@@ -29,9 +29,11 @@ inline boost::filesystem::path rootOnlyProgramParent()
 class RootOnlyDir
 {
 public:
+    // A user can make no such folder: theirs lies in the system temporary folder,
+    // so that a fixture holding one is built and its test skips for want of root.
     explicit RootOnlyDir(const std::string& prefix,
                          const boost::filesystem::path& parent = rootOnlyProgramParent())
-        : m_dir(prefix, parent)
+        : m_dir(prefix, ::geteuid() == 0 ? parent : boost::filesystem::temp_directory_path())
     {
         ::chmod(m_dir.path().c_str(), 0755);
     }

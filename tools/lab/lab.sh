@@ -56,6 +56,9 @@ KEEPALIVE=${BV_LAB_KEEPALIVE:-10 60}
 IP=/usr/sbin/ip
 OPENVPN=/usr/sbin/openvpn
 PYTHON=/usr/bin/python3
+# The lab's Python, run as root, imports modules from a checkout that is often a
+# user's: no compiled copies of them are left there.
+export PYTHONDONTWRITEBYTECODE=1
 DEMO_EMAIL=demo@lab.brevanto.test
 # Accounts on the free plan, with the demo password: one with most of its month's
 # data left, one near its limit (the data warning shows at 80%).
@@ -382,12 +385,14 @@ installed_client() {
 
 noted_installed_client() { cat "$RUN/installed-client" 2>/dev/null || echo "(unknown)"; }
 
+# The build is often a user's: its manifest goes to the lab's state folder, not there.
 install_client() {
   local cmake destination=
   cmake=$(sed -n 's/^CMAKE_COMMAND:INTERNAL=//p' "$BUILD/CMakeCache.txt")
   [ -x "$cmake" ] || fail "the build folder $BUILD names no cmake"
   [ "$INSTALL_ROOT" = / ] || destination=$INSTALL_ROOT
-  (umask 022 && DESTDIR=$destination "$cmake" --install "$BUILD" --component client) > "$STATE/client-install.log" 2>&1 \
+  (umask 022 && DESTDIR=$destination "$cmake" -DCMAKE_INSTALL_COMPONENT=client -DBV_BUILD_FOLDER="$BUILD" \
+    -DBV_MANIFEST_FOLDER="$STATE" -P "$SOURCE/tools/lab/install_component.cmake") > "$STATE/client-install.log" 2>&1 \
     || fail "installing the client failed; see $STATE/client-install.log"
 }
 

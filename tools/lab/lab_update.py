@@ -25,6 +25,7 @@ import tempfile
 
 CLIENT = "BrevantoVPN"
 HELPER = "com.brevanto.TarrokService"
+INSTALL_COMPONENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "install_component.cmake")
 NOTE_MARK = struct.pack("<I", 0x42560001) + b"Brevanto\0"
 
 
@@ -85,8 +86,14 @@ def install_client(build, prefix):
     if not cmake or not configured:
         sys.exit("lab: %s names no cmake or no install prefix" % build)
     staged = prefix + ".staged"
-    subprocess.run([cmake, "--install", build, "--component", "client"], check=True,
+    # Run as root, it writes nothing into the build, which is often a user's:
+    # the step's manifest goes beside the staged files.
+    manifest = prefix + ".manifest"
+    os.mkdir(manifest, 0o700)
+    subprocess.run([cmake, "-DCMAKE_INSTALL_COMPONENT=client", "-DBV_BUILD_FOLDER=" + build,
+                    "-DBV_MANIFEST_FOLDER=" + manifest, "-P", INSTALL_COMPONENT], check=True,
                    stdout=subprocess.DEVNULL, env=dict(os.environ, DESTDIR=staged))
+    shutil.rmtree(manifest)
     os.replace(os.path.join(staged, configured.lstrip("/")), prefix)
     shutil.rmtree(staged)
 
