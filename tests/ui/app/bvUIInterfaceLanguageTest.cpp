@@ -1,6 +1,8 @@
 // The interface language as the client's start installs it: Qt's own catalogue
 // beside the client's, so that Qt's boxes and button rows speak the language
 // too, with the client's word where both catalogues have one.
+#include <string>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -21,12 +23,12 @@ struct LayoutDirectionRestored
     ~LayoutDirectionRestored() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 };
 
-QString okOfCommandBox()
+std::string okOfCommandBox()
 {
     bvUI::CommandBox box("Brevanto Error", "Run this:\n\n%1", "%1", {"sudo true"});
     auto* buttons = box.findChild<QDialogButtonBox*>();
-    return buttons && buttons->button(QDialogButtonBox::Ok) ? buttons->button(QDialogButtonBox::Ok)->text()
-                                                            : QString("no OK button");
+    return buttons && buttons->button(QDialogButtonBox::Ok) ? buttons->button(QDialogButtonBox::Ok)->text().toStdString()
+                                                            : "no OK button";
 }
 
 TEST(InterfaceLanguage, QtsBoxesSpeakTheLanguageWithTheClientsWordForOK)
@@ -58,16 +60,16 @@ TEST(InterfaceLanguage, QtsBoxesSpeakTheLanguageWithTheClientsWordForOK)
         EXPECT_EQ(row.direction, QGuiApplication::layoutDirection());
 
         QMessageBox box(QMessageBox::Critical, "Brevanto Error", "text", QMessageBox::Ok | QMessageBox::Cancel);
-        EXPECT_EQ(QString::fromUtf8(row.ok), box.button(QMessageBox::Ok)->text());
-        EXPECT_EQ(QString::fromUtf8(row.cancel), box.button(QMessageBox::Cancel)->text());
-        EXPECT_EQ(QString::fromUtf8(row.ok), okOfCommandBox());
+        EXPECT_EQ(row.ok, box.button(QMessageBox::Ok)->text().toStdString());
+        EXPECT_EQ(row.cancel, box.button(QMessageBox::Cancel)->text().toStdString());
+        EXPECT_EQ(row.ok, okOfCommandBox());
         // On GNOME Qt names the button in a context of its own, with a shortcut.
-        EXPECT_EQ("&" + QString::fromUtf8(row.ok), QCoreApplication::translate("QGnomeTheme", "&OK"));
+        EXPECT_EQ(std::string("&") + row.ok, QCoreApplication::translate("QGnomeTheme", "&OK").toStdString());
     }
     // The catalogues took themselves out as they went.
     QMessageBox english(QMessageBox::Critical, "Brevanto Error", "text", QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_EQ("OK", english.button(QMessageBox::Ok)->text());
-    EXPECT_EQ("Cancel", english.button(QMessageBox::Cancel)->text());
+    EXPECT_EQ("OK", english.button(QMessageBox::Ok)->text().toStdString());
+    EXPECT_EQ("Cancel", english.button(QMessageBox::Cancel)->text().toStdString());
 }
 
 }  // namespace
