@@ -18,6 +18,8 @@ PACKAGES=(
   libproxy1-plugin-webkit
   # client GUI
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5webkit5-dev
+  # Qt's own catalogues: its boxes' and dialogs' buttons in the interface language
+  qttranslations5-l10n
   # the client's typeface ("Lucida Sans" falls back through fontconfig); the
   # faces fontconfig falls back to for the scripts Open Sans lacks: Japanese
   # (IPA Gothic) and Arabic (DejaVu Sans)

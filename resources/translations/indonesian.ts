@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID" sourcelanguage="en_US">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Apply</source>
@@ -1823,7 +1837,7 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
     </message>
     <message>
         <source>Update process failed. Unable to save installer configuration file.</source>
-        <translation>Proses pembaruan gagal. Tidak dapat menyimpan file konfigurasi penginstal.</translation>
+        <translation>Proses pembaruan gagal. Tidak dapat menyimpan berkas konfigurasi penginstal.</translation>
     </message>
     <message>
         <source>Update process failed. Installer binary dir does not exist at %1.</source>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Apply</source>
@@ -1840,7 +1854,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.</source>
-        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠のフ⁠ァ⁠イ⁠ル⁠を開⁠く以⁠前⁠の試⁠み⁠がま⁠だ終⁠わ⁠っ⁠て⁠い⁠ま⁠せ⁠ん⁠。し⁠ば⁠ら⁠くし⁠て⁠か⁠らも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠のフ⁠ァ⁠イ⁠ル⁠を開⁠こ⁠う⁠とし⁠た前⁠回⁠の試⁠み⁠が⁠、ま⁠だ終⁠わ⁠っ⁠て⁠い⁠ま⁠せ⁠ん⁠。し⁠ば⁠ら⁠くし⁠て⁠か⁠らも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_US">
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Apply</source>
@@ -166,7 +180,7 @@
     </message>
     <message>
         <source>Your usage for the past 30 days</source>
-        <translation>Twoje użycie w ciągu ostatnich 30 dni</translation>
+        <translation>Twoje zużycie w ciągu ostatnich 30 dni</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:12px;"&gt;Your Pelko VPN includes &lt;/span&gt;&lt;span style=" font-size:12px; font-weight:800;"&gt;1.0 GB&lt;/span&gt;&lt;span style=" font-size:12px;"&gt; every month&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -396,7 +410,7 @@
     </message>
     <message>
         <source>Your usage</source>
-        <translation>Twoje użycie</translation>
+        <translation>Twoje zużycie</translation>
     </message>
     <message>
         <source>Rewards</source>

@@ -2,7 +2,6 @@
 #include <string>
 
 #include <QIcon>
-#include <QTranslator>
 
 #include "components/filesystem/bvFSLockFile.h"
 #include "components/net/bvNETNCSI.h"
@@ -10,6 +9,7 @@
 #include "ui/app/bvUIApplication.h"
 #include "ui/app/bvUIClientStart.h"
 #include "ui/app/bvUIMetaTypes.h"
+#include "ui/app/bvUIQtMessageLog.h"
 #include "ui/app/bvUIResources.h"
 
 namespace {
@@ -23,13 +23,16 @@ const std::chrono::milliseconds kProxyQueriesLimit(2000);
 // its place, if any (an update another member made replaced it).
 int runClient(int argc, char** argv, std::string& successor)
 {
+    // Qt's messages go to the log the application object sets up, not the terminal.
+    bvUI::sendQtMessagesToLog();
     bvUI::initResources();
     bvUI::Application app(argc, argv);
+    bvUI::logWaitingQtMessages();
     bvUI::registerMetaTypes();
     app.setQuitOnLastWindowClosed(false);
 
-    QTranslator translator;
-    bvUI::installLanguage(app, translator, bvUI::chosenLanguage());
+    bvUI::LanguageCatalogues catalogues;
+    bvUI::installLanguage(catalogues, bvUI::chosenLanguage());
 
     int status = 1;
     {

@@ -22,23 +22,14 @@ QStringList screenshotLanguages()
 
 ScreenshotLanguage::ScreenshotLanguage(const QString& language)
 {
-    if (language == kFormLanguage) {
-        m_loaded = true;
-        return;
-    }
-    m_loaded = m_translator.load(":/" + language + ".qm");
-    if (!m_loaded)
-        return;
-    m_installed = QApplication::installTranslator(&m_translator);
-    if (language == "arabic")
-        QApplication::setLayoutDirection(Qt::RightToLeft);
+    installLanguage(m_catalogues, language.toStdString());
+    m_loaded = language == kFormLanguage || !m_catalogues.client.isEmpty();
 }
 
+// The catalogues take themselves out as they go.
 ScreenshotLanguage::~ScreenshotLanguage()
 {
     QApplication::setLayoutDirection(Qt::LeftToRight);
-    if (m_installed)
-        QApplication::removeTranslator(&m_translator);
 }
 
 }  // namespace bvUI

@@ -2,7 +2,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
+
+#include "ui/app/bvUIClientStart.h"
 
 namespace bvUI {
 
@@ -11,8 +12,9 @@ namespace bvUI {
 QStringList screenshotLanguages();
 
 // Puts the application into one language for as long as it lives, the way the
-// client starts in it: its catalogue installed and, for Arabic, the layout right
-// to left. Windows built meanwhile show that language.
+// client starts in it (bvUI::installLanguage): Qt's catalogue and the client's
+// installed and, for Arabic, the layout right to left. Windows built meanwhile
+// show that language.
 class ScreenshotLanguage
 {
 public:
@@ -25,9 +27,8 @@ public:
     bool loaded() const { return m_loaded; }
 
 private:
-    QTranslator m_translator;
+    LanguageCatalogues m_catalogues;
     bool m_loaded = false;
-    bool m_installed = false;
 };
 
 }  // namespace bvUI

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 
 #include <QIcon>
-#include <QTranslator>
 
 #include "components/filesystem/bvFSLockFile.h"
 #include "components/net/bvNETNCSI.h"
@@ -13,6 +12,7 @@
 #include "ui/app/bvUIApplication.h"
 #include "ui/app/bvUIClientStart.h"
 #include "ui/app/bvUIMetaTypes.h"
+#include "ui/app/bvUIQtMessageLog.h"
 #include "ui/app/bvUIResources.h"
 
 namespace {
@@ -30,8 +30,11 @@ int main(int argc, char** argv)
     ::fcntl(kReportFd, F_SETPIPE_SZ, 1 << 20);
 
     // From here to exec() as the program's entry point does it.
+    // Qt's messages go to the log the application object sets up, not the terminal.
+    bvUI::sendQtMessagesToLog();
     bvUI::initResources();
     bvUI::Application app(argc, argv);
+    bvUI::logWaitingQtMessages();
     bvUI::registerMetaTypes();
     app.setQuitOnLastWindowClosed(false);
 
@@ -39,8 +42,8 @@ int main(int argc, char** argv)
     script.forwardLog();
     script.start();
 
-    QTranslator translator;
-    bvUI::installLanguage(app, translator, bvUI::chosenLanguage());
+    bvUI::LanguageCatalogues catalogues;
+    bvUI::installLanguage(catalogues, bvUI::chosenLanguage());
 
     int status = 1;
     {

@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
@@ -24,6 +27,13 @@ namespace bvUI {
 namespace {
 
 const char* const kLockFileName = "Brevanto.lock";
+
+// Qt's message boxes and button rows name their OK button in these contexts
+// (the second on GNOME). Qt's catalogue has a word for it, but the client's
+// gives it the word of the client's own OK buttons (Arabic "موافق" where Qt's
+// says "حسنًا"), and the client's catalogue is looked in first.
+[[maybe_unused]] const char* const kQtOkButton[] = {QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+                                                     QT_TRANSLATE_NOOP("QGnomeTheme", "&OK")};
 
 bvCOR::Logger logger()
 {
@@ -39,13 +49,35 @@ std::string chosenLanguage()
     return QLocale::languageToString(QLocale::system().language()).toLower().toStdString();
 }
 
-void installLanguage(Application& app, QTranslator& translator, const std::string& language)
+namespace {
+
+// The language named by its English name in lower case, as chosenLanguage
+// gives it, with its usual country; C for a name Qt does not know.
+QLocale localeOfLanguage(const std::string& language)
+{
+    const QString name = QString::fromStdString(language);
+    for (int code = QLocale::C + 1; code <= QLocale::LastLanguage; ++code) {
+        const auto candidate = static_cast<QLocale::Language>(code);
+        if (QLocale::languageToString(candidate).toLower() == name)
+            return QLocale(candidate);
+    }
+    return QLocale::c();
+}
+
+}  // namespace
+
+void installLanguage(LanguageCatalogues& catalogues, const std::string& language)
 {
     BV_LOG_DEBUG(logger(), "LANGUAGE: " << language);
-    const bool loaded = translator.load(QString::fromStdString(":/" + language + ".qm"));
+    const bool qtLoaded = catalogues.qt.load(localeOfLanguage(language), "qtbase", "_",
+                                             QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    BV_LOG_DEBUG(logger(), "QT CATALOGUE: " << (qtLoaded ? catalogues.qt.filePath().toStdString() : "none"));
+    const bool loaded = catalogues.client.load(QString::fromStdString(":/" + language + ".qm"));
     BV_LOG_DEBUG(logger(), "TRANSLATION LOADED: " << (loaded ? 1 : 0));
-    app.installTranslator(&translator);
-    if (language == "arabic") app.setLayoutDirection(Qt::RightToLeft);
+    // The last installed is asked first.
+    QCoreApplication::installTranslator(&catalogues.qt);
+    QCoreApplication::installTranslator(&catalogues.client);
+    if (language == "arabic") QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
 boost::filesystem::path lockFilePath(const Application& app)

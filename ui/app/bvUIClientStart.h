@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include <QTranslator>
 #include <boost/filesystem/path.hpp>
-
-class QTranslator;
 
 namespace bvUI {
 
@@ -16,9 +15,21 @@ class Application;
 
 // BV_LANGUAGE in lower case when set, else the system language's English name.
 std::string chosenLanguage();
-// Loads ":/<language>.qm" into `translator` and installs it either way (logging
-// "LANGUAGE: " and "TRANSLATION LOADED: "); right-to-left for "arabic".
-void installLanguage(Application& app, QTranslator& translator, const std::string& language);
+// The two catalogues of the interface language; each takes itself out of the
+// application when it goes.
+struct LanguageCatalogues
+{
+    // Qt's own: the words of its standard buttons and dialogs.
+    QTranslator qt;
+    // The client's texts, ":/<language>.qm".
+    QTranslator client;
+};
+// Loads Qt's catalogue of the language (qtbase_<code>.qm in Qt's translations
+// folder) and the client's, and installs both either way, the client's last: a
+// text both give reads as the client's catalogue says. Logs "LANGUAGE: ",
+// "TRANSLATION LOADED: " (the client's) and "QT CATALOGUE: " (the file, or
+// "none"); right-to-left for "arabic".
+void installLanguage(LanguageCatalogues& catalogues, const std::string& language);
 // The single-instance lock file in the user's lock folder, which is created
 // (0700) when missing (a failure shows at the lock).
 boost::filesystem::path lockFilePath(const Application& app);

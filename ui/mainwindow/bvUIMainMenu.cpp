@@ -214,8 +214,8 @@ void MainMenu::connectWidgets()
           ui->free_reward_add_device_v3_return, ui->free_reward_use_return, ui->free_reward_region_return,
           ui->free_reward_love_return, ui->free_reward_twitter_return, ui->free_reward_generic_return})
         connect(back, SIGNAL(clicked()), this, SLOT(on_free_rewards_clicked()));
-    connect(ui->free_reward_send_sms_return, SIGNAL(clicked()), this, SLOT(on_free_rewards_add_device_v3()));
-    connect(ui->free_reward_update_confirm_return, SIGNAL(clicked()), this, SLOT(on_free_rewards_update_email()));
+    connect(ui->free_reward_send_sms_return, &QPushButton::clicked, this, &MainMenu::on_free_rewards_add_device_v3);
+    connect(ui->free_reward_update_confirm_return, &QPushButton::clicked, this, &MainMenu::on_free_rewards_update_email);
 
     ui->free_reward_update_email_address->setValidator(
         new QRegExpValidator(QRegExp(kEmailPattern, Qt::CaseSensitive), this));

@@ -146,8 +146,6 @@ private slots:
     void on_free_reward_email_resend_clicked();
     void on_free_reward_email_update_email_clicked();
     void on_free_reward_twitter_follow_clicked();
-    void on_free_reward_facebook_like_clicked();
-    void on_free_reward_generic_clicked(int rewardIndex);
     void on_register_terms_btn_clicked();
     void on_map_page_adtracker_upgrade_clicked();
     void on_free_reward_add_device_v3_email_clicked();
@@ -161,8 +159,6 @@ private slots:
     void on_free_reward_update_email_address_returnPressed();
     void on_free_reward_update_email_confirm_submit_clicked();
     void on_free_reward_update_email_return_clicked();
-    void on_free_rewards_add_device_v3();
-    void on_free_rewards_update_email();
     void on_free_reward_love_facebook_clicked();
     void on_free_reward_love_twitter_clicked();
     void on_free_reward_love_email_clicked();
@@ -197,6 +193,14 @@ protected:
     void closeEvent(QCloseEvent*) override {}
 
 private:
+    // Named as the slots that the form binds to its objects' signals by name,
+    // but no object of the form has such a signal: the window's own code calls
+    // or connects them. Plain functions, where binding by name does not look.
+    void on_free_reward_facebook_like_clicked();
+    void on_free_reward_generic_clicked(int rewardIndex);
+    void on_free_rewards_add_device_v3();
+    void on_free_rewards_update_email();
+
     void buildPages();
     void styleWidgets();
     void connectWidgets();

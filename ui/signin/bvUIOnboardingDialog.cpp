@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QNetworkCookie>
 #include <QNetworkReply>
 #include <QTimer>
@@ -44,8 +45,9 @@ QString queryItem(const QUrl& url, const QString& name)
 OnboardingDialog::OnboardingDialog(bvACC::VPN::AccountsContainer* accounts, bvACC::VPN::Account* account,
                                    QWidget* /*parent: always a top-level window*/)
     : QDialog(nullptr), m_accounts(accounts), m_account(account), m_networkAccessManager(this),
-      m_firstPageLimit(this)
+      m_siteLookup(this), m_firstPageLimit(this)
 {
+    connect(&m_siteLookup, &HostLookup::finished, this, &OnboardingDialog::siteLookedUp);
     m_firstPageLimit.setObjectName("firstPageLimit");
     m_firstPageLimit.setSingleShot(true);
     m_firstPageLimit.setInterval(kFirstPageLimitMs);
@@ -111,6 +113,7 @@ OnboardingDialog::~OnboardingDialog()
     // A page torn down mid-load reports a failed load; a dialog on its way out
     // must not pass that on as a cancelled onboarding to a window going with it.
     blockSignals(true);
+    m_siteLookup.cancel();
     m_firstPageLimit.stop();
     // The pages use the network access member: they go before it does.
     delete m_paymentView;
@@ -130,6 +133,7 @@ void OnboardingDialog::start()
 void OnboardingDialog::stop()
 {
     m_firstPagePending = false;
+    m_siteLookup.cancel();
     m_firstPageLimit.stop();
     if (m_webView)
         m_webView->stop();
@@ -149,6 +153,7 @@ void OnboardingDialog::resetState()
         raise();
         return;
     }
+    m_siteLookup.cancel();
     m_firstPageLimit.stop();
     m_webView->stop();
     m_firstPageAbandoned = false;
@@ -164,10 +169,34 @@ void OnboardingDialog::resetState()
     // One pass: a marker inside the affiliate id is not filled in turn.
     m_url = urlTemplate.arg(m_affiliateId, QString::fromLatin1(Settings::getLocale().c_str()));
 
+    m_firstPagePending = true;
+    const QString host = QUrl::fromUserInput(m_url).host();
+    if (host.isEmpty() || !QHostAddress(host).isNull())
+        loadFirstPage();
+    else
+        m_siteLookup.start(host);
+}
+
+void OnboardingDialog::siteLookedUp(bool found)
+{
+    if (!m_firstPagePending)
+        return;
+    if (found) {
+        loadFirstPage();
+        return;
+    }
+    // As a page whose site never answered: the web view would find no more.
+    BV_LOG_INFO(getLogger(), "Onboarding page's site " << QUrl::fromUserInput(m_url).host().toStdString()
+                                                       << " could not be looked up");
+    m_firstPagePending = false;
+    emit cancelled();
+}
+
+void OnboardingDialog::loadFirstPage()
+{
     const QUrl url = QUrl::fromUserInput(m_url);
     BV_LOG_DEBUG(getLogger(), "Showing " << urlForLog(url).toStdString());
     m_webView->load(QNetworkRequest(url));
-    m_firstPagePending = true;
     m_firstPageLimit.start();
 }
 

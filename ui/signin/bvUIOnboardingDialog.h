@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "ui/signin/bvUIHostLookup.h"
 #include "ui/signin/bvUIOnboardingNetworkAccessManager.h"
 
 class QCloseEvent;
@@ -34,12 +35,13 @@ public:
     enum OnboardingState { Idle = 0, Loaded = 1, Authenticated = 2, Finished = 3 };
 
     // How long the first page may go without any answer from its site before
-    // the dialog gives it up as a failed load. On a network that drops name
-    // queries the system resolver waits 5 s a try and tries twice before the
-    // page fails by itself; the client's own lookups are allowed as long, and a
-    // site that answers at all starts to answer well within it. A page whose
-    // site has answered, however slowly the rest arrives, loads in its own
-    // time, as any later page does.
+    // the dialog gives it up as a failed load. It runs from the moment the
+    // site's name is known: the name is looked up first as the client's own
+    // lookups are (HostLookup: asked again after 2 s, given up after 5 s, when
+    // the page is given up too), where the web view's lookup would ask again
+    // only after 5 s, as this limit ran out. A site that answers at all starts
+    // to answer well within it. A page whose site has answered, however slowly
+    // the rest arrives, loads in its own time, as any later page does.
     static constexpr int kFirstPageLimitMs = 5000;
 
     // Always a top-level window, whatever parent is given.
@@ -77,6 +79,7 @@ private slots:
     void linkClicked(QUrl url);
     void onWindowCloseRequested();
     void firstPageTimedOut();
+    void siteLookedUp(bool found);
 
 private:
     void resetState();
@@ -84,12 +87,15 @@ private:
     bool checkForErrors(const QUrl& url);
     void onOnboardingView(const QUrl& url);
     void setUpViews();
+    void loadFirstPage();
     bool siteHasAnswered() const;
 
     bvACC::VPN::AccountsContainer* m_accounts;
     bvACC::VPN::Account* m_account;
     OnboardingNetworkAccessManager m_networkAccessManager;
     OnboardingState m_state = Idle;
+    // The first page's site, looked up before the page is asked for.
+    HostLookup m_siteLookup;
     // Runs from the first page's load until it finishes, one way or the other.
     QTimer m_firstPageLimit;
     bool m_firstPagePending = false;

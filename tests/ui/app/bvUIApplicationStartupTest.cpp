@@ -47,19 +47,18 @@
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/support/bvUIApplicationStartupDisplay.h"
 #include "tests/ui/support/bvUIApplicationTestSupport.h"
+#include "tests/ui/support/bvUIBuiltClient.h"
 #include "tests/ui/support/bvUIBoxText.h"
 #include "ui/notify/bvUIAppletDialog.h"
 #include "ui/app/bvUIClientInfo.h"
 #include "ui_bvUIMainMenu.h"
 
-#ifndef BV_TEST_CLIENT
-#error "the build names the client program"
-#endif
-
 namespace {
 
 namespace fs = boost::filesystem;
 using bvTest::ScopedEnvironment;
+using bvUITest::readClientLog;
+using bvUITest::spawnClient;
 
 const char* const kDiskImageFolder = "/Volumes/Brevanto VPN";
 const char* const kDiskImageText =
@@ -657,37 +656,6 @@ struct ClientRun
     boost::optional<double> iconCentre;
     std::string log;
 };
-
-std::string readClientLog(const fs::path& cacheFolder)
-{
-    if (!fs::exists(cacheFolder)) return "";
-    for (fs::recursive_directory_iterator it(cacheFolder), end; it != end; ++it) {
-        if (it->path().filename() == "Brevanto VPN.log") {
-            std::ifstream in(it->path().string());
-            std::stringstream text;
-            text << in.rdbuf();
-            return text.str();
-        }
-    }
-    return "";
-}
-
-// The built client on the display, with the test's environment and these
-// settings; in a network namespace of its own (root only) nothing it probes
-// leaves the machine.
-pid_t spawnClient(bvUITest::VirtualDisplay& display, const Settings& settings, bool ownNetwork)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (ownNetwork && ::unshare(CLONE_NEWNET) != 0) ::_exit(126);
-        ::setenv("DISPLAY", display.name().c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        for (const auto& [name, value] : settings) ::setenv(name, value.c_str(), 1);
-        ::execl(BV_TEST_CLIENT, BV_TEST_CLIENT, static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return child;
-}
 
 // Closes the client's lock box when it comes and waits for the client to end.
 ClientRun awaitLockBox(bvUITest::VirtualDisplay& display, pid_t child, const fs::path& cacheFolder)

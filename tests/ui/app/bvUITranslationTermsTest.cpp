@@ -98,6 +98,8 @@ TEST(TranslationTerms, HoldToOneWordForEachThing)
         // "Memutuskan..." alone reads first as "deciding"; a button's "Putuskan" is
         // an order beside the connection it cuts.
         {"indonesian", "disconnecting is memutuskan sambungan", R"(\bmemutuskan\b(?!\s+sambungan))"},
+        // The update's messages name its files one way.
+        {"indonesian", "a file is a berkas", R"(\bfile\b)"},
         // Traffic is unprotected, not laid bare.
         {"japanese", "unprotected traffic is 保護されていない", R"(露出)"},
         {"indonesian", "unprotected traffic is tidak terlindungi", R"(terekspos|\bekspos)"},
@@ -156,6 +158,10 @@ TEST(TranslationTerms, NameEachThingWithItsOneTerm)
         {"indonesian", dataProtection, R"(\bdata\s+terlindungi\b)", R"(\bperlindungan\s+data\b|\bdata\s+perlindungan\b)"},
         {"japanese", dataProtection, R"(保護データ)", R"(データ保護|保護用のデータ)"},
         {"russian", R"(\byour usage\b)", R"(\bрасход\b)", R"(использовани)"},
+        // The tray menu, the usage tab and its page say the same.
+        {"polish", R"(\byour usage\b)", R"(\bzużyci)", R"(\bużyci)"},
+        // The attempt made before this one, not one made before opening the files.
+        {"japanese", R"(\ban earlier attempt\b)", R"(前回の試み)", R"(以前の試み|開く以前)"},
         // The client is in use by another user, not "connected by" one.
         {"arabic", anotherUser, R"(يستخدم مستخدم آخر)", R"(متصل\s+بواسطة)"},
         {"russian", anotherUser, R"(\bиспользует другой пользователь\b)", R"(\bподключ[её]н\w*\s+другим\b)"},

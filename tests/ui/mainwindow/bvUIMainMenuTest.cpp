@@ -1,6 +1,8 @@
 // The main window as the application gets it: its frame and pages, its own
 // events, the region icon, the links it opens, the about page and onboarding.
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <QAbstractButton>
@@ -232,15 +234,13 @@ TEST(MainMenuInterface, SignalsAndSlotsInIndexOrder)
         "on_paid_adtracker_clicked()", "on_upgrade_btn_clicked()", "on_over_bandwidth_upgrade_btn_clicked()",
         "on_free_reward_list_itemClicked(QListWidgetItem*)", "on_free_reward_email_resend_clicked()",
         "on_free_reward_email_update_email_clicked()", "on_free_reward_twitter_follow_clicked()",
-        "on_free_reward_facebook_like_clicked()", "on_free_reward_generic_clicked(int)",
         "on_register_terms_btn_clicked()", "on_map_page_adtracker_upgrade_clicked()",
         "on_free_reward_add_device_v3_email_clicked()", "on_free_reward_add_device_v3_sms_clicked()",
         "on_free_reward_add_device_v3_update_clicked()", "on_free_reward_send_sms_phone_textChanged(QString)",
         "on_free_reward_send_sms_send_clicked()", "on_free_reward_send_sms_phone_returnPressed()",
         "on_free_reward_update_email_address_textChanged(QString)", "on_free_reward_update_email_ok_clicked()",
         "on_free_reward_update_email_address_returnPressed()", "on_free_reward_update_email_confirm_submit_clicked()",
-        "on_free_reward_update_email_return_clicked()", "on_free_rewards_add_device_v3()",
-        "on_free_rewards_update_email()", "on_free_reward_love_facebook_clicked()",
+        "on_free_reward_update_email_return_clicked()", "on_free_reward_love_facebook_clicked()",
         "on_free_reward_love_twitter_clicked()", "on_free_reward_love_email_clicked()",
         "on_free_reward_love_copy_and_paste_clicked()", "on_free_reward_share_facebook_return_clicked()",
         "on_free_reward_share_facebook_post_clicked()", "on_free_reward_add_device_v3_resend_clicked()",
@@ -249,15 +249,58 @@ TEST(MainMenuInterface, SignalsAndSlotsInIndexOrder)
         "showOnboardingDialog()", "stopOnboarding()"};
     const QMetaObject& meta = bvUI::MainMenu::staticMetaObject;
     EXPECT_STREQ("bvUI::MainMenu", meta.className());
-    ASSERT_EQ(11 + 61, meta.methodCount() - meta.methodOffset());
-    for (int index = 0; index < 72; ++index) {
+    ASSERT_EQ(11 + 57, meta.methodCount() - meta.methodOffset());
+    for (int index = 0; index < 68; ++index) {
         const QMetaMethod method = meta.method(meta.methodOffset() + index);
         const bool isSignal = index < 11;
         const std::string expected = isSignal ? kSignals[index] : kSlots[index - 11];
-        const bool isPublic = isSignal || index <= 27 || index >= 66;
+        const bool isPublic = isSignal || index <= 27 || index >= 62;
         EXPECT_EQ(expected, method.methodSignature().toStdString()) << "index " << index;
         EXPECT_EQ(isSignal ? QMetaMethod::Signal : QMetaMethod::Slot, method.methodType()) << expected;
         EXPECT_EQ(isPublic ? QMetaMethod::Public : QMetaMethod::Private, method.access()) << expected;
+    }
+}
+
+std::vector<std::string> g_qtWarnings;
+QtMessageHandler g_passOnQtMessages = nullptr;
+
+void keepQtWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_qtWarnings.push_back(text.toStdString());
+    g_passOnQtMessages(type, context, text);
+}
+
+// Binding by name finds a signal for every slot it looks at, so it warns of
+// none: the window's own functions named like slots are not among them. They
+// still do their work: the back buttons of the text-message and e-mail
+// confirmation pages lead back to the pages they came from.
+TEST(MainMenuBinding, FindsASignalForEverySlotItLooksAt)
+{
+    bvTest::TempDir dir("bvmainmenubinding");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+    bvTest::useResourceFolder(dir.path());
+    bvACC::VPN::AccountsContainer accounts;
+    bvACC::VPN::Account account;
+    g_qtWarnings.clear();
+    g_passOnQtMessages = qInstallMessageHandler(keepQtWarnings);
+    auto menu = std::make_unique<bvUI::MainMenu>(&accounts, &account);
+    qInstallMessageHandler(g_passOnQtMessages);
+    for (const std::string& warning : g_qtWarnings)
+        EXPECT_EQ(std::string::npos, warning.find("connectSlotsByName")) << warning;
+
+    Ui::bvUIMainMenu& ui = *menu->ui;
+    struct Row
+    {
+        QAbstractButton* back;
+        QWidget* page;
+    };
+    for (const Row& row : {Row{ui.free_reward_send_sms_return, ui.free_reward_add_device_v3},
+                           Row{ui.free_reward_update_confirm_return, ui.free_reward_update_email}}) {
+        SCOPED_TRACE(row.back->objectName().toStdString());
+        ui.free_reward_stackedWidget->setCurrentWidget(ui.free_reward_generic);
+        row.back->click();
+        EXPECT_EQ(row.page, ui.free_reward_stackedWidget->currentWidget());
     }
 }
 

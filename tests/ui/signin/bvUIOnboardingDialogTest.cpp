@@ -23,6 +23,7 @@
 #include "tests/ui/support/bvUIWebPageDriver.h"
 #include "tests/ui/support/bvUIWebTestSites.h"
 #include "ui/platform/bvUIHosts.h"
+#include "ui/signin/bvUIHostLookup.h"
 #include "ui/signin/bvUIOnboardingDialog.h"
 #include "ui/signin/bvUIOnboardingNetworkAccessManager.h"
 
@@ -406,7 +407,7 @@ TEST_F(OnboardingDialogTest, FirstPageThatNeverAnswersIsGivenUpAtTheLimit)
     EXPECT_TRUE(dialog.isIdle());
 
     // The next start arms the limit again and shows a page that answers.
-    table.accountSiteProduction = "localhost:" + QString::number(sites.site.port());
+    table.accountSiteProduction = "127.0.0.1:" + QString::number(sites.site.port());
     bvUI::setHostTable(table);
     serveOnboarding(true);
     seen.list.clear();
@@ -421,6 +422,10 @@ TEST_F(OnboardingDialogTest, FirstPageThatNeverAnswersIsGivenUpAtTheLimit)
 TEST_F(OnboardingDialogTest, FirstPageInTimeDisarmsTheLimit)
 {
     serveOnboarding(true);
+    // A site named by its address has no name to look up: the limit runs at once.
+    bvUI::HostTable table = bvUI::hostTable();
+    table.accountSiteProduction = "127.0.0.1:" + QString::number(sites.site.port());
+    bvUI::setHostTable(table);
     QTimer* limit = dialog.findChild<QTimer*>("firstPageLimit");
     ASSERT_TRUE(limit);
     Events seen(dialog);
@@ -440,6 +445,24 @@ TEST_F(OnboardingDialogTest, FirstPageInTimeDisarmsTheLimit)
     EXPECT_TRUE(limit->isActive());
     dialog.stop();
     EXPECT_FALSE(limit->isActive());
+
+    // A site named by a name: the limit waits for the name's lookup, which a
+    // stop cancels; nothing of it is reported afterwards.
+    table.accountSiteProduction = "localhost:" + QString::number(sites.site.port());
+    bvUI::setHostTable(table);
+    auto* lookup = dialog.findChild<bvUI::HostLookup*>();
+    ASSERT_TRUE(lookup);
+    QSignalSpy lookedUp(lookup, &bvUI::HostLookup::finished);
+    seen.list.clear();
+    dialog.start();
+    EXPECT_TRUE(lookup->isRunning());
+    EXPECT_FALSE(limit->isActive());
+    dialog.stop();
+    EXPECT_FALSE(lookup->isRunning());
+    QTest::qWait(500);
+    EXPECT_EQ(0, lookedUp.count());
+    EXPECT_FALSE(limit->isActive());
+    EXPECT_TRUE(seen.list.empty()) << joined(seen.list);
 }
 
 // A site that answers at once but sends the rest of its first page only after

@@ -28,6 +28,7 @@
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/net/dns/bvNETDnsResolver.h"
 #include "tests/components/net/dns/bvNETLossyNameServer.h"
+#include "tests/components/net/dns/bvNETScopedResolverConfiguration.h"
 #include "tests/components/net/dns/bvNETSilentNameServer.h"
 #include "tests/fixtures/bvTestDnsServer.h"
 #include "tests/support/bvTestLogCapture.h"
@@ -42,6 +43,7 @@ using bvTest::ScopedEnvironment;
 using bvNET::DnsResolver;
 using bvNET::DnsResolverSettings;
 using bvNET::IPList;
+using bvNETTest::ScopedResolverConfiguration;
 
 const char* const kSignedName = "api.secure.example";
 const char* const kUnsignedName = "api.plain.example";
@@ -227,26 +229,6 @@ TEST(DnsResolverInterrupt, ALookupNobodyAnswersEndsWhenItsTaskIsInterrupted)
         pool.finish();
     }
 }
-
-// The runner's resolver configuration replaced by `text` for as long as the
-// object lives, in the test's own mount namespace; the system's resolver reads
-// the file again once it changes.
-class ScopedResolverConfiguration
-{
-public:
-    ScopedResolverConfiguration(const fs::path& file, const std::string& text)
-    {
-        bvTest::writeFile(file, text);
-        if (::mount(file.c_str(), kPath, nullptr, MS_BIND, nullptr) != 0)
-            throw std::runtime_error(std::string("cannot mount over ") + kPath + ": " + std::strerror(errno));
-    }
-    ~ScopedResolverConfiguration() { ::umount(kPath); }
-    ScopedResolverConfiguration(const ScopedResolverConfiguration&) = delete;
-    ScopedResolverConfiguration& operator=(const ScopedResolverConfiguration&) = delete;
-
-private:
-    static constexpr const char* kPath = "/etc/resolv.conf";
-};
 
 // What a lookup no name server answers may take: it gives up after five
 // seconds as a whole, however long the resolver beneath would go on retrying
