@@ -268,6 +268,10 @@ protected:
         giveTo(who, folder);
     }
 
+    // Where Alice's installers note that one ran.
+    fs::path alicesRan() const { return dir / "alice-ran"; }
+    std::string alicesInstaller() const { return "#!/bin/sh\necho ran > " + alicesRan().native() + "\n"; }
+
     // Bob's newer genuine package, whose installer notes in `marker` that it ran.
     bvVPN::PerformUpdateCommand bobsUpdate(const fs::path& marker) const
     {
@@ -280,7 +284,7 @@ protected:
     fs::path imageWithAPackage() const
     {
         const fs::path source = dir / "image-source";
-        writePackage(source / "package", "3.10.0", 0, "#!/bin/sh\nexit 0\n", alice);
+        writePackage(source / "package", "3.10.0", 0, alicesInstaller(), alice);
         giveTo(alice, source);
         const fs::path image = dir / "image.ext4";
         std::string output;
@@ -412,11 +416,11 @@ protected:
         switch (row.road) {
         case Road::OlderPackage:
             storage.package = home / "package";
-            writePackage(storage.package, "3.9.600", kLargeBytes, "#!/bin/sh\nexit 0\n", alice);
+            writePackage(storage.package, "3.9.600", kLargeBytes, alicesInstaller(), alice);
             break;
         case Road::ListedFileMissing:
             storage.package = home / "package";
-            writePackage(storage.package, "3.10.0", kLargeBytes, "#!/bin/sh\nexit 0\n", alice);
+            writePackage(storage.package, "3.10.0", kLargeBytes, alicesInstaller(), alice);
             fs::remove(storage.package / "zz-last.bin");
             break;
         case Road::NeverAnsweredLookups:
@@ -459,7 +463,6 @@ TEST_P(AlicesRoadsTable, NoMemberKeepsAnotherOut)
     SCOPED_TRACE("Bob asks in life " + std::to_string(bobsLife + 1) + " after " + std::to_string(bobsMoment) + " ms");
 
     Watch watch(alice.uid);
-    std::atomic<int> alicesStarts{0};
     for (int life = 0; life < kLives; ++life) {
         SCOPED_TRACE("life " + std::to_string(life + 1));
         HelperProcess helper(tree, options);
@@ -475,7 +478,6 @@ TEST_P(AlicesRoadsTable, NoMemberKeepsAnotherOut)
                 const auto answer = boost::dynamic_pointer_cast<Notification>(a.receive(kWaitMs));
                 if (!answer) return;  // the helper ended (Bob's installer runs), or never answered
                 ++answers;
-                if (answer->type() == Notification::UpdateStarted) ++alicesStarts;
             }
         });
         if (life == bobsLife) {
@@ -500,7 +502,7 @@ TEST_P(AlicesRoadsTable, NoMemberKeepsAnotherOut)
         }
         watch.follow(0);
     }
-    EXPECT_EQ(0, alicesStarts.load());
+    EXPECT_FALSE(fs::exists(alicesRan())) << "Alice's installer ran";
     EXPECT_TRUE(bvTest::waitUntil([&] { return bvTest::readFile(ran) == "ran\n"; }, kWaitMs))
         << "Bob's installer never ran";
     EXPECT_GE(1u, watch.mostAlive()) << "processes of the helper's of Alice's alive at once";
