@@ -75,9 +75,10 @@ int monitorPortOf(int port, uid_t uid)
 
 }  // namespace
 
-// Root never opens what the client names with its own rights: the stager
-// copies the package in as the caller, off the I/O thread, and the service then
-// checks the staged copy and starts its installer.
+// Root never opens or reads what the client names: the stager has a child with
+// the caller's rights read the package and judge it before anything is copied,
+// off the I/O thread, and the service then checks the staged copy and starts its
+// installer.
 void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
 {
     Service* service = responder.interfaces().getInterface<Service>();
@@ -108,10 +109,10 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
     const auto outcome = std::make_shared<Outcome>();
     const UpdateStager::Acceptance acceptance = stager->stageAsync(
         *caller, package,
-        [service, requester, outcome](bool staged, const UpdateStager::Staged&, const std::string& reason) {
+        [service, requester, outcome](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
             if (!staged) {
                 BV_LOG_ERROR(getLogger(), "Refusing the update installer: " << reason);
-                reportFailure(*service, requester);
+                reportFailure(*service, requester, files.refusal);
             } else if (outcome->failed) {
                 reportFailure(*service, requester, outcome->refusal);
             }

@@ -34,8 +34,6 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-const char* const kInstallerName = "installer/BVUpdInstaller";
-
 // What the record file says: the version started last ("" when none was), and
 // the process that was to run it, when it was noted.
 struct Record
@@ -184,6 +182,41 @@ bool UpdateInstaller::installerRuns(const fs::path& stagingFolder)
     return record.installer && record.installer->stillRuns();
 }
 
+bool UpdateInstaller::admitsVersion(const std::string& version, std::string& reason, UpdateRefusal& refusal) const
+{
+    // A correctly signed older package would take the machine back to a
+    // release with known faults; one started before must not run again.
+    if (!bvPKG::isNewerVersion(version, m_runningVersion)) {
+        reason = "the package's version " + version + " is not newer than " + m_runningVersion;
+        refusal = UpdateRefusal::AlreadyTried;
+        return false;
+    }
+    // Once started, a version is not started again unless its installer ended
+    // without installing it (this helper is still older than it): an install
+    // that broke off must not keep the genuine update from everyone for good.
+    const Record last = readRecord(m_stagingFolder, kRecordName);
+    if (!last.version.empty() && !bvPKG::isNewerVersion(version, last.version) &&
+        !sameVersion(version, last.version)) {
+        reason = "the package's version " + version + " was started before (last " + last.version + ")";
+        refusal = UpdateRefusal::AlreadyTried;
+        return false;
+    }
+    // An installer that ran and ended without installing may be tried again, but
+    // not in the same boot: each start ends the helper for every member, so a
+    // member asking again and again must not turn a broken install into a loop.
+    // A restart of the computer lets it be tried once more, so a broken install
+    // locks no one out for good.
+    if (sameVersion(version, last.version) && last.installer && !last.installer->boot.empty() &&
+        last.installer->boot == bootId()) {
+        reason = "the installer of version " + version +
+                 " already ran since this computer started and did not install it; it may be tried again after a "
+                 "restart";
+        refusal = UpdateRefusal::TriedThisBoot;
+        return false;
+    }
+    return true;
+}
+
 bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std::string& reason,
                             UpdateRefusal& refusal, uid_t monitorOwner) const
 {
@@ -191,7 +224,7 @@ bool UpdateInstaller::start(const fs::path& stagedPackage, int monitorPort, std:
     // nothing of them is changed or removed before it has ended.
     if (installerRuns(m_stagingFolder)) {
         reason = "the installer of an earlier update still runs";
-        refusal = UpdateRefusal::CouldNotStart;
+        refusal = UpdateRefusal::AnotherUpdateInstalling;
         return false;
     }
     const bool started = startInstaller(stagedPackage, monitorPort, reason, refusal, monitorOwner);
@@ -222,36 +255,8 @@ bool UpdateInstaller::startInstaller(const fs::path& stagedPackage, int monitorP
         return false;
     }
 
-    // A correctly signed older package would take the machine back to a
-    // release with known faults; one started before must not run again.
-    if (!bvPKG::isNewerVersion(verified.version, m_runningVersion)) {
-        reason = "the package's version " + verified.version + " is not newer than " + m_runningVersion;
-        refusal = UpdateRefusal::AlreadyTried;
-        return false;
-    }
-    // Once started, a version is not started again unless its installer ended
-    // without installing it (this helper is still older than it): an install
-    // that broke off must not keep the genuine update from everyone for good.
+    if (!admitsVersion(verified.version, reason, refusal)) return false;
     const Record last = readRecord(m_stagingFolder, kRecordName);
-    if (!last.version.empty() && !bvPKG::isNewerVersion(verified.version, last.version) &&
-        !sameVersion(verified.version, last.version)) {
-        reason = "the package's version " + verified.version + " was started before (last " + last.version + ")";
-        refusal = UpdateRefusal::AlreadyTried;
-        return false;
-    }
-    // An installer that ran and ended without installing may be tried again, but
-    // not in the same boot: each start ends the helper for every member, so a
-    // member asking again and again must not turn a broken install into a loop.
-    // A restart of the computer lets it be tried once more, so a broken install
-    // locks no one out for good.
-    if (sameVersion(verified.version, last.version) && last.installer && !last.installer->boot.empty() &&
-        last.installer->boot == bootId()) {
-        reason = "the installer of version " + verified.version +
-                 " already ran since this computer started and did not install it; it may be tried again after a "
-                 "restart";
-        refusal = UpdateRefusal::TriedThisBoot;
-        return false;
-    }
     // Until the installer is noted, this helper stands for it: a request the
     // helper takes meanwhile finds an install running.
     Record starting{verified.version, boost::none};

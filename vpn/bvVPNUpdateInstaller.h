@@ -51,6 +51,16 @@ public:
     // Whether the installer last started from `stagingFolder` still runs.
     static bool installerRuns(const boost::filesystem::path& stagingFolder);
 
+    // Whether a signed package of `version` may be started: newer than the
+    // running helper, not older than the package started last, and not the one
+    // whose installer already ran in this boot. False with a reason for the log
+    // and the refusal's kind. Asked of a member's package before any of it is
+    // copied, and of the staged copy again before its installer starts.
+    bool admitsVersion(const std::string& version, std::string& reason, UpdateRefusal& refusal) const;
+
+    // The installer's program in a package; its manifest must list it.
+    static constexpr const char* kInstallerName = "installer/BVUpdInstaller";
+
     boost::filesystem::path recordFile() const { return m_stagingFolder / kRecordName; }
     boost::filesystem::path parameterFile() const { return m_stagingFolder / "installer.config"; }
 

@@ -21,6 +21,9 @@ enum class UpdateRefusal : std::int32_t
     // folder to open (its file system did not answer in time): none of theirs
     // is taken until that attempt has ended.
     EarlierRequestHeld = 4,
+    // The installer of another update runs right now: nothing is started, nor
+    // its package changed, until it has ended. Asking again soon may work.
+    AnotherUpdateInstalling = 5,
 };
 
 inline UpdateRefusal updateRefusalFromNumber(std::int32_t number)
@@ -30,6 +33,8 @@ inline UpdateRefusal updateRefusalFromNumber(std::int32_t number)
     case static_cast<std::int32_t>(UpdateRefusal::NotSigned): return UpdateRefusal::NotSigned;
     case static_cast<std::int32_t>(UpdateRefusal::TriedThisBoot): return UpdateRefusal::TriedThisBoot;
     case static_cast<std::int32_t>(UpdateRefusal::EarlierRequestHeld): return UpdateRefusal::EarlierRequestHeld;
+    case static_cast<std::int32_t>(UpdateRefusal::AnotherUpdateInstalling):
+        return UpdateRefusal::AnotherUpdateInstalling;
     default: return UpdateRefusal::CouldNotStart;
     }
 }

@@ -15,39 +15,45 @@
 #include <boost/thread/thread.hpp>
 
 #include "components/ipc/bvIPCPeerCredentials.h"
+#include "vpn/bvVPNUpdateRefusal.h"
 
 namespace bvVPN {
 
 // Brings the update package a client names into the helper's root-only staging
-// folder. The package folder is opened with the rights of the user who asked,
-// by a child process that takes on that user's uid and groups, never following
-// a link; only the open descriptor comes back. The child walks the path one
-// folder at a time, each as a path descriptor, which asks its file system
-// nothing: each is admitted before anything is looked up in it, and a folder on
-// a file system users may mount (FUSE, which may never answer) is refused there;
-// nothing mounted below the package is entered. The package's signature is
-// checked there to learn which files it has; then "Manifest", "Manifest.sig"
-// and every listed file (regular files owned by that user, each within its
-// listed size) are copied, by their listed names, into "<staging>/package", emptied first, but never while the
-// installer last started from it still runs. The copy is what gets checked
-// again and run: nothing a client names is used as a path by root afterwards.
+// folder without root reading anything the client supplied: a child process
+// with the rights of the user who asked (MemberPackageReader) walks to the
+// package folder one folder at a time, each admitted before anything is looked
+// up in it (a file system users may mount, FUSE, which may never answer, is
+// refused; nothing mounted below the package is entered), and hands root only
+// bytes. Each request is judged before it costs anything shared: first the
+// manifest and its signature, the version against the running helper, the
+// record of versions tried and the one tried in this boot, and whether another
+// installer runs; then every listed file must be there, the user's own, a
+// regular file of exactly its listed size. Only then are "Manifest",
+// "Manifest.sig" and the listed files, by their listed names, written into the
+// request's own root-only folder (StagingRequestFolder). The copy is what gets
+// checked again and run: nothing a client names is used as a path by root.
 // Log lines and reasons never name the client's paths.
 //
-// Each request is opened on a thread of its own, and only once its folder is
-// open does it take the stager, which checks, copies and hands on one package
-// at a time: a member whose folder does not answer holds up no one else. Such a
-// member has at most one opener at a time, waited for or given up on: until it
-// has ended, their next request is refused at once and takes nothing.
+// Each request runs on a thread of its own, so no member's request waits for
+// another's, nor is refused for it. Only the hand-over is one at a time: the
+// staged package replaces "<staging>/package" and is handed on (to the
+// installer), never while the installer last started from it still runs. A
+// member has one request under way at a time (its child waited for, or given
+// up on and still alive): until it has ended, their next request is refused at
+// once and takes nothing.
 class UpdateStager
 {
 public:
     struct Staged
     {
         boost::filesystem::path package;  // "<staging>/package"
+        // When nothing was staged: the refusal's kind for the client.
+        UpdateRefusal refusal = UpdateRefusal::CouldNotStart;
     };
     // Called once the stager is free again: how the request went.
     using Done = std::function<void(bool staged, const Staged& files, const std::string& reason)>;
-    // Called for a staged package while the stager is still held, so that
+    // Called for a staged package while the hand-over is still held, so that
     // nothing is staged over it before it is handed on (to the installer).
     using HandOff = std::function<void(const Staged& files)>;
 
@@ -55,29 +61,32 @@ public:
     {
         Accepted,  // `done` will be called
         Finishing,  // the stager takes no more requests
-        EarlierRequestHeld,  // this member's last opener has not ended
+        EarlierRequestHeld,  // this member's last request (or its child) has not ended
     };
 
     // Each staged file is at most this large whatever the manifest says.
     static constexpr std::uint64_t kMaxFileBytes = 256u * 1024u * 1024u;
 
-    // How long the end waits for a staging still under way.
+    // How long the end waits for the stagings under way (which a stop ends
+    // at once: none waits on a member's storage).
     static constexpr std::chrono::seconds kEndWait{5};
 
-    UpdateStager(const boost::filesystem::path& stagingFolder, const boost::filesystem::path& publicKeyFile);
+    // runningVersion defaults to the helper's own version.
+    UpdateStager(const boost::filesystem::path& stagingFolder, const boost::filesystem::path& publicKeyFile,
+                 const std::string& runningVersion = std::string());
     // finish() with kEndWait; a staging that did not end by then is left running.
     ~UpdateStager();
     UpdateStager(const UpdateStager&) = delete;
     UpdateStager& operator=(const UpdateStager&) = delete;
 
-    // Stages on the calling thread; false with a reason for the log.
+    // Stages on the calling thread, into "<staging>/package"; false with a
+    // reason for the log (and the refusal's kind in `staged`).
     bool stage(const bvIPC::PeerCredentials& caller, const boost::filesystem::path& packageFolder, Staged& staged,
-               std::string& reason) const;
+               std::string& reason);
 
-    // Opens the package on a thread of its own, then stages it, and reports
-    // through `handOff` and `done` there. Anything but Accepted is decided at
-    // once, and then neither is called. A request whose package opens while
-    // another is staged is refused through `done`.
+    // Stages the package on a thread of its own, and reports through `handOff`
+    // and `done` there. Anything but Accepted is decided at once, and then
+    // neither is called.
     Acceptance stageAsync(const bvIPC::PeerCredentials& caller, const boost::filesystem::path& packageFolder,
                           Done done, HandOff handOff = HandOff());
 
@@ -94,12 +103,19 @@ private:
         boost::thread thread;
     };
 
-    static void runRequest(const std::shared_ptr<WorkerState>& state, const boost::filesystem::path& stagingFolder,
-                           const boost::filesystem::path& publicKeyFile, const bvIPC::PeerCredentials& caller,
-                           const boost::filesystem::path& packageFolder, const Done& done, const HandOff& handOff);
+    struct Settings
+    {
+        boost::filesystem::path stagingFolder;
+        boost::filesystem::path publicKeyFile;
+        std::string runningVersion;
+    };
 
-    boost::filesystem::path m_stagingFolder;
-    boost::filesystem::path m_publicKeyFile;
+    // Stages and hands over one request; false with the reason and kind.
+    static bool runRequest(WorkerState& state, const Settings& settings, const bvIPC::PeerCredentials& caller,
+                           const boost::filesystem::path& packageFolder, const HandOff& handOff, Staged& staged,
+                           std::string& reason);
+
+    Settings m_settings;
     std::shared_ptr<WorkerState> m_state;
     std::list<Worker> m_workers;  // under the state's mutex
 };

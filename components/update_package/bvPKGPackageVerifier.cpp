@@ -179,6 +179,12 @@ bool PackageVerifier::verifySignature(int folder, Verified& verified, std::strin
             return false;
         }
     }
+    return verifyBytes(manifestBytes, signatureText, verified, reason);
+}
+
+bool PackageVerifier::verifyBytes(const std::string& manifestBytes, const std::string& signatureText,
+                                  Verified& verified, std::string& reason) const
+{
     SignatureFile signature;
     if (!SignatureFile::parse(signatureText, signature)) {
         reason = "the package's signature file is malformed";

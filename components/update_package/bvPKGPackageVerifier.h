@@ -42,6 +42,10 @@ public:
     // required file. False with a reason.
     bool verifySignature(int folder, Verified& verified, std::string& reason) const;
 
+    // The same checks of a manifest and a signature file already read.
+    bool verifyBytes(const std::string& manifestBytes, const std::string& signatureText, Verified& verified,
+                     std::string& reason) const;
+
     // verifySignature(), then every listed file has its size and SHA-256, and
     // the folder holds nothing else (no unlisted file, link or device).
     bool verifyFolder(const std::string& folder, Verified& verified, std::string& reason) const;

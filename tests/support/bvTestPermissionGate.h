@@ -48,8 +48,12 @@ public:
             ::read(m_fanotify, &event, sizeof event) != static_cast<ssize_t>(sizeof event) || event.fd < 0)
             return false;
         m_held = event.fd;
+        m_holder = event.pid;
         return true;
     }
+
+    // The process whose open or exec was held last.
+    pid_t holder() const { return m_holder; }
 
     // Lets the held open or exec go on.
     void allow()
@@ -64,6 +68,7 @@ public:
 private:
     int m_fanotify = -1;
     int m_held = -1;
+    pid_t m_holder = 0;
     std::string m_failure;
 };
 

@@ -113,13 +113,13 @@ TEST(VPNCommands, NotificationsAndUpdateRequestReadBackTheirFields)
     using Refusal = bvVPN::UpdateRefusal;
     for (const Refusal refusal :
          {Refusal::CouldNotStart, Refusal::AlreadyTried, Refusal::NotSigned, Refusal::TriedThisBoot,
-          Refusal::EarlierRequestHeld}) {
+          Refusal::EarlierRequestHeld, Refusal::AnotherUpdateInstalling}) {
         const auto read = restoreAs<Notification>(save(Notification(Notification::UpdateError, refusal)));
         ASSERT_TRUE(read);
         EXPECT_EQ(Notification::UpdateError, read->type());
         EXPECT_EQ(refusal, read->refusal()) << static_cast<int>(refusal);
     }
-    const auto unknown = restoreAs<Notification>(save(Notification(Notification::UpdateError, Refusal(5))));
+    const auto unknown = restoreAs<Notification>(save(Notification(Notification::UpdateError, Refusal(6))));
     ASSERT_TRUE(unknown);
     EXPECT_EQ(Refusal::CouldNotStart, unknown->refusal());
 

@@ -1,6 +1,6 @@
-// Requests to the update stager from several members at once: opening one
-// member's package holds up no other member, a member has one opener at a time,
-// and the answer to a request comes once the stager is free again. Needs root
+// Requests to the update stager from several members at once: one member's
+// package holds up no other member, a member has one request at a time, and
+// the answer to a request comes once the stager is free again. Needs root
 // (other users' rights, fanotify).
 #include <fcntl.h>
 #include <poll.h>
@@ -140,21 +140,31 @@ TEST_F(StagerRequestsTest, ARequestMadeOnHearingTheAnswerFindsTheStagerFree)
 }
 
 // Until a staged package is handed on, nothing is staged over it: a request
-// whose package opens meanwhile is refused, and the package stays whole.
+// staged meanwhile is copied into a folder of its own and handed on after, not
+// refused, and the package handed on stays whole.
 TEST_F(StagerRequestsTest, NothingIsStagedOverAPackageBeforeItIsHandedOn)
 {
-    Report bobs;
+    std::future<Report> bobs;
     std::string handedOn;
     std::future<Report> alices = ask(alice, Acceptance::Accepted, fs::path(), [&](const UpdateStager::Staged& files) {
-        std::future<Report> report = ask(bob);
-        bobs = reportOf(report);
+        bobs = ask(bob);
+        // Bob's package is copied whole while Alice's is being handed on.
+        EXPECT_TRUE(bvTest::waitUntil([&] {
+            boost::system::error_code error;
+            for (fs::directory_iterator it(dir / "staging" / "incoming", error), end; !error && it != end;
+                 it.increment(error)) {
+                if (bvTest::readFile(it->path() / "installer" / "BVUpdInstaller") == "#!/bin/sh\n") return true;
+            }
+            return false;
+        })) << "Bob's package was not copied";
         handedOn = bvTest::readFile(files.package / "Commands");
     });
     const Report report = reportOf(alices);
     EXPECT_TRUE(report.staged) << report.reason;
-    EXPECT_FALSE(bobs.staged);
-    EXPECT_EQ("another update is being staged", bobs.reason);
     EXPECT_EQ("Alice's\n", handedOn);
+    const Report bobsReport = reportOf(bobs);
+    EXPECT_TRUE(bobsReport.staged) << bobsReport.reason;
+    EXPECT_EQ("Bob's\n", bvTest::readFile(dir / "staging" / "package" / "Commands"));
 }
 
 // While one of a member's openers lives (still waited for, or given up and not

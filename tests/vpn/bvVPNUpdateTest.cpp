@@ -347,7 +347,7 @@ TEST_F(UpdateStagerTest, RefusesWhatTheCallerCouldNotUseAndNamesNoPath)
          },
          update, "Commands cannot be used: it is reached through a link"},
         {"a listed file grown past its size",
-         [&] { bvTest::writeFile(update / "Commands", std::string(4096, 'c')); }, update, "Commands is larger than"},
+         [&] { bvTest::writeFile(update / "Commands", std::string(4096, 'c')); }, update, "Commands is not the size the manifest lists"},
         {"an unsigned package", [&] { bvTest::writeFile(update / "Manifest.sig", "version 9\nsignature 00\n"); },
          update, "malformed"},
         {"a relative path", [] {}, "home/update", "absolute path"},
@@ -628,10 +628,10 @@ TEST_F(UpdateStagerTest, NothingIsStagedWhileTheInstallerStartedLastStillRuns)
         bool staged;
     };
     const Row rows[] = {
-        {"the installer runs", "3.10.0\n" + running.text() + "\n", false},
-        {"another process took its identifier", "3.10.0\n" + restarted.text() + "\n", true},
-        {"it ran before this boot", "3.10.0\n" + otherBoot.text() + "\n", true},
-        {"no installer noted", "3.10.0\n", true},
+        {"the installer runs", "3.9.699\n" + running.text() + "\n", false},
+        {"another process took its identifier", "3.9.699\n" + restarted.text() + "\n", true},
+        {"it ran before this boot", "3.9.699\n" + otherBoot.text() + "\n", true},
+        {"no installer noted", "3.9.699\n", true},
     };
     const fs::path staging = dir / "staging";
     for (const Row& row : rows) {
@@ -646,6 +646,7 @@ TEST_F(UpdateStagerTest, NothingIsStagedWhileTheInstallerStartedLastStillRuns)
         EXPECT_EQ(row.staged, stager().stage(caller, home / "update", staged, reason)) << reason;
         if (row.staged) continue;
         EXPECT_NE(std::string::npos, reason.find("the installer of an earlier update still runs")) << reason;
+        EXPECT_EQ(bvVPN::UpdateRefusal::AnotherUpdateInstalling, staged.refusal);
         EXPECT_EQ("the running installer's\n", bvTest::readFile(staging / "package" / "Commands"));
     }
 }
@@ -674,8 +675,9 @@ TEST_F(UpdateStagerTest, TheEndWaitsForAStagingOnlyUpToItsLimit)
 }
 
 // The lab's installer, held at its start, installs from the staged package while
-// another member asks for an update (an older one, which the helper would refuse
-// once it had staged it): that request stages nothing, and the install is whole.
+// another member asks for an update (a newer one, which the helper would start
+// otherwise): that request is refused as another update being installed, stages
+// nothing, and the install is whole.
 TEST_F(UpdateStagerTest, AnotherMembersRequestDuringAnInstallLeavesThatInstallWhole)
 {
     const fs::path go = dir / "go";
@@ -710,12 +712,13 @@ TEST_F(UpdateStagerTest, AnotherMembersRequestDuringAnInstallLeavesThatInstallWh
     bvIPC::PeerCredentials other = caller;
     other.uid = other.gid = 61602;
     const fs::path otherHome = dir / "other";
-    bvPKGTest::SignedPackage older = package;
-    older.version = "3.9.600";
-    writeAs(other.uid, otherHome, older);
+    bvPKGTest::SignedPackage newer = package;
+    newer.version = "3.10.1";
+    writeAs(other.uid, otherHome, newer);
     bvVPN::UpdateStager::Staged otherStaged;
     EXPECT_FALSE(stager().stage(other, otherHome / "update", otherStaged, reason)) << "staged during the install";
     EXPECT_NE(std::string::npos, reason.find("the installer of an earlier update still runs")) << reason;
+    EXPECT_EQ(bvVPN::UpdateRefusal::AnotherUpdateInstalling, otherStaged.refusal);
     if (!otherStaged.package.empty()) {
         EXPECT_FALSE(starter.start(otherStaged.package, 0, reason, refusal));
     }
