@@ -462,6 +462,10 @@ TEST_P(AlicesRoadsTable, NoMemberKeepsAnotherOut)
     const int bobsMoment = std::uniform_int_distribution<int>(500, kLifeMs - 1000)(random);
     SCOPED_TRACE("Bob asks in life " + std::to_string(bobsLife + 1) + " after " + std::to_string(bobsMoment) + " ms");
 
+    // Written here once: her asks go out from a thread of their own.
+    std::ostringstream alicesAskBody;
+    ASSERT_TRUE(bvAPP::save(updateFrom(storage.package), alicesAskBody));
+    const std::string alicesAsk = alicesAskBody.str();
     Watch watch(alice.uid);
     for (int life = 0; life < kLives; ++life) {
         SCOPED_TRACE("life " + std::to_string(life + 1));
@@ -472,14 +476,26 @@ TEST_P(AlicesRoadsTable, NoMemberKeepsAnotherOut)
         ASSERT_EQ("restored", a.receiveKind(kWaitMs)) << helper.log();
         std::atomic<int> answers{0};
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLifeMs);
-        std::thread asking([&] {
-            while (std::chrono::steady_clock::now() < until) {
-                a.send(updateFrom(storage.package));
-                const auto answer = boost::dynamic_pointer_cast<Notification>(a.receive(kWaitMs));
-                if (!answer) return;  // the helper ended (Bob's installer runs), or never answered
-                ++answers;
+        // Joined however the life ends, even when a check below gives up on it.
+        struct Asking
+        {
+            std::thread thread;
+            ~Asking()
+            {
+                if (thread.joinable()) thread.join();
             }
-        });
+        } asking{std::thread([&] {
+            try {
+                while (std::chrono::steady_clock::now() < until) {
+                    a.sendBody(alicesAsk);
+                    // None: the helper ended (Bob's installer runs), or never answered.
+                    if (a.receiveBody(kWaitMs).empty()) return;
+                    ++answers;
+                }
+            } catch (const std::exception&) {
+                // The helper ended between two of her asks.
+            }
+        })};
         if (life == bobsLife) {
             std::this_thread::sleep_for(std::chrono::milliseconds(bobsMoment));
             Client b = connect(bob);
@@ -487,10 +503,12 @@ TEST_P(AlicesRoadsTable, NoMemberKeepsAnotherOut)
             EXPECT_EQ("restored", b.receiveKind(kWaitMs)) << helper.log();
             b.send(bobs);
             const auto started = boost::dynamic_pointer_cast<Notification>(b.receive(kWaitMs));
-            ASSERT_TRUE(started) << "Bob was not answered\n" << helper.log();
-            EXPECT_EQ(Notification::UpdateStarted, started->type()) << helper.log();
+            EXPECT_TRUE(started) << "Bob was not answered\n" << helper.log();
+            if (started) {
+                EXPECT_EQ(Notification::UpdateStarted, started->type()) << helper.log();
+            }
         }
-        asking.join();
+        asking.thread.join();
         EXPECT_LT(0, answers.load()) << "Alice was never answered\n" << helper.log();
         a.close();
         const int exit = helper.waitExit(kWaitMs);
@@ -507,6 +525,7 @@ TEST_P(AlicesRoadsTable, NoMemberKeepsAnotherOut)
         << "Bob's installer never ran";
     EXPECT_GE(1u, watch.mostAlive()) << "processes of the helper's of Alice's alive at once";
     if (row.road == Road::NeverAnsweredReadsBelowAnAdmittedMount) {
+        EXPECT_TRUE(storage.server->waitForUnansweredRead(0)) << "nothing of the helper's reached Alice's image";
         EXPECT_EQ("", watch.stuckThread()) << "a thread of the helper's waited on Alice's storage";
     }
     storage.endServer();
