@@ -50,9 +50,9 @@ struct HelperSettings
 
     // /usr/sbin/openvpn, the installed data folder, and the folders below the
     // system cache folder of the process default application information
-    // ("connection", "client", "update", "member-children"; the key "update-key.pem" in the data
-    // folder; /var/cache/com.brevanto.bv0212 when there
-    // is no default yet).
+    // ("connection", "client", "update", "member-children"; the key
+    // "update-key.pem" in the data folder; /var/cache/com.brevanto.bv0212 when
+    // there is no default yet).
     static HelperSettings defaults();
 
     static const char* templateFileName() { return "client.ovpn"; }
