@@ -53,7 +53,7 @@ const int kLifeMs = 10000;
 const int kLives = 3;
 // A thread of the helper's seen in uninterruptible sleep for this long waits
 // on storage, not on a moment's disk write of root's own.
-const auto kStuckInD = std::chrono::seconds(1);
+const auto kStuckInD = std::chrono::seconds(3);
 const std::size_t kLargeBytes = 32u << 20;
 
 // A process told apart from any later one with its identifier.

@@ -364,13 +364,18 @@ AttachedImage::AttachedImage(const std::string& namespaceFile, const boost::file
         return;
     }
     m_mounted = true;
+    // Let go at once, it stays attached while mounted: should the test die
+    // before the object goes, its namespace ends with it, and the device is
+    // freed with the mount.
+    runProgram({"/usr/sbin/losetup", "--detach", m_device}, output);
 }
 
 AttachedImage::~AttachedImage()
 {
     std::string ignored;
     if (m_mounted) runProgramIn(m_space, {"/usr/bin/umount", "--lazy", m_at.string()}, ignored);
-    if (!m_device.empty()) runProgram({"/usr/sbin/losetup", "--detach", m_device}, ignored);
+    // Attached but not mounted: nothing else lets it go.
+    if (!m_mounted && !m_device.empty()) runProgram({"/usr/sbin/losetup", "--detach", m_device}, ignored);
     if (m_space >= 0) ::close(m_space);
 }
 

@@ -56,7 +56,9 @@ private:
 // (ro,nosuid,nodev), inside the mount namespace `namespaceFile`, as a desktop's
 // image mounter does on a member's behalf: `losetup` and `mount` run inside it.
 // Both are undone when the object goes, even when the test failed: the mount is
-// detached and the loop device let go (loop devices are the machine's).
+// detached, and with it the loop device (loop devices are the machine's), which
+// is let go as soon as it is mounted and so freed with the mount even when the
+// test itself dies.
 class AttachedImage
 {
 public:
