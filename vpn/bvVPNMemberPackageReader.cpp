@@ -386,7 +386,7 @@ bool MemberPackageReader::open(const fs::path& path, std::string& reason)
             reason = std::string("the package cannot be used: ") + whatFailed(error);
         } else if (admitPart(walk, next.get(), part == parts.size(), reason)) {
             const char admit = 1;
-            answered = ::write(m_channel, &admit, 1) == 1;
+            answered = ::send(m_channel, &admit, 1, MSG_NOSIGNAL) == 1;
             admittedLast = std::move(next);
         }
     }

@@ -116,14 +116,15 @@ bool judge(MemberPackageReader& reader, const bvIPC::PeerCredentials& caller, co
         refusal = UpdateRefusal::NotSigned;
         return false;
     }
-    const UpdateInstaller installer(publicKeyFile, stagingFolder, runningVersion);
-    if (!installer.admitsVersion(judged.verified.version, reason, refusal)) return false;
-    // Its package and parameters stay as they are until it has ended.
+    // Its package and parameters stay as they are until it has ended; and
+    // while it runs, its own version is not one "tried in this boot".
     if (UpdateInstaller::installerRuns(stagingFolder)) {
         reason = "the installer of an earlier update still runs";
         refusal = UpdateRefusal::AnotherUpdateInstalling;
         return false;
     }
+    const UpdateInstaller installer(publicKeyFile, stagingFolder, runningVersion);
+    if (!installer.admitsVersion(judged.verified.version, reason, refusal)) return false;
     for (const bvPKG::PackageManifest::File& file : judged.verified.manifest.files()) {
         MemberPackageReader::FileFacts facts;
         if (!reader.describe(file.name, facts, reason)) return false;

@@ -51,7 +51,8 @@ public:
         // When nothing was staged: the refusal's kind for the client.
         UpdateRefusal refusal = UpdateRefusal::CouldNotStart;
     };
-    // Called once the stager is free again: how the request went.
+    // Called once the request holds nothing any more (the member may ask
+    // again, the hand-over is free): how the request went.
     using Done = std::function<void(bool staged, const Staged& files, const std::string& reason)>;
     // Called for a staged package while the hand-over is still held, so that
     // nothing is staged over it before it is handed on (to the installer).

@@ -1842,6 +1842,10 @@ Log out of the computer, log in again and start Brevanto.</source>
         <translation>فشلت عملية التحديث. لم تنتهِ بعد محاولة سابقة لفتح ملفات التحديث. حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>فشلت عملية التحديث. يجري الآن تثبيت تحديث آخر. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>فشلت عملية التحديث. سبق تثبيت هذا الإصدار أو تجربته على هذا الكمبيوتر، لذا لن يُعرض مرة أخرى.</translation>
     </message>

@@ -1842,6 +1842,10 @@ Fermez votre session sur l'ordinateur, identifiez-vous à nouveau et lancez Brev
         <translation>La mise à jour a échoué. Une tentative précédente d'ouvrir les fichiers de la mise à jour n'est pas encore terminée. Réessayez plus tard.</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>La mise à jour a échoué. Une autre mise à jour est en cours d'installation. Réessayez dans un instant.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>La mise à jour a échoué. Cette version a déjà été installée ou essayée sur cet ordinateur ; elle ne sera donc plus proposée.</translation>
     </message>

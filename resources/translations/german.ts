@@ -1842,6 +1842,10 @@ Melden Sie sich vom Computer ab und wieder an, und starten Sie Brevanto.</transl
         <translation>Die Aktualisierung ist fehlgeschlagen. Ein früherer Versuch, die Dateien der Aktualisierung zu öffnen, ist noch nicht abgeschlossen. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen. Gerade wird eine andere Aktualisierung installiert. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Die Aktualisierung ist fehlgeschlagen. Diese Version wurde auf diesem Computer bereits installiert oder versucht und wird daher nicht mehr angeboten.</translation>
     </message>

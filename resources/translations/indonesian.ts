@@ -1842,6 +1842,10 @@ Keluar dari sesi komputer, masuk kembali, lalu mulai Brevanto.</translation>
         <translation>Proses pembaruan gagal. Upaya sebelumnya untuk membuka berkas pembaruan belum selesai. Coba lagi nanti.</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>Proses pembaruan gagal. Pembaruan lain sedang dipasang. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Proses pembaruan gagal. Versi ini sudah pernah dipasang atau dicoba di komputer ini, jadi tidak akan ditawarkan lagi.</translation>
     </message>

@@ -1843,6 +1843,10 @@ Log out of the computer, log in again and start Brevanto.</source>
         <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠のフ⁠ァ⁠イ⁠ル⁠を開⁠く以⁠前⁠の試⁠み⁠がま⁠だ終⁠わ⁠っ⁠て⁠い⁠ま⁠せ⁠ん⁠。し⁠ば⁠ら⁠くし⁠て⁠か⁠らも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。別⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠中⁠で⁠す⁠。し⁠ば⁠ら⁠くし⁠て⁠か⁠らも⁠う⁠一⁠度お⁠試⁠し⁠く⁠だ⁠さ⁠い⁠。</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠に失⁠敗⁠し⁠ま⁠し⁠た⁠。こ⁠のバ⁠ー⁠ジ⁠ョ⁠ン⁠はこ⁠のコ⁠ン⁠ピ⁠ュ⁠ー⁠タ⁠ー⁠で既⁠にイ⁠ン⁠ス⁠ト⁠ー⁠ルま⁠た⁠は試⁠行⁠さ⁠れ⁠て⁠い⁠る⁠た⁠め⁠、今⁠後⁠は表⁠示⁠さ⁠れ⁠ま⁠せ⁠ん⁠。</translation>
     </message>

@@ -1842,6 +1842,10 @@ Wyloguj się z komputera, zaloguj ponownie i uruchom Brevanto.</translation>
         <translation>Aktualizacja nie powiodła się. Wcześniejsza próba otwarcia plików aktualizacji jeszcze się nie zakończyła. Spróbuj ponownie później.</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>Aktualizacja nie powiodła się. Trwa instalowanie innej aktualizacji. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Aktualizacja nie powiodła się. Ta wersja została już zainstalowana lub wypróbowana na tym komputerze, więc nie będzie ponownie proponowana.</translation>
     </message>

@@ -1842,6 +1842,10 @@ Encerre a sessão do computador, entre novamente e abra o Brevanto.</translation
         <translation>Falha na atualização. Uma tentativa anterior de abrir os arquivos da atualização ainda não terminou. Tente novamente mais tarde.</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>Falha na atualização. Outra atualização está sendo instalada. Tente novamente em instantes.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Falha na atualização. Esta versão já foi instalada ou tentada neste computador, por isso não será oferecida novamente.</translation>
     </message>

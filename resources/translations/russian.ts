@@ -1842,6 +1842,10 @@ Log out of the computer, log in again and start Brevanto.</source>
         <translation>Не удалось выполнить обновление. Предыдущая попытка открыть файлы обновления ещё не завершилась. Повторите попытку позже.</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>Не удалось выполнить обновление. Сейчас устанавливается другое обновление. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>Не удалось выполнить обновление. Эта версия уже была установлена или опробована на этом компьютере, поэтому больше не будет предлагаться.</translation>
     </message>

@@ -1842,6 +1842,10 @@ Cierra la sesión del equipo, vuelve a iniciarla y abre Brevanto.</translation>
         <translation>La actualización ha fallado. Un intento anterior de abrir los archivos de la actualización aún no ha terminado. Vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
+        <source>Update process failed. Another update is being installed. Try again in a moment.</source>
+        <translation>La actualización ha fallado. Se está instalando otra actualización. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
         <source>Update process failed. This version was already installed or tried on this computer, so it will not be offered again.</source>
         <translation>La actualización ha fallado. Esta versión ya se instaló o se intentó instalar en este equipo, por lo que no se volverá a ofrecer.</translation>
     </message>

@@ -549,7 +549,11 @@ TEST_F(HelperForLocalUsers, AMembersPackageMountThatNeverAnswersHoldsUpNoOtherUp
     genuine.files["installer/BVUpdInstaller"] = "#!/bin/sh\necho ran >> " + ran.string() + "\n";
     genuine.files["Commands"] = "restart|ui\n";
     const fs::path alicePackage = dir / "alice" / "package";
-    const bvVPN::PerformUpdateCommand aliceUpdate = ownedPackage(key, genuine, alice, dir / "alice");
+    // Newer than any of Bob's below: a request is judged by its version before
+    // its files are looked at, and hers must come as far as her mount.
+    bvPKGTest::SignedPackage alices = genuine;
+    alices.version = "1000.0";
+    const bvVPN::PerformUpdateCommand aliceUpdate = ownedPackage(key, alices, alice, dir / "alice");
     struct Row
     {
         const char* name;

@@ -186,7 +186,7 @@ TEST_F(UpdateInstallerTest, NothingIsStartedWhileTheLastInstallerRunsNorAnOlderP
         other.version = version;
         EXPECT_FALSE(start(other, reason, 0, 0, "other")) << "started while the first installer runs";
         EXPECT_NE(std::string::npos, reason.find("the installer of an earlier update still runs")) << reason;
-        EXPECT_EQ(bvVPN::UpdateRefusal::CouldNotStart, refusal);
+        EXPECT_EQ(bvVPN::UpdateRefusal::AnotherUpdateInstalling, refusal);
         EXPECT_TRUE(fs::is_regular_file(staging / "package" / "installer" / "BVUpdInstaller"));
         EXPECT_EQ(firstParameters, bvTest::readFile(staging / "installer.config"));
     }

@@ -308,6 +308,10 @@ void Application::Impl::updateRefused()
         failUpdate(tr("Update process failed. An earlier attempt to open the update's files has not finished yet. "
                       "Try again later."));
         break;
+    case bvVPN::UpdateRefusal::AnotherUpdateInstalling:
+        // Kept on offer: once that installer has ended this one may start.
+        failUpdate(tr("Update process failed. Another update is being installed. Try again in a moment."));
+        break;
     case bvVPN::UpdateRefusal::CouldNotStart:
         failUpdate(tr("Update process failed. Unable to start update installer process."));
         break;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <boost/asio/io_service.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/filesystem/operations.hpp>
@@ -346,6 +347,9 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
         {"an earlier request still held", bvVPN::UpdateRefusal::EarlierRequestHeld,
          "Update process failed. An earlier attempt to open the update's files has not finished yet. Try again later.",
          false},
+        // Still on offer: the installer that runs ends soon.
+        {"another update being installed", bvVPN::UpdateRefusal::AnotherUpdateInstalling,
+         "Update process failed. Another update is being installed. Try again in a moment.", false},
         {"could not start", bvVPN::UpdateRefusal::CouldNotStart,
          "Update process failed. Unable to start update installer process.", false},
     };
@@ -371,6 +375,55 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
         EXPECT_EQ("Start", helper.nextCommand(kWaitMs).value_or("nothing"));
         EXPECT_EQ(!row.offerForgotten, updater.isUpdateDownloaded());
         EXPECT_EQ(row.offerForgotten ? "99.0.1\n" : "", bvTest::readFile(refusedMark));
+        ASSERT_TRUE(tunnel.reportDown());
+        helper.commandsWithin(0);
+    }
+}
+
+// The refusal while another update's installer runs reads in the user's
+// language, left to right and right to left alike, and keeps the offer.
+TEST_F(UpdateTest, AnotherUpdateBeingInstalledIsToldInTheUsersLanguage)
+{
+    bvUITest::TunnelRig tunnel(rig, helper);
+    ASSERT_TRUE(tunnel.connect());
+    rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
+                        app().connectionStateMachine.getDisconnectedState());
+    app().mainMenu.onboardingPending = false;
+    QObject::connect(&app().vpnConnectionController, &bvUI::VPNConnectionController::updateError, &app(),
+                     &bvUI::Application::Impl::updateRefused);
+    monitorTail = "exec sleep 60\n";
+    bvUP::BaseUpdater& updater = app().updateController.updater();
+    struct Row
+    {
+        const char* language;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"german", "Die Aktualisierung ist fehlgeschlagen. Gerade wird eine andere Aktualisierung installiert. "
+                   "Versuchen Sie es gleich noch einmal."},
+        {"arabic", "فشلت عملية التحديث. يجري الآن تثبيت تحديث آخر. حاول مرة أخرى بعد قليل."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QString(":/") + row.language + ".qm"));
+        QCoreApplication::installTranslator(&catalogue);
+        fs::remove_all(updaterFolder());
+        for (const char* name : {"arguments", "socket"})
+            fs::remove(record / name);
+        ASSERT_TRUE(updater.datafile().writeConfig(bvUITest::storedOffer("99.0.1", true)));
+        pid_t monitor = 0;
+        ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
+        app().updateStoppedTunnel = true;
+        ModalBoxAnswer answer(QMessageBox::Ok);
+
+        helper.sendUpdateRefusal(bvVPN::UpdateRefusal::AnotherUpdateInstalling);
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.seen(); }, kWaitMs));
+        QCoreApplication::removeTranslator(&catalogue);
+        EXPECT_EQ(row.text, answer.text().toStdString());
+        EXPECT_TRUE(updater.isUpdateDownloaded());
+        EXPECT_EQ("Start", helper.nextCommand(kWaitMs).value_or("nothing"));
         ASSERT_TRUE(tunnel.reportDown());
         helper.commandsWithin(0);
     }
@@ -575,7 +628,8 @@ TEST_F(UpdateTest, ARefusalThisClientDidNotAskForLeavesItsOfferAlone)
     ASSERT_TRUE(updater.datafile().writeConfig(bvUITest::storedOffer("99.0.1", true)));
     for (const bvVPN::UpdateRefusal refusal :
          {bvVPN::UpdateRefusal::AlreadyTried, bvVPN::UpdateRefusal::NotSigned, bvVPN::UpdateRefusal::TriedThisBoot,
-          bvVPN::UpdateRefusal::EarlierRequestHeld, bvVPN::UpdateRefusal::CouldNotStart}) {
+          bvVPN::UpdateRefusal::EarlierRequestHeld, bvVPN::UpdateRefusal::AnotherUpdateInstalling,
+          bvVPN::UpdateRefusal::CouldNotStart}) {
         SCOPED_TRACE(static_cast<int>(refusal));
         log.clear();
         ModalBoxAnswer answer(QMessageBox::Ok);
