@@ -48,9 +48,10 @@ using bvDMNTest::LocalUser;
 using Notification = bvVPN::ConnectionStateNotificationCommand;
 
 const int kWaitMs = 20000;
-// How long Alice asks in each life of the helper; a row is three lives.
-const int kLifeMs = 10000;
-const int kLives = 3;
+// How long Alice asks in each life of the helper. A row is four lives: one
+// ends when Bob's installer starts, Alice ends the other three by leaving.
+const int kLifeMs = 8000;
+const int kLives = 4;
 // A thread of the helper's seen in uninterruptible sleep for this long waits
 // on storage, not on a moment's disk write of root's own.
 const auto kStuckInD = std::chrono::seconds(3);
@@ -442,8 +443,8 @@ protected:
     }
 };
 
-// In each of three lives of the helper, which Alice ends by leaving and starts
-// again, she asks again at once after every answer; Bob asks once, at a moment
+// In each of four lives of the helper, three of which Alice ends by leaving,
+// she asks again at once after every answer; Bob asks once, at a moment
 // chosen at random, and his update starts. At no moment is more than one of the
 // helper's processes of hers alive, none of the helper's threads waits on her
 // storage, and once her server ends nothing of hers remains.
