@@ -296,9 +296,10 @@ protected:
     }
 
     // Alice's own FUSE file system holding the image, attached and mounted
-    // below her home by root on her behalf; `warm`: she looks into the package
-    // first. Then her server stops answering reads and the loop device's cache
-    // is dropped: whatever reads what was not looked up waits on her server.
+    // below her home by root on her behalf; `warm`: she looks up the package
+    // folder first, so that it opens. Then her server stops answering reads and
+    // the loop device's cache is dropped: whatever looks up or reads anything
+    // else there waits on her server, past any signal.
     void attachImageThatStopsAnswering(AlicesStorage& storage, bool warm)
     {
         const fs::path image = imageWithAPackage();
@@ -316,8 +317,7 @@ protected:
             const std::string uid = std::to_string(alice.uid);
             ASSERT_EQ(0, bvTest::runProgram({"/usr/bin/nsenter", "--mount=" + storage.namespaceFile, "--",
                                              "/usr/bin/setpriv", "--reuid=" + uid, "--regid=" + uid, "--clear-groups",
-                                             "--", "/usr/bin/stat", "-c", "%U %n", storage.package.string(),
-                                             (storage.package / "Manifest").string()},
+                                             "--", "/usr/bin/stat", "-c", "%U %n", storage.package.string()},
                                             output))
                 << output;
         }
