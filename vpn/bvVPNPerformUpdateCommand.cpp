@@ -140,8 +140,8 @@ void PerformUpdateCommand::doPerform(bvIPC::Responder& responder)
         reportFailure(*service, requester);
         break;
     case UpdateStager::Acceptance::EarlierRequestHeld:
-        BV_LOG_ERROR(getLogger(), "Refusing the update installer: an earlier request of this user still waits for "
-                                  "its package to open.");
+        BV_LOG_ERROR(getLogger(), "Refusing the update installer: an earlier request of this user is still under "
+                                  "way, or the reader of its package has not ended.");
         reportFailure(*service, requester, UpdateRefusal::EarlierRequestHeld);
         break;
     }

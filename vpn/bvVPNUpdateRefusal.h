@@ -17,9 +17,9 @@ enum class UpdateRefusal : std::int32_t
     // This version's installer already ran since the computer started and
     // ended without installing it: it may be tried again after a restart.
     TriedThisBoot = 3,
-    // An earlier request of the same user still waits for their package's
-    // folder to open (its file system did not answer in time): none of theirs
-    // is taken until that attempt has ended.
+    // An earlier request of the same user is still under way, or the process
+    // that read their package for it has not ended (their file system did not
+    // answer in time): none of theirs is taken until it has.
     EarlierRequestHeld = 4,
     // The installer of another update runs right now: nothing is started, nor
     // its package changed, until it has ended. Asking again soon may work.
