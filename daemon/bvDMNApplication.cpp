@@ -37,6 +37,7 @@
 #include "daemon/bvDMNEarlyStopSignals.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNDropFolder.h"
+#include "vpn/bvVPNMemberProcess.h"
 #include "vpn/bvVPNRequester.h"
 #include "vpn/bvVPNService.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
@@ -170,6 +171,11 @@ public:
           staleFolders(settings.dropFolder),
           restart(bvAPP::runningProgramFile(), bvAPP::versionString(), [this] { makeWayForReplacement(); })
     {
+        // A member's process an earlier life gave up on may still be held in
+        // their file system: it counts against them here too.
+        std::string reason;
+        if (!bvVPN::MemberProcess::keepRecordIn(settings.memberChildrenFolder, reason))
+            BV_LOG_ERROR(getLogger(), "Processes given up on are counted in this life only: " << reason);
         // What an earlier life could not empty is tried again.
         staleFolders.sweep();
         service.sigConnected().connect([this](const bvNET::Endpoint& endpoint) { onVPNServiceConnected(endpoint); });

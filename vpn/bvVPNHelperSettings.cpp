@@ -27,6 +27,7 @@ HelperSettings HelperSettings::defaults()
     s.dropFolder = cache / "client";
     s.updatePublicKey = s.dataFolder / "update-key.pem";
     s.updateStagingFolder = cache / "update";
+    s.memberChildrenFolder = cache / "member-children";
     return s;
 }
 

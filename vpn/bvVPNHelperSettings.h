@@ -28,6 +28,9 @@ struct HelperSettings
     boost::filesystem::path updatePublicKey;
     // Root-only folder an installer is copied into before it is checked and run.
     boost::filesystem::path updateStagingFolder;
+    // Root-only folder of the record of the processes given up on while they
+    // worked for a member, which every life of the helper counts.
+    boost::filesystem::path memberChildrenFolder;
     // The daemon lock is "<mutexName>.lock" in this root-only folder.
     boost::filesystem::path lockFolder = "/run/brevanto-vpn";
     std::string mutexName = kMutexName;
@@ -47,9 +50,9 @@ struct HelperSettings
 
     // /usr/sbin/openvpn, the installed data folder, and the folders below the
     // system cache folder of the process default application information
-    // ("connection", "client", "update"; the key "update-key.pem" in the data
-    // folder; /var/cache/com.brevanto.bv0212 when there
-    // is no default yet).
+    // ("connection", "client", "update", "member-children"; the key
+    // "update-key.pem" in the data folder; /var/cache/com.brevanto.bv0212 when
+    // there is no default yet).
     static HelperSettings defaults();
 
     static const char* templateFileName() { return "client.ovpn"; }

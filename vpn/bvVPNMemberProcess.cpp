@@ -9,9 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "vpn/bvVPNGivenUpRecord.h"
+#include "vpn/bvVPNLogging.h"
 
 namespace bvVPN {
 
@@ -54,7 +58,8 @@ void shedHelper(int keep)
 // (and on request) once they have ended: no thread waits for them, so nothing
 // of the helper outlives its end for their sake. One still held by a file
 // system that never answers stays listed; at the helper's end it passes to
-// the system's reaper.
+// the system's reaper, and those charged to a member stay in the record, where
+// the next helper finds them.
 class AbandonedChildren
 {
 public:
@@ -68,6 +73,16 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_children.push_back({pid, member});
+        std::string reason;
+        if (m_record && member != static_cast<uid_t>(-1) && !m_record->add(pid, member, reason))
+            BV_LOG_WARN(getLogger(), "A process given up on (pid " << pid << ") is not noted for later helpers: "
+                                                                   << reason);
+    }
+
+    void keepRecord(std::unique_ptr<GivenUpRecord> record)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_record = std::move(record);
     }
 
     void collectEnded()
@@ -82,7 +97,7 @@ public:
         collectEndedLocked();
         for (const Child& child : m_children)
             if (child.member == member) return true;
-        return false;
+        return m_record && m_record->holdsOneOf(member);
     }
 
 private:
@@ -103,6 +118,7 @@ private:
 
     std::mutex m_mutex;
     std::vector<Child> m_children;
+    std::unique_ptr<GivenUpRecord> m_record;  // none: only these are counted
 };
 
 }  // namespace
@@ -110,6 +126,14 @@ private:
 void MemberProcess::collectAbandoned()
 {
     AbandonedChildren::instance().collectEnded();
+}
+
+bool MemberProcess::keepRecordIn(const boost::filesystem::path& folder, std::string& reason)
+{
+    std::unique_ptr<GivenUpRecord> record = GivenUpRecord::open(folder, reason);
+    if (!record) return false;
+    AbandonedChildren::instance().keepRecord(std::move(record));
+    return true;
 }
 
 bool MemberProcess::abandonedOf(uid_t member)

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
+
+#include <boost/filesystem/path.hpp>
 
 namespace bvVPN {
 
@@ -19,6 +22,9 @@ namespace bvVPN {
 //   goes first, is killed and abandoned: it is collected once it has ended, at
 //   the next member process's start or end (or collectAbandoned()). Nothing
 //   waits for it, and no thread is kept for it.
+// - one abandoned while it worked for a member is counted against that member
+//   until it has ended, by this helper and, through a record of root's own
+//   (keepRecordIn), by every later one: it outlives the helper that started it.
 class MemberProcess
 {
 public:
@@ -48,9 +54,16 @@ public:
     // Counts the child as the work of `member` (a uid) once it is abandoned,
     // so that whoever serves that member can hold off while it lives.
     void chargeTo(uid_t member) { m_member = member; }
-    // Whether a child charged to `member` was abandoned and is not collected yet
-    // (those that have ended are collected first); never waits.
+    // Whether a child charged to `member` was abandoned and has not ended: one of
+    // this helper's not collected yet (those that have ended are collected
+    // first), or one the record notes that still runs; never waits.
     static bool abandonedOf(uid_t member);
+
+    // From now on the children abandoned while charged to a member are noted in
+    // the record in `folder` (made root's alone when missing), and abandonedOf
+    // counts those an earlier helper noted too. False with the reason when the
+    // record cannot be kept there: then only this helper's own are counted.
+    static bool keepRecordIn(const boost::filesystem::path& folder, std::string& reason);
 
 private:
     pid_t m_pid = -1;
