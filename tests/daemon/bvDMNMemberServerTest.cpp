@@ -218,8 +218,8 @@ TEST_F(HelperWithAMembersServer, AHeldOpenerHoldsUpNoOtherMemberNorTheNextHelper
             ASSERT_TRUE(refused) << helper.log();
             EXPECT_EQ(Notification::UpdateError, refused->type());
             EXPECT_EQ(bvVPN::UpdateRefusal::EarlierRequestHeld, refused->refusal());
-            EXPECT_TRUE(helper.waitForLog("Refusing the update installer: an earlier request of this user still "
-                                          "waits for its package to open.",
+            EXPECT_TRUE(helper.waitForLog("Refusing the update installer: an earlier request of this user is "
+                                          "still under way, or the reader of its package has not ended.",
                                           kWaitMs))
                 << helper.log();
 
