@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
+#include "tests/daemon/bvDMNDataFolder.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -16,9 +17,7 @@
 namespace {
 
 namespace fs = boost::filesystem;
-using bvDMNTest::Client;
-using bvDMNTest::HelperProcess;
-using bvDMNTest::HelperTree;
+using namespace bvDMNTest;
 using Notification = bvVPN::ConnectionStateNotificationCommand;
 
 TEST(HelperDNSState, AnAttemptsEndReadsTheCopiesInTheFolderItsSettingNames)
@@ -26,19 +25,7 @@ TEST(HelperDNSState, AnAttemptsEndReadsTheCopiesInTheFolderItsSettingNames)
     BV_REQUIRE_ROOT("the helper runs only a root-owned OpenVPN");
     bvTest::TempDir dir("bvdmn-dns");
     const HelperTree tree(dir.path());
-    const fs::path data = dir / "data";
-    fs::create_directories(data);
-    const auto program = [](const fs::path& path, const std::string& body) {
-        bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
-        ::chmod(path.c_str(), 0755);
-    };
-    program(data / "client.up", "exit 0");
-    program(data / "client.down", "exit 0");
-    bvTest::writeFile(data / "client.ovpn", "client\ndev tun\nnobind\nauth-user-pass\n");
-    HelperProcess::Options options;
-    options.dataFolder = data;
-    options.openVPN = dir / "openvpn";
-    program(options.openVPN, "exit 1");
+    const HelperProcess::Options options = scriptedOpenVPN(dir / "data", dir / "openvpn", "exit 1");
     const std::string machinesBefore = bvTest::readFile("/etc/resolv.conf");
     HelperProcess helper(tree, options);
 

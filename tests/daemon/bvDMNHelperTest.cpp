@@ -25,6 +25,7 @@
 #include "application/commands/bvAPPRestartHelperCommand.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
+#include "tests/daemon/bvDMNDataFolder.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestLockWaiters.h"
 #include "tests/support/bvTestRequire.h"
@@ -315,19 +316,11 @@ TEST(Helper, MergesTheStrongCipherSettingsAndRefusesBrokenOnes)
     const HelperTree tree(dir.path());
     const fs::path data = dir / "data";
     const fs::path copy = dir / "given.ovpn";
-    fs::create_directories(data);
-    const auto program = [](const fs::path& path, const std::string& body) {
-        bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
-        ::chmod(path.c_str(), 0755);
-    };
-    program(data / "client.up", "exit 0");
-    program(data / "client.down", "exit 0");
-    bvTest::writeFile(data / "client.ovpn", "client\ndev tun\nnobind\nauth-user-pass\n");
-    HelperProcess::Options options;
-    options.dataFolder = data;
-    options.openVPN = dir / "openvpn-copies";
-    program(options.openVPN, "for a in \"$@\"; do [ -n \"$next\" ] && cp \"$a\" " + copy.native() +
-                                 "; next=; [ \"$a\" = --config ] && next=1; done; exit 1");
+    // OpenVPN stood in by a copier of the configuration it is given.
+    const HelperProcess::Options options = bvDMNTest::scriptedOpenVPN(
+        data, dir / "openvpn-copies",
+        "for a in \"$@\"; do [ -n \"$next\" ] && cp \"$a\" " + copy.native() +
+            "; next=; [ \"$a\" = --config ] && next=1; done; exit 1");
     HelperProcess helper(tree, options);
     Client client(tree.socket);
     client.send(bvAPP::RestoreStateCommand());
@@ -556,10 +549,10 @@ public:
     explicit StuckPreparation(const fs::path& root) : m_data(root / "data")
     {
         fs::create_directories(m_data);
-        program(m_data / "client.up", "exit 0");
-        program(m_data / "client.down", "exit 0");
+        bvDMNTest::writeScript(m_data / "client.up", "exit 0");
+        bvDMNTest::writeScript(m_data / "client.down", "exit 0");
         ::mkfifo((m_data / "client.ovpn").c_str(), 0600);
-        program(root / "openvpn-stub", "exec sleep 30");
+        bvDMNTest::writeScript(root / "openvpn-stub", "exec sleep 30");
         options.dataFolder = m_data;
         options.openVPN = root / "openvpn-stub";
     }
@@ -588,12 +581,6 @@ public:
     HelperProcess::Options options;
 
 private:
-    static void program(const fs::path& path, const std::string& body)
-    {
-        bvTest::writeFile(path, "#!/bin/sh\n" + body + "\n");
-        ::chmod(path.c_str(), 0755);
-    }
-
     fs::path m_data;
 };
 

@@ -25,7 +25,7 @@
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
-#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/daemon/bvDMNMembersTest.h"
 #include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
@@ -39,11 +39,7 @@
 namespace {
 
 namespace fs = boost::filesystem;
-using bvDMNTest::Client;
-using bvDMNTest::HelperProcess;
-using bvDMNTest::HelperTree;
-using bvDMNTest::LocalUser;
-using Notification = bvVPN::ConnectionStateNotificationCommand;
+using namespace bvDMNTest;
 
 struct FileFacts
 {
@@ -173,22 +169,17 @@ private:
     int m_finish = -1;
 };
 
-class HelperForLocalUsers : public ::testing::Test
+class HelperForLocalUsers : public MembersTest
 {
 protected:
+    HelperForLocalUsers() : MembersTest("bvdmn-users", 61511, 61512) {}
+
     void SetUp() override
     {
         BV_REQUIRE_ROOT("acts as other users and makes a group");
         if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs /usr/bin/setpriv";
-        group = std::make_unique<bvDMNTest::TestGroup>();
-        alice = LocalUser{61511, 61511, {group->gid()}};
-        bob = LocalUser{61512, 61512, {group->gid()}};
-        options.group = group->name();
-        // The users reach the drop folder below it.
-        ::chmod(dir.path().c_str(), 0755);
+        makeMembers();
     }
-
-    Client connect(const LocalUser& who) { return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front())); }
 
     // Served once: the helper has handled the client's arrival by then.
     static void restore(Client& client)
@@ -204,39 +195,18 @@ protected:
         return client.receiveKind(timeoutMs);
     }
 
-    static std::string state(Notification::Type type) { return bvDMNTest::stateKind(type); }
+    static std::string state(Notification::Type type) { return stateKind(type); }
 
-    // The helper checks update packages against `key`.
-    void useUpdateKey(const bvPKGTest::TestKey& key)
-    {
-        const fs::path data = dir / "data";
-        fs::create_directories(data);
-        bvTest::writeFile(data / "update-key.pem", key.publicPem());
-        options.dataFolder = data;
-    }
-
-    // `p` as "package" in the home folder `home` of `who`, everything theirs,
-    // and the request for its installer.
+    // `p` as "package" in the home folder `folder` of `who`, everything
+    // theirs, and the request for its installer.
     static bvVPN::PerformUpdateCommand ownedPackage(const bvPKGTest::TestKey& key, const bvPKGTest::SignedPackage& p,
-                                                    const LocalUser& who, const fs::path& home)
+                                                    const LocalUser& who, const fs::path& folder)
     {
-        p.write(key, home / "package");
-        ::chmod((home / "package" / "installer" / "BVUpdInstaller").c_str(), 0755);
-        for (fs::recursive_directory_iterator it(home), end; it != end; ++it)
-            ::lchown(it->path().c_str(), who.uid, who.gid);
-        ::lchown(home.c_str(), who.uid, who.gid);
-        bvVPN::PerformUpdateCommand update;
-        update.setInstallerBinaryPath(home / "package" / "installer" / "BVUpdInstaller");
-        update.setInstallerConfigFilePath(home / "update.config");
-        return update;
+        p.write(key, folder / "package");
+        ::chmod((folder / "package" / "installer" / "BVUpdInstaller").c_str(), 0755);
+        giveTo(who, folder);
+        return updateFrom(folder / "package");
     }
-
-    bvTest::TempDir dir{"bvdmn-users"};
-    HelperTree tree{dir.path()};
-    std::unique_ptr<bvDMNTest::TestGroup> group;
-    LocalUser alice{};
-    LocalUser bob{};
-    HelperProcess::Options options;
 };
 
 TEST_F(HelperForLocalUsers, AFailedUpdateIsToldOnlyToTheMemberWhoAskedForIt)

@@ -28,7 +28,7 @@
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
-#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/daemon/bvDMNMembersTest.h"
 #include "tests/support/bvTestImageServer.h"
 #include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
@@ -41,13 +41,8 @@
 namespace {
 
 namespace fs = boost::filesystem;
-using bvDMNTest::Client;
-using bvDMNTest::HelperProcess;
-using bvDMNTest::HelperTree;
-using bvDMNTest::LocalUser;
-using Notification = bvVPN::ConnectionStateNotificationCommand;
+using namespace bvDMNTest;
 
-const int kWaitMs = 20000;
 // How long Alice asks in each life of the helper. A row is four lives: one
 // ends when Bob's installer starts, Alice ends the other three by leaving.
 const int kLifeMs = 8000;
@@ -73,19 +68,6 @@ struct Process
         return bvVPN::processStartTime(pid, now, &state) && now == startTime && state != 'Z' && state != 'X';
     }
 };
-
-// The children of every thread of `pid`.
-std::vector<pid_t> childrenOf(pid_t pid)
-{
-    std::vector<pid_t> children;
-    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    boost::system::error_code error;
-    for (fs::directory_iterator it(tasks, error), end; !error && it != end; it.increment(error)) {
-        std::istringstream list(bvTest::readFile(it->path() / "children"));
-        for (pid_t child = 0; list >> child;) children.push_back(child);
-    }
-    return children;
-}
 
 // The real uid of `pid`, -1 when it is gone.
 uid_t uidOf(pid_t pid)
@@ -210,47 +192,21 @@ struct AlicesStorage
     }
 };
 
-class AlicesRoads : public ::testing::Test
+class AlicesRoads : public MembersTest
 {
 protected:
+    AlicesRoads() : MembersTest("bvdmn-member-roads", 61591, 61592) {}
+
     void SetUp() override
     {
         BV_REQUIRE_ROOT("acts as other users, makes a group, mounts and attaches a loop device");
         for (const char* program : {"/usr/bin/setpriv", "/usr/bin/nsenter", "/usr/sbin/losetup", "/usr/sbin/mkfs.ext4",
                                     "/usr/sbin/blockdev"})
             BV_REQUIRE(::access(program, X_OK) == 0 ? "" : std::string("needs ") + program);
-        group = std::make_unique<bvDMNTest::TestGroup>();
-        alice = LocalUser{61591, 61591, {group->gid()}};
-        bob = LocalUser{61592, 61592, {group->gid()}};
-        options.group = group->name();
+        makeMembers();
+        useUpdateKey(key);
         options.mutexName = lock.name();  // every life of the helper takes the same lock
-        const fs::path data = dir / "data";
-        fs::create_directories(data);
-        bvTest::writeFile(data / "update-key.pem", key.publicPem());
-        options.dataFolder = data;
-        ::chmod(dir.path().c_str(), 0755);
-        home = dir / "alice";
-        for (const fs::path& folder : {home, home / "fz", home / "disk"}) {
-            fs::create_directories(folder);
-            ::chown(folder.c_str(), alice.uid, alice.gid);
-        }
-    }
-
-    Client connect(const LocalUser& who) { return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front())); }
-
-    static bvVPN::PerformUpdateCommand updateFrom(const fs::path& package)
-    {
-        bvVPN::PerformUpdateCommand update;
-        update.setInstallerBinaryPath(package / "installer" / "BVUpdInstaller");
-        update.setInstallerConfigFilePath(package.parent_path() / "update.config");
-        return update;
-    }
-
-    static void giveTo(const LocalUser& who, const fs::path& folder)
-    {
-        ::lchown(folder.c_str(), who.uid, who.gid);
-        for (fs::recursive_directory_iterator it(folder), end; it != end; ++it)
-            ::lchown(it->path().c_str(), who.uid, who.gid);
+        makeAlicesHome({"fz", "disk"});
     }
 
     // A package signed with the helper's key, of `version`, with `payload`
@@ -325,15 +281,8 @@ protected:
         ASSERT_TRUE(storage.image->dropCache());
     }
 
-    bvTest::TempDir dir{"bvdmn-member-roads"};
-    HelperTree tree{dir.path()};
-    bvDMNTest::TestMutexName lock;
+    TestMutexName lock;
     bvPKGTest::TestKey key;
-    std::unique_ptr<bvDMNTest::TestGroup> group;
-    LocalUser alice{};
-    LocalUser bob{};
-    fs::path home;
-    HelperProcess::Options options;
 };
 
 // Alice's opener is held in her storage past its limit, where not even SIGKILL

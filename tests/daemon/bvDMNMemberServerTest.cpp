@@ -28,7 +28,7 @@
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
-#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/daemon/bvDMNMembersTest.h"
 #include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestPermissionGate.h"
@@ -41,13 +41,7 @@
 namespace {
 
 namespace fs = boost::filesystem;
-using bvDMNTest::Client;
-using bvDMNTest::HelperProcess;
-using bvDMNTest::HelperTree;
-using bvDMNTest::LocalUser;
-using Notification = bvVPN::ConnectionStateNotificationCommand;
-
-const int kWaitMs = 20000;
+using namespace bvDMNTest;
 
 // What /proc/<pid>/fd holds: each descriptor's target as the kernel names it
 // ("socket:[123]", a path) with the file's identity.
@@ -73,44 +67,21 @@ std::vector<OpenFile> openFiles(pid_t pid)
     return files;
 }
 
-// The children of every thread of `pid`.
-std::vector<pid_t> childrenOf(pid_t pid)
-{
-    std::vector<pid_t> children;
-    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    boost::system::error_code error;
-    for (fs::directory_iterator it(tasks, error), end; !error && it != end; it.increment(error)) {
-        std::istringstream list(bvTest::readFile(it->path() / "children"));
-        for (pid_t child = 0; list >> child;) children.push_back(child);
-    }
-    return children;
-}
-
-class HelperWithAMembersServer : public ::testing::Test
+class HelperWithAMembersServer : public MembersTest
 {
 protected:
+    HelperWithAMembersServer() : MembersTest("bvdmn-member-server", 61521, 61522) {}
+
     void SetUp() override
     {
         BV_REQUIRE_ROOT("acts as other users, makes a group and mounts");
         BV_REQUIRE(::access("/usr/bin/setpriv", X_OK) == 0 ? "" : "needs /usr/bin/setpriv");
         BV_REQUIRE(::access("/usr/bin/nsenter", X_OK) == 0 ? "" : "needs /usr/bin/nsenter");
-        group = std::make_unique<bvDMNTest::TestGroup>();
-        alice = LocalUser{61521, 61521, {group->gid()}};
-        bob = LocalUser{61522, 61522, {group->gid()}};
-        options.group = group->name();
+        makeMembers();
+        useUpdateKey(key);
         options.mutexName = lock.name();  // every life of the helper takes the same lock
-        const fs::path data = dir / "data";
-        fs::create_directories(data);
-        bvTest::writeFile(data / "update-key.pem", key.publicPem());
-        options.dataFolder = data;
-        ::chmod(dir.path().c_str(), 0755);
-        home = dir / "alice";
-        fs::create_directories(home / "fz");
-        ::chown(home.c_str(), alice.uid, alice.gid);
-        ::chown((home / "fz").c_str(), alice.uid, alice.gid);
+        makeAlicesHome({"fz"});
     }
-
-    Client connect(const LocalUser& who) { return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front())); }
 
     // "restored" for an answer to a state request, "state <type>" for a
     // connection-state notification, else "other" or "none".
@@ -119,15 +90,7 @@ protected:
         return client.receiveKind(timeoutMs);
     }
 
-    static std::string state(Notification::Type type) { return bvDMNTest::stateKind(type); }
-
-    static bvVPN::PerformUpdateCommand updateFrom(const fs::path& package)
-    {
-        bvVPN::PerformUpdateCommand update;
-        update.setInstallerBinaryPath(package / "installer" / "BVUpdInstaller");
-        update.setInstallerConfigFilePath(package.parent_path() / "update.config");
-        return update;
-    }
+    static std::string state(Notification::Type type) { return stateKind(type); }
 
     // Bob's newer signed package, whose installer notes in `marker` that it ran.
     bvVPN::PerformUpdateCommand bobsUpdate(const fs::path& marker) const
@@ -139,9 +102,7 @@ protected:
         package.files["Commands"] = "restart|ui\n";
         package.write(key, folder);
         ::chmod((folder / "installer/BVUpdInstaller").c_str(), 0755);
-        ::lchown(folder.c_str(), bob.uid, bob.gid);
-        for (fs::recursive_directory_iterator it(folder), end; it != end; ++it)
-            ::lchown(it->path().c_str(), bob.uid, bob.gid);
+        giveTo(bob, folder);
         return updateFrom(folder);
     }
 
@@ -169,15 +130,8 @@ protected:
         }
     }
 
-    bvTest::TempDir dir{"bvdmn-member-server"};
-    HelperTree tree{dir.path()};
-    bvDMNTest::TestMutexName lock;
+    TestMutexName lock;
     bvPKGTest::TestKey key;
-    std::unique_ptr<bvDMNTest::TestGroup> group;
-    LocalUser alice{};
-    LocalUser bob{};
-    fs::path home;
-    HelperProcess::Options options;
 };
 
 // Alice's opener is held in the kernel while it opens her package folder

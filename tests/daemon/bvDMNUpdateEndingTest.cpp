@@ -22,7 +22,7 @@
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "tests/components/update_package/bvPKGTestPackage.h"
-#include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/daemon/bvDMNMembersTest.h"
 #include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestPermissionGate.h"
@@ -36,13 +36,7 @@
 namespace {
 
 namespace fs = boost::filesystem;
-using bvDMNTest::Client;
-using bvDMNTest::HelperProcess;
-using bvDMNTest::HelperTree;
-using bvDMNTest::LocalUser;
-using Notification = bvVPN::ConnectionStateNotificationCommand;
-
-const int kWaitMs = 20000;
+using namespace bvDMNTest;
 
 // A copy of /bin/sh whose every exec is held until the test lets it go. A
 // script naming it as its interpreter stops in exec, and whoever waits for that
@@ -73,25 +67,18 @@ private:
     bvTest::PermissionGate m_gate;
 };
 
-class HelperEndingTwice : public ::testing::Test
+class HelperEndingTwice : public MembersTest
 {
 protected:
+    HelperEndingTwice() : MembersTest("bvdmn-ending", 61501, 61502) {}
+
     void SetUp() override
     {
         BV_REQUIRE_ROOT("to act as other users, to make a group and to hold an exec");
         BV_REQUIRE(::access("/usr/bin/setpriv", X_OK) == 0 ? "" : "needs /usr/bin/setpriv");
-        group = std::make_unique<bvDMNTest::TestGroup>();
-        alice = LocalUser{61501, 61501, {group->gid()}};
-        bob = LocalUser{61502, 61502, {group->gid()}};
-        options.group = group->name();
-        const fs::path data = dir / "data";
-        fs::create_directories(data);
-        bvTest::writeFile(data / "update-key.pem", key.publicPem());
-        options.dataFolder = data;
-        ::chmod(dir.path().c_str(), 0755);
+        makeMembers();
+        useUpdateKey(key);
     }
-
-    Client connect(const LocalUser& who) { return Client(std::move(bvDMNTest::connectAs(who, tree.socket).front())); }
 
     // Alice's request for a newer signed package of hers, whose installer runs
     // under `interpreter`, notes that it ran in `marker` and then runs `end`.
@@ -107,9 +94,7 @@ protected:
         package.write(key, folder);
         const fs::path installer = folder / "installer/BVUpdInstaller";
         ::chmod(installer.c_str(), 0755);
-        ::lchown(folder.c_str(), alice.uid, alice.gid);
-        for (fs::recursive_directory_iterator it(folder), end; it != end; ++it)
-            ::lchown(it->path().c_str(), alice.uid, alice.gid);
+        giveTo(alice, folder);
         bvTest::writeFile(folder / "update.config", "channel=stable\n");
         bvVPN::PerformUpdateCommand update;
         update.setInstallerBinaryPath(installer);
@@ -161,13 +146,7 @@ protected:
             bvTest::waitUntil([&] { return !bvVPN::UpdateInstaller::installerRuns(tree.cache / "update"); }, kWaitMs));
     }
 
-    bvTest::TempDir dir{"bvdmn-ending"};
-    HelperTree tree{dir.path()};
     bvPKGTest::TestKey key;
-    std::unique_ptr<bvDMNTest::TestGroup> group;
-    LocalUser alice{};
-    LocalUser bob{};
-    HelperProcess::Options options;
 };
 
 std::size_t occurrences(const std::string& text, const std::string& part)

@@ -208,6 +208,19 @@ protected:
         EXPECT_EQ(std::vector<std::string>(), processesMentioning(dir.path().string()));
     }
 
+    // Asks the helper to stop the tunnel and waits until it says it stopped.
+    void stopTunnel(bvDMNTest::Client& helper) const
+    {
+        helper.send(bvVPN::StopCommand());
+        bool stopped = false;
+        for (int i = 0; i < 10 && !stopped; ++i) {
+            const auto state = receiveAs<bvVPN::ConnectionStateNotificationCommand>(helper, kConnectMs);
+            ASSERT_TRUE(state) << diagnosis();
+            stopped = state->type() == bvVPN::ConnectionStateNotificationCommand::Stopped;
+        }
+        ASSERT_TRUE(stopped) << diagnosis();
+    }
+
     std::string diagnosis() const
     {
         std::string text;
@@ -413,14 +426,7 @@ TEST_F(Lab, TheHelperCarriesTrafficWithTheLabsDeviceCredentialsAndStopLeavesNoth
     EXPECT_EQ("", bvLabClient::echoThroughTunnel(kLabName, kUdpTunnelAddress)) << diagnosis();
 
     // The TCP server alone, after the tunnel was stopped.
-    helper.send(bvVPN::StopCommand());
-    bool stopped = false;
-    for (int i = 0; i < 10 && !stopped; ++i) {
-        const auto state = receiveAs<bvVPN::ConnectionStateNotificationCommand>(helper, kConnectMs);
-        ASSERT_TRUE(state) << diagnosis();
-        stopped = state->type() == bvVPN::ConnectionStateNotificationCommand::Stopped;
-    }
-    ASSERT_TRUE(stopped) << diagnosis();
+    ASSERT_NO_FATAL_FAILURE(stopTunnel(helper));
     bvVPN::StartCommand overTcp;
     for (const bvDISC::ServerPtr& server : discovery.servers())
         if (server->endpoint().protocol() == bvNET::IPProtocol::TCP) overTcp.addRemoteServer(server->endpoint());
@@ -724,14 +730,7 @@ TEST_F(Lab, AnotherServicesAttemptEndLeavesTheLabsSavedResolverFileToTheLabsTunn
     EXPECT_EQ(labsCopy, bvTest::readFile(copies.front())) << "the lab's copy stays for the lab's tunnel";
     EXPECT_EQ(labsTunnels, bvTest::readFile(labsResolvConf));
 
-    helper.send(bvVPN::StopCommand());
-    bool stopped = false;
-    for (int i = 0; i < 10 && !stopped; ++i) {
-        const auto state = receiveAs<bvVPN::ConnectionStateNotificationCommand>(helper, kConnectMs);
-        ASSERT_TRUE(state) << diagnosis();
-        stopped = state->type() == bvVPN::ConnectionStateNotificationCommand::Stopped;
-    }
-    ASSERT_TRUE(stopped) << diagnosis();
+    ASSERT_NO_FATAL_FAILURE(stopTunnel(helper));
     EXPECT_EQ(labsBefore, bvTest::readFile(labsResolvConf)) << diagnosis();
     EXPECT_FALSE(fs::exists(copies.front()));
     runLab("stop", environment);

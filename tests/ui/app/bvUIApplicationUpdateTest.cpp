@@ -120,6 +120,31 @@ protected:
         ASSERT_GT(monitor, 0);
     }
 
+    // The tunnel up, logged in, the helper's refusals reaching the client as the
+    // application wires them; the monitor an update starts stays.
+    void readyForARefusal(bvUITest::TunnelRig& tunnel)
+    {
+        ASSERT_TRUE(tunnel.connect());
+        rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
+                            app().connectionStateMachine.getDisconnectedState());
+        app().mainMenu.onboardingPending = false;
+        QObject::connect(&app().vpnConnectionController, &bvUI::VPNConnectionController::updateError, &app(),
+                         &bvUI::Application::Impl::updateRefused);
+        monitorTail = "exec sleep 60\n";
+    }
+
+    // `offer` stored afresh and applied until its monitor runs, the tunnel
+    // stopped for it; `monitor` is the monitor's process id.
+    void applyOfferUntilTheMonitorRuns(const bvUP::Config& offer, pid_t& monitor)
+    {
+        fs::remove_all(updaterFolder());
+        for (const char* name : {"arguments", "socket"})
+            fs::remove(record / name);
+        ASSERT_TRUE(app().updateController.updater().datafile().writeConfig(offer));
+        ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
+        app().updateStoppedTunnel = true;  // as updateApplied leaves a tunnel that was up
+    }
+
     // The client runs from a program file of the record's; returns its path.
     fs::path runFromProgramFile()
     {
@@ -318,13 +343,7 @@ struct RefusalRow
 TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
 {
     bvUITest::TunnelRig tunnel(rig, helper);
-    ASSERT_TRUE(tunnel.connect());
-    rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
-                        app().connectionStateMachine.getDisconnectedState());
-    app().mainMenu.onboardingPending = false;
-    QObject::connect(&app().vpnConnectionController, &bvUI::VPNConnectionController::updateError, &app(),
-                     &bvUI::Application::Impl::updateRefused);
-    monitorTail = "exec sleep 60\n";
+    ASSERT_NO_FATAL_FAILURE(readyForARefusal(tunnel));
     bvUP::BaseUpdater& updater = app().updateController.updater();
     const fs::path refusedMark = updater.datafile().folder() / "Update.refused";
     const bvUP::Config offer = bvUITest::storedOffer("99.0.1", true);
@@ -355,14 +374,9 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
     };
     for (const RefusalRow& row : rows) {
         SCOPED_TRACE(row.what);
-        fs::remove_all(updaterFolder());
-        for (const char* name : {"arguments", "socket"})
-            fs::remove(record / name);
         fs::remove(refusedMark);
-        ASSERT_TRUE(updater.datafile().writeConfig(offer));
         pid_t monitor = 0;
-        ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
-        app().updateStoppedTunnel = true;  // as updateApplied leaves a tunnel that was up
+        ASSERT_NO_FATAL_FAILURE(applyOfferUntilTheMonitorRuns(offer, monitor));
         ModalBoxAnswer answer(QMessageBox::Ok);
 
         helper.sendUpdateRefusal(row.refusal);
@@ -385,13 +399,7 @@ TEST_F(UpdateTest, ARefusedUpdateSaysWhyEndsItsMonitorAndBringsTheTunnelBack)
 TEST_F(UpdateTest, AnotherUpdateBeingInstalledIsToldInTheUsersLanguage)
 {
     bvUITest::TunnelRig tunnel(rig, helper);
-    ASSERT_TRUE(tunnel.connect());
-    rig.startMachinesIn(app().loginStateMachine.getLoggedInState(),
-                        app().connectionStateMachine.getDisconnectedState());
-    app().mainMenu.onboardingPending = false;
-    QObject::connect(&app().vpnConnectionController, &bvUI::VPNConnectionController::updateError, &app(),
-                     &bvUI::Application::Impl::updateRefused);
-    monitorTail = "exec sleep 60\n";
+    ASSERT_NO_FATAL_FAILURE(readyForARefusal(tunnel));
     bvUP::BaseUpdater& updater = app().updateController.updater();
     struct Row
     {
@@ -408,13 +416,8 @@ TEST_F(UpdateTest, AnotherUpdateBeingInstalledIsToldInTheUsersLanguage)
         QTranslator catalogue;
         ASSERT_TRUE(catalogue.load(QString(":/") + row.language + ".qm"));
         QCoreApplication::installTranslator(&catalogue);
-        fs::remove_all(updaterFolder());
-        for (const char* name : {"arguments", "socket"})
-            fs::remove(record / name);
-        ASSERT_TRUE(updater.datafile().writeConfig(bvUITest::storedOffer("99.0.1", true)));
         pid_t monitor = 0;
-        ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
-        app().updateStoppedTunnel = true;
+        ASSERT_NO_FATAL_FAILURE(applyOfferUntilTheMonitorRuns(bvUITest::storedOffer("99.0.1", true), monitor));
         ModalBoxAnswer answer(QMessageBox::Ok);
 
         helper.sendUpdateRefusal(bvVPN::UpdateRefusal::AnotherUpdateInstalling);
