@@ -23,6 +23,10 @@ namespace fs = boost::filesystem;
 
 namespace {
 
+// The child's answer for a file to be read whose owner is not the one the
+// helper named: no errno is negative.
+constexpr int kNotTheOwnersError = -1;
+
 const char* whatFailed(int error)
 {
     switch (error) {
@@ -42,20 +46,25 @@ const char* whatFailed(int error)
         return "it is larger than the manifest lists";
     case ENODATA:
         return "it is smaller than the manifest lists";
+    case kNotTheOwnersError:
+        return "it is no longer the file that was looked at (another owner's)";
     default:
         return "it cannot be read";
     }
 }
 
 // The questions the helper asks once the folder is open; each is one message,
-// this header followed by the file's name.
+// this header followed by the file's name. A read names the file's size and
+// owner as the helper expects them.
 constexpr std::uint32_t kDescribe = 1;
 constexpr std::uint32_t kRead = 2;
 struct Ask
 {
     std::uint32_t op;
     std::uint32_t nameBytes;
-    std::uint64_t maxBytes;
+    std::uint64_t size;
+    std::uint32_t owner;
+    std::uint32_t unused;
 };
 constexpr std::size_t kMaxNameBytes = 4096;
 
@@ -187,11 +196,6 @@ void answer(int channel, int folder, const Ask& ask, const char* name)
         sendFacts(channel, kFacts, 0, &st);
         return;
     }
-    if (static_cast<std::uint64_t>(st.st_size) > ask.maxBytes) {
-        ::close(path);
-        sendFacts(channel, kFacts, EFBIG, nullptr);
-        return;
-    }
     // Reopened through the path descriptor: what was looked at is what is read.
     char self[32];
     procPathOf(path, self);
@@ -199,6 +203,22 @@ void answer(int channel, int folder, const Ask& ask, const char* name)
     ::close(path);
     if (file < 0) {
         sendFacts(channel, kFacts, errno, nullptr);
+        return;
+    }
+    // Judged on the very descriptor read from: another user's file of the same
+    // size, linked or renamed in since the helper looked, is not read.
+    int refused = 0;
+    if (::fstat(file, &st) != 0)
+        refused = errno;
+    else if (!S_ISREG(st.st_mode))
+        refused = EINVAL;
+    else if (st.st_uid != ask.owner)
+        refused = kNotTheOwnersError;
+    else if (static_cast<std::uint64_t>(st.st_size) != ask.size)
+        refused = static_cast<std::uint64_t>(st.st_size) > ask.size ? EFBIG : ENODATA;
+    if (refused != 0) {
+        ::close(file);
+        sendFacts(channel, kFacts, refused, nullptr);
         return;
     }
     sendFacts(channel, kFacts, 0, &st);
@@ -443,7 +463,8 @@ bool MemberPackageReader::receive(std::string& buffer, std::string& reason)
     return true;
 }
 
-bool MemberPackageReader::ask(std::uint32_t op, const std::string& name, std::uint64_t maxBytes, std::string& reason)
+bool MemberPackageReader::ask(std::uint32_t op, const std::string& name, std::uint64_t size, uid_t owner,
+                              std::string& reason)
 {
     if (!m_child || m_broken || m_unanswered) {
         reason = "the package is not open";
@@ -453,7 +474,7 @@ bool MemberPackageReader::ask(std::uint32_t op, const std::string& name, std::ui
         reason = "a file name of the package cannot be used";
         return false;
     }
-    const Ask header{op, static_cast<std::uint32_t>(name.size()), maxBytes};
+    const Ask header{op, static_cast<std::uint32_t>(name.size()), size, static_cast<std::uint32_t>(owner), 0};
     std::string message(reinterpret_cast<const char*>(&header), sizeof header);
     message += name;
     if (::send(m_channel, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size())) {
@@ -487,13 +508,14 @@ bool MemberPackageReader::receiveFacts(const std::string& name, FileFacts& facts
 
 bool MemberPackageReader::describe(const std::string& name, FileFacts& facts, std::string& reason)
 {
-    return ask(kDescribe, name, 0, reason) && receiveFacts(name, facts, reason);
+    return ask(kDescribe, name, 0, static_cast<uid_t>(-1), reason) && receiveFacts(name, facts, reason);
 }
 
-bool MemberPackageReader::read(const std::string& name, std::uint64_t size, const Sink& sink, std::string& reason)
+bool MemberPackageReader::read(const std::string& name, std::uint64_t size, uid_t owner, const Sink& sink,
+                               std::string& reason)
 {
     FileFacts facts;
-    if (!ask(kRead, name, size, reason)) return false;
+    if (!ask(kRead, name, size, owner, reason)) return false;
     if (!receiveFacts(name, facts, reason)) {
         m_broken = true;
         return false;

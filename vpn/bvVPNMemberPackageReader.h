@@ -65,10 +65,12 @@ public:
     // it for reading.
     bool describe(const std::string& name, FileFacts& facts, std::string& reason);
 
-    // Streams regular file `name` into `sink`: false unless it holds exactly
-    // `size` bytes (more are never taken). After a false, the reader takes no
-    // more questions.
-    bool read(const std::string& name, std::uint64_t size, const Sink& sink, std::string& reason);
+    // Streams regular file `name` into `sink`: false unless it is still a
+    // regular file of `owner`'s holding exactly `size` bytes, as the child sees
+    // it on the very descriptor it reads (what describe() saw may have been
+    // replaced since), and more are never taken. After a false, the reader
+    // takes no more questions.
+    bool read(const std::string& name, std::uint64_t size, uid_t owner, const Sink& sink, std::string& reason);
 
     // From now on the whole read may take kReadAllowance plus the time for
     // `bytes` at kBytesPerSecond.
@@ -82,7 +84,7 @@ public:
     bool cancelled() const;
 
 private:
-    bool ask(std::uint32_t op, const std::string& name, std::uint64_t maxBytes, std::string& reason);
+    bool ask(std::uint32_t op, const std::string& name, std::uint64_t size, uid_t owner, std::string& reason);
     // Receives the child's next message into `buffer` (its size set); false
     // (reason set) past the deadline, on a cancel, or on the channel's end.
     bool receive(std::string& buffer, std::string& reason);

@@ -81,7 +81,7 @@ bool readSmall(MemberPackageReader& reader, const std::string& name, std::uint64
         return false;
     }
     bytes.clear();
-    return reader.read(name, facts.size, [&](const char* data, std::size_t count, std::string&) {
+    return reader.read(name, facts.size, facts.owner, [&](const char* data, std::size_t count, std::string&) {
         bytes.append(data, count);
         return true;
     }, reason);
@@ -161,7 +161,8 @@ bool writeAll(int fd, const char* data, std::size_t count)
 
 // Writes the judged package into the request's own folder: the manifest and
 // signature as they were read, every listed file as the member's child sends it.
-bool copyJudged(MemberPackageReader& reader, const Judged& judged, StagingRequestFolder& folder, std::string& reason)
+bool copyJudged(MemberPackageReader& reader, const Judged& judged, uid_t member, StagingRequestFolder& folder,
+                std::string& reason)
 {
     const std::pair<const char*, const std::string*> kept[] = {{bvPKG::kManifestName, &judged.manifestBytes},
                                                                {bvPKG::kSignatureName, &judged.signatureText}};
@@ -179,7 +180,9 @@ bool copyJudged(MemberPackageReader& reader, const Judged& judged, StagingReques
         const bvPKG::PackageManifest::File& file = files[i];
         const bvFS::Descriptor out = folder.create(file.name, judged.executable[i] ? 0700 : 0600, reason);
         if (!out.valid()) return false;
-        const bool read = reader.read(file.name, file.size, [&](const char* data, std::size_t count, std::string& why) {
+        // Still the member's own, as judged: the child checks it on what it reads.
+        const bool read = reader.read(file.name, file.size, member, [&](const char* data, std::size_t count,
+                                                                        std::string& why) {
             if (writeAll(out.get(), data, count)) return true;
             why = "cannot stage the package file " + file.name;
             return false;
@@ -247,7 +250,7 @@ bool UpdateStager::runRequest(WorkerState& state, const Settings& settings, cons
         copied = reader.open(packageFolder, reason) &&
                  judge(reader, caller, settings.stagingFolder, settings.publicKeyFile, settings.runningVersion,
                        judged, staged.refusal, reason) &&
-                 folder.make(settings.stagingFolder, reason) && copyJudged(reader, judged, folder, reason);
+                 folder.make(settings.stagingFolder, reason) && copyJudged(reader, judged, caller.uid, folder, reason);
         // The child ends here, or is given up and stays charged to the member.
     }
     if (!copied) return false;

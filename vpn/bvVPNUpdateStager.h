@@ -31,7 +31,9 @@ namespace bvVPN {
 // installer runs; then every listed file must be there, the user's own, a
 // regular file of exactly its listed size. Only then are "Manifest",
 // "Manifest.sig" and the listed files, by their listed names, written into the
-// request's own root-only folder (StagingRequestFolder). The copy is what gets
+// request's own root-only folder (StagingRequestFolder); the child checks each
+// file's owner, kind and size again on the descriptor it reads it from, so that
+// nothing swapped in since the judgement is copied. The copy is what gets
 // checked again and run: nothing a client names is used as a path by root.
 // Log lines and reasons never name the client's paths.
 //

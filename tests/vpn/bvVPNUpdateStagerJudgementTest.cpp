@@ -194,6 +194,55 @@ TEST_F(StagerJudgementTest, APackageThatCannotBeInstalledIsRefusedBeforeAnyFileI
     }
 }
 
+// What the judgement saw may change before the copy reaches it: while the
+// member's child is held opening the large file (after every listed file was
+// judged), the last one is replaced. Another user's file of the right size
+// and the signed bytes, linked or renamed in, is refused where the child reads
+// it; a file grown since is refused too. Either way the copy fails partway, and
+// nothing of it is left in the staging folder.
+TEST_F(StagerJudgementTest, AFileReplacedAfterTheJudgementIsRefusedAndLeavesNothing)
+{
+    const fs::path bobsFile = dir / "bobs-zlast";
+    struct Row
+    {
+        const char* name;
+        std::function<void(const fs::path&)> replace;  // the last listed file
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"another user's file renamed in", [&](const fs::path& last) { fs::rename(bobsFile, last); },
+         "zlast cannot be used: it is no longer the file that was looked at"},
+        {"another user's file linked in",
+         [&](const fs::path& last) {
+             fs::remove(last);
+             fs::create_hard_link(bobsFile, last);
+         },
+         "zlast cannot be used: it is no longer the file that was looked at"},
+        {"the member's file grown by a byte",
+         [&](const fs::path& last) { bvTest::writeFile(last, package.files["zlast"] + "\n"); },
+         "zlast cannot be used: it is larger than the manifest lists"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir / "staging");
+        writeAs(alice, package, key);
+        bvTest::writeFile(bobsFile, package.files["zlast"]);
+        ::chown(bobsFile.c_str(), bob.uid, bob.gid);
+        ::chmod(bobsFile.c_str(), 0644);
+        auto gate = std::make_unique<bvTest::PermissionGate>(packageOf(alice) / kLarge, FAN_OPEN_PERM);
+        if (!gate->failure().empty()) GTEST_SKIP() << gate->failure();
+        std::future<Report> asked = ask(alice);
+        ASSERT_TRUE(gate->waitForHold(20000)) << "the copy never reached the large file";
+        row.replace(packageOf(alice) / "zlast");
+        gate.reset();
+
+        const Report report = reportOf(asked);
+        EXPECT_FALSE(report.staged);
+        EXPECT_NE(std::string::npos, report.reason.find(row.reason)) << report.reason;
+        EXPECT_FALSE(anythingStaged());
+    }
+}
+
 // A genuine package is read by a process of the member's, never by the helper
 // (whose threads are this test's process), and staged whole.
 TEST_F(StagerJudgementTest, AGenuinePackageIsReadByTheMembersOwnProcess)
