@@ -126,28 +126,58 @@ TEST_F(GivenUpRecordTest, AChildLeftByAnEarlierLifeCountsAgainstItsMemberUntilIt
 }
 
 // A noted child is this very process, not one that took over its identifier
-// later: its start time and its boot must be the noted ones.
+// later: its start time and its boot must be the noted ones. One that has
+// ended, though its parent has not collected it yet (a zombie), runs nothing
+// and no longer counts.
 TEST_F(GivenUpRecordTest, OnlyTheVeryProcessNotedCounts)
 {
     bvVPN::ProcessIdentity running;
     ASSERT_TRUE(bvVPN::ProcessIdentity::of(::getpid(), running));
+    int hold[2];
+    ASSERT_EQ(0, ::pipe2(hold, O_CLOEXEC));
+    const pid_t zombie = ::fork();
+    if (zombie == 0) {
+        char byte;
+        ::close(hold[1]);
+        while (::read(hold[0], &byte, 1) != 0) {
+        }
+        ::_exit(0);
+    }
+    ::close(hold[0]);
+    ASSERT_LT(0, zombie);
+    bvVPN::ProcessIdentity ended;
+    const bool known = bvVPN::ProcessIdentity::of(zombie, ended);
+    ::close(hold[1]);  // it ends now, and stays uncollected until the end of the test
+    struct Collect
+    {
+        pid_t pid;
+        ~Collect() { ::waitpid(pid, nullptr, 0); }
+    } collect{zombie};
+    ASSERT_TRUE(known);
+    ASSERT_TRUE(bvTest::waitUntil([&] {
+        unsigned long long startTime = 0;
+        char state = '?';
+        return bvVPN::processStartTime(zombie, startTime, &state) && state == 'Z';
+    })) << "the child did not end";
     struct Row
     {
         const char* name;
         std::string boot;
+        pid_t pid;
         unsigned long long startTime;
         int counted;
     };
     const Row rows[] = {
-        {"the process noted", running.boot, running.startTime, 1},
-        {"a later start time", running.boot, running.startTime + 1, 0},
-        {"an earlier start time", running.boot, running.startTime - 1, 0},
-        {"another boot", "00000000-0000-0000-0000-000000000000", running.startTime, 0},
+        {"the process noted", running.boot, ::getpid(), running.startTime, 1},
+        {"a later start time", running.boot, ::getpid(), running.startTime + 1, 0},
+        {"an earlier start time", running.boot, ::getpid(), running.startTime - 1, 0},
+        {"another boot", "00000000-0000-0000-0000-000000000000", ::getpid(), running.startTime, 0},
+        {"the process noted, ended and not collected", ended.boot, zombie, ended.startTime, 0},
     };
     ASSERT_EQ(0, ::mkdir(record.c_str(), 0700));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        bvTest::writeFile(record / GivenUpRecord::fileName(), row.boot + " " + std::to_string(::getpid()) + " " +
+        bvTest::writeFile(record / GivenUpRecord::fileName(), row.boot + " " + std::to_string(row.pid) + " " +
                                                                   std::to_string(row.startTime) + " " +
                                                                   std::to_string(kMember) + "\n");
         EXPECT_EQ(row.counted, countedInALife(record, kMember));
