@@ -8,10 +8,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/syscall.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include <boost/filesystem/operations.hpp>
@@ -21,12 +26,31 @@
 #include "tests/support/bvTestPermissionGate.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
+#include "vpn/bvVPNMemberPackageReader.h"
 #include "vpn/bvVPNMemberProcess.h"
+#include "vpn/bvVPNProcessIdentity.h"
 #include "vpn/bvVPNUpdateStager.h"
 
 namespace {
 
 namespace fs = boost::filesystem;
+
+// The ids of this process's threads.
+std::set<pid_t> threadsOfThisProcess()
+{
+    std::set<pid_t> threads;
+    boost::system::error_code error;
+    for (fs::directory_iterator it("/proc/self/task", error), end; !error && it != end; it.increment(error))
+        threads.insert(static_cast<pid_t>(std::stol(it->path().filename().string())));
+    return threads;
+}
+
+// Whether thread `tid` of this process waits in the kernel to take a lock.
+bool waitsToTakeALock(pid_t tid)
+{
+    const std::string call = bvTest::readFile("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    return call.compare(0, call.find(' '), std::to_string(SYS_futex)) == 0;
+}
 using bvVPN::UpdateStager;
 using Acceptance = UpdateStager::Acceptance;
 
@@ -37,6 +61,7 @@ struct Report
 {
     bool staged = false;
     std::string reason;
+    bvVPN::UpdateRefusal refusal = bvVPN::UpdateRefusal::CouldNotStart;
 };
 
 class StagerRequestsTest : public ::testing::Test
@@ -82,8 +107,8 @@ protected:
         std::future<Report> report = reported->get_future();
         const Acceptance acceptance = stager.stageAsync(
             who, folder.empty() ? packageOf(who) : folder,
-            [reported](bool staged, const UpdateStager::Staged&, const std::string& reason) {
-                reported->set_value({staged, reason});
+            [reported](bool staged, const UpdateStager::Staged& files, const std::string& reason) {
+                reported->set_value({staged, reason, files.refusal});
             },
             std::move(handOff));
         EXPECT_EQ(static_cast<int>(expected), static_cast<int>(acceptance)) << "asked for " << who.uid;
@@ -92,11 +117,25 @@ protected:
 
     static Report reportOf(std::future<Report>& report)
     {
-        if (report.wait_for(kWait) != std::future_status::ready) {
-            ADD_FAILURE() << "no report";
-            return Report{false, "no report"};
+        try {
+            if (report.wait_for(kWait) == std::future_status::ready) return report.get();
+        } catch (const std::future_error&) {
+            // A request that was not taken: its report never comes.
         }
-        return report.get();
+        ADD_FAILURE() << "no report";
+        return Report{false, "no report", bvVPN::UpdateRefusal::CouldNotStart};
+    }
+
+    // Whether a request's package has been copied whole into its own folder
+    // (the installer, listed last, is there in full).
+    bool copiedWholeIntoIncoming() const
+    {
+        boost::system::error_code error;
+        for (fs::directory_iterator it(dir / "staging" / "incoming", error), end; !error && it != end;
+             it.increment(error)) {
+            if (bvTest::readFile(it->path() / "installer" / "BVUpdInstaller") == "#!/bin/sh\n") return true;
+        }
+        return false;
     }
 
     bvTest::TempDir dir{"bvstager-requests"};
@@ -108,7 +147,8 @@ protected:
 };
 
 // A request made on hearing the answer to the last one, refused or staged,
-// finds the stager free: it is staged, not told another update is being staged.
+// finds the stager free: it is staged, not told another update is being staged,
+// nor, when the same member asks again, that their earlier request is held.
 TEST_F(StagerRequestsTest, ARequestMadeOnHearingTheAnswerFindsTheStagerFree)
 {
     struct Row
@@ -116,10 +156,14 @@ TEST_F(StagerRequestsTest, ARequestMadeOnHearingTheAnswerFindsTheStagerFree)
         const char* name;
         fs::path folder;
         bool staged;
+        const bvIPC::PeerCredentials* next;  // who asks on hearing it
+        const char* nextCommands;
     };
     const Row rows[] = {
-        {"after a refusal", dir / "none" / "update", false},
-        {"after a staged package", fs::path(), true},
+        {"another member after a refusal", dir / "none" / "update", false, &bob, "Bob's\n"},
+        {"another member after a staged package", fs::path(), true, &bob, "Bob's\n"},
+        {"the same member after a refusal", dir / "none" / "update", false, &alice, "Alice's\n"},
+        {"the same member after a staged package", fs::path(), true, &alice, "Alice's\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -128,14 +172,14 @@ TEST_F(StagerRequestsTest, ARequestMadeOnHearingTheAnswerFindsTheStagerFree)
             alice, row.folder.empty() ? packageOf(alice) : row.folder,
             [&](bool staged, const UpdateStager::Staged&, const std::string& reason) {
                 EXPECT_EQ(row.staged, staged) << reason;
-                std::future<Report> bobs = ask(bob);
-                next.set_value(reportOf(bobs));
+                std::future<Report> theirs = ask(*row.next);
+                next.set_value(reportOf(theirs));
             });
         ASSERT_EQ(Acceptance::Accepted, acceptance);
         std::future<Report> heard = next.get_future();
-        const Report bobs = reportOf(heard);
-        EXPECT_TRUE(bobs.staged) << bobs.reason;
-        EXPECT_EQ("Bob's\n", bvTest::readFile(dir / "staging" / "package" / "Commands"));
+        const Report theirs = reportOf(heard);
+        EXPECT_TRUE(theirs.staged) << theirs.reason;
+        EXPECT_EQ(row.nextCommands, bvTest::readFile(dir / "staging" / "package" / "Commands"));
     }
 }
 
@@ -225,6 +269,92 @@ TEST_F(StagerRequestsTest, OneOpenerPerMemberAtATimeAndNoOneElseWaitsForIt)
         EXPECT_TRUE(reportOf(again).staged);
     }
     EXPECT_TRUE(stager.finish(std::chrono::milliseconds(20000)));
+}
+
+// Two requests reach the hand-off at once: the first is handed on (its
+// installer starts), and the other, held off meanwhile, is refused as another
+// update being installed; nothing is staged over the package handed on. Were
+// the hand-off not taken in turn, the second would be handed on while the
+// first still is.
+TEST_F(StagerRequestsTest, OfTwoRequestsReachingTheHandOffAtOnceOnlyOneIsHandedOn)
+{
+    bvVPN::ProcessIdentity running;
+    ASSERT_TRUE(bvVPN::ProcessIdentity::of(::getpid(), running));
+    std::mutex mutex;
+    int inside = 0;
+    int handedOn = 0;
+    bool overlapped = false;
+    std::atomic<pid_t> threads[2] = {{0}, {0}};  // Alice's request's, Bob's
+    const auto handOff = [&](const UpdateStager::Staged&) {
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            first = ++handedOn == 1;
+            overlapped = overlapped || ++inside > 1;
+        }
+        if (first) {
+            ASSERT_TRUE(bvTest::waitUntil([&] { return threads[0] != 0 && threads[1] != 0; }));
+            const pid_t self = static_cast<pid_t>(::syscall(SYS_gettid));
+            const pid_t other = self == threads[0] ? threads[1] : threads[0];
+            // Until the other has been copied whole and waits for the hand-off
+            // (or is handed on too).
+            EXPECT_TRUE(bvTest::waitUntil([&] {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (handedOn > 1) return true;
+                }
+                return copiedWholeIntoIncoming() && waitsToTakeALock(other);
+            })) << "the other request never reached the hand-off";
+            // The installer it starts runs on: this process, as the record names it.
+            bvTest::writeFile(dir / "staging" / "installed-version", "3.9.700\n" + running.text() + "\n");
+            ::chmod((dir / "staging" / "installed-version").c_str(), 0600);
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        --inside;
+    };
+    const std::set<pid_t> before = threadsOfThisProcess();
+    std::future<Report> alices = ask(alice, Acceptance::Accepted, fs::path(), handOff);
+    const std::set<pid_t> withAlices = threadsOfThisProcess();
+    std::future<Report> bobs = ask(bob, Acceptance::Accepted, fs::path(), handOff);
+    const std::set<pid_t> withBobs = threadsOfThisProcess();
+    for (const pid_t thread : withAlices)
+        if (before.count(thread) == 0) threads[0] = thread;
+    for (const pid_t thread : withBobs)
+        if (withAlices.count(thread) == 0) threads[1] = thread;
+    EXPECT_EQ(before.size() + 2, withBobs.size()) << "threads other than the requests' started";
+
+    const Report reports[] = {reportOf(alices), reportOf(bobs)};
+    EXPECT_EQ(1, handedOn);
+    EXPECT_FALSE(overlapped) << "two requests were handed on at once";
+    EXPECT_NE(reports[0].staged, reports[1].staged) << reports[0].reason << " / " << reports[1].reason;
+    for (const Report& report : reports) {
+        if (report.staged) continue;
+        EXPECT_EQ(static_cast<int>(bvVPN::UpdateRefusal::AnotherUpdateInstalling), static_cast<int>(report.refusal));
+        EXPECT_NE(std::string::npos, report.reason.find("the installer of an earlier update still runs"))
+            << report.reason;
+    }
+    EXPECT_EQ(reports[0].staged ? "Alice's\n" : "Bob's\n",
+              bvTest::readFile(dir / "staging" / "package" / "Commands"));
+    EXPECT_TRUE(fs::is_empty(dir / "staging" / "incoming"));
+}
+
+// The helper's stop reaches a request whose member's child is held (here in
+// the kernel, opening a listed file): the request ends at once as the helper
+// ending, long before the child would be given up for not answering.
+TEST_F(StagerRequestsTest, TheHelpersStopEndsARequestWhoseChildIsHeld)
+{
+    auto gate = std::make_unique<bvTest::PermissionGate>(packageOf(alice) / "Commands", FAN_OPEN_PERM);
+    if (!gate->failure().empty()) GTEST_SKIP() << gate->failure();
+    std::future<Report> held = ask(alice);
+    ASSERT_TRUE(gate->waitForHold(20000)) << "the member's child never opened the listed file";
+    EXPECT_TRUE(stager.finish(bvVPN::MemberPackageReader::kAnswerLimit - std::chrono::seconds(1)))
+        << "the stop waited for the member's child";
+    const Report report = reportOf(held);
+    EXPECT_FALSE(report.staged);
+    EXPECT_NE(std::string::npos, report.reason.find("the helper is ending")) << report.reason;
+    EXPECT_FALSE(fs::exists(dir / "staging" / "package"));
+    gate.reset();  // the child given up on may end now
+    EXPECT_TRUE(bvTest::waitUntil([&] { return !bvVPN::MemberProcess::abandonedOf(alice.uid); }));
 }
 
 }  // namespace
