@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -135,6 +136,9 @@ TEST_F(UpdateInstallerTest, RefusesAPackageThatIsNotNewerOrNotWhatWasSigned)
              bvTest::writeFile(staged / "Manifest.sig", signature);
          },
          "the package's signature does not verify", Refusal::NotSigned},
+        {"a listed file of its size with other bytes", "3.10.0",
+         [&] { bvTest::writeFile(staged / "Commands", "restart|UI\n"); }, "Commands is not the file the manifest lists",
+         Refusal::NotSigned},
         {"a file put beside the listed ones", "3.10.0",
          [&] { bvTest::writeFile(staged / "installer/extra.so", "x"); }, "installer/extra.so is not listed",
          Refusal::NotSigned},
@@ -363,6 +367,40 @@ TEST_F(UpdateStagerTest, RefusesWhatTheCallerCouldNotUseAndNamesNoPath)
         EXPECT_EQ(std::string::npos, reason.find(dir.path().native())) << reason;
         // What was copied before the refusal is not kept.
         EXPECT_FALSE(fs::exists(dir / "staging" / "package"));
+    }
+}
+
+// What a helper that ended midway left in the staging folder's incoming folder
+// is cleared when a request starts; a request of this helper's, under way, keeps
+// its folder.
+TEST_F(UpdateStagerTest, AnEarlierLifesLeftoversAreClearedWhenARequestStarts)
+{
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_LT(0, ended);
+    ASSERT_EQ(ended, ::waitpid(ended, nullptr, 0));
+    struct Row
+    {
+        const char* name;
+        std::string folder;  // "<helper pid>-<request>"
+        bool cleared;
+    };
+    const Row rows[] = {
+        {"an ended helper's request", std::to_string(ended) + "-7", true},
+        {"a request of this helper's", std::to_string(::getpid()) + "-999999", false},
+    };
+    const fs::path incoming = dir / "staging" / "incoming";
+    for (const Row& row : rows) {
+        fs::create_directories(incoming / row.folder / "installer");
+        bvTest::writeFile(incoming / row.folder / "installer" / "BVUpdInstaller", "#!/bin/sh\n");
+    }
+    for (const fs::path& folder : {dir / "staging", incoming}) ::chmod(folder.c_str(), 0700);
+    bvVPN::UpdateStager::Staged staged;
+    std::string reason;
+    ASSERT_TRUE(stager().stage(caller, home / "update", staged, reason)) << reason;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(!row.cleared, fs::exists(incoming / row.folder));
     }
 }
 
