@@ -317,11 +317,12 @@ TEST_F(StagerRequestsTest, OfTwoRequestsReachingTheHandOffAtOnceOnlyOneIsHandedO
     const std::set<pid_t> withAlices = threadsOfThisProcess();
     std::future<Report> bobs = ask(bob, Acceptance::Accepted, fs::path(), handOff);
     const std::set<pid_t> withBobs = threadsOfThisProcess();
+    int started = 0;
     for (const pid_t thread : withAlices)
-        if (before.count(thread) == 0) threads[0] = thread;
+        if (before.count(thread) == 0) threads[0] = (++started, thread);
     for (const pid_t thread : withBobs)
-        if (withAlices.count(thread) == 0) threads[1] = thread;
-    EXPECT_EQ(before.size() + 2, withBobs.size()) << "threads other than the requests' started";
+        if (withAlices.count(thread) == 0) threads[1] = (++started, thread);
+    EXPECT_EQ(2, started) << "threads other than the requests' started";
 
     const Report reports[] = {reportOf(alices), reportOf(bobs)};
     EXPECT_EQ(1, handedOn);
