@@ -9,10 +9,10 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "components/update_package/bvPKGDigest.h"
 #include "tests/support/bvTestLogCapture.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
-#include "components/update_package/bvPKGDigest.h"
 #include "vpn/bvVPNDNSRestore.h"
 
 namespace {
