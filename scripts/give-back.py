@@ -11,8 +11,16 @@ test run meets files they cannot write. Each FOLDER must be the user's own.
 Root walks a tree its user may change while it walks, so nothing here goes by
 path: every folder is opened below the one before with O_NOFOLLOW (a link
 swapped in is never followed), every entry is held by a descriptor before it is
-looked at, and ownership changes on that descriptor. Nothing on another file
-system is entered. A file with more than one name, or a device, keeps its owner:
+looked at, and ownership changes on that descriptor. Nothing mounted in the
+tree is entered or asked anything: a user may mount a file system (FUSE) whose
+server never answers, and any question put to it (fstat, open, chown) could
+leave root waiting in the kernel for good. So each entry is held by a path
+descriptor (O_PATH, which asks its file system nothing), and the mount it is on
+is read from the kernel's own table of that descriptor before anything else:
+an entry on another mount than the walk's is the root of something mounted
+there and is left alone. (statx would tell a mount root too, but it asks the
+file system for the entry's attributes first.) Nothing on another file system is
+entered either. A file with more than one name, or a device, keeps its owner:
 either may be the system's own, linked or placed into the tree.
 """
 import ctypes
@@ -39,6 +47,19 @@ def may_be_given(st):
     return st.st_nlink == 1 and any(kind(st.st_mode) for kind in kinds)
 
 
+def mount_id(fd):
+    """The id of the mount fd is on, from the kernel's table of fd (which asks the
+    file system nothing for a path descriptor), or None when it cannot be read."""
+    try:
+        with open("/proc/thread-self/fdinfo/%d" % fd, encoding="ascii") as info:
+            for line in info:
+                if line.startswith("mnt_id:"):
+                    return int(line.split()[1])
+    except (OSError, ValueError, IndexError):
+        pass
+    return None
+
+
 def open_folder(path):
     """path's folder, opened from / one name at a time without following links."""
     fd = os.open("/", os.O_PATH | os.O_DIRECTORY | os.O_CLOEXEC)
@@ -60,8 +81,9 @@ class Walk:
         self.given = 0
         self.refused = []
 
-    def folder(self, fd, device, shown):
-        """Gives what root owns below the folder fd holds (shown is its path, for messages)."""
+    def folder(self, fd, mount, device, shown):
+        """Gives what root owns below the folder fd holds, on the mount with id mount
+        and the file system device (shown is its path, for messages)."""
         for name in os.listdir(fd):
             try:
                 entry = os.open(name, os.O_PATH | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=fd)
@@ -71,7 +93,11 @@ class Walk:
                 self.refused.append("%s/%s: %s" % (shown, name, error.strerror))
                 continue
             try:
-                self.entry(fd, name, entry, device, shown + "/" + name)
+                on = mount_id(entry)
+                if on is None:
+                    self.refused.append("%s/%s: cannot tell what is mounted there" % (shown, name))
+                elif on == mount:
+                    self.entry(entry, mount, device, shown + "/" + name)
             except FileNotFoundError:
                 pass
             except OSError as error:
@@ -79,17 +105,17 @@ class Walk:
             finally:
                 os.close(entry)
 
-    def entry(self, parent, name, entry, device, shown):
+    def entry(self, entry, mount, device, shown):
+        """Gives the entry fd holds (on the walk's mount), and what is below it."""
         st = os.fstat(entry)
         if stat.S_ISDIR(st.st_mode):
             if st.st_dev != device:
                 return
-            folder = os.open(name, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=parent)
+            # Opened from the path descriptor itself, not by name again: whatever
+            # has been renamed or mounted at the name since is not reached.
+            folder = os.open(".", os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC, dir_fd=entry)
             try:
-                opened = os.fstat(folder)
-                if (opened.st_dev, opened.st_ino) != (st.st_dev, st.st_ino):
-                    return  # replaced between the two opens: left for the next run
-                self.folder(folder, device, shown)
+                self.folder(folder, mount, device, shown)
             finally:
                 os.close(folder)
         if st.st_uid == 0 and may_be_given(st):
@@ -111,7 +137,10 @@ def main():
             st = os.fstat(fd)
             if st.st_uid != uid:
                 sys.exit("give-back.py: %s is not the user's (uid %d)" % (real, uid))
-            walk.folder(fd, st.st_dev, real)
+            mount = mount_id(fd)
+            if mount is None:
+                sys.exit("give-back.py: cannot tell what is mounted in %s: /proc is needed" % real)
+            walk.folder(fd, mount, st.st_dev, real)
         finally:
             os.close(fd)
     if walk.given:

@@ -7,8 +7,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <sstream>
 
+#include "components/update_package/bvPKGDigest.h"
 #include "vpn/bvVPNLeftBehindNotes.h"
 #include "vpn/bvVPNLogging.h"
 
@@ -38,6 +40,15 @@ bool isDecimal(const std::string& text)
     return true;
 }
 
+// As sha256sum prints it, which client.up records.
+bool isDigest(const std::string& text)
+{
+    if (text.size() != 64) return false;
+    for (const char c : text)
+        if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f')) return false;
+    return true;
+}
+
 bool writeAll(int fd, const std::string& contents)
 {
     std::size_t written = 0;
@@ -53,23 +64,31 @@ enum class Outcome
 {
     Restored,
     OtherFile,
+    Changed,
     Failed,
 };
 
 // Opened first and checked through the descriptor, so the file written is the
-// one whose identity was compared, whatever is renamed over the path meanwhile.
+// one whose identity and contents were compared, whatever is renamed over the
+// path meanwhile.
 Outcome writeIntoSavedFile(const boost::filesystem::path& path, const DNSBackup& backup)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT ? Outcome::OtherFile : Outcome::Failed;
+    const auto finish = [fd](Outcome outcome) {
+        ::close(fd);
+        return outcome;
+    };
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return Outcome::Failed;
-    }
-    if (!S_ISREG(st.st_mode) || st.st_dev != backup.fileDevice || st.st_ino != backup.fileInode) {
-        ::close(fd);
-        return Outcome::OtherFile;
+    if (::fstat(fd, &st) != 0) return finish(Outcome::Failed);
+    if (!S_ISREG(st.st_mode) || st.st_dev != backup.fileDevice || st.st_ino != backup.fileInode)
+        return finish(Outcome::OtherFile);
+    if (!backup.writtenDigest.empty()) {
+        std::string holds;
+        std::uint64_t size = 0;
+        if (!bvPKG::sha256OfDescriptor(fd, holds, size)) return finish(Outcome::Failed);
+        if (holds != backup.writtenDigest) return finish(Outcome::Changed);
+        if (::lseek(fd, 0, SEEK_SET) != 0) return finish(Outcome::Failed);
     }
     const bool written = ::ftruncate(fd, 0) == 0 && writeAll(fd, backup.saved);
     return ::close(fd) == 0 && written ? Outcome::Restored : Outcome::Failed;
@@ -82,14 +101,19 @@ boost::optional<DNSBackup> DNSBackup::parse(const std::string& note)
     const std::size_t end = note.find('\n');
     if (end == std::string::npos) return boost::none;
     std::istringstream first(note.substr(0, end));
-    std::string word, device, fileDevice, fileInode;
+    std::string word, device, fileDevice, fileInode, digest;
     if (!(first >> word >> device >> fileDevice >> fileInode)) return boost::none;
-    if (word != kFirstWord || !isDeviceName(device) || !isDecimal(fileDevice) || !isDecimal(fileInode))
+    first >> digest;
+    if (word != kFirstWord || !isDeviceName(device) || !isDecimal(fileDevice) || !isDecimal(fileInode) ||
+        (!digest.empty() && !isDigest(digest)))
         return boost::none;
     // Exactly as client.up writes it: nothing more on the line.
-    if (note.compare(0, end, kFirstWord + " " + device + " " + fileDevice + " " + fileInode) != 0) return boost::none;
+    const std::string expected =
+        kFirstWord + " " + device + " " + fileDevice + " " + fileInode + (digest.empty() ? "" : " " + digest);
+    if (note.compare(0, end, expected) != 0) return boost::none;
     DNSBackup backup;
     backup.device = device;
+    backup.writtenDigest = digest;
     try {
         backup.fileDevice = std::stoull(fileDevice);
         backup.fileInode = std::stoull(fileInode);
@@ -124,6 +148,11 @@ bool restoreDNSLeftBehind(const boost::filesystem::path& stateFolder, const boos
             BV_LOG_WARN(getLogger(), "Not restoring the DNS settings " << backup->device << " saved: "
                                          << resolvConf.native()
                                          << " is no longer the file they were taken from; it is left as it is.");
+            return false;
+        case Outcome::Changed:
+            BV_LOG_WARN(getLogger(), "Not restoring the DNS settings " << backup->device << " saved: "
+                                         << resolvConf.native() << " was changed since the tunnel wrote it; "
+                                         << "it is left as it is.");
             return false;
         case Outcome::Failed:
             break;

@@ -8,14 +8,17 @@
 namespace bvVPN {
 
 // What client.up saved before it replaced the resolver file: "resolv.conf.<device>"
-// in the state folder, whose first line names the tunnel's device and the file
-// the copy was taken from ("brevanto-vpn-backup <device> <st_dev> <st_ino>", the
-// file /etc/resolv.conf led to, through a link if it is one), then the copy.
+// in the state folder, whose first line names the tunnel's device, the file the
+// copy was taken from and what client.up wrote into it ("brevanto-vpn-backup
+// <device> <st_dev> <st_ino> <sha256>": the file /etc/resolv.conf led to, through
+// a link if it is one, and the SHA-256 of those bytes in lower-case hexadecimal),
+// then the copy. A copy of the version before has no digest.
 struct DNSBackup
 {
     std::string device;
     unsigned long long fileDevice = 0;
     unsigned long long fileInode = 0;
+    std::string writtenDigest;  // "" in a copy of the version before
     std::string saved;
 
     // The note's contents as client.up writes them; none without a valid first line.
@@ -24,14 +27,16 @@ struct DNSBackup
 
 // Puts back the resolver configuration client.up replaced, once OpenVPN has ended
 // without running client.down (killed, crashed). A copy is written back only when
-// its tunnel is gone (no device of its name in this network namespace) and only
-// into the file it was taken from: `resolvConf` must still lead to the same file.
-// That file is written in place (a linked or mounted resolv.conf stays what it
-// is) and the copy removed. A copy whose tunnel is up is left for its own
-// client.down; one taken from another file than the one this process sees
-// (another mount namespace's, or one a program has since replaced) is logged and
-// kept: it may be another view's only copy, and client.up replaces it when its
-// device next comes up. Per-link settings of systemd-resolved need nothing: they
+// its tunnel is gone (no device of its name in this network namespace), only
+// into the file it was taken from (`resolvConf` must still lead to the same
+// file: another one holding the same bytes may be another view's), and only
+// while that file holds exactly what client.up wrote there: a file replaced
+// since (whose inode number the file system may have handed out again) or
+// written over holds newer settings. Both are checked on the descriptor the copy
+// is then written through, in place (a linked or mounted resolv.conf stays what
+// it is), and the copy removed. A copy whose tunnel is up is left for its own
+// client.down; any other is logged and kept: it may be another view's only copy,
+// and client.up replaces it when its device next comes up. Per-link settings of systemd-resolved need nothing: they
 // go with the tunnel device. True when a copy was restored.
 bool restoreDNSLeftBehind(const boost::filesystem::path& stateFolder, const boost::filesystem::path& resolvConf);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
+#include "components/update_package/bvPKGDigest.h"
 #include "tests/daemon/bvDMNDataFolder.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestRequire.h"
@@ -37,7 +38,8 @@ TEST(HelperDNSState, AnAttemptsEndReadsTheCopiesInTheFolderItsSettingNames)
     ASSERT_EQ(0, ::stat(takenFrom.c_str(), &st));
     const fs::path copy = tree.dnsState / "resolv.conf.bvgone0";
     bvTest::writeFile(copy, "brevanto-vpn-backup bvgone0 " + std::to_string(st.st_dev) + " " +
-                                std::to_string(st.st_ino) + "\nnameserver 198.18.255.2\n");
+                                std::to_string(st.st_ino) + " " + bvPKG::sha256Hex(bvTest::readFile(takenFrom)) +
+                                "\nnameserver 198.18.255.2\n");
     const std::string copied = bvTest::readFile(copy);
 
     Client client(tree.socket);

@@ -10,11 +10,13 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "tests/application/bvAPPInstallToolRun.h"
+#include "tests/support/bvTestNeverAnsweringMount.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 
@@ -128,11 +130,17 @@ protected:
         bvTest::writeFile(m_named, "the system's too\n");
     }
 
-    Outcome giveBack(const fs::path& folder) const
+    // Runs give-back for `folder`, in the mount namespace `mounts` names when one does.
+    Outcome giveBack(const fs::path& folder, const std::string& mounts = "") const
     {
         const std::string id = std::to_string(kMember);
-        return runCaptured({"/usr/bin/python3", BV_GIVE_BACK_SCRIPT, id, id, folder.string()}, m_scratch.path());
+        std::vector<std::string> command{"/usr/bin/python3", BV_GIVE_BACK_SCRIPT, id, id, folder.string()};
+        if (!mounts.empty()) command.insert(command.begin(), {"/usr/bin/nsenter", "--mount=" + mounts});
+        return runCaptured(command, m_scratch.path(), {}, kGiveBackLimitMs);
     }
+
+    // Give-back ends within this; one that waits on a file system is killed then.
+    static constexpr int kGiveBackLimitMs = 30000;
 
     static uid_t owner(const fs::path& path)
     {
@@ -163,9 +171,14 @@ TEST_F(GiveBack, RootsFilesInTheCheckoutBecomeTheMembersAndNothingOutsideItDoes)
     ASSERT_EQ(0, ::mkfifo((m_checkout / "own/fifo").c_str(), 0600));
     bvTest::writeFile(m_checkout / "own/members", "the member's\n");
     ASSERT_EQ(0, ::chown((m_checkout / "own/members").c_str(), kMember, kMember));
+    // A member's own FUSE file system (open to root too), whose server never
+    // answers: anything that asks it waits until the test's limit kills it.
+    fs::create_directories(m_checkout / "own/never");
+    bvTest::NeverAnsweringMount never(m_checkout / "own/never", S_IFDIR | 0755, kMember, kMember);
+    BV_REQUIRE(never.failure().empty() ? std::string() : "needs FUSE: " + never.failure());
 
-    const Outcome given = giveBack(m_checkout);
-    ASSERT_EQ(0, given.status) << given.output;
+    const Outcome given = giveBack(m_checkout, never.namespaceFile());
+    ASSERT_EQ(0, given.status) << "-1: still waiting after " << kGiveBackLimitMs << " ms\n" << given.output;
 
     const Row rows[] = {
         {"a file root wrote in a folder of the member's", m_checkout / "own/written", kMember},
@@ -179,6 +192,8 @@ TEST_F(GiveBack, RootsFilesInTheCheckoutBecomeTheMembersAndNothingOutsideItDoes)
         {"a device", m_checkout / "own/device", 0},
         {"a named pipe root made", m_checkout / "own/fifo", kMember},
         {"the member's own file", m_checkout / "own/members", kMember},
+        // Seen from outside the mount: the folder it covers was never reached.
+        {"the folder a never-answering file system is mounted on", m_checkout / "own/never", 0},
     };
     for (const Row& row : rows) EXPECT_EQ(row.expected, owner(row.path)) << row.name;
     struct stat st {};

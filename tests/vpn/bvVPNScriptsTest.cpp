@@ -1,7 +1,9 @@
 // The helper's client.up and client.down as OpenVPN runs them (as root, told the
 // device, the server and what it pushed through the environment), in network and
-// mount namespaces of their own: an empty /run and the test's file as
-// /etc/resolv.conf, so the machine's resolver and routes are never touched.
+// mount namespaces of their own: an empty /run and an /etc of the test's own
+// (an ext4 image), so the machine's resolver and routes are never touched.
+#include <sstream>
+
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
@@ -19,53 +21,102 @@ const char* const kRouteNote = "198.18.0.6 198.18.0.1\n";
 
 const char* const kReplacingResolvConf = "nameserver 198.18.255.9\n";
 
-// What the scripts left in their state folder.
+// What the scripts left.
 struct Left
 {
-    std::string routeNote;  // the route note client.up left, or ""
-    std::string dnsCopies;  // the names of the saved resolver files, one a line
+    std::string routeNote;   // the route note client.up left, or ""
+    std::string dnsCopies;   // the names of the saved resolver files, one a line
+    std::string resolvConf;  // what /etc/resolv.conf holds at the end
+    std::string said;        // what the scripts wrote to their standard error
+    std::string inodes;      // resolv.conf's inode number before the steps and after each
 };
 
-// Runs the scripts named in `steps` ("up", "down") one after the other, as OpenVPN
-// would for tun0 connected to kServer through gateway 198.18.0.1 with one pushed
-// DNS server; `routeThere`: the host route to the server exists beforehand. The
-// step "replace" puts another file (`resolvConf` with ".replaced" appended, holding
-// kReplacingResolvConf) in resolv.conf's place, as a program that renames its new
-// file over resolv.conf does.
-Left runScripts(const std::string& steps, const boost::filesystem::path& resolvConf, bool routeThere)
+// Runs the steps named in `steps` one after the other: "up" and "down" run the
+// scripts as OpenVPN would for tun0 connected to kServer through gateway
+// 198.18.0.1 with one pushed DNS server; `routeThere`: the host route to the
+// server exists beforehand. /etc is an ext4 file system of the run's own (an
+// image in `dir`) holding resolv.conf (kMachinesResolvConf at first) and links
+// to the rest of the machine's /etc: ext4 hands a freed inode number to the next
+// file made, as the machine's own /etc would. Other steps change what the
+// scripts find:
+//   "rename"   another file (holding kReplacingResolvConf) is renamed over
+//              resolv.conf, as a network manager replaces it;
+//   "write"    kReplacingResolvConf is written into resolv.conf in place;
+//   "unfiled"  the saved copy loses its first line, as an earlier version saved
+//              it, without naming the file it was taken from;
+//   "undigested" the copy's first line loses the digest of what up wrote, as
+//              the version before this one saved it.
+Left runScripts(const std::string& steps, const boost::filesystem::path& dir, bool routeThere)
 {
     const std::string driver =
         "set -e\n"
+        "PATH=/usr/sbin:/usr/bin:/sbin:/bin\n"
+        "truncate -s 8M \"$2/etc.img\"\n"
+        "mkfs.ext4 -q -F \"$2/etc.img\"\n"
         "mount -t tmpfs -o mode=0755 tmpfs /run\n"
-        "mount --bind \"$2\" /etc/resolv.conf\n"
+        "mkdir /run/host-etc /run/etc\n"
+        "mount --bind /etc /run/host-etc\n"
+        "mount -o loop,nosuid,nodev \"$2/etc.img\" /run/etc\n"
+        "for entry in /run/host-etc/* /run/host-etc/.[!.]*; do\n"
+        "  [ -e \"$entry\" ] || [ -L \"$entry\" ] || continue\n"
+        "  [ \"${entry##*/}\" = resolv.conf ] || ln -s \"$entry\" \"/run/etc/${entry##*/}\"\n"
+        "done\n"
+        "printf '%s' \"$6\" > /run/etc/resolv.conf\n"
+        "mount --move /run/etc /etc\n"
         "ip link set lo up\n"
         "[ -z \"$4\" ] || ip route add \"$4/32\" dev lo\n"
+        "copy=/run/brevanto-vpn/resolv.conf.tun0\n"
+        "stat -c %i /etc/resolv.conf > /run/inodes\n"
         "for step in $3; do\n"
-        "  if [ \"$step\" = replace ]; then\n"
-        "    printf '%s' \"$5\" > \"$2.replaced\"\n"
-        "    mount --bind \"$2.replaced\" /etc/resolv.conf\n"
-        "    continue\n"
-        "  fi\n"
-        "  env dev=tun0 script_type=$step trusted_ip=198.18.0.6 route_net_gateway=198.18.0.1 \\\n"
-        "    'foreign_option_1=dhcp-option DNS 198.19.0.53' /bin/sh \"$1/client.$step\" tun0 1500 0 198.19.0.2\n"
+        "  case $step in\n"
+        "    rename) printf '%s' \"$5\" > /etc/resolv.conf.new && mv -f /etc/resolv.conf.new /etc/resolv.conf ;;\n"
+        "    write) printf '%s' \"$5\" > /etc/resolv.conf ;;\n"
+        "    unfiled) tail -n +2 $copy > $copy.edited && mv -f $copy.edited $copy ;;\n"
+        "    undigested) sed '1s/ [0-9a-f]*$//' $copy > $copy.edited && mv -f $copy.edited $copy ;;\n"
+        "    *) env dev=tun0 script_type=$step trusted_ip=198.18.0.6 route_net_gateway=198.18.0.1 \\\n"
+        "         'foreign_option_1=dhcp-option DNS 198.19.0.53' /bin/sh \"$1/client.$step\" tun0 1500 0 198.19.0.2 \\\n"
+        "         2>> /run/said ;;\n"
+        "  esac\n"
+        "  stat -c %i /etc/resolv.conf >> /run/inodes\n"
         "done\n"
         "cat /run/brevanto-vpn/route.tun0 2>/dev/null || true\n"
-        "echo --\n"
-        "ls /run/brevanto-vpn 2>/dev/null | grep '^resolv' || true\n";
+        "echo --dns\n"
+        "ls /run/brevanto-vpn 2>/dev/null | grep '^resolv' || true\n"
+        "echo --resolv.conf\n"
+        "cat /etc/resolv.conf\n"
+        "echo --said\n"
+        "cat /run/said 2>/dev/null || true\n"
+        "echo --inodes\n"
+        "cat /run/inodes\n";
     std::string output;
     const int status = bvVPNRoad::run({"/usr/bin/unshare", "--net", "--mount", "--propagation", "private", "/bin/sh",
-                                       "-c", driver, "driver", BV_HELPER_RESOURCES, resolvConf.native(), steps,
-                                       routeThere ? kServer : "", kReplacingResolvConf},
+                                       "-c", driver, "driver", BV_HELPER_RESOURCES, dir.native(), steps,
+                                       routeThere ? kServer : "", kReplacingResolvConf, kMachinesResolvConf},
                                       20000, &output);
     EXPECT_EQ(0, status) << steps << "\n" << output;
-    const std::size_t mark = output.rfind("--\n");
-    if (mark == std::string::npos) return {output, ""};
-    return {output.substr(0, mark), output.substr(mark + 3)};
+    Left left;
+    std::string* section = &left.routeNote;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "--dns") section = &left.dnsCopies;
+        else if (line == "--resolv.conf") section = &left.resolvConf;
+        else if (line == "--said") section = &left.said;
+        else if (line == "--inodes") section = &left.inodes;
+        else *section += line + "\n";
+    }
+    return left;
+}
+
+// A run's inode numbers of resolv.conf, one a line: whether the last is the first.
+bool sameInodeAtTheEnd(const std::string& inodes)
+{
+    const std::string first = inodes.substr(0, inodes.find('\n') + 1);
+    return inodes.size() > first.size() && inodes.compare(inodes.size() - first.size(), first.size(), first) == 0;
 }
 
 TEST(ClientScriptsTest, TheMachinesResolverComesBackHoweverOftenUpRanBeforeDown)
 {
-    BV_REQUIRE_ROOT("mounts over /etc/resolv.conf and /run in namespaces of its own");
+    BV_REQUIRE_ROOT("mounts over /etc and /run in namespaces of its own");
     struct Row
     {
         const char* steps;
@@ -79,42 +130,56 @@ TEST(ClientScriptsTest, TheMachinesResolverComesBackHoweverOftenUpRanBeforeDown)
         // the machine's own copy, not save the tunnel's over it.
         {"up up down", kMachinesResolvConf, ""},
         {"down", kMachinesResolvConf, ""},
+        // Copies saved before the upgrade: one that does not name its file is
+        // this tunnel's own; one without the digest is trusted by its file alone.
+        {"up unfiled down", kMachinesResolvConf, ""},
+        {"up undigested down", kMachinesResolvConf, ""},
+        {"up undigested up down", kMachinesResolvConf, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.steps);
         bvTest::TempDir dir;
-        bvTest::writeFile(dir / "resolv.conf", kMachinesResolvConf);
-        EXPECT_EQ(row.dnsCopiesAfter, runScripts(row.steps, dir / "resolv.conf", false).dnsCopies);
-        EXPECT_EQ(row.resolvConfAfter, bvTest::readFile(dir / "resolv.conf"));
+        const Left left = runScripts(row.steps, dir.path(), false);
+        EXPECT_EQ(row.dnsCopiesAfter, left.dnsCopies);
+        EXPECT_EQ(row.resolvConfAfter, left.resolvConf) << left.said;
+        EXPECT_EQ("", left.said);
     }
 }
 
-// A copy goes back only into the file it was saved from. One put in resolv.conf's
-// place meanwhile holds newer settings: down leaves it, and a later up saves it.
+// A copy goes back only while resolv.conf still holds exactly what the tunnel's up
+// wrote there. A file renamed into its place meanwhile (which ext4 may have given
+// the old file's inode number) or written over holds newer settings: down leaves
+// it, says so and drops the stale copy, and a later up saves that file instead.
 TEST(ClientScriptsTest, DownLeavesAResolverFileThatReplacedTheSavedOne)
 {
-    BV_REQUIRE_ROOT("mounts over /etc/resolv.conf and /run in namespaces of its own");
+    BV_REQUIRE_ROOT("mounts over /etc and /run in namespaces of its own");
     struct Row
     {
         const char* steps;
-        const char* savedFromAfter;  // the file up first saved
-        const char* replacingAfter;  // the file in its place since
+        const char* resolvConfAfter;
+        bool leftAlone;        // down found the tunnel's file changed or replaced, and said so
+        bool inodeHandedBack;  // resolv.conf has the number it had before up: what misled the file check alone
     };
     const Row rows[] = {
-        {"up replace down", kTunnelsResolvConf, kReplacingResolvConf},
+        {"up rename down", kReplacingResolvConf, true, false},
+        {"up rename rename down", kReplacingResolvConf, true, true},
+        {"up rename rename rename down", kReplacingResolvConf, true, false},
+        {"up rename rename rename rename down", kReplacingResolvConf, true, true},
+        {"up write down", kReplacingResolvConf, true, true},
         // Up again over the new file: the stale copy of the old one is not kept.
-        {"up replace up down", kTunnelsResolvConf, kReplacingResolvConf},
-        {"up replace up", kTunnelsResolvConf, kTunnelsResolvConf},
+        {"up rename rename up down", kReplacingResolvConf, false, true},
+        {"up write up down", kReplacingResolvConf, false, true},
+        {"up rename up", kTunnelsResolvConf, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.steps);
         bvTest::TempDir dir;
-        bvTest::writeFile(dir / "resolv.conf", kMachinesResolvConf);
-        const Left left = runScripts(row.steps, dir / "resolv.conf", false);
-        EXPECT_EQ(row.savedFromAfter, bvTest::readFile(dir / "resolv.conf"));
-        EXPECT_EQ(row.replacingAfter, bvTest::readFile(dir / "resolv.conf.replaced"));
+        const Left left = runScripts(row.steps, dir.path(), false);
+        EXPECT_EQ(row.resolvConfAfter, left.resolvConf) << left.said;
+        EXPECT_EQ(row.inodeHandedBack, sameInodeAtTheEnd(left.inodes)) << "the fixture's premise:\n" << left.inodes;
         const bool downRan = std::string(row.steps).find("down") != std::string::npos;
         EXPECT_EQ(downRan ? "" : "resolv.conf.tun0\n", left.dnsCopies) << "a stale copy is dropped at down";
+        EXPECT_EQ(row.leftAlone, left.said.find("left as it is") != std::string::npos) << left.said;
     }
 }
 
@@ -135,8 +200,7 @@ TEST(ClientScriptsTest, UpNotesTheServersHostRouteOnlyWhenItIsNotThereYet)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.steps) + (row.routeThere ? ", route there" : ""));
         bvTest::TempDir dir;
-        bvTest::writeFile(dir / "resolv.conf", kMachinesResolvConf);
-        EXPECT_EQ(row.note, runScripts(row.steps, dir / "resolv.conf", row.routeThere).routeNote);
+        EXPECT_EQ(row.note, runScripts(row.steps, dir.path(), row.routeThere).routeNote);
     }
 }
 
