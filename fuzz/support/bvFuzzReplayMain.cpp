@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "components/core/thread/bvCORProgramEnd.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -54,7 +56,7 @@ bool replay(const fs::path& input)
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     std::size_t replayed = 0;
     for (int i = 1; i < argc; ++i) {
@@ -71,4 +73,10 @@ int main(int argc, char** argv)
     }
     std::printf("fuzz replay: %zu inputs, all handled\n", replayed);
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }
