@@ -13,7 +13,9 @@
 #include <system_error>
 #include <vector>
 
+#ifdef BV_REPLAY_WITH_BASE
 #include "components/core/thread/bvCORProgramEnd.h"
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -75,8 +77,13 @@ static int runProgram(int argc, char** argv)
     return 0;
 }
 
-// The worker pool's tasks end before the static objects, logging first, go.
+// With the base library, the worker pool's tasks end before the static objects,
+// logging first, go; a target built alone has no pool.
 int main(int argc, char** argv)
 {
+#ifdef BV_REPLAY_WITH_BASE
     return bvCOR::finishBeforeExit(runProgram(argc, argv));
+#else
+    return runProgram(argc, argv);
+#endif
 }
