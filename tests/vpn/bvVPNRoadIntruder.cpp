@@ -23,8 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "components/core/thread/bvCORProgramEnd.h"
-
 namespace {
 
 // Where a waiting test hears that the intruder has begun to watch.
@@ -94,7 +92,7 @@ long drain(std::vector<int>& held)
 
 }  // namespace
 
-static int runProgram(int argc, char** argv)
+int main(int argc, char** argv)
 {
     if (argc < 3) return 2;
     const std::string socketPath = argv[1];
@@ -136,10 +134,4 @@ static int runProgram(int argc, char** argv)
     bytes += drain(held);
     std::printf("bytes %ld tcp %d unix %d unix-denied %d\n", bytes, tcp, unixConnections, denied);
     return 0;
-}
-
-// The worker pool's tasks end before the static objects, logging first, go.
-int main(int argc, char** argv)
-{
-    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }
