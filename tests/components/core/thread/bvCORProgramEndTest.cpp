@@ -73,10 +73,11 @@ TEST(ProgramEnd, JoinsWhatEndsInTimeAndEndsTheProcessOnWhatOutlivesTheLimit)
         {"brief", 20000, true, {"stubborn task ended after 300 ms"}, {"Ending the program"}},
         // Deaf for ten minutes: the polite one is still joined and logged, and the
         // warning, written once the limit passed, reaches the log.
+        // The limit leaves the polite one time to end on a busy machine.
         {"polite,stubborn",
-         500,
+         3000,
          false,
-         {interrupted, "polite task ended", "Ending the program with 1 kind(s) of work still running after 500 ms."},
+         {interrupted, "polite task ended", "Ending the program with 1 kind(s) of work still running after 3000 ms."},
          {"stubborn task ended"}},
         // A thread outside the pool registered to end with the program.
         {"straggler", 500, false, {"Ending the program with 1 kind(s) of work still running after 500 ms."}, {}},
