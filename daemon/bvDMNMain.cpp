@@ -2,6 +2,7 @@
 
 #include "application/bvAPPServiceConnection.h"
 #include "components/core/thread/bvCOROwnedThreads.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "daemon/bvDMNApplication.h"
 #include "daemon/bvDMNEarlyStopSignals.h"
 
@@ -35,5 +36,5 @@ int main()
     }
     // No thread the helper started runs on past main().
     bvCOR::OwnedThreads::joinLeftBehind();
-    return 0;
+    return bvCOR::finishBeforeExit(0);
 }

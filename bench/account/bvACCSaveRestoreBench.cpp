@@ -11,6 +11,7 @@
 #include <log4cxx/logger.h>
 
 #include "account/serialization/bvACCSaveRestore.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 
 namespace {
 
@@ -85,11 +86,17 @@ void BM_Restore(benchmark::State& state)
 BENCHMARK(BM_Save)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Restore)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     // The store logs each save and restore at DEBUG; the figures are about the work itself.
     log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

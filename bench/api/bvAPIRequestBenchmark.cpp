@@ -16,6 +16,7 @@
 #include "components/api/bvAPIRequest.h"
 #include "components/api/responders/bvAPINetworkResponder.h"
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/net/http/bvNETCertificateManager.h"
 #include "tests/fixtures/bvTestMockWebApi.h"
 
@@ -67,7 +68,7 @@ private:
 
 }  // namespace
 
-int main()
+static int runProgram()
 {
     log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getWarn());
     curl_global_init(CURL_GLOBAL_ALL);
@@ -105,4 +106,10 @@ int main()
     }
     curl_global_cleanup();
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main()
+{
+    return bvCOR::finishBeforeExit(runProgram());
 }

@@ -13,6 +13,7 @@
 #include <boost/thread/thread.hpp>
 
 #include "components/core/thread/bvCORAsyncTask.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void measureThroughput(int count)
 
 }  // namespace
 
-int main()
+static int runProgram()
 {
     std::printf("worker pool: %u workers (hardware threads: %u)\n",
                 bvCOR::AsyncTaskThreadPool::workerCountFor(boost::thread::hardware_concurrency()),
@@ -120,4 +121,10 @@ int main()
     measureLatency(10000);
     for (int round = 0; round < 3; ++round) measureThroughput(100000);
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main()
+{
+    return bvCOR::finishBeforeExit(runProgram());
 }

@@ -25,6 +25,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/ui/support/bvUIApplicationStartupDisplay.h"
 
@@ -148,7 +149,7 @@ double runBareTray(const std::string& display, const fs::path& folder, int run)
 
 }  // namespace
 
-int main()
+static int runProgram()
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     if (::geteuid() != 0) {
@@ -197,4 +198,10 @@ int main()
     }
     std::system(("/usr/sbin/groupdel " + group).c_str());
     return status;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main()
+{
+    return bvCOR::finishBeforeExit(runProgram());
 }

@@ -11,6 +11,7 @@
 #include "account/bvACCVPNAccount.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestTempDir.h"
 
@@ -58,4 +59,12 @@ BENCHMARK(BM_SaveRestoreRoundTrip)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bvCOR::finishBeforeExit(0);
+}

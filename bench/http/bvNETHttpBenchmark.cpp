@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/net/http/bvNETCertificateManager.h"
 #include "components/net/http/bvNETHttpGetDownloadRequest.h"
 #include "components/net/http/bvNETHttpGetRequest.h"
@@ -99,7 +100,7 @@ void report(const char* what, double layer, double floor, const char* unit, doub
 
 }  // namespace
 
-int main()
+static int runProgram()
 {
     curl_global_init(CURL_GLOBAL_ALL);
     {
@@ -135,4 +136,10 @@ int main()
     }
     curl_global_cleanup();
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main()
+{
+    return bvCOR::finishBeforeExit(runProgram());
 }

@@ -23,6 +23,7 @@
 #include <log4cxx/level.h>
 #include <log4cxx/logger.h>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/ipc/bvIPCMessageClient.h"
 #include "components/ipc/bvIPCMessageServer.h"
 
@@ -208,7 +209,7 @@ FramedFigures framedFigures(const std::string& path, int bareFd)
 
 }  // namespace
 
-int main()
+static int runProgram()
 {
     // Figures only: the session's own log lines would cost time and clutter the output.
     log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
@@ -243,4 +244,10 @@ int main()
     std::printf("frames one client pushes (300 bytes, %d frames): %.0f frames/s\n", kPushed,
                 framed.framesPerSecond);
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main()
+{
+    return bvCOR::finishBeforeExit(runProgram());
 }

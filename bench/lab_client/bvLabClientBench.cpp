@@ -61,6 +61,7 @@
 #include "components/api/bvAPIRootCertificate.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/bvCORSha1.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/discovery/bvDISCRequest.h"
 #include "components/net/bvNETNCSI.h"
 #include "components/net/http/bvNETCertificateManager.h"
@@ -454,7 +455,7 @@ Reconnect reconnectAfterNetworkChange(bvLabBench::LaptopNetworks& networks, Clie
 
 }  // namespace
 
-int main()
+static int runProgram()
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     const std::string why = bvLabClient::whyUnavailable();
@@ -600,4 +601,10 @@ int main()
     printRuns("network change to traffic through the restarted tunnel, the client (goal under 2000)", afterChange);
     curl_global_cleanup();
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main()
+{
+    return bvCOR::finishBeforeExit(runProgram());
 }

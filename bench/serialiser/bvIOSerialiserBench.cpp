@@ -13,6 +13,7 @@
 #include <boost/property_tree/info_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "tests/components/io/bvIOTestDocuments.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::pair<double, double> fastestRounds(Ours ours, Bare bare, int rounds = 30, i
 
 }  // namespace
 
-int main()
+static int runProgram()
 {
     const bvTestIO::StartShaped start = bvTestIO::twoEndpointStart();
     const auto writeStart = [&](bvIO::BaseWriteInterface& wi) { wi.registry.writeMessage(&start, wi); };
@@ -104,4 +105,10 @@ int main()
         std::printf("%-11s %14.2f %14.2f %8.2fx\n", f.what, f.us.first, f.us.second, f.us.first / f.us.second);
     std::printf("goal: write+read within 1.20x the bare property-tree library\n");
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main()
+{
+    return bvCOR::finishBeforeExit(runProgram());
 }

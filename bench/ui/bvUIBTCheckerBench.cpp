@@ -10,6 +10,7 @@
 #include <log4cxx/level.h>
 #include <log4cxx/logger.h>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "ui/usage/bvUIBTCheckerController.h"
 
 namespace {
@@ -36,7 +37,7 @@ BENCHMARK(BM_IsTorrentClientRunning)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getWarn());
     QCoreApplication application(argc, argv);
@@ -44,4 +45,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

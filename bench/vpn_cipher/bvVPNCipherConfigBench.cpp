@@ -8,6 +8,7 @@
 #include <log4cxx/level.h>
 #include <log4cxx/logger.h>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "vpn/bvVPNCipherConfig.h"
 
 namespace {
@@ -58,10 +59,16 @@ BENCHMARK(BM_MixedList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getError());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

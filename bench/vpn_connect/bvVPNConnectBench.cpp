@@ -21,6 +21,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "application/commands/bvAPPRestoreStateCommand.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
@@ -109,7 +110,7 @@ void printTrace(bvVPNRoad::Child& child, std::size_t from, Clock::time_point sta
 
 }  // namespace
 
-int main()
+static int runProgram()
 {
     const std::string why = bvVPNRoad::whyUnavailable();
     if (!why.empty()) {
@@ -237,4 +238,10 @@ int main()
     std::printf("ratio service/bare: %.2f\n", serviceMedian / bareMedian);
     printIdleHelper(dir / "helper", openVPNKilobytes);
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main()
+{
+    return bvCOR::finishBeforeExit(runProgram());
 }

@@ -13,6 +13,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "components/core/bvCORSha1.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "tests/components/api/bvAPITestSupport.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
 #include "tests/support/bvTestTempDir.h"
@@ -62,7 +63,7 @@ boost::shared_ptr<T> receiveAs(bvDMNTest::Client& client)
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -150,4 +151,10 @@ int main(int argc, char** argv)
     std::printf("helper Start to started notification, median of %d: %.1f ms\n", kRuns, helper);
     std::printf("ratio controller/helper: %.2f\n", controller / helper);
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

@@ -12,6 +12,7 @@
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/net/bvNETHostSetting.h"
 #include "components/net/http/bvNETHttpGetRequest.h"
 #include "components/net/http/bvNETLogger.h"
@@ -53,6 +54,18 @@ boost::random::mt19937 s_random(static_cast<uint32_t>(std::time(nullptr)));
 // unwinding while static objects are destroyed would crash the exit.
 std::mutex s_abandonedMutex;
 std::list<boost::thread> s_abandonedFetches;
+
+bool joinAbandonedFetchesUntil(boost::chrono::steady_clock::time_point deadline)
+{
+    boost::this_thread::disable_interruption noInterruption;
+    std::lock_guard<std::mutex> lock(s_abandonedMutex);
+    s_abandonedFetches.remove_if([&](boost::thread& t) { return t.try_join_until(deadline); });
+    return s_abandonedFetches.empty();
+}
+
+// A fetch stops at its transfer's next progress report once the worker pool is
+// finished, which the program's end asks first.
+[[maybe_unused]] const bool s_fetchesEndWithProgram = (bvCOR::endWithProgram(nullptr, &joinAbandonedFetchesUntil), true);
 
 void abandonFetch(boost::thread&& fetch)
 {
@@ -328,11 +341,7 @@ NCSISettings NCSI::settings()
 
 bool NCSI::joinAbandonedFetches(int timeoutMs)
 {
-    boost::this_thread::disable_interruption noInterruption;
-    const auto deadline = boost::chrono::steady_clock::now() + boost::chrono::milliseconds(timeoutMs);
-    std::lock_guard<std::mutex> lock(s_abandonedMutex);
-    s_abandonedFetches.remove_if([&](boost::thread& t) { return t.try_join_until(deadline); });
-    return s_abandonedFetches.empty();
+    return joinAbandonedFetchesUntil(boost::chrono::steady_clock::now() + boost::chrono::milliseconds(timeoutMs));
 }
 
 }  // namespace bvNET

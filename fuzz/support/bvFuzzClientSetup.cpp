@@ -11,6 +11,7 @@
 #include <log4cxx/spi/loggingevent.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 
 namespace bvFuzz {
 
@@ -94,6 +95,10 @@ void setUpClient()
         bvAI::AppInfo info("bv0212", "Brevanto VPN", "3.9.665");
         info.overridePath(bvAI::kApplicationCachePath, scratchFolder() / "cache");
         bvAI::AppInfo::setDefault(info);
+        // libFuzzer owns main() and ends the process with exit(): the worker
+        // pool's tasks end in a handler registered after every static object, so
+        // run before any of them is destroyed.
+        ::on_exit([](int status, void*) { bvCOR::finishBeforeExit(status); }, nullptr);
         return true;
     }();
     (void)done;

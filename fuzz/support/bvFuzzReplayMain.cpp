@@ -13,6 +13,10 @@
 #include <system_error>
 #include <vector>
 
+#ifdef BV_REPLAY_WITH_BASE
+#include "components/core/thread/bvCORProgramEnd.h"
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -54,7 +58,7 @@ bool replay(const fs::path& input)
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     std::size_t replayed = 0;
     for (int i = 1; i < argc; ++i) {
@@ -71,4 +75,15 @@ int main(int argc, char** argv)
     }
     std::printf("fuzz replay: %zu inputs, all handled\n", replayed);
     return 0;
+}
+
+// With the base library, the worker pool's tasks end before the static objects,
+// logging first, go; a target built alone has no pool.
+int main(int argc, char** argv)
+{
+#ifdef BV_REPLAY_WITH_BASE
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
+#else
+    return runProgram(argc, argv);
+#endif
 }

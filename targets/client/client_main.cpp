@@ -3,8 +3,8 @@
 
 #include <QIcon>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/filesystem/bvFSLockFile.h"
-#include "components/net/bvNETNCSI.h"
 #include "components/net/http/bvNETBrowserProxySettings.h"
 #include "ui/app/bvUIApplication.h"
 #include "ui/app/bvUIClientStart.h"
@@ -14,8 +14,6 @@
 
 namespace {
 
-// Fetches the reachability probe gave up on still hold sockets; they end before exit.
-const int kAbandonedFetchesLimitMs = 2000;
 // A proxy query under way (a configuration file fetched or run) ends before exit.
 const std::chrono::milliseconds kProxyQueriesLimit(2000);
 
@@ -43,7 +41,6 @@ int runClient(int argc, char** argv, std::string& successor)
         app.initApp(argc, argv);
         status = app.exec();
     }
-    bvNET::NCSI::joinAbandonedFetches(kAbandonedFetchesLimitMs);
     bvNET::endBrowserProxyQueries(kProxyQueriesLimit);
     successor = app.programToStart();
     return status;
@@ -58,5 +55,7 @@ int main(int argc, char** argv)
     // Only once the lock is let go and the application is gone.
     if (!successor.empty())
         bvUI::startInPlace(successor);
-    return status;
+    // What the pool's tasks left running (the fetches a probe gave up on) ends
+    // before logging goes, or the process ends without tearing logging down.
+    return bvCOR::finishBeforeExit(status);
 }

@@ -17,6 +17,7 @@
 #include "application/bvAPPHelperInstaller.h"
 #include "application/bvAPPHelperLayout.h"
 #include "application/bvAPPHelperPackage.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void logToStandardError()
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     std::map<std::string, std::string> options{{"--root", "/"}, {"--group", bvAPP::kDefaultSocketGroup}};
     for (int i = 1; i < argc; i += 2) {
@@ -85,4 +86,10 @@ int main(int argc, char** argv)
         std::cerr << "brevanto-helper-install: " << error.what() << std::endl;
     }
     return 1;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

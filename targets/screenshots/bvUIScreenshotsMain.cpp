@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "targets/screenshots/bvUIScreenshotLanguage.h"
 #include "targets/screenshots/bvUIScreenshotRenderer.h"
 #include "ui/app/bvUIResources.h"
@@ -39,7 +40,7 @@ bool renderInLanguage(bvUI::ScreenshotRenderer& renderer, const QString& languag
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc != 2 && argc != 3) {
@@ -56,4 +57,10 @@ int main(int argc, char** argv)
     const bool saved = argc == 3 ? renderInLanguage(renderer, QString::fromLocal8Bit(argv[2]))
                                  : renderEnglishAndArabicPages(renderer);
     return saved ? 0 : 1;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

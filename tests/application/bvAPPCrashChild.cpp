@@ -14,6 +14,7 @@
 #include "application/bvAPPVPNApplication.h"
 #include "components/core/bvAIAppInfo.h"
 #include "components/core/thread/bvCORAsyncTask.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 
 namespace {
 
@@ -57,5 +58,5 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(30));
         return 3;
     }
-    return 0;
+    return bvCOR::finishBeforeExit(0);
 }

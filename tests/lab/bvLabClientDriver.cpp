@@ -6,8 +6,8 @@
 
 #include <QIcon>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/filesystem/bvFSLockFile.h"
-#include "components/net/bvNETNCSI.h"
 #include "tests/lab/bvLabClientScript.h"
 #include "ui/app/bvUIApplication.h"
 #include "ui/app/bvUIClientStart.h"
@@ -18,7 +18,6 @@
 namespace {
 
 const int kReportFd = 3;
-const int kAbandonedFetchesLimitMs = 2000;
 
 }  // namespace
 
@@ -60,7 +59,7 @@ int main(int argc, char** argv)
         script.forwardLog();
         status = app.exec();
     }
-    bvNET::NCSI::joinAbandonedFetches(kAbandonedFetchesLimitMs);
     script.report("exit " + std::to_string(status));
-    return status;
+    // What the pool's tasks left running (fetches a probe gave up on) ends first.
+    return bvCOR::finishBeforeExit(status);
 }

@@ -16,6 +16,7 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "ui/app/bvUIResources.h"
 
 namespace {
@@ -58,5 +59,6 @@ int main(int argc, char** argv)
         boost::system::error_code ignored;
         boost::filesystem::remove_all(folder, ignored);
     }
-    return result;
+    // The pool's tasks end while logging and the application are still whole.
+    return bvCOR::finishBeforeExit(result);
 }

@@ -10,6 +10,8 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
 
+#include "components/core/thread/bvCORProgramEnd.h"
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
@@ -19,5 +21,6 @@ int main(int argc, char** argv)
         auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%d [%-5t] %5p %c{1} - %m%n"));
         root->addAppender(std::make_shared<log4cxx::ConsoleAppender>(layout, LOG4CXX_STR("System.err")));
     }
-    return RUN_ALL_TESTS();
+    // The pool's tasks end while logging is still whole.
+    return bvCOR::finishBeforeExit(RUN_ALL_TESTS());
 }

@@ -23,6 +23,7 @@
 #include <log4cxx/spi/loggingevent.h>
 
 #include "components/core/bvAIAppInfo.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "vpn/bvVPNDaemonLock.h"
 #include "vpn/bvVPNService.h"
 
@@ -92,7 +93,7 @@ bvNET::Endpoint parseEndpoint(const std::string& text)
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     if (argc < 5) return 2;
     auto root = log4cxx::Logger::getRootLogger();
@@ -159,4 +160,10 @@ int main(int argc, char** argv)
     service->cancel();
     emit("EV exit");
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

@@ -81,6 +81,10 @@ public:
     {
         if (m_notifier)
             m_notifier->stop();
+        // Nobody hears the probe's outcome any more: it ends with the monitor
+        // rather than hold a worker up to its limit.
+        if (m_task)
+            m_task->interrupt();
     }
 
     void waitForOS()

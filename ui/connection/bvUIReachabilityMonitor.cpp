@@ -92,8 +92,13 @@ public:
             m_notifier.reset();
         }
         m_available = true;
-        // The probe in flight runs to its end on its worker, unheard.
-        m_networkTask.reset();
+        // The probe in flight ends with the monitoring (its outcome is no longer
+        // current and goes unheard): left running, it would hold a worker up to
+        // its limit and could still be running when the program ends.
+        if (m_networkTask) {
+            m_networkTask->interrupt();
+            m_networkTask.reset();
+        }
         endUnblockTest();
         // A pending retry stays with the monitor, which deletes it.
         m_retryTimer = nullptr;

@@ -10,6 +10,7 @@
 
 #include "components/core/thread/bvCORAutoreleasePool.h"
 #include "components/core/thread/bvCORLogger.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 
 namespace bvCOR {
 
@@ -214,38 +215,76 @@ void AsyncTaskThreadPool::cancelAll()
 void AsyncTaskThreadPool::finish()
 {
     boost::lock_guard<boost::mutex> finishing(m_finishMutex);
+    stopTakingTasks();
+    joinWorkers(nullptr);
+    releaseDropped();
+}
+
+void AsyncTaskThreadPool::requestFinish()
+{
+    boost::lock_guard<boost::mutex> finishing(m_finishMutex);
+    stopTakingTasks();
+}
+
+bool AsyncTaskThreadPool::awaitFinish(boost::chrono::steady_clock::time_point deadline)
+{
+    boost::lock_guard<boost::mutex> finishing(m_finishMutex);
+    if (!m_finished) stopTakingTasks();
+    const bool allEnded = joinWorkers(&deadline);
+    releaseDropped();
+    return allEnded;
+}
+
+void AsyncTaskThreadPool::stopTakingTasks()
+{
     {
         // Any submission that saw the pool running is queued before this point,
-        // so releaseDropped() below finds it.
+        // so releaseDropped() finds it.
         boost::lock_guard<boost::mutex> lock(m_submitMutex);
         m_finished = true;
     }
     for (std::size_t i = 0, n = m_threads.size(); i < n; ++i) m_queue.enqueue(nullptr);
 
+    // A task may finish the pool from its own worker, which can neither join
+    // itself nor be interrupted in its own join; it leaves its loop once its
+    // task returns.
+    const boost::thread::id self = boost::this_thread::get_id();
+    boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
+    for (const auto& entry : m_threadMap)
+        if (entry.second->get_id() != self) entry.second->interrupt();
+}
+
+bool AsyncTaskThreadPool::joinWorkers(const boost::chrono::steady_clock::time_point* deadline)
+{
     std::vector<boost::thread*> workers;
     {
         boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
         for (const auto& entry : m_threadMap) workers.push_back(entry.second);
     }
-    // A task may finish the pool from its own worker, which can neither join
-    // itself nor be interrupted in its own join; it leaves its loop once its
-    // task returns.
     const boost::thread::id self = boost::this_thread::get_id();
-    for (boost::thread* worker : workers)
-        if (worker->get_id() != self) worker->interrupt();
+    bool allEnded = true;
     for (boost::thread* worker : workers) {
         if (worker->get_id() == self) continue;
-        if (worker->joinable()) worker->join();
-        // Gone for good: a restart counts only the workers it starts.
+        bool ended = true;
+        if (worker->joinable()) {
+            if (deadline)
+                ended = worker->try_join_until(*deadline);
+            else
+                worker->join();
+        }
+        // Gone for good: a restart counts only the workers it starts, and the
+        // destructor must not wait for one given up on.
         m_threads.remove_thread(worker);
-        delete worker;
+        if (ended)
+            delete worker;
+        else
+            allEnded = false;  // its task may still name its thread object: kept
     }
     {
         boost::lock_guard<boost::mutex> lock(m_threadMapMutex);
         m_threadMap.clear();
     }
-
-    releaseDropped();
+    return allEnded;
 }
 
 void AsyncTaskThreadPool::restartAfterFinish(unsigned hardwareThreads)
@@ -274,10 +313,17 @@ void AsyncTaskThreadPool::releaseDropped()
 
 // ---------------------------------------------------------------------------
 // The process-wide pool: constructed during static initialisation, so its
-// workers run before main(); finished by its destructor at exit.
+// workers run before main(); finished by every main through finishBeforeExit(),
+// and by its destructor at exit as a fallback.
 
 namespace {
 AsyncTaskThreadPool s_pool;
+
+// Every main finishes the pool before static teardown; its destructor is the fallback.
+[[maybe_unused]] const bool s_poolEndsWithProgram =
+    (endWithProgram([] { s_pool.requestFinish(); },
+                    [](EndDeadline deadline) { return s_pool.awaitFinish(deadline); }),
+     true);
 }
 
 void AsyncTask::submit(boost::shared_ptr<AsyncTask> task)

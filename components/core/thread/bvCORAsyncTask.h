@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include <boost/chrono/system_clocks.hpp>
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/signals2/signal.hpp>
@@ -154,6 +155,14 @@ public:
     // Stops every worker after its current task (interrupting it) and joins them;
     // tasks still queued never run. Later submissions are dropped.
     void finish();
+    // The same in two steps, for the program's end: requestFinish() stops taking
+    // tasks and interrupts the workers without waiting; awaitFinish() then joins
+    // them until the deadline and says whether all ended. A worker still running
+    // then is left to itself (no longer in the pool's group, its thread object
+    // kept for the task that may still name it): whoever gave up on it ends the
+    // process before static teardown.
+    void requestFinish();
+    bool awaitFinish(boost::chrono::steady_clock::time_point deadline);
     bool isFinished() const { return m_finished; }
     // A finished pool takes work again, with as many fresh workers as at first;
     // nothing while it runs. For a process that builds the client's application,
@@ -169,6 +178,8 @@ private:
     void runLoop();
     boost::thread* currentWorker();
     void releaseDropped();
+    void stopTakingTasks();
+    bool joinWorkers(const boost::chrono::steady_clock::time_point* deadline);
 
     SynchronizedQueue<boost::shared_ptr<AsyncTask>> m_queue;
     std::set<boost::shared_ptr<AsyncTask>> m_executing;  // guarded by m_executingMutex

@@ -10,8 +10,9 @@
 #include <boost/make_shared.hpp>
 
 #include "account/serialization/bvACCSaveRestore.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     if (argc != 4) return 2;
     const std::string path = argv[1];
@@ -34,4 +35,10 @@ int main(int argc, char** argv)
     settings.passPhrase = "fixture pass phrase for the account file tests!";
     settings.wrapping = {4099, 65537};
     return bvACC::save(container, path, settings) ? 0 : 3;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

@@ -5,11 +5,12 @@
 #include <iostream>
 #include <string>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/filesystem/bvFSLockFile.h"
 #include "ui/app/bvUIClientInfo.h"
 #include "ui/app/bvUIClientStart.h"
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     if (argc != 2) {
         std::cerr << "usage: " << argv[0] << " <lock file>|--client\n";
@@ -27,4 +28,10 @@ int main(int argc, char** argv)
     while (std::getline(std::cin, line)) {
     }
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

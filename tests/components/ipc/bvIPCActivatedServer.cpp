@@ -11,6 +11,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/ipc/bvIPCMessageServer.h"
 #include "components/ipc/bvIPCSocketActivation.h"
 
@@ -47,5 +48,5 @@ int main()
         }
     });
     io.run();
-    return status;
+    return bvCOR::finishBeforeExit(status);
 }

@@ -15,6 +15,7 @@
 
 #include <boost/interprocess/managed_shared_memory.hpp>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/ipc/bvIPCPipeIOController.h"
 
 namespace {
@@ -67,7 +68,7 @@ int talk()
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "args" && argc > 2)
@@ -77,4 +78,10 @@ int main(int argc, char** argv)
     if (mode == "ipc")
         return talk();
     return 64;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

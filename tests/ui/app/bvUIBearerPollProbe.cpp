@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "ui/app/bvUIApplication.h"
 #include "ui/app/bvUIResources.h"
 
@@ -39,7 +40,7 @@ int pollInterval(QObject* bearer)
 
 }  // namespace
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     bvUI::initResources();
     bvUI::Application app(argc, argv);
@@ -62,4 +63,10 @@ int main(int argc, char** argv)
     else
         std::cout << "bearerPoll=" << interval << std::endl;
     return 0;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

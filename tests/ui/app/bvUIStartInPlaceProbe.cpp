@@ -8,9 +8,10 @@
 
 #include <iostream>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "ui/app/bvUIClientStart.h"
 
-int main(int argc, char** argv)
+static int runProgram(int argc, char** argv)
 {
     if (argc != 3) {
         std::cerr << "usage: " << argv[0] << " <lock file> <program>\n";
@@ -23,4 +24,10 @@ int main(int argc, char** argv)
     }
     bvUI::startInPlace(argv[2]);
     return 127;
+}
+
+// The worker pool's tasks end before the static objects, logging first, go.
+int main(int argc, char** argv)
+{
+    return bvCOR::finishBeforeExit(runProgram(argc, argv));
 }

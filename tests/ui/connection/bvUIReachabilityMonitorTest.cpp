@@ -359,6 +359,70 @@ TEST_F(ReachabilityMonitorTest, AnInterruptedProbeStartsAgainUnlessStopped)
     }
 }
 
+// A probe in flight when monitoring stops, or when a monitor goes, is ended, not
+// left to hold its worker up to its limit (and past the program's end).
+TEST_F(ReachabilityMonitorTest, StopAndEndInterruptTheProbeInFlight)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(boost::shared_ptr<GatedNetworkTest>&)> startAndEnd;
+        size_t probesLogged;  // the reachability monitor logs each probe it starts
+    };
+    const Row rows[] = {
+        {"stopMonitoring",
+         [this](boost::shared_ptr<GatedNetworkTest>& probe) {
+             makeMonitor();
+             monitor->startNetworkTest();
+             probe = gate;
+             ASSERT_TRUE(QTest::qWaitFor([&] { return probe->started(); }, kMonitorWaitMs));
+             monitor->stopMonitoring();
+         },
+         1u},
+        {"the monitor's end",
+         [this](boost::shared_ptr<GatedNetworkTest>& probe) {
+             makeMonitor();
+             monitor->startNetworkTest();
+             probe = gate;
+             ASSERT_TRUE(QTest::qWaitFor([&] { return probe->started(); }, kMonitorWaitMs));
+             signalLog.reset();
+             monitor.reset();
+         },
+         1u},
+        {"the internet connection monitor's end",
+         [](boost::shared_ptr<GatedNetworkTest>& probe) {
+             probe = boost::make_shared<GatedNetworkTest>();
+             const boost::shared_ptr<GatedNetworkTest> made = probe;
+             std::unique_ptr<bvUI::InternetConnectionMonitor> other(
+                 new bvUI::InternetConnectionMonitor(false, [made] { return made; }));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return probe->started(); }, kMonitorWaitMs));
+             other.reset();
+         },
+         0u},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        gateProbes = true;
+        log.clear();
+        boost::shared_ptr<GatedNetworkTest> probe;
+        row.startAndEnd(probe);
+        ASSERT_TRUE(probe);
+        const bool ended = probe->isInterrupted();
+        EXPECT_TRUE(ended) << "the probe was left running";
+        if (!ended)
+            probe->interrupt();
+        probe->join();
+        EXPECT_FALSE(probe->isFinished());
+        QTest::qWait(100);  // what the interruption posts
+        if (signalLog)
+            EXPECT_EQ(0, signalLog->total()) << log.dump();
+        EXPECT_EQ(row.probesLogged, log.count("ui", "INFO", "Connection Monitor: Initiating NCSI Test"))
+            << "a new probe started\n" << log.dump();
+        monitor.reset();
+        signalLog.reset();
+    }
+}
+
 TEST_F(ReachabilityMonitorTest, StopEndsTheUnblockTestAndCountsTheConnectionAvailable)
 {
     bvTest::MockWebApi::Reply stalled;

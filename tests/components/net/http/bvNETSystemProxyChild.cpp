@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/net/http/bvNETBrowserProxySettings.h"
 #include "tests/support/bvTestLogCapture.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     const bool ended = bvNET::endBrowserProxyQueries(std::chrono::milliseconds(1500));
     std::cout << (ended ? "QUERIES ENDED" : "QUERIES LEFT") << std::endl;
     std::cout << "END" << std::endl;
-    if (ended) return 0;
+    if (ended) return bvCOR::finishBeforeExit(0);
     // A script that never ends still runs on libproxy's thread: no clean-up that
     // could wait for it.
     std::_Exit(0);
