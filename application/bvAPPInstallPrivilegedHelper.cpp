@@ -173,6 +173,13 @@ InstallToolRunner rootInstallToolRunner(std::function<void(PkexecOutcome)> pkexe
             failure = program.string() + " is missing";
             return false;
         }
+        // Asked for a program that is not there, pkexec only says so in words of
+        // its own on the terminal: nobody is asked for what cannot run.
+        if (!direct && !fs::is_regular_file(tool)) {
+            if (pkexecEnded) pkexecEnded(PkexecOutcome::ToolMissing);
+            failure = tool.string() + " is missing";
+            return false;
+        }
         bvIPC::ArgumentList list;
         if (!direct) list.push_back(tool.string());
         list.insert(list.end(), arguments.begin(), arguments.end());
@@ -203,6 +210,9 @@ InstallToolRunner rootInstallToolRunner(std::function<void(PkexecOutcome)> pkexe
             break;
         case PkexecOutcome::NoAdministratorAsked:
             failure = "no administrator could be asked for the rights (pkexec: " + noAdministratorReason(said) + ")";
+            break;
+        case PkexecOutcome::ToolMissing:
+            failure = tool.string() + " is missing";
             break;
         }
         return false;

@@ -12,6 +12,7 @@ enum class PkexecOutcome
     Dismissed,             // the person asked dismissed the request
     NotAuthorised,         // the rights were not granted, or the program could not start
     NoAdministratorAsked,  // nobody could be asked: no authentication agent, no polkit
+    ToolMissing,           // not run: the program pkexec was to run is not there
 };
 
 // `status` is pkexec's exit status, `errorOutput` what it (and the program it

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the screenshot program: every window and page of the client,
 # rendered offscreen in every language, lands in <build>/screenshots/<language>/,
-# with contact sheets <build>/screenshots/<language>-sheet-<n>.png to look through.
+# with contact sheets <build>/screenshots/<language>-sheet-<n>.png to look through;
+# the message boxes also as an X display shows them, in <build>/screenshots/x11-<language>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -21,6 +22,13 @@ for language in $languages; do
   # Eighteen pictures a sheet, each shrunk to at most the main window's size.
   montage -font DejaVu-Sans -pointsize 11 -label '%t' "$SHOTS/$language"/*.png \
     -tile 6x3 -geometry '346x479>+6+6' -background '#d0d0d0' "$SHOTS/$language-sheet-%d.png"
+done
+# The message boxes on a throw-away X display as well: there, unlike offscreen,
+# their buttons carry icons (the right-to-left ones show how word and icon sit).
+for language in english arabic; do
+  tests/ui/support/bvUIRunOnScreen.sh 1280x800 env XDG_CONFIG_HOME="$config" \
+    "$BUILD_DIR/targets/screenshots/bvscreenshots" "$SHOTS/x11-$language" "$language" boxes ||
+    echo "no X11 pictures of the boxes in $language" >&2
 done
 # The status icon docked in a real tray, on a throw-away X display.
 cmake --build "$BUILD_DIR" --target test_ui_tray_desktop -j "${JOBS:-4}"

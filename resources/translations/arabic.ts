@@ -7,12 +7,90 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;نعم</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;موافق</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>أ&amp;عد</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;قصّ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ا&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>أل&amp;صق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>احذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>حدّد الكلّ</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>أ&amp;عد</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;قصّ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ا&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>انسخ و&amp;صلة المكان</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>أل&amp;صق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>احذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>حدّد الكلّ</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1828,30 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>تعذر على Brevanto تثبيت أحد مكونات النظام المطلوبة. يرجى إعادة تشغيل Brevanto.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot start: its helper service is not installed, and the program that installs it is missing:
+
+%1
+
+In Brevanto's source folder, start it with this command, which installs the helper service and then starts Brevanto:
+
+%2
+
+Or have an administrator install Brevanto by running this command as root in the source folder, then start the installed Brevanto:
+
+%3</source>
+        <translation>لا يمكن تشغيل Brevanto: خدمته المساعدة غير مثبّتة، والبرنامج الذي يثبّتها غير موجود:
+
+‎%1
+
+في مجلد المصدر الخاص بـ Brevanto، شغّله بهذا الأمر، الذي يثبّت الخدمة المساعدة ثم يشغّل Brevanto:
+
+‎%2
+
+أو اطلب من أحد المسؤولين تثبيت Brevanto بتشغيل هذا الأمر بصلاحيات root في مجلد المصدر، ثم شغّل Brevanto المثبّت:
+
+‎%3</translation>
     </message>
 <message>
         <source>Torrent client detected</source>

@@ -7,12 +7,90 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copier l'adresse du &amp;lien</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1828,30 @@ Activez la sécurité Wi-⁠Fi pour chiffrer automatiquement vos données sur le
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto n'a pas pu installer un composant système nécessaire. Veuillez redémarrer Brevanto.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot start: its helper service is not installed, and the program that installs it is missing:
+
+%1
+
+In Brevanto's source folder, start it with this command, which installs the helper service and then starts Brevanto:
+
+%2
+
+Or have an administrator install Brevanto by running this command as root in the source folder, then start the installed Brevanto:
+
+%3</source>
+        <translation>Brevanto ne peut pas démarrer : son service d'assistance n'est pas installé, et le programme qui l'installe est introuvable :
+
+%1
+
+Dans le dossier source de Brevanto, lancez-le avec cette commande, qui installe le service d'assistance puis démarre Brevanto :
+
+%2
+
+Ou demandez à un administrateur d'installer Brevanto en exécutant cette commande en tant que root dans le dossier source, puis lancez le Brevanto installé :
+
+%3</translation>
     </message>
 <message>
         <source>Torrent client detected</source>

@@ -7,12 +7,90 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>は⁠い(⁠&amp;Y⁠)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キ⁠ャ⁠ン⁠セ⁠ル</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キ⁠ャ⁠ン⁠セ⁠ル⁠(⁠&amp;C⁠)</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元⁠に戻⁠す(⁠&amp;U⁠)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>や⁠り⁠直⁠す(⁠&amp;R⁠)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切⁠り⁠取⁠り⁠(⁠&amp;T⁠)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コ⁠ピ⁠ー⁠(⁠&amp;C⁠)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼⁠り⁠付⁠け⁠(⁠&amp;P⁠)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削⁠除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>す⁠べ⁠て⁠を選⁠択</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元⁠に戻⁠す(⁠&amp;U⁠)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>や⁠り⁠直⁠す(⁠&amp;R⁠)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切⁠り⁠取⁠り⁠(⁠&amp;T⁠)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コ⁠ピ⁠ー⁠(⁠&amp;C⁠)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>リ⁠ン⁠ク⁠の場⁠所⁠をコ⁠ピ⁠ー⁠(⁠&amp;L⁠)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼⁠り⁠付⁠け⁠(⁠&amp;P⁠)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削⁠除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>す⁠べ⁠て⁠を選⁠択</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +1829,30 @@ Wi⁠-⁠Fi セ⁠キ⁠ュ⁠リ⁠テ⁠ィ⁠を有⁠効⁠にす⁠る⁠�
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto は必⁠要⁠なシ⁠ス⁠テ⁠ム⁠コ⁠ン⁠ポ⁠ー⁠ネ⁠ン⁠ト⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。Brevanto を再⁠起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot start: its helper service is not installed, and the program that installs it is missing:
+
+%1
+
+In Brevanto's source folder, start it with this command, which installs the helper service and then starts Brevanto:
+
+%2
+
+Or have an administrator install Brevanto by running this command as root in the source folder, then start the installed Brevanto:
+
+%3</source>
+        <translation>Brevanto を起⁠動⁠で⁠き⁠ま⁠せ⁠ん⁠。ヘ⁠ル⁠パ⁠ー⁠サ⁠ー⁠ビ⁠ス⁠がイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠て⁠お⁠ら⁠ず⁠、そ⁠れ⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠す⁠るプ⁠ロ⁠グ⁠ラ⁠ム⁠も見⁠つ⁠か⁠り⁠ま⁠せ⁠ん:
+
+%1
+
+Brevanto のソ⁠ー⁠ス⁠フ⁠ォ⁠ル⁠ダ⁠ー⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を実⁠行⁠し⁠て起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。ヘ⁠ル⁠パ⁠ー⁠サ⁠ー⁠ビ⁠ス⁠をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠て⁠か⁠ら Brevanto を起⁠動⁠し⁠ま⁠す:
+
+%2
+
+ま⁠た⁠は⁠、管⁠理⁠者⁠にソ⁠ー⁠ス⁠フ⁠ォ⁠ル⁠ダ⁠ー⁠で次⁠のコ⁠マ⁠ン⁠ド⁠を root と⁠し⁠て実⁠行⁠し⁠て Brevanto をイ⁠ン⁠ス⁠ト⁠ー⁠ル⁠し⁠て⁠も⁠ら⁠い⁠、イ⁠ン⁠ス⁠ト⁠ー⁠ル⁠さ⁠れ⁠た Brevanto を起⁠動⁠し⁠て⁠く⁠だ⁠さ⁠い:
+
+%3</translation>
     </message>
 <message>
         <source>Torrent client detected</source>

@@ -7,12 +7,90 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>W&amp;ytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>W&amp;ytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Skopiuj &amp;adres odsyłacza</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1828,30 @@ Włącz zabezpieczenia Wi-⁠Fi, aby automatycznie szyfrować dane w niezabezpie
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>Brevanto nie mógł zainstalować wymaganego składnika systemu. Uruchom Brevanto ponownie.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot start: its helper service is not installed, and the program that installs it is missing:
+
+%1
+
+In Brevanto's source folder, start it with this command, which installs the helper service and then starts Brevanto:
+
+%2
+
+Or have an administrator install Brevanto by running this command as root in the source folder, then start the installed Brevanto:
+
+%3</source>
+        <translation>Brevanto nie może się uruchomić: jego usługa pomocnicza nie jest zainstalowana, a program, który ją instaluje, nie istnieje:
+
+%1
+
+W folderze źródłowym Brevanto uruchom go tym poleceniem, które instaluje usługę pomocniczą, a następnie uruchamia Brevanto:
+
+%2
+
+Możesz też poprosić administratora, aby zainstalował Brevanto, uruchamiając to polecenie jako root w folderze źródłowym, a potem uruchomić zainstalowany Brevanto:
+
+%3</translation>
     </message>
 <message>
         <source>Torrent client detected</source>

@@ -7,12 +7,90 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copiar localização do &amp;link</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1828,30 @@ Ative a Segurança Wi-⁠Fi para criptografar automaticamente seus dados em rede
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
         <translation>O Brevanto não conseguiu instalar um componente de sistema necessário. Reinicie o Brevanto.</translation>
+    </message>
+    <message>
+        <source>Brevanto cannot start: its helper service is not installed, and the program that installs it is missing:
+
+%1
+
+In Brevanto's source folder, start it with this command, which installs the helper service and then starts Brevanto:
+
+%2
+
+Or have an administrator install Brevanto by running this command as root in the source folder, then start the installed Brevanto:
+
+%3</source>
+        <translation>O Brevanto não pode ser iniciado: o serviço auxiliar dele não está instalado, e o programa que o instala está faltando:
+
+%1
+
+Na pasta do código-fonte do Brevanto, inicie-o com este comando, que instala o serviço auxiliar e depois inicia o Brevanto:
+
+%2
+
+Ou peça a um administrador que instale o Brevanto executando este comando como root na pasta do código-fonte e, depois, inicie o Brevanto instalado:
+
+%3</translation>
     </message>
 <message>
         <source>Torrent client detected</source>

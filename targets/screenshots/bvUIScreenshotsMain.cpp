@@ -1,13 +1,18 @@
 // Renders every window and page of the client into PNG files:
 //   bvscreenshots <folder>             English, and the pages that have one in Arabic
 //   bvscreenshots <folder> <language>  everything in one language ("english" or a catalogue)
-// Run offscreen (QT_QPA_PLATFORM=offscreen) by scripts/screenshots.sh.
+//   bvscreenshots <folder> <language> boxes  the message boxes alone, in one language
+// Run offscreen (QT_QPA_PLATFORM=offscreen) by scripts/screenshots.sh, and the
+// boxes also on an X display, where their buttons carry icons.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
 
 #include "components/core/thread/bvCORProgramEnd.h"
+#include "targets/screenshots/bvUIScreenshotBoxes.h"
 #include "targets/screenshots/bvUIScreenshotLanguage.h"
 #include "targets/screenshots/bvUIScreenshotRenderer.h"
 #include "ui/app/bvUIResources.h"
@@ -25,7 +30,8 @@ bool renderEnglishAndArabicPages(bvUI::ScreenshotRenderer& renderer)
     return saved;
 }
 
-bool renderInLanguage(bvUI::ScreenshotRenderer& renderer, const QString& language)
+bool renderInLanguage(bvUI::ScreenshotRenderer& renderer, const QString& language,
+                      const std::vector<bvUI::ScreenshotWindow>& windows)
 {
     const bvUI::ScreenshotLanguage shown(language);
     if (!shown.loaded()) {
@@ -33,7 +39,7 @@ bool renderInLanguage(bvUI::ScreenshotRenderer& renderer, const QString& languag
         return false;
     }
     bool saved = true;
-    for (const bvUI::ScreenshotWindow& window : bvUI::screenshotWindows())
+    for (const bvUI::ScreenshotWindow& window : windows)
         saved = renderer.renderPages(window) && saved;
     return saved;
 }
@@ -43,8 +49,9 @@ bool renderInLanguage(bvUI::ScreenshotRenderer& renderer, const QString& languag
 static int runProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s <folder> [language]\n", argv[0]);
+    const bool boxes = argc == 4 && std::string(argv[3]) == "boxes";
+    if (argc != 2 && argc != 3 && !boxes) {
+        std::fprintf(stderr, "usage: %s <folder> [language [boxes]]\n", argv[0]);
         return 2;
     }
     bvUI::initResources();
@@ -54,8 +61,10 @@ static int runProgram(int argc, char** argv)
         return 1;
     }
     bvUI::ScreenshotRenderer renderer(folder);
-    const bool saved = argc == 3 ? renderInLanguage(renderer, QString::fromLocal8Bit(argv[2]))
-                                 : renderEnglishAndArabicPages(renderer);
+    const bool saved =
+        argc >= 3 ? renderInLanguage(renderer, QString::fromLocal8Bit(argv[2]),
+                                     boxes ? bvUI::boxScreenshotWindows() : bvUI::screenshotWindows())
+                  : renderEnglishAndArabicPages(renderer);
     return saved ? 0 : 1;
 }
 

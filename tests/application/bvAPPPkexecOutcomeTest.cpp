@@ -39,6 +39,7 @@ const char* describe(PkexecOutcome outcome)
     case PkexecOutcome::Dismissed: return "dismissed";
     case PkexecOutcome::NotAuthorised: return "not authorised";
     case PkexecOutcome::NoAdministratorAsked: return "no administrator asked";
+    case PkexecOutcome::ToolMissing: return "tool missing";
     }
     return "?";
 }

@@ -36,6 +36,11 @@ void failOnBrokenConnections(QtMsgType type, const QMessageLogContext& context, 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
+    // The build lists each program's tests: that run shows nothing and tests
+    // nothing, so what Qt says on the way (root without a runtime folder, say)
+    // would only clutter the build's terminal.
+    if (GTEST_FLAG_GET(list_tests))
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     auto root = log4cxx::Logger::getRootLogger();

@@ -44,6 +44,7 @@ bool Application::Impl::installHelperWhenNeeded()
     helperSettings.installTool = installToolToRun(asRoot, BV_INSTALLED_INSTALL_TOOL, helperSettings.installTool);
     installRequest = helperSettings;
     noAdministratorAsked = false;
+    installToolMissing = false;
     std::string refusal;
     // An update another member made installed a newer helper than this client
     // carries: putting the older one back would undo it for everyone.

@@ -273,6 +273,10 @@ public:
     // authentication agent, no polkit): restarting cannot help, an
     // administrator's terminal can. GUI thread only.
     bool noAdministratorAsked = false;
+    // The last install failed because the install tool pkexec was to run is
+    // not there: a built client started without its helper, or an install
+    // that lost its tool. GUI thread only.
+    bool installToolMissing = false;
     // What the last install asked root for.
     bvAPP::PrivilegedHelperSettings installRequest;
     // How often this run asked a helper of another version to make way for the

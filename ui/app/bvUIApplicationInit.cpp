@@ -34,6 +34,10 @@ namespace {
 // A bundle in the mounted disk image would be gone once the image is ejected.
 const char* const kDiskImageFolder = "/Volumes/Brevanto VPN";
 const char* const kFirstUseArgument = "BV_FIRSTUSE";
+// The two roads to a helper: the source folder's run command, which installs it
+// and starts the client, and the client's install step, an administrator's.
+const char* const kRunCommand = "./scripts/run.sh";
+const char* const kAdministratorInstallCommand = "cmake --install build --component client";
 
 // Exactly two arguments after the program: "BV_FIRSTUSE" and "TRUE" or "1".
 bool asksForFirstUse(const QStringList& arguments)
@@ -314,6 +318,16 @@ void Application::Impl::handleServiceInstallFailure()
                           "Brevanto again.")
                            .arg(kCommandPlaceholder),
                        kCommandPlaceholder, installCommandForAdministrator());
+    } else if (installToolMissing) {
+        // Restarting cannot help either: what is missing has to be installed.
+        showErrorBox(tr("Brevanto error"),
+                     tr("Brevanto cannot start: its helper service is not installed, and the program that installs "
+                        "it is missing:\n\n%1\n\nIn Brevanto's source folder, start it with this command, which "
+                        "installs the helper service and then starts Brevanto:\n\n%2\n\nOr have an administrator "
+                        "install Brevanto by running this command as root in the source folder, then start the "
+                        "installed Brevanto:\n\n%3")
+                         .arg(QString::fromStdString(installRequest.installTool.string()), kRunCommand,
+                              kAdministratorInstallCommand));
     } else {
         showErrorBox(tr("Brevanto error"),
                      tr("Brevanto could not install a required system component. Please restart Brevanto."));
@@ -325,6 +339,7 @@ void Application::Impl::handleServiceInstallFailure()
 void Application::Impl::onPkexecEnded(bvAPP::PkexecOutcome outcome)
 {
     noAdministratorAsked = outcome == bvAPP::PkexecOutcome::NoAdministratorAsked;
+    installToolMissing = outcome == bvAPP::PkexecOutcome::ToolMissing;
 }
 
 // As pkexec would have run it, less what root's own run takes by default: one

@@ -21,6 +21,7 @@
 
 #include "components/core/thread/bvCORLogger.h"
 #include "ui/app/bvUIApplication.h"
+#include "ui/widgets/bvUIButtonLabelStyle.h"
 
 namespace bvUI {
 
@@ -34,6 +35,31 @@ const char* const kLockFileName = "Brevanto.lock";
 // says "حسنًا"), and the client's catalogue is looked in first.
 [[maybe_unused]] const char* const kQtOkButton[] = {QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
                                                      QT_TRANSLATE_NOOP("QGnomeTheme", "&OK")};
+// The update question's other buttons, likewise. Qt has no catalogue for some
+// languages the client speaks (Indonesian): there the client's gives the words.
+[[maybe_unused]] const char* const kQtQuestionButtons[] = {QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+                                                           QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+                                                           QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel")};
+// The context menus of text fields (QLineEdit) and of selectable texts (labels,
+// the command box's block), for the same languages; Qt adds each shortcut
+// after a tab itself.
+[[maybe_unused]] const char* const kQtTextMenu[] = {
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Undo"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Redo"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Cu&t"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Copy"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Copy &Link Location"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Paste"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Delete"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Select All"),
+};
 
 bvCOR::Logger logger()
 {
@@ -78,6 +104,7 @@ void installLanguage(LanguageCatalogues& catalogues, const std::string& language
     QCoreApplication::installTranslator(&catalogues.qt);
     QCoreApplication::installTranslator(&catalogues.client);
     if (language == "arabic") QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    useButtonLabelStyle();
 }
 
 boost::filesystem::path lockFilePath(const Application& app)

@@ -28,7 +28,8 @@ struct LanguageCatalogues
 // folder) and the client's, and installs both either way, the client's last: a
 // text both give reads as the client's catalogue says. Logs "LANGUAGE: ",
 // "TRANSLATION LOADED: " (the client's) and "QT CATALOGUE: " (the file, or
-// "none"); right-to-left for "arabic".
+// "none"); right-to-left for "arabic". Puts ButtonLabelStyle over the
+// application's style, so that a right-to-left button's word sits beside its icon.
 void installLanguage(LanguageCatalogues& catalogues, const std::string& language);
 // The single-instance lock file in the user's lock folder, which is created
 // (0700) when missing (a failure shows at the lock).

@@ -67,6 +67,19 @@ const char* const kDiskImageText =
 const char* const kInstallFailureText =
     "Brevanto could not install a required system component. Please restart Brevanto.";
 
+// What a client whose install tool is missing says: the tool, and the two roads
+// to a helper.
+std::string installToolMissingText(const std::string& tool)
+{
+    return "Brevanto cannot start: its helper service is not installed, and the program that installs it is "
+           "missing:\n\n" +
+           tool +
+           "\n\nIn Brevanto's source folder, start it with this command, which installs the helper service and "
+           "then starts Brevanto:\n\n./scripts/run.sh\n\nOr have an administrator install Brevanto by running "
+           "this command as root in the source folder, then start the installed Brevanto:\n\ncmake --install "
+           "build --component client";
+}
+
 // The client's paths in a folder of the test, any extra settings, then the
 // application object: the settings are read while it is built.
 using Settings = std::vector<std::pair<const char*, std::string>>;
@@ -405,6 +418,11 @@ TEST_P(PkexecEnd, GivesTheCommandToRunAsRootOnlyWhenNobodyCouldBeAsked)
     EXPECT_TRUE(runUntilQuit(10000));
     ASSERT_EQ(1u, closer.boxes().size());
     const std::string text = closer.boxes()[0].text.toStdString();
+    if (row.outcome == bvAPP::PkexecOutcome::ToolMissing) {
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(installToolMissingText(asked[0]), text);
+        return;
+    }
     if (!row.command) {
         EXPECT_EQ(kInstallFailureText, text);
         return;
@@ -455,7 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
     Start, PkexecEnd,
     ::testing::Values(PkexecEndRow{"nobody to ask", bvAPP::PkexecOutcome::NoAdministratorAsked, true},
                       PkexecEndRow{"not authorised", bvAPP::PkexecOutcome::NotAuthorised, false},
-                      PkexecEndRow{"dismissed", bvAPP::PkexecOutcome::Dismissed, false}),
+                      PkexecEndRow{"dismissed", bvAPP::PkexecOutcome::Dismissed, false},
+                      PkexecEndRow{"the install tool missing", bvAPP::PkexecOutcome::ToolMissing, false}),
     [](const ::testing::TestParamInfo<PkexecEndRow>& info) { return "Row" + std::to_string(info.index); });
 
 // A full start as root: the helper installed below a root of the test, for a

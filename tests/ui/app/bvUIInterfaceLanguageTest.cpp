@@ -1,14 +1,18 @@
 // The interface language as the client's start installs it: Qt's own catalogue
 // beside the client's, so that Qt's boxes and button rows speak the language
 // too, with the client's word where both catalogues have one.
+#include <memory>
 #include <string>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestLogCapture.h"
@@ -37,17 +41,19 @@ TEST(InterfaceLanguage, QtsBoxesSpeakTheLanguageWithTheClientsWordForOK)
     {
         const char* language;
         const char* ok;      // the client's own OK buttons' word (Qt's Arabic says "حسنًا", its Russian "OK")
-        const char* cancel;  // Qt's word: the client's catalogue has none for this button
+        const char* yes;     // Qt's word, or the client's where Qt has no catalogue
+        const char* cancel;  // the client's own Cancel buttons' word (Qt's Arabic says "ألغِ")
+        const char* copy;    // a text field's and a selectable text's menu item
         bool qtCatalogue;
         Qt::LayoutDirection direction;
     };
     const Row rows[] = {
-        {"arabic", "موافق", "ألغِ", true, Qt::RightToLeft},
-        {"spanish", "Aceptar", "Cancelar", true, Qt::LeftToRight},
-        {"russian", "ОК", "Отмена", true, Qt::LeftToRight},
-        // Qt has no Indonesian catalogue: its own words stay English.
-        {"indonesian", "OK", "Cancel", false, Qt::LeftToRight},
-        {"klingon", "OK", "Cancel", false, Qt::LeftToRight},
+        {"arabic", "موافق", "&نعم", "إلغاء", "ا&نسخ", true, Qt::RightToLeft},
+        {"spanish", "Aceptar", "&Sí", "Cancelar", "&Copiar", true, Qt::LeftToRight},
+        {"russian", "ОК", "&Да", "Отмена", "&Копировать", true, Qt::LeftToRight},
+        // Qt has no Indonesian catalogue: the client's gives its words.
+        {"indonesian", "OK", "&Ya", "Batal", "&Salin", false, Qt::LeftToRight},
+        {"klingon", "OK", "&Yes", "Cancel", "&Copy", false, Qt::LeftToRight},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.language);
@@ -63,8 +69,25 @@ TEST(InterfaceLanguage, QtsBoxesSpeakTheLanguageWithTheClientsWordForOK)
         EXPECT_EQ(row.ok, box.button(QMessageBox::Ok)->text().toStdString());
         EXPECT_EQ(row.cancel, box.button(QMessageBox::Cancel)->text().toStdString());
         EXPECT_EQ(row.ok, okOfCommandBox());
-        // On GNOME Qt names the button in a context of its own, with a shortcut.
+        // The update question.
+        QMessageBox question(QMessageBox::Question, "Brevanto", "text", QMessageBox::Yes | QMessageBox::Cancel);
+        EXPECT_EQ(row.yes, question.button(QMessageBox::Yes)->text().toStdString());
+        EXPECT_EQ(row.cancel, question.button(QMessageBox::Cancel)->text().toStdString());
+        // On GNOME Qt names the buttons in a context of its own, with a shortcut.
         EXPECT_EQ(std::string("&") + row.ok, QCoreApplication::translate("QGnomeTheme", "&OK").toStdString());
+        const QString gnomeCancel = QCoreApplication::translate("QGnomeTheme", "&Cancel");
+        EXPECT_TRUE(gnomeCancel.contains('&')) << gnomeCancel.toStdString();
+        EXPECT_EQ(row.cancel, QString(gnomeCancel).remove('&').toStdString());
+        // The menus of a text field and of a selectable text: the item, then its shortcut after a tab.
+        QLineEdit field;
+        const std::unique_ptr<QMenu> fieldMenu(field.createStandardContextMenu());
+        QTextEdit text;
+        const std::unique_ptr<QMenu> textMenu(text.createStandardContextMenu());
+        for (QMenu* menu : {fieldMenu.get(), textMenu.get()}) {
+            QStringList items;
+            for (const QAction* action : menu->actions()) items << action->text().section('\t', 0, 0);
+            EXPECT_TRUE(items.contains(QString::fromUtf8(row.copy))) << items.join(" | ").toStdString();
+        }
     }
     // The catalogues took themselves out as they went.
     QMessageBox english(QMessageBox::Critical, "Brevanto Error", "text", QMessageBox::Ok | QMessageBox::Cancel);

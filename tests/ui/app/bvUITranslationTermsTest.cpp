@@ -380,4 +380,48 @@ TEST(TranslationTerms, HoldThePlanNameAndEachAmountOnOneLine)
     }
 }
 
+// A text of Qt's as a reader sees it: no shortcut marker ("&Copy", Japanese
+// "コピー(&C)") and no word joiners.
+QString withoutShortcut(QString text)
+{
+    text.remove(QChar(0x2060));
+    text.remove(QRegularExpression(R"(\(&\w\))"));
+    return text.remove('&');
+}
+
+// Qt's own buttons and text menus speak through the client's catalogue as well,
+// which Qt's lacks for some languages (Indonesian): every one is translated,
+// and the Cancel button reads as the client's own Cancel buttons do.
+TEST(TranslationTerms, NameQtsButtonsAndMenuItemsInTheLanguage)
+{
+    const std::pair<const char*, const char*> qtTexts[] = {
+        {"QPlatformTheme", "&Yes"},      {"QPlatformTheme", "Cancel"},    {"QGnomeTheme", "&Cancel"},
+        {"QLineEdit", "&Undo"},          {"QLineEdit", "&Redo"},          {"QLineEdit", "Cu&t"},
+        {"QLineEdit", "&Copy"},          {"QLineEdit", "&Paste"},         {"QLineEdit", "Delete"},
+        {"QLineEdit", "Select All"},     {"QWidgetTextControl", "&Undo"}, {"QWidgetTextControl", "&Redo"},
+        {"QWidgetTextControl", "Cu&t"},  {"QWidgetTextControl", "&Copy"}, {"QWidgetTextControl", "Copy &Link Location"},
+        {"QWidgetTextControl", "&Paste"}, {"QWidgetTextControl", "Delete"}, {"QWidgetTextControl", "Select All"},
+    };
+    for (const char* language : bvUITest::kCatalogueLanguages) {
+        const auto messages = readCatalogue(cataloguePath(language));
+        std::set<QString> clientsCancel;
+        for (const Message& message : messages) {
+            if (message.source == "Cancel" && !message.context.startsWith('Q'))
+                clientsCancel.insert(withoutShortcut(message.translation));
+        }
+        ASSERT_EQ(1u, clientsCancel.size()) << language;
+        for (const auto& [context, source] : qtTexts) {
+            const auto found = std::find_if(messages.begin(), messages.end(), [&](const Message& message) {
+                return message.context == context && message.source == source;
+            });
+            ASSERT_TRUE(found != messages.end()) << language << ": no " << context << " \"" << source << "\"";
+            const QString shown = withoutShortcut(found->translation);
+            EXPECT_NE(withoutShortcut(source).toStdString(), shown.toStdString()) << language << ": " << context << " \"" << source << "\"";
+            if (withoutShortcut(source) == "Cancel") {
+                EXPECT_EQ(clientsCancel.begin()->toStdString(), shown.toStdString()) << language << ": " << context;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -190,6 +190,58 @@ boost::optional<VirtualDisplay::Window> VirtualDisplay::waitForWindow(pid_t pid,
     return boost::none;
 }
 
+std::string VirtualDisplay::copyText(const Window& window, int x, int y)
+{
+    const pid_t typist = ::fork();
+    if (typist == 0) {
+        ::setenv("DISPLAY", m_name.c_str(), 1);
+        const std::string id = std::to_string(window.id);
+        const std::string atX = std::to_string(x);
+        const std::string atY = std::to_string(y);
+        ::execl("/usr/bin/xdotool", "xdotool", "mousemove", "--sync", "--window", id.c_str(), atX.c_str(),
+                atY.c_str(), "click", "1", "sleep", "0.2", "key", "ctrl+a", "ctrl+c", "sleep", "0.2",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (typist < 0 || ::waitpid(typist, &status, 0) != typist || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "";
+
+    // The clipboard's owner (the window's program) hands its text to a window
+    // of the test's own.
+    ::Display* dpy = display(m_connection);
+    const ::Window receiver = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(dpy, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    const Atom property = XInternAtom(dpy, "BV_COPIED_TEXT", False);
+    XConvertSelection(dpy, clipboard, utf8, property, receiver, CurrentTime);
+    XFlush(dpy);
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < deadline) {
+        XEvent event{};
+        if (XCheckTypedWindowEvent(dpy, receiver, SelectionNotify, &event)) {
+            answered = true;
+            if (event.xselection.property == None) break;
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, remaining = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(dpy, receiver, property, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                                   &count, &remaining, &data) == Success &&
+                data && format == 8)
+                text.assign(reinterpret_cast<char*>(data), count);
+            if (data) XFree(data);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    XDestroyWindow(dpy, receiver);
+    XFlush(dpy);
+    return text;
+}
+
 void VirtualDisplay::close(const Window& window)
 {
     ::Display* dpy = display(m_connection);

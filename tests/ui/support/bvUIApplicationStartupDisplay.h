@@ -34,6 +34,10 @@ public:
     boost::optional<Window> waitForWindow(pid_t pid, const std::string& title, int timeoutMs);
     // Asks the window to close, as a window manager's close button does.
     void close(const Window& window);
+    // What a person copies of the window's text: a click at `x`, `y` of the
+    // window (into a text that can be selected), Ctrl+A and Ctrl+C, as xdotool
+    // types them; the clipboard's text then, "" when it holds none.
+    std::string copyText(const Window& window, int x, int y);
 
 private:
     pid_t m_server = -1;
