@@ -134,9 +134,16 @@ LEFTOVER_SECONDS=10
 # that client ends too, or until the time for its return has passed (the
 # update failed). Ctrl-C ends it all as before.
 keep_display_while_a_client_runs() {
-  local seen since=$SECONDS limit=$LEFTOVER_SECONDS updating= came_back=
+  local seen since=$SECONDS limit=$LEFTOVER_SECONDS updating= came_back= first=1
   while seen=$(processes_on_display) && [ -n "$seen" ]; do
     if grep -q '^[0-9]* client ' <<<"$seen"; then
+      # The client run.sh started has ended: one there now came in its place.
+      # The monitor becomes it a moment after the old one ends, often before
+      # the first look.
+      if [ -n "$first" ]; then
+        echo "The client ended for its update: it is coming back on $DISPLAY."
+        updating=1
+      fi
       if [ -n "$updating" ]; then
         echo "The client is back after its update ($(sed -n 's/^[0-9]* client //p' <<<"$seen" | head -n 1));" \
           "$DISPLAY ends when it does."
@@ -159,6 +166,7 @@ keep_display_while_a_client_runs() {
       fi
       return
     fi
+    first=
     sleep 1
   done
   if [ -n "$updating" ]; then
