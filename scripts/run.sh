@@ -84,11 +84,12 @@ end_display() {
 }
 trap end_display EXIT
 
-# The user's processes on the virtual display, "<pid> <kind> <program>" a line:
-# each process of theirs whose environment names the display, but the display and
-# tray themselves; kind "client" (the client program), "monitor" (an update's
-# monitor, which becomes the new client) or "other". Looked at with the user's
-# own rights, so only their processes can be read.
+# The user's client processes on the virtual display, "<pid> <kind> <program>" a
+# line: each process of theirs whose environment names the display and that is
+# the client program (kind "client") or an update's monitor, which becomes the
+# new client ("monitor"). What else the client left there (a session bus it
+# started, say) ends with the display. Looked at with the user's own rights, so
+# only their processes can be read.
 processes_on_display() {
   local as_user=("${AS_USER_ALONE[@]}")
   # Run as that user already, no sudo is asked each time (its ticket may run out).
@@ -113,28 +114,24 @@ for pid in os.listdir("/proc"):
     except OSError:
         continue  # ended meanwhile
     if os.path.basename(program) == "BrevantoVPN":
-        kind = "client"
+        print(pid, "client", program)
     elif b"BVUpdMonitor" in command:
-        kind = "monitor"
-    else:
-        kind = "other"
-    print(pid, kind, program)
+        print(pid, "monitor", program)
 ' "$DISPLAY" "$$" "${PIDS[@]}"
 }
 
-# How long the display waits for a client to come back: an update's monitor
+# How long the display waits for the client to come back: an update's monitor
 # waits up to two minutes for its installer and half a minute for the old client
-# to end; what else a client leaves behind ends with it.
+# to end.
 UPDATE_RETURN_SECONDS=180
-LEFTOVER_SECONDS=10
 
 # Returns once no client of the user runs on the display: at once when the
-# client ended and left nothing there. A client that ended for its update left
-# the update's monitor, which starts the new client: the display stays until
-# that client ends too, or until the time for its return has passed (the
-# update failed). Ctrl-C ends it all as before.
+# client ended for good. A client that ended for its update left the update's
+# monitor, which starts the new client: the display stays while that client
+# runs, or until the time for its return has passed (the update failed). Ctrl-C
+# ends it all as before.
 keep_display_while_a_client_runs() {
-  local seen since=$SECONDS limit=$LEFTOVER_SECONDS updating= came_back= first=1
+  local seen since=$SECONDS updating='' came_back='' first=1
   while seen=$(processes_on_display) && [ -n "$seen" ]; do
     if grep -q '^[0-9]* client ' <<<"$seen"; then
       # The client run.sh started has ended: one there now came in its place.
@@ -150,20 +147,15 @@ keep_display_while_a_client_runs() {
         updating=
         came_back=1
       fi
-      since=$SECONDS
-      limit=$LEFTOVER_SECONDS
-    elif [ -z "$updating" ] && grep -q '^[0-9]* monitor ' <<<"$seen"; then
+    elif [ -z "$updating" ]; then
       echo "The client ended for its update: it is coming back on $DISPLAY once the update is installed" \
         "(waiting up to $UPDATE_RETURN_SECONDS s)."
       updating=1
       since=$SECONDS
-      limit=$UPDATE_RETURN_SECONDS
-    elif (( SECONDS - since >= limit )); then
-      if [ -n "$updating" ]; then
-        echo "The client did not come back within $UPDATE_RETURN_SECONDS s of its update: the update failed" \
-          "or was given up (the lab keeps its installer's record in" \
-          "${BV_LAB_STATE:-/var/lib/brevanto-lab}/update/installed-parameters). Ending $DISPLAY."
-      fi
+    elif (( SECONDS - since >= UPDATE_RETURN_SECONDS )); then
+      echo "The client did not come back within $UPDATE_RETURN_SECONDS s of its update: the update failed" \
+        "or was given up (the lab keeps its installer's record in" \
+        "${BV_LAB_STATE:-/var/lib/brevanto-lab}/update/installed-parameters). Ending $DISPLAY."
       return
     fi
     first=
