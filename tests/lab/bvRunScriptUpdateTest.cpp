@@ -79,7 +79,8 @@ int connectedMapPixels(const QImage& area)
     };
     int count = 0;
     for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) count += near(area.pixel(x, y), kConnectedSea) || near(area.pixel(x, y), kConnectedLand);
+        for (int x = 0; x < area.width(); ++x)
+            count += near(area.pixel(x, y), kConnectedSea) || near(area.pixel(x, y), kConnectedLand);
     return count;
 }
 
@@ -222,8 +223,8 @@ protected:
         shot("welcome");
         desktop->click(placed.topLeft() + kWelcomeSignInButton);
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        for (const auto& [field, text] :
-             {std::make_pair(kEmailField, saidValue("e-mail:   ")), std::make_pair(kPasswordField, saidValue("password: "))}) {
+        for (const auto& [field, text] : {std::make_pair(kEmailField, saidValue("e-mail:   ")),
+                                          std::make_pair(kPasswordField, saidValue("password: "))}) {
             desktop->click(placed.topLeft() + field);
             desktop->key("ctrl+a");
             desktop->type(text);
@@ -346,8 +347,8 @@ TEST_F(RunScriptUpdate, TheUpdatedClientComesBackOnRunScriptsDisplayWhichEndsWit
     ASSERT_NE(0, updated) << "no new client\n" << why();
     EXPECT_TRUE(fs::exists(xSocket)) << "the display went with the old client";
     EXPECT_TRUE(said("The client is back after its update (" + installedClient.string() + ")", kEndMs)) << why();
-    EXPECT_TRUE(bvTest::waitUntil([&] { return bvLabClient::clientLog(home()).find("Starting " + offered) != std::string::npos; },
-                                  kWindowMs))
+    EXPECT_TRUE(bvTest::waitUntil(
+        [&] { return bvLabClient::clientLog(home()).find("Starting " + offered) != std::string::npos; }, kWindowMs))
         << why();
     // Connected anew: a tun device the first tunnel did not have, the lab's server serving one device.
     ASSERT_TRUE(bvTest::waitUntil(
