@@ -83,6 +83,90 @@ end_display() {
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap end_display EXIT
+
+# The user's client processes on the virtual display, "<pid> <kind> <program>" a
+# line: each process of theirs whose environment names the display and that is
+# the client program (kind "client") or an update's monitor, which becomes the
+# new client ("monitor"). What else the client left there (a session bus it
+# started, say) ends with the display. Looked at with the user's own rights, so
+# only their processes can be read.
+processes_on_display() {
+  local as_user=("${AS_USER_ALONE[@]}")
+  # Run as that user already, no sudo is asked each time (its ticket may run out).
+  [ "$(id -u)" != "$(id -u "$USER_NAME")" ] || as_user=()
+  # shellcheck disable=SC2016
+  "${as_user[@]}" env -i PATH=/usr/bin:/bin /usr/bin/python3 -c '
+import os, sys
+display = b"DISPLAY=" + sys.argv[1].encode()
+skipped = set(sys.argv[2:])
+for pid in os.listdir("/proc"):
+    if not pid.isdigit() or pid in skipped:
+        continue
+    try:
+        if os.stat("/proc/" + pid).st_uid != os.getuid():
+            continue
+        with open("/proc/%s/environ" % pid, "rb") as f:
+            if display not in f.read().split(b"\0"):
+                continue
+        program = os.readlink("/proc/%s/exe" % pid)
+        with open("/proc/%s/cmdline" % pid, "rb") as f:
+            command = f.read()
+    except OSError:
+        continue  # ended meanwhile
+    if os.path.basename(program) == "BrevantoVPN":
+        print(pid, "client", program)
+    elif b"BVUpdMonitor" in command:
+        print(pid, "monitor", program)
+' "$DISPLAY" "$$" "${PIDS[@]}"
+}
+
+# How long the display waits for the client to come back: an update's monitor
+# waits up to two minutes for its installer and half a minute for the old client
+# to end.
+UPDATE_RETURN_SECONDS=180
+
+# Returns once no client of the user runs on the display: at once when the
+# client ended for good. A client that ended for its update left the update's
+# monitor, which starts the new client: the display stays while that client
+# runs, or until the time for its return has passed (the update failed). Ctrl-C
+# ends it all as before.
+keep_display_while_a_client_runs() {
+  local seen since=$SECONDS updating='' came_back='' first=1
+  while seen=$(processes_on_display) && [ -n "$seen" ]; do
+    if grep -q '^[0-9]* client ' <<<"$seen"; then
+      # The client run.sh started has ended: one there now came in its place.
+      # The monitor becomes it a moment after the old one ends, often before
+      # the first look.
+      if [ -n "$first" ]; then
+        echo "The client ended for its update: it is coming back on $DISPLAY."
+        updating=1
+      fi
+      if [ -n "$updating" ]; then
+        echo "The client is back after its update ($(sed -n 's/^[0-9]* client //p' <<<"$seen" | head -n 1));" \
+          "$DISPLAY ends when it does."
+        updating=
+        came_back=1
+      fi
+    elif [ -z "$updating" ]; then
+      echo "The client ended for its update: it is coming back on $DISPLAY once the update is installed" \
+        "(waiting up to $UPDATE_RETURN_SECONDS s)."
+      updating=1
+      since=$SECONDS
+    elif (( SECONDS - since >= UPDATE_RETURN_SECONDS )); then
+      echo "The client did not come back within $UPDATE_RETURN_SECONDS s of its update: the update failed" \
+        "or was given up (the lab keeps its installer's record in" \
+        "${BV_LAB_STATE:-/var/lib/brevanto-lab}/update/installed-parameters). Ending $DISPLAY."
+      return
+    fi
+    first=
+    sleep 1
+  done
+  if [ -n "$updating" ]; then
+    echo "The update ended without starting the client again. Ending $DISPLAY."
+  elif [ -n "$came_back" ]; then
+    echo "No client runs on $DISPLAY any more: ending it."
+  fi
+}
 if [ -z "${DISPLAY:-}" ]; then
   # No display: a virtual one of our own, with a tray for the client's icon.
   number=99
@@ -113,4 +197,9 @@ status icon's menu and sign in with the same password as
 or, to see the data warning too, as
   $NEAR_LIMIT_EMAIL
 EOF
-"${AS_USER[@]}" DISPLAY="$DISPLAY" "$CLIENT"
+status=0
+"${AS_USER[@]}" DISPLAY="$DISPLAY" "$CLIENT" || status=$?
+# On a display of its own, the client may have ended for an update, whose monitor
+# starts the new client on the same display: the display stays while that runs.
+[ ${#PIDS[@]} -eq 0 ] || keep_display_while_a_client_runs
+exit "$status"

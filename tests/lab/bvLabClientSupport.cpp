@@ -1,6 +1,7 @@
 #include "tests/lab/bvLabClientSupport.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -608,6 +609,69 @@ bool isRunning(pid_t pid)
     const std::string stat = readProcFile(pid, "stat");
     const size_t end = stat.rfind(')');
     return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] != 'Z';
+}
+
+std::vector<pid_t> processesRunning(const fs::path& program, uid_t uid)
+{
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        struct stat st {};
+        boost::system::error_code error;
+        const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
+        if (!error && exe == program && ::stat(entry.path().c_str(), &st) == 0 && st.st_uid == uid)
+            found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+namespace {
+
+// Up to `size` bytes of `file` from `offset` on.
+std::string readAt(const fs::path& file, off_t offset, size_t size)
+{
+    std::string bytes(size, '\0');
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string();
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, &bytes[done], size - done, offset + static_cast<off_t>(done));
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+}  // namespace
+
+// The package record starts at 512 KiB with "UISO" and the size in four
+// big-endian bytes; the file is large, so its header is what is read while
+// waiting, the package's bytes only once it matches.
+bool updatePackageDownloaded(const fs::path& updateFolder, const fs::path& clientCache, int timeoutMs)
+{
+    const std::string offer = bvTest::readFile(updateFolder / "offer.json");
+    const size_t at = offer.find("\"file\": \"");
+    if (at == std::string::npos) return false;
+    const std::string name = offer.substr(at + 9, offer.find('"', at + 9) - at - 9);
+    const std::string package = bvTest::readFile(updateFolder / name);
+    if (package.empty()) return false;
+    const std::string header = std::string("UISO") + char(package.size() >> 24) + char(package.size() >> 16) +
+                               char(package.size() >> 8) + char(package.size());
+    const fs::path record = clientCache / "Update.1";
+    // The header is written before the bytes: a package still being written is
+    // compared again a while later.
+    std::chrono::steady_clock::time_point nextComparison;
+    return bvTest::waitUntil(
+        [&] {
+            if (std::chrono::steady_clock::now() < nextComparison || readAt(record, 524288, header.size()) != header)
+                return false;
+            nextComparison = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            return readAt(record, 524288 + header.size(), package.size()) == package;
+        },
+        timeoutMs);
 }
 
 }  // namespace bvLabClient

@@ -252,6 +252,15 @@ public:
     ClientTestTurn();
     bool locked() const { return taken(); }
 };
+// The processes of `uid` running `program` (as their namespace names it).
+std::vector<pid_t> processesRunning(const boost::filesystem::path& program, uid_t uid);
+
+// Whether the client whose cache folder is `clientCache` holds, within
+// `timeoutMs`, the package the lab's update folder `updateFolder` offers now
+// (its "offer.json" names it).
+bool updatePackageDownloaded(const boost::filesystem::path& updateFolder, const boost::filesystem::path& clientCache,
+                             int timeoutMs);
+
 // A field of /proc/<pid>/status, in kB for sizes; -1 when unknown.
 long statusField(pid_t pid, const std::string& field);
 // User plus system CPU time of a process so far, in seconds; -1 when unknown.

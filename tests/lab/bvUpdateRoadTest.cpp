@@ -10,7 +10,6 @@
 // off, is installed again. Each step leaves a picture in build/screenshots/update-road-NN-<step>.png.
 // Needs root, /dev/net/tun, namespaces, Xvfb, trayer, xdotool, ImageMagick and
 // tesseract.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,22 +66,6 @@ const QPoint kWelcomeSignInButton(257, 419);
 const QPoint kEmailField(190, 179);
 const QPoint kPasswordField(190, 239);
 
-// The processes of `uid` running `program`.
-std::vector<pid_t> processesRunning(const fs::path& program, uid_t uid)
-{
-    std::vector<pid_t> found;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        struct stat st {};
-        boost::system::error_code error;
-        const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
-        if (!error && exe == program && ::stat(entry.path().c_str(), &st) == 0 && st.st_uid == uid)
-            found.push_back(std::stoi(name));
-    }
-    return found;
-}
-
 class UpdateRoad : public ::testing::Test
 {
 protected:
@@ -118,13 +101,13 @@ protected:
     {
         // The client the update started is no child of the test's.
         if (user)
-            for (pid_t pid : processesRunning(installedClient, user->uid())) ::kill(pid, SIGTERM);
+            for (pid_t pid : bvLabClient::processesRunning(installedClient, user->uid())) ::kill(pid, SIGTERM);
         if (client) {
             if (client->pid() > 0) ::kill(client->pid(), SIGTERM);
             client->finish(10000);
         }
         if (user)
-            bvTest::waitUntil([&] { return processesRunning(installedClient, user->uid()).empty(); }, 10000);
+            bvTest::waitUntil([&] { return bvLabClient::processesRunning(installedClient, user->uid()).empty(); }, 10000);
         client.reset();
         display.reset();
         user.reset();
@@ -138,7 +121,7 @@ protected:
         pid_t pid = 0;
         bvTest::waitUntil(
             [&] {
-                const std::vector<pid_t> found = processesRunning(installedClient, user->uid());
+                const std::vector<pid_t> found = bvLabClient::processesRunning(installedClient, user->uid());
                 pid = found.size() == 1 ? found.front() : 0;
                 return pid != 0;
             },
@@ -278,50 +261,9 @@ protected:
 
     fs::path clientCache() const { return setup.home / "cache" / "com.brevanto.bv0212"; }
 
-    // Whether the client's record file holds the package the lab offers now,
-    // within `timeoutMs`. The package record starts at 512 KiB with "UISO" and
-    // the size in four big-endian bytes; the file is large, so its header is
-    // what is read while waiting, the package's bytes only once it matches.
     bool packageDownloaded(int timeoutMs)
     {
-        const std::string offer = bvTest::readFile(folder / "state" / "update" / "offer.json");
-        const size_t at = offer.find("\"file\": \"");
-        if (at == std::string::npos) return false;
-        const std::string name = offer.substr(at + 9, offer.find('"', at + 9) - at - 9);
-        const std::string package = bvTest::readFile(folder / "state" / "update" / name);
-        if (package.empty()) return false;
-        const std::string header = std::string("UISO") + char(package.size() >> 24) + char(package.size() >> 16) +
-                                   char(package.size() >> 8) + char(package.size());
-        const fs::path record = clientCache() / "Update.1";
-        // The header is written before the bytes: a package still being
-        // written is compared again a while later.
-        std::chrono::steady_clock::time_point nextComparison;
-        return bvTest::waitUntil(
-            [&] {
-                if (std::chrono::steady_clock::now() < nextComparison ||
-                    readAt(record, 524288, header.size()) != header)
-                    return false;
-                nextComparison = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-                return readAt(record, 524288 + header.size(), package.size()) == package;
-            },
-            timeoutMs);
-    }
-
-    // Up to `size` bytes of `file` from `offset` on.
-    static std::string readAt(const fs::path& file, off_t offset, size_t size)
-    {
-        std::string bytes(size, '\0');
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return std::string();
-        size_t done = 0;
-        while (done < size) {
-            const ssize_t n = ::pread(fd, &bytes[done], size - done, offset + static_cast<off_t>(done));
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        ::close(fd);
-        bytes.resize(done);
-        return bytes;
+        return bvLabClient::updatePackageDownloaded(folder / "state" / "update", clientCache(), timeoutMs);
     }
 
     // Whether the user's client logged `text` within `timeoutMs`.
