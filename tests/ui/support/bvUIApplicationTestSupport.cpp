@@ -2,10 +2,14 @@
 
 #include "components/core/thread/bvCORAsyncTask.h"
 
+#include <grp.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -33,6 +37,26 @@ std::string save(const bvIPC::Command& command)
     return out.str();
 }
 
+// The name of the group this test runs in: the client the test starts runs as
+// the same user, so a helper that admits it serves that client, root's or not.
+std::string ownGroupName()
+{
+    const gid_t gid = ::getegid();
+    std::vector<char> buffer(1024);
+    for (;;) {
+        group entry{};
+        group* found = nullptr;
+        const int error = ::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE && buffer.size() < (1u << 24)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (error != 0 || !found)
+            throw std::runtime_error("the group " + std::to_string(gid) + " this test runs in has no name");
+        return entry.gr_name;
+    }
+}
+
 }  // namespace
 
 HelperDouble::HelperDouble(const boost::filesystem::path& socketPath) : m_socketPath(socketPath)
@@ -42,6 +66,7 @@ HelperDouble::HelperDouble(const boost::filesystem::path& socketPath) : m_socket
 
 void HelperDouble::listen()
 {
+    const std::string group = ownGroupName();
     m_io.call([&] {
         m_server = std::make_unique<bvIPC::MessageServer>(m_io.io());
         m_server->sigClientConnected().connect([this](bvIPC::MessageServer::ClientID) {
@@ -50,7 +75,7 @@ void HelperDouble::listen()
         });
         m_server->sigMessageReceived().connect(
             [this](bvIPC::MessageServer::ClientID, const std::string& body) { onMessage(body); });
-        m_server->setAuthorisedGroup("root");
+        m_server->setAuthorisedGroup(group);
         m_server->startLocal(m_socketPath.string());
     });
 }
