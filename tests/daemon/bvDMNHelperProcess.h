@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <functional>
@@ -55,8 +56,9 @@ struct HelperTree
     boost::filesystem::path dnsState;
 
     boost::filesystem::path logFile() const { return cache / "com.brevanto.TarrokService.log"; }
-    // The account file of one user of the helper.
-    boost::filesystem::path accountFile(uid_t uid = 0) const
+    // The account file of one user of the helper; by default of the user the
+    // test runs as, whom a client of the test connects as.
+    boost::filesystem::path accountFile(uid_t uid = ::getuid()) const
     {
         return state / std::to_string(uid) / "account_info.bv";
     }
