@@ -80,7 +80,7 @@ public:
         bool activated = true;            // false: run the helper bare, with no socket
         std::vector<std::string> prefix;  // e.g. a namespace runner, ahead of everything
         boost::filesystem::path dataFolder;
-        std::string group;  // the group whose members it serves besides root; "" = built-in
+        std::string group;  // the group whose members it serves besides root; "" = built-in (root), own (a user)
         boost::filesystem::path openVPN;  // "" = the installed OpenVPN
         unsigned int attemptLimitMs = 0;  // 0 = the built-in limit
         boost::filesystem::path program;  // "" = the built helper

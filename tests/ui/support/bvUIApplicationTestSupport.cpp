@@ -2,14 +2,10 @@
 
 #include "components/core/thread/bvCORAsyncTask.h"
 
-#include <grp.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <sstream>
-#include <stdexcept>
-#include <vector>
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -22,6 +18,7 @@
 #include "application/commands/bvAPPRestartHelperCommand.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
+#include "tests/support/bvTestOwnGroup.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
@@ -37,26 +34,6 @@ std::string save(const bvIPC::Command& command)
     return out.str();
 }
 
-// The name of the group this test runs in: the client the test starts runs as
-// the same user, so a helper that admits it serves that client, root's or not.
-std::string ownGroupName()
-{
-    const gid_t gid = ::getegid();
-    std::vector<char> buffer(1024);
-    for (;;) {
-        group entry{};
-        group* found = nullptr;
-        const int error = ::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found);
-        if (error == ERANGE && buffer.size() < (1u << 24)) {
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        if (error != 0 || !found)
-            throw std::runtime_error("the group " + std::to_string(gid) + " this test runs in has no name");
-        return entry.gr_name;
-    }
-}
-
 }  // namespace
 
 HelperDouble::HelperDouble(const boost::filesystem::path& socketPath) : m_socketPath(socketPath)
@@ -66,7 +43,7 @@ HelperDouble::HelperDouble(const boost::filesystem::path& socketPath) : m_socket
 
 void HelperDouble::listen()
 {
-    const std::string group = ownGroupName();
+    const std::string group = bvTest::ownGroupName();
     m_io.call([&] {
         m_server = std::make_unique<bvIPC::MessageServer>(m_io.io());
         m_server->sigClientConnected().connect([this](bvIPC::MessageServer::ClientID) {
