@@ -21,6 +21,7 @@
 
 #include "account/bvACCVPNAccount.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
+#include "tests/support/bvTestOwnGroup.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
@@ -80,7 +81,11 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
                                          "BREVANTO_HELPER_STATE_DIR=" + tree.state.string(),
                                          "BREVANTO_HELPER_DNS_STATE_DIR=" + tree.dnsState.string()};
     if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
-    if (!options.group.empty()) environment.push_back("BREVANTO_HELPER_GROUP=" + options.group);
+    // Root is served whatever the group. A user's run serves its own client
+    // through the user's own group: the built-in one is the system's, which the
+    // user need not be in.
+    const std::string group = !options.group.empty() || ::geteuid() == 0 ? options.group : bvTest::ownGroupName();
+    if (!group.empty()) environment.push_back("BREVANTO_HELPER_GROUP=" + group);
     if (!options.openVPN.empty()) environment.push_back("BREVANTO_HELPER_OPENVPN=" + options.openVPN.string());
     if (options.attemptLimitMs != 0)
         environment.push_back("BREVANTO_HELPER_ATTEMPT_LIMIT_MS=" + std::to_string(options.attemptLimitMs));

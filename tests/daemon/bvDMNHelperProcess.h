@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <functional>
@@ -55,8 +56,9 @@ struct HelperTree
     boost::filesystem::path dnsState;
 
     boost::filesystem::path logFile() const { return cache / "com.brevanto.TarrokService.log"; }
-    // The account file of one user of the helper.
-    boost::filesystem::path accountFile(uid_t uid = 0) const
+    // The account file of one user of the helper; by default of the user the
+    // test runs as, whom a client of the test connects as.
+    boost::filesystem::path accountFile(uid_t uid = ::getuid()) const
     {
         return state / std::to_string(uid) / "account_info.bv";
     }
@@ -78,7 +80,7 @@ public:
         bool activated = true;            // false: run the helper bare, with no socket
         std::vector<std::string> prefix;  // e.g. a namespace runner, ahead of everything
         boost::filesystem::path dataFolder;
-        std::string group;  // the group whose members it serves besides root; "" = built-in
+        std::string group;  // the group whose members it serves besides root; "" = built-in (root), own (a user)
         boost::filesystem::path openVPN;  // "" = the installed OpenVPN
         unsigned int attemptLimitMs = 0;  // 0 = the built-in limit
         boost::filesystem::path program;  // "" = the built helper

@@ -188,6 +188,7 @@ TEST(Helper, SaveStateThenRestoreStateReturnsTheSameAccountsFromAPrivateFile)
 
 TEST(Helper, HoldsTheLockItsUnitNamesUntilItEnds)
 {
+    BV_REQUIRE_ROOT("takes the helper's daemon lock in a root-only folder");
     bvTest::TempDir dir("bvdmn-mutex");
     const HelperTree tree(dir.path());
     HelperProcess helper(tree);

@@ -455,7 +455,8 @@ TEST_F(ServiceTest, OnlyACorrectlySignedStagedPackageIsStarted)
     const bvPKGTest::TestKey key;
     const boost::filesystem::path pub = dir / "pub.pem";
     bvTest::writeFile(pub, key.publicPem());
-    // A client only root can change: the helper names it to the installer.
+    // A client only root can change, recorded where only root can: the helper
+    // names it to the installer.
     const bvTest::RootOnlyDir clientDir("bvvpn-client");
     const boost::filesystem::path client = clientDir / "BrevantoVPN";
     bvTest::writeFile(client, "#!/bin/sh\n");
@@ -498,9 +499,12 @@ TEST_F(ServiceTest, OnlyACorrectlySignedStagedPackageIsStarted)
             while (bvTest::readFile(marker).empty() && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             EXPECT_EQ(bvTest::readFile(marker), (settings.updateStagingFolder / "installer.config").native() + "\n");
-            // The client the helper was installed for, and the helper itself.
+            // The client the helper was installed for, and the helper itself. A
+            // user's run records it in files of the user's, which the helper
+            // never takes: it names no client there.
             const std::string parameters = bvPKGTest::gunzip(settings.updateStagingFolder / "installer.config");
-            EXPECT_NE(std::string::npos, parameters.find("\nkInstallParameterRestartUIBinary|" + client.native() + "\n"))
+            const std::string named = ::geteuid() == 0 ? client.native() : std::string();
+            EXPECT_NE(std::string::npos, parameters.find("\nkInstallParameterRestartUIBinary|" + named + "\n"))
                 << parameters;
             EXPECT_NE(std::string::npos,
                       parameters.find("\nkInstallParameterServiceBinary|" +

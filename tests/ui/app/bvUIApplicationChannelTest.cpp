@@ -91,7 +91,6 @@ struct BuiltHelper
 
 TEST(HelperChannel, OpensOnceOnTheFirstSignedOutStateNotAfterSignOutAndSignIn)
 {
-    BV_REQUIRE_ROOT("the built helper serves root");
     bvUITest::ApplicationRig rig;
     BuiltHelper helper(rig.environment().folder());
     bvTest::LogCapture log;
@@ -128,7 +127,7 @@ TEST(HelperChannel, OpensOnceOnTheFirstSignedOutStateNotAfterSignOutAndSignIn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return login.isLoggedIn(); }, 2000));
 
     // The saves reached the helper over the one connection.
-    ASSERT_TRUE(bvTest::waitUntil([&] { return boost::filesystem::exists(helper.tree.accountFile(0)); }, 10000))
+    ASSERT_TRUE(bvTest::waitUntil([&] { return boost::filesystem::exists(helper.tree.accountFile()); }, 10000))
         << helper.process->log();
     EXPECT_EQ(1u, log.count("ui", "DEBUG", "Connected to service.")) << log.dump();
     EXPECT_EQ(1u, log.count("ui", "DEBUG", "Restoring account settings.")) << log.dump();
@@ -236,7 +235,6 @@ class HelperLost : public ::testing::TestWithParam<LossRow>
 TEST_P(HelperLost, EndsTheClientOnceItCannotBeReachedUnlessItIsQuittingAnyway)
 {
     const LossRow& row = GetParam();
-    BV_REQUIRE_ROOT("the built helper serves root");
     bvUITest::ApplicationRig rig;
     BuiltHelper helper(rig.environment().folder());
     bvTest::LogCapture log;

@@ -32,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include "application/bvAPPHelperLayout.h"
-#include "application/bvAPPHelperPackage.h"
 #include "components/api/bvAPIEndpoint.h"
 #include "components/api/bvAPIRootCertificate.h"
 #include "components/filesystem/bvFSLockFile.h"
@@ -382,11 +381,13 @@ void runCopyOfThisTest(const fs::path& program, bool recordable, const fs::path&
 
 TEST_P(PkexecEnd, GivesTheCommandToRunAsRootOnlyWhenNobodyCouldBeAsked)
 {
+    BV_REQUIRE_ROOT("only a client run as root asks pkexec for a helper below the test's folder; a user's asks "
+                    "for the system's alone");
     const PkexecEndRow& row = GetParam();
     const char* const recordable = std::getenv(kClientRecordable);
     // Root's run names the client only where no one but root may change it: a
     // copy of this program tries both kinds of place, wherever the checkout is.
-    if (row.command && !recordable && ::geteuid() == 0) {
+    if (row.command && !recordable) {
         const bvTest::RootOnlyDir rootOnly("bvstart-client");
         bvTest::TempDir open("bvstart-client");
         fs::create_directories(open / "shared");
@@ -395,10 +396,9 @@ TEST_P(PkexecEnd, GivesTheCommandToRunAsRootOnlyWhenNobodyCouldBeAsked)
         runCopyOfThisTest(open / "shared" / "BrevantoVPN", false, open.path());
         return;
     }
-    // The client named: the package's through pkexec, else this program if recordable.
-    const fs::path client = ::geteuid() != 0 ? bvAPP::HelperPackage::client()
-                            : recordable && std::string(recordable) == "1" ? fs::read_symlink("/proc/self/exe")
-                                                                          : fs::path();
+    // The client named: this program where it is recordable.
+    const fs::path client =
+        recordable && std::string(recordable) == "1" ? fs::read_symlink("/proc/self/exe") : fs::path();
     bvTest::TempDir scratch("bvstart");
     StartupRig rig({{"BREVANTO_CLIENT_INSTALL_ROOT", (scratch / "root").string()}});
     std::vector<std::string> asked;
@@ -416,6 +416,7 @@ TEST_P(PkexecEnd, GivesTheCommandToRunAsRootOnlyWhenNobodyCouldBeAsked)
     char* argv[] = {program, nullptr};
     rig.app().initApp(argc, argv);
     EXPECT_TRUE(runUntilQuit(10000));
+    ASSERT_FALSE(asked.empty()) << "pkexec was never asked, so how it ended was never told";
     ASSERT_EQ(1u, closer.boxes().size());
     const std::string text = closer.boxes()[0].text.toStdString();
     if (row.outcome == bvAPP::PkexecOutcome::ToolMissing) {

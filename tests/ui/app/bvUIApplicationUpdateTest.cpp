@@ -4,12 +4,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <cstdio>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +114,9 @@ protected:
     {
         unpackUpdate();
         app().updateApplied();
+        // Known before anything can fail, so the test's end ends it.
+        if (app().updateMonitor && app().updateMonitor->id() > 0)
+            monitorsStarted.push_back(app().updateMonitor->id());
         ASSERT_EQ("PerformUpdate", helper.nextCommand(kWaitMs).value_or("nothing"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return monitorRan(); }, kWaitMs));
         monitor = monitorPid();
@@ -162,8 +165,23 @@ protected:
         fs::rename(program.string() + ".update", program);
     }
 
+    // A monitor the test's client started, left running or not, ends with the
+    // test, passed or failed: one that loops would outlive the suite. Only a
+    // child not yet collected is ended, never a process that took over its id.
+    void TearDown() override
+    {
+        for (const pid_t monitor : monitorsStarted) {
+            siginfo_t state{};
+            if (::waitid(P_PID, monitor, &state, WEXITED | WNOHANG | WNOWAIT) != 0)
+                continue;
+            ::kill(monitor, SIGKILL);
+            ::waitpid(monitor, nullptr, 0);
+        }
+    }
+
     // What the monitor does once it has written its record.
     std::string monitorTail;
+    std::vector<pid_t> monitorsStarted;
 
     bvUITest::ApplicationRig rig;
     bvUITest::HelperDouble helper{rig.environment().helperSocket()};
@@ -478,8 +496,6 @@ TEST_P(UpdateRequestLostTest, TheUpdateEndsOnceTheHelperIsBack)
     monitorTail = row.updateRan ? "exec sleep 60 3<&-\n" : "exec sleep 60\n";
     pid_t monitor = 0;
     ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
-    // A monitor left running is ended with the test, whatever became of it.
-    const std::shared_ptr<void> endMonitor(nullptr, [monitor](void*) { ::kill(monitor, SIGKILL); });
     app().updateStoppedTunnel = true;  // as updateApplied leaves a tunnel that was up
     ModalBoxAnswer answer(QMessageBox::Ok, 3 * kWaitMs);
 
@@ -737,7 +753,6 @@ TEST_P(TwoMembersUpdateTest, EndsForItsMonitorOnlyWhenTheMonitorWasTold)
         monitorTail.replace(toldAt, 6, (record / "told").string());
     pid_t monitor = 0;
     ASSERT_NO_FATAL_FAILURE(applyUntilTheMonitorRuns(monitor));
-    const std::shared_ptr<void> endMonitor(nullptr, [monitor](void*) { ::kill(monitor, SIGKILL); });
     auto* words = app().updateRestart.findChild<QTimer*>("updateRestartWordsShown");
     auto* toldLimit = app().monitorWatch.findChild<QTimer*>("updateMonitorToldLimit");
     ASSERT_TRUE(words && toldLimit);

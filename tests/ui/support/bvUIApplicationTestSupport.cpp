@@ -18,6 +18,7 @@
 #include "application/commands/bvAPPRestartHelperCommand.h"
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
+#include "tests/support/bvTestOwnGroup.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
@@ -42,6 +43,7 @@ HelperDouble::HelperDouble(const boost::filesystem::path& socketPath) : m_socket
 
 void HelperDouble::listen()
 {
+    const std::string group = bvTest::ownGroupName();
     m_io.call([&] {
         m_server = std::make_unique<bvIPC::MessageServer>(m_io.io());
         m_server->sigClientConnected().connect([this](bvIPC::MessageServer::ClientID) {
@@ -50,7 +52,7 @@ void HelperDouble::listen()
         });
         m_server->sigMessageReceived().connect(
             [this](bvIPC::MessageServer::ClientID, const std::string& body) { onMessage(body); });
-        m_server->setAuthorisedGroup("root");
+        m_server->setAuthorisedGroup(group);
         m_server->startLocal(m_socketPath.string());
     });
 }

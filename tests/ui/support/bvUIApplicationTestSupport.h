@@ -28,7 +28,8 @@ namespace bvUITest {
 // records every command it receives by name and sends the helper's
 // notifications to every client. Commands are recorded as "Start", "Stop",
 // "Cancel", "PerformUpdate", "restore_state", "save_state",
-// "restart_replaced_helper", or "(other)" for anything else.
+// "restart_replaced_helper", or "(other)" for anything else. It admits root and
+// the group the test runs in, so the client a user's test starts is served too.
 class HelperDouble
 {
 public:
