@@ -7,7 +7,8 @@
 # land in a tmpfs of the namespace's own; in them, as the lab and its update
 # leave them: the client installed by its install step with the build's
 # prefix, the helper installed with the install tool (units, the group
-# brevanto, the record of the installed client) and its drop folder, the
+# brevanto, the record of the installed client, install data with service
+# files of a lab's kind) and its drop folder, the
 # helper, the packaged helper and the client with their version raised by one
 # in its last part, the way the lab makes its update package. systemd is out of
 # sight (the install tool enables nothing). No test may depend on any of it.
@@ -75,8 +76,20 @@ print(new)
 RAISE
   ) || { say "cannot raise the version"; exit 1; }
 
+  # The install data the lab installs with: that of the package and the service files
+  # of a lab (an authority, a tls-auth key, an update key).
+  data=$scratch/helper-data
+  mkdir -m 0755 "$data"
+  cp "$prefix/libexec/brevanto-vpn/package/helper-data/"* "$data/"
+  openssl req -x509 -newkey ed25519 -nodes -keyout "$scratch/ca.key" -subj /CN=bvtest-lab-ca -days 2 \
+    -out "$data/ca.crt" 2>/dev/null
+  cp "$data/ca.crt" "$data/cipherca.crt"
+  openssl genpkey -algorithm ed25519 -out "$scratch/update-key.pem" 2>/dev/null
+  openssl pkey -in "$scratch/update-key.pem" -pubout -out "$data/update-key.pem"
+  (umask 077 && openssl rand -hex 256 | fold -w 32 | { echo "-----BEGIN OpenVPN Static key V1-----"; cat; \
+    echo "-----END OpenVPN Static key V1-----"; } > "$data/ta.key")
   "$build/targets/helper-install/brevanto-helper-install" --helper "$scratch/$helper" \
-    --data "$prefix/libexec/brevanto-vpn/package/helper-data" --client "$prefix/bin/BrevantoVPN" \
+    --data "$data" --client "$prefix/bin/BrevantoVPN" \
     > "$scratch/install.log" 2>&1 || { cat "$scratch/install.log" >&2; say "cannot install the helper"; exit 1; }
   # The drop folder the lab makes beside the helper.
   install -d -m 0755 /var/cache/com.brevanto.bv0212

@@ -38,7 +38,8 @@ HelperTree::HelperTree(const fs::path& root)
       desktop(root / "desktop"),
       userData(root / "userdata"),
       output(root / "helper.out"),
-      dnsState(root / "dns")
+      dnsState(root / "dns"),
+      noInstallData(root / "no-install-data")
 {
 }
 
@@ -79,7 +80,8 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
                                          "BREVANTO_HELPER_CACHE_DIR=" + tree.cache.string(),
                                          "BREVANTO_HELPER_STATE_DIR=" + tree.state.string(),
                                          "BREVANTO_HELPER_DNS_STATE_DIR=" + tree.dnsState.string()};
-    if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
+    environment.push_back("BREVANTO_HELPER_DATA_DIR=" +
+                          (options.dataFolder.empty() ? tree.noInstallData : options.dataFolder).string());
     if (!options.group.empty()) environment.push_back("BREVANTO_HELPER_GROUP=" + options.group);
     if (!options.openVPN.empty()) environment.push_back("BREVANTO_HELPER_OPENVPN=" + options.openVPN.string());
     if (options.attemptLimitMs != 0)
