@@ -3,8 +3,8 @@
 # README's run command leaves the machine then, in a mount namespace that ends
 # with the command, so the machine itself is untouched:
 #   bvAPPRunWithNewerHelperOnRoot.sh BUILD SOURCE COMMAND [ARGUMENT...]
-# /usr/local, /etc, /var/lib and /var/cache are overlays there whose changes
-# land in a tmpfs of the namespace's own; in them, as the lab and its update
+# /usr/local, /var/lib and /var/cache are overlays there whose changes land in
+# a tmpfs of the namespace's own, /etc a copy there; in them, as the lab and its update
 # leave them: the client installed by its install step with the build's
 # prefix, the helper installed with the install tool (units, the group
 # brevanto, the record of the installed client, install data with service
@@ -34,8 +34,13 @@ unshare --mount --propagation private bash -eu -c '
   shift 3
   mount --make-rprivate /
   mount -t tmpfs -o mode=0700,nosuid,nodev bvtest-newer-helper "$scratch"
+  # /etc is a copy, not an overlay: a lock the machine takes on its account
+  # files (another test running groupadd) would show through an overlay and
+  # turn away the account tools in here.
+  cp -a /etc "$scratch/etc"
+  mount --bind "$scratch/etc" /etc
   n=0
-  for folder in /usr/local /etc /var/lib /var/cache; do
+  for folder in /usr/local /var/lib /var/cache; do
     mkdir -p "$folder"
     n=$((n + 1))
     mkdir "$scratch/upper$n" "$scratch/work$n"
