@@ -62,10 +62,14 @@ std::string joinedWords(const std::string& text)
     return said;
 }
 
-// The client as the member, with nothing of the test's environment but `settings`.
-pid_t startClientAs(uid_t uid, const std::vector<std::string>& settings, const fs::path& output)
+// The client as the member, with nothing of the test's environment but `settings`,
+// run through `system` (the command prefix of a private system).
+pid_t startClientAs(const std::vector<std::string>& system, uid_t uid, const std::vector<std::string>& settings,
+                    const fs::path& output)
 {
-    std::vector<std::string> arguments = bvTest::checkoutReachableByAll();
+    std::vector<std::string> arguments = system;
+    const std::vector<std::string> reachable = bvTest::checkoutReachableByAll();
+    arguments.insert(arguments.end(), reachable.begin(), reachable.end());
     arguments.insert(arguments.end(), {"/usr/bin/setpriv", "--reuid", std::to_string(uid), "--regid",
                                        std::to_string(uid), "--clear-groups", "/usr/bin/env", "-i"});
     arguments.insert(arguments.end(), settings.begin(), settings.end());
@@ -87,11 +91,17 @@ pid_t startClientAs(uid_t uid, const std::vector<std::string>& settings, const f
 }
 
 // Either setting alone is enough to keep the client from asking: each would
-// become root's files, units or socket group.
+// become root's files, units or socket group. Without an install root of its
+// own the client looks at the helper on "/", which an update may have left newer
+// than this build (one it rightly leaves alone): the client runs on a "/" of the
+// test's own, with no helper installed.
 TEST(ClientInstallRequest, AMembersClientHandsRootNeitherTheInstallRootNorTheGroupOfItsEnvironment)
 {
     BV_REQUIRE_ROOT("runs the built client as another uid");
     BV_REQUIRE(::access("/usr/bin/setpriv", X_OK) == 0 ? "" : "needs /usr/bin/setpriv");
+    bvAPPTest::PrivateSystem system(BV_INSTALL_PREFIX);
+    const std::vector<std::string> privately = system.hold();
+    ASSERT_FALSE(privately.empty()) << "cannot set up the private system";
     struct Row
     {
         const char* name;
@@ -127,7 +137,7 @@ TEST(ClientInstallRequest, AMembersClientHandsRootNeitherTheInstallRootNorTheGro
         if (row.ownRoot) settings.push_back("BREVANTO_CLIENT_INSTALL_ROOT=" + (home / "root").string());
         if (row.group) settings.push_back(std::string("BREVANTO_CLIENT_HELPER_GROUP=") + row.group);
 
-        const pid_t client = startClientAs(kMember, settings, base / "client.out");
+        const pid_t client = startClientAs(privately, kMember, settings, base / "client.out");
         ASSERT_GT(client, 0);
         // Once it has given up on the helper it shows its box, which nobody closes here.
         const bool gaveUp = bvTest::waitUntil(

@@ -39,7 +39,8 @@ HelperTree::HelperTree(const fs::path& root)
       desktop(root / "desktop"),
       userData(root / "userdata"),
       output(root / "helper.out"),
-      dnsState(root / "dns")
+      dnsState(root / "dns"),
+      noInstallData(root / "no-install-data")
 {
 }
 
@@ -80,7 +81,8 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
                                          "BREVANTO_HELPER_CACHE_DIR=" + tree.cache.string(),
                                          "BREVANTO_HELPER_STATE_DIR=" + tree.state.string(),
                                          "BREVANTO_HELPER_DNS_STATE_DIR=" + tree.dnsState.string()};
-    if (!options.dataFolder.empty()) environment.push_back("BREVANTO_HELPER_DATA_DIR=" + options.dataFolder.string());
+    environment.push_back("BREVANTO_HELPER_DATA_DIR=" +
+                          (options.dataFolder.empty() ? tree.noInstallData : options.dataFolder).string());
     // Root is served whatever the group. A user's run serves its own client
     // through the user's own group: the built-in one is the system's, which the
     // user need not be in.

@@ -54,6 +54,10 @@ struct HelperTree
     // What OpenVPN's scripts leave for the helper to restore (the helper's
     // /run/brevanto-vpn, which the machine's own helper uses).
     boost::filesystem::path dnsState;
+    // The install data of a helper a test gives none: nothing is there, as on a
+    // machine without an install, whatever the machine's installed data folder
+    // holds (an update's key, its record of the installed client).
+    boost::filesystem::path noInstallData;
 
     boost::filesystem::path logFile() const { return cache / "com.brevanto.TarrokService.log"; }
     // The account file of one user of the helper; by default of the user the
@@ -79,7 +83,7 @@ public:
     {
         bool activated = true;            // false: run the helper bare, with no socket
         std::vector<std::string> prefix;  // e.g. a namespace runner, ahead of everything
-        boost::filesystem::path dataFolder;
+        boost::filesystem::path dataFolder;  // "" = the tree's, with nothing installed
         std::string group;  // the group whose members it serves besides root; "" = built-in (root), own (a user)
         boost::filesystem::path openVPN;  // "" = the installed OpenVPN
         unsigned int attemptLimitMs = 0;  // 0 = the built-in limit
