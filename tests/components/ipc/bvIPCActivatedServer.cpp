@@ -3,6 +3,7 @@
 // client leaves, 2 when no socket was handed over, 3 after 20 s.
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "components/core/thread/bvCORProgramEnd.h"
 #include "components/ipc/bvIPCMessageServer.h"
 #include "components/ipc/bvIPCSocketActivation.h"
+#include "tests/support/bvTestOwnGroup.h"
 
 int main()
 {
@@ -30,6 +32,10 @@ int main()
 
     boost::asio::io_context io;
     bvIPC::MessageServer server(io);
+    // Its client is the test, run as the same user: root is served whatever the
+    // group, a user through the group it runs in.
+    if (::geteuid() != 0)
+        server.setAuthorisedGroup(bvTest::ownGroupName());
     server.sigMessageReceived().connect([&](bvIPC::MessageServer::ClientID id, const std::string& body) {
         server.sendMessage(id, path + "|" + body);
     });

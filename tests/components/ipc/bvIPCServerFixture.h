@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 
@@ -7,13 +9,16 @@
 
 #include "components/ipc/bvIPCMessageServer.h"
 #include "tests/components/ipc/bvIPCTestSupport.h"
+#include "tests/support/bvTestOwnGroup.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace bvIPCTest {
 
 // A message server on a socket path of its own, run by an I/O thread; every
 // signal it raises is recorded as "connected <id>", "disconnected <id>" or
-// "message <id> <body>".
+// "message <id> <body>". Its clients run as the test's user: root is served
+// whatever the group, a user's run through the group it runs in, as the
+// built-in group is the system's, which the user need not be in.
 class ServerFixture : public ::testing::Test
 {
 protected:
@@ -22,6 +27,8 @@ protected:
         m_path = (m_dir / "server.sock").string();
         m_io.call([this] {
             m_server = std::make_unique<bvIPC::MessageServer>(m_io.io());
+            if (::geteuid() != 0)
+                m_server->setAuthorisedGroup(bvTest::ownGroupName());
             m_server->sigClientConnected().connect(
                 [this](bvIPC::MessageServer::ClientID id) { m_events.add("connected " + std::to_string(id)); });
             m_server->sigClientDisconnected().connect(
