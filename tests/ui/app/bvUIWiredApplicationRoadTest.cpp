@@ -450,7 +450,8 @@ INSTANTIATE_TEST_SUITE_P(WiredApplication, RegionSwitches, ::testing::ValuesIn(k
                          });
 
 // A probe still running when monitoring stops (the client is quitting) has no
-// say: a captive portal it would have found moves no state.
+// say: a captive portal it would have found moves no state. The stop interrupts
+// it, so it ends either way: found complete just before, or interrupted.
 TEST(WiredApplication, AProbeThatEndsAfterMonitoringStoppedIsDropped)
 {
     bvUITest::TestPageServer page;
@@ -461,7 +462,11 @@ TEST(WiredApplication, AProbeThatEndsAfterMonitoringStoppedIsDropped)
 
     wired.app().reachabilityMonitor.startNetworkTest();
     wired.app().reachabilityMonitor.stopMonitoring();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.containsText("Network Testing Complete."); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return log.containsText("Network Testing Complete.") || log.containsText("Network Testing Interrupted.");
+        },
+        kWaitMs));
     wired.pump(500);
 
     EXPECT_EQ("disconnected", wired.connectionState());
