@@ -131,7 +131,9 @@ protected:
         desktop.reset();
         system.reset();  // ends everything still running on it
         user.reset();
-        EXPECT_EQ(machineClient, bvTest::fileDigest("/usr/local/bin/BrevantoVPN")) << "the machine's / changed";
+        // Compared only once taken: a run skipped before it (not root) did nothing.
+        if (machineClient)
+            EXPECT_EQ(*machineClient, bvTest::fileDigest("/usr/local/bin/BrevantoVPN")) << "the machine's / changed";
     }
 
     fs::path home() const { return dir / "home"; }
@@ -282,7 +284,7 @@ protected:
 
     bvLabClient::ClientTestTurn lock;
     bvTest::TempDir dir{"bvrunupdate"};
-    std::string machineClient;
+    std::optional<std::string> machineClient;
     std::unique_ptr<bvLabClient::ThrowawayUser> user;
     std::unique_ptr<bvAPPTest::PrivateSystem> system;
     std::vector<std::string> held;
