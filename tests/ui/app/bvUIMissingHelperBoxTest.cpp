@@ -20,6 +20,7 @@
 
 #include "application/bvAPPHelperPackage.h"
 #include "tests/application/bvAPPPrivateSystem.h"
+#include "tests/support/bvTestReachable.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -43,18 +44,6 @@ const char* const kMissingText =
     "%1\n\nIn Brevanto's source folder, start it with this command, which installs the helper service and then "
     "starts Brevanto:\n\n%2\n\nOr have an administrator install Brevanto by running this command as root in the "
     "source folder, then start the installed Brevanto:\n\n%3";
-
-// Why a member cannot run the built client where it is ("" when they can).
-std::string whyNotRunnableByOthers()
-{
-    for (fs::path folder = fs::path(BV_TEST_CLIENT).parent_path(); !folder.empty() && folder != "/";
-         folder = folder.parent_path()) {
-        struct stat st {};
-        if (::stat(folder.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH))
-            return "other users cannot reach the built client through " + folder.string();
-    }
-    return "";
-}
 
 // The box's title and text as the language's catalogue gives them.
 struct Expected
@@ -88,7 +77,6 @@ protected:
         BV_REQUIRE(fs::exists("/usr/bin/Xvfb") ? "" : "needs /usr/bin/Xvfb (scripts/install-deps.sh installs it)");
         BV_REQUIRE(fs::exists("/usr/bin/xdotool") ? "" : "needs /usr/bin/xdotool (scripts/install-deps.sh installs it)");
         BV_REQUIRE(::access("/usr/bin/setpriv", X_OK) == 0 ? "" : "needs /usr/bin/setpriv");
-        BV_REQUIRE(whyNotRunnableByOthers());
         m_display = std::make_unique<bvUITest::VirtualDisplay>();
         m_held = m_system.hold();
         ASSERT_FALSE(m_held.empty()) << "the private system did not come up";
@@ -105,6 +93,9 @@ protected:
             ::chmod((home / folder).c_str(), 0700);
         }
         std::vector<std::string> arguments = m_held;
+        // A checkout in a home folder (0700) is out of the member's reach otherwise.
+        const std::vector<std::string> reachable = bvTest::checkoutReachableByAll();
+        arguments.insert(arguments.end(), reachable.begin(), reachable.end());
         arguments.insert(arguments.end(), {"/usr/bin/setpriv", "--reuid", std::to_string(kMember), "--regid",
                                            std::to_string(kMember), "--clear-groups", "/usr/bin/env", "-i",
                                            "PATH=/usr/bin:/bin", "HOME=" + home.string(),
