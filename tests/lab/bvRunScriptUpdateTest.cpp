@@ -34,6 +34,7 @@
 #include "tests/lab/bvFirstRunDesktop.h"
 #include "tests/lab/bvFirstRunLayout.h"
 #include "tests/lab/bvLabClientSupport.h"
+#include "tests/support/bvTestReachable.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -115,6 +116,14 @@ protected:
         system->hide("/run");
         held = system->hold();
         if (held.empty()) GTEST_SKIP() << "cannot set up the private system here";
+        // run.sh starts the build's client as the user: a checkout in a home
+        // folder (0700) is out of their reach otherwise.
+        const std::vector<std::string> reachable = bvTest::checkoutMadeReachableHere();
+        if (!reachable.empty()) {
+            std::vector<std::string> command = held;
+            command.insert(command.end(), reachable.begin(), reachable.end());
+            ASSERT_EQ(0, bvVPNRoad::run(command, 20000, &said)) << said;
+        }
     }
 
     void TearDown() override

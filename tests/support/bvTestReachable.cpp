@@ -56,9 +56,10 @@ bool closedToOthers(const fs::path& folder)
     return ::stat(folder.c_str(), &status) == 0 && !(status.st_mode & S_IXOTH);
 }
 
-}  // namespace
-
-std::vector<std::string> reachableByAll(const std::vector<fs::path>& folders)
+// The shell command that covers the closed folders on the way to `folders` in
+// the mount namespace it runs in, then runs what follows "--"; empty when there
+// are none.
+std::vector<std::string> coveringCommand(const std::vector<fs::path>& folders)
 {
     // Each closed folder with the entries to bring back, parents first (paths
     // compare element by element); an empty set for a folder asked for: all of it.
@@ -78,8 +79,7 @@ std::vector<std::string> reachableByAll(const std::vector<fs::path>& folders)
     }
     for (const fs::path& folder : whole) closed[folder].clear();
     if (closed.empty()) return {};
-    std::vector<std::string> argv{"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", kScript,
-                                  "sh"};
+    std::vector<std::string> argv{"/bin/sh", "-c", kScript, "sh"};
     for (const auto& [folder, entries] : closed) {
         argv.push_back(folder.string());
         argv.push_back(whole.count(folder) ? "0" : std::to_string(entries.size()));
@@ -89,9 +89,25 @@ std::vector<std::string> reachableByAll(const std::vector<fs::path>& folders)
     return argv;
 }
 
+}  // namespace
+
+std::vector<std::string> reachableByAll(const std::vector<fs::path>& folders)
+{
+    std::vector<std::string> argv = coveringCommand(folders);
+    if (!argv.empty()) argv.insert(argv.begin(), {"/usr/bin/unshare", "--mount", "--propagation", "private"});
+    return argv;
+}
+
 std::vector<std::string> checkoutReachableByAll()
 {
     return reachableByAll({BV_CHECKOUT_SOURCE_DIR, BV_CHECKOUT_BUILD_DIR});
+}
+
+std::vector<std::string> checkoutMadeReachableHere()
+{
+    std::vector<std::string> argv = coveringCommand({BV_CHECKOUT_SOURCE_DIR, BV_CHECKOUT_BUILD_DIR});
+    if (!argv.empty()) argv.push_back("/bin/true");
+    return argv;
 }
 
 }  // namespace bvTest

@@ -23,4 +23,9 @@ std::vector<std::string> reachableByAll(const std::vector<boost::filesystem::pat
 // build tree loads (its resources, its web engine module, the helper's data).
 std::vector<std::string> checkoutReachableByAll();
 
+// The command that makes this checkout reachable so in the mount namespace it
+// runs in, for every process that namespace holds later (a private system a
+// test keeps); empty when everyone may pass it already.
+std::vector<std::string> checkoutMadeReachableHere();
+
 }  // namespace bvTest
