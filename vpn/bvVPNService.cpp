@@ -637,7 +637,10 @@ bool Service::Impl::shutdown()
 
 void Service::Impl::performUpdate(const boost::filesystem::path& stagedPackage, int monitorPort, uid_t monitorOwner)
 {
-    boost::lock_guard<boost::recursive_mutex> lock(m_stateMutex);
+    // Not under the state lock: the installer's start waits for its exec,
+    // which nothing bounds, and a tunnel's stop or the service's end must not
+    // wait with it.
+    boost::lock_guard<boost::mutex> lock(m_updateMutex);
     BV_LOG_DEBUG(getLogger(), "VPNService: Requesting Perform Update...");
     std::string reason;
     UpdateInstaller installer(m_settings.updatePublicKey, m_settings.updateStagingFolder);

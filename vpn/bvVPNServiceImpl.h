@@ -162,6 +162,8 @@ private:
     // still to be raised. Apart from the state, which OpenVPN's own reports may
     // turn back to Started or Starting while it is being stopped.
     bool m_stopUnderWay = false;
+    // One installer's start at a time, apart from the tunnel's state.
+    boost::mutex m_updateMutex;
     mutable boost::recursive_mutex m_stateMutex;
     boost::condition_variable_any m_stateCondition;
     DaemonLock m_daemonLock;
