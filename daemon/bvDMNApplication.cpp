@@ -31,6 +31,7 @@
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/core/thread/bvCORLogSession.h"
 #include "components/core/thread/bvCOROwnedThreads.h"
+#include "components/core/thread/bvCORProgramEnd.h"
 #include "components/ipc/bvIPCCommandSerializer.h"
 #include "components/ipc/bvIPCMessageServer.h"
 #include "components/ipc/bvIPCResponder.h"
@@ -40,6 +41,7 @@
 #include "vpn/bvVPNMemberProcess.h"
 #include "vpn/bvVPNRequester.h"
 #include "vpn/bvVPNService.h"
+#include "vpn/bvVPNStagingRequestFolder.h"
 #include "vpn/bvVPNStartedNotificationCommand.h"
 #include "vpn/bvVPNUpdateStager.h"
 
@@ -176,12 +178,18 @@ public:
         std::string reason;
         if (!bvVPN::MemberProcess::keepRecordIn(settings.memberChildrenFolder, reason))
             BV_LOG_ERROR(getLogger(), "Processes given up on are counted in this life only: " << reason);
-        // What an earlier life could not empty is tried again.
+        // What an earlier life could not empty is tried again, and what one
+        // ended while copying an update package in is removed.
         staleFolders.sweep();
+        bvVPN::StagingRequestFolder::removeLeftBehind(settings.updateStagingFolder);
         service.sigConnected().connect([this](const bvNET::Endpoint& endpoint) { onVPNServiceConnected(endpoint); });
         service.sigDisconnected().connect([this] { sendConnectionStateCommand(Notification::Disconnected); });
         service.sigReconnecting().connect([this] { sendConnectionStateCommand(Notification::Reconnecting); });
-        service.sigStopped().connect([this] { sendConnectionStateCommand(Notification::Stopped); });
+        service.sigStopped().connect([this] {
+            sendConnectionStateCommand(Notification::Stopped);
+            // Behind the notification: its clients hear it before the end it may decide.
+            boost::asio::post(io, [this] { onTunnelStopped(); });
+        });
         service.sigTunnelDriverLoadError().connect(
             [this] { sendConnectionStateCommand(Notification::TunnelDriverLoadError); });
         service.sigFatalError().connect([this](const std::string& message) { onVPNServiceFatalError(message); });
@@ -193,25 +201,33 @@ public:
 
     // Every thread that works for the helper has ended before logging and the
     // crash handler go: the service's own threads, then the worker pool's (whose
-    // statics would otherwise be torn down after main(), as logging is).
+    // statics would otherwise be torn down after main(), as logging is). What
+    // is stuck where nothing reaches it can be neither ended nor joined: each
+    // wait has its bound, and the helper ends without what outlived it, but
+    // only once the service has ended, so that the tunnel, its resolver and
+    // its routes are given back in this life whatever else is given up on.
     ~Impl()
     {
-        // A staging under way may yet start its installer, which is why it is
-        // waited for; but not without a bound: one stuck where nothing reaches
-        // it can be neither ended nor joined, and the helper ends without it.
+        // No staging hands a package on from here; one handing over already may
+        // yet start its installer, which is why it is waited for below.
+        updateStager.close();
+        const bool serviceEnded = service.shutdown();
         if (!updateStager.finish(std::chrono::duration_cast<std::chrono::milliseconds>(
                 bvVPN::UpdateStager::kEndWait))) {
             BV_LOG_ERROR(getLogger(), "Terminating daemon without the update staging that did not end.");
             std::_Exit(0);
         }
-        if (!service.shutdown()) {
+        if (!serviceEnded) {
             // A connection attempt stuck in the kernel (a file system that never
             // answers) can be neither ended nor joined, and the worker pool would
             // wait for it at exit: the helper ends here, and that thread with it.
             BV_LOG_ERROR(getLogger(), "Terminating daemon without the connection attempt that did not end.");
             std::_Exit(0);
         }
-        bvCOR::finish();
+        if (!bvCOR::finishWithin(bvCOR::kProgramEndLimit)) {
+            BV_LOG_ERROR(getLogger(), "Terminating daemon without the worker pool's task that did not end.");
+            std::_Exit(0);
+        }
         // A thread whose owner went on it (it could not join itself) is waited for too.
         bvCOR::OwnedThreads::joinLeftBehind();
     }
@@ -393,18 +409,65 @@ private:
             endTunnelOfAbsentOwner();
             return;
         }
-        endTunnel();
         // The helper is ending already (a stop signal, an update) and the server's
         // stop is what closes this client: that end was said and is on its way.
-        if (ending) return;
+        if (ending) {
+            endTunnel();
+            return;
+        }
+        // The helper ends once the tunnel has; meanwhile this thread serves whoever
+        // comes (an OpenVPN that hangs is given the stop limit, twice).
+        if (!beginTunnelEnd()) endHelper();
+    }
+
+    // Called once nobody is left and no tunnel runs.
+    void endHelper()
+    {
         BV_LOG_INFO(getLogger(), "Terminating daemon.");
-        // A client that connected while this handler waited is served and the
-        // helper stays: the timer's handler runs after connections already
-        // accepted have been counted.
+        // A client that connected meanwhile is served and the helper stays: the
+        // timer's handler runs after connections already accepted have been
+        // counted.
         const auto shutdown = boost::make_shared<boost::asio::steady_timer>(io, std::chrono::milliseconds(0));
         shutdown->async_wait([this, shutdown](const boost::system::error_code& error) {
             if (!error && clientCount == 0) stop();
         });
+    }
+
+    // Stops a running tunnel, or cancels one being made, without waiting; true
+    // when an end (this one, or a Stop or Cancel a client asked for) is under
+    // way, whose "stopped" onTunnelStopped() then hears. A Start meanwhile is
+    // refused, as during any Stop: to the tunnel's owner with "disconnected"
+    // and "stopped", to anyone else as the tunnel of another user.
+    bool beginTunnelEnd()
+    {
+        if (service.isStarted()) {
+            BV_LOG_INFO(getLogger(), "VPN Service still running.  Terminating...");
+            tunnelEndSaid = "Finished terminating VPN service.";
+            service.stopAsync();
+        } else if (service.isStarting()) {
+            BV_LOG_INFO(getLogger(), "VPN Service is connecting.  Canceling...");
+            tunnelEndSaid = "Finished canceling VPN service.";
+            service.cancelAsync();
+        } else if (!tunnelEnding && !service.stopUnderWay()) {
+            return false;
+        }
+        // Even when the service stopped on its own just now: its "stopped" was
+        // raised after this, or is queued here already.
+        tunnelEnding = true;
+        return true;
+    }
+
+    // On the I/O thread, for each "stopped" the service raised.
+    void onTunnelStopped()
+    {
+        // A Start refused while the end is under way is told "stopped" too.
+        if (!tunnelEnding || service.stopUnderWay()) return;
+        tunnelEnding = false;
+        if (!tunnelEndSaid.empty()) BV_LOG_INFO(getLogger(), tunnelEndSaid);
+        tunnelEndSaid.clear();
+        // A client who came meanwhile is served, and the helper stays for them.
+        if (clientCount != 0 || ending) return;
+        if (!beginTunnelEnd()) endHelper();
     }
 
     void onStopSignal(int number)
@@ -446,7 +509,7 @@ private:
             if (peer.known() && peer.uid == owner.uid) return;
         }
         BV_LOG_INFO(getLogger(), "The tunnel's owner, uid " << owner.uid << ", has no connection left.");
-        endTunnel();
+        beginTunnelEnd();
     }
 
     void onVPNServiceConnected(const bvNET::Endpoint& endpoint)
@@ -543,6 +606,8 @@ private:
     bvAPP::ReplacedHelperRestart restart;
     unsigned long long clientCount = 0;
     bool ending = false;  // I/O thread only: the helper's end was decided, for good
+    bool tunnelEnding = false;  // I/O thread only: a tunnel's end is under way, its "stopped" awaited
+    std::string tunnelEndSaid;  // I/O thread only: what is logged once it has ended
     std::set<bvIPC::MessageServer::ClientID> clients;  // I/O thread only
     std::map<bvIPC::MessageServer::ClientID, std::string> logSessions;  // whom each client's lines are charged to
 };

@@ -45,9 +45,20 @@ std::vector<std::string> namesIn(int folder)
     return names;
 }
 
+// The folder `name` below `parent`, opened without following a link, when it
+// is root's alone (the running helper's own); else an invalid descriptor.
+bvFS::Descriptor openRootsOwnFolder(int parent, const char* name)
+{
+    bvFS::Descriptor folder(openFolderAt(parent, name));
+    struct stat st {};
+    if (!folder.valid() || ::fstat(folder.get(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+        return bvFS::Descriptor();
+    return folder;
+}
+
 // Request folders whose helper has ended: a request's folder is named after
 // the helper's pid.
-void removeLeftBehind(int incoming)
+void removeEndedHelpersFolders(int incoming)
 {
     for (const std::string& name : namesIn(incoming)) {
         const pid_t pid = static_cast<pid_t>(::atol(name.c_str()));
@@ -67,6 +78,18 @@ bool removeTreeAt(int parent, const std::string& name)
     return ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
+void StagingRequestFolder::removeLeftBehind(const boost::filesystem::path& stagingFolder)
+{
+    // Only a folder that is root's alone is the helper's own: anything else is
+    // left for the next request's make() to refuse or repair.
+    const bvFS::Descriptor staging(::open(stagingFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!staging.valid() || ::fstat(staging.get(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+        return;
+    const bvFS::Descriptor incoming = openRootsOwnFolder(staging.get(), kIncoming);
+    if (incoming.valid()) removeEndedHelpersFolders(incoming.get());
+}
+
 StagingRequestFolder::~StagingRequestFolder()
 {
     if (m_incoming.valid() && !m_name.empty()) removeTreeAt(m_incoming.get(), m_name);
@@ -81,15 +104,12 @@ bool StagingRequestFolder::make(const boost::filesystem::path& stagingFolder, st
         reason = "cannot make the staging folder";
         return false;
     }
-    m_incoming = bvFS::Descriptor(openFolderAt(m_staging.get(), kIncoming));
-    struct stat st {};
-    if (!m_incoming.valid() || ::fstat(m_incoming.get(), &st) != 0 || st.st_uid != ::geteuid() ||
-        (st.st_mode & 077) != 0) {
+    m_incoming = openRootsOwnFolder(m_staging.get(), kIncoming);
+    if (!m_incoming.valid()) {
         reason = "the staging folder's incoming folder is not root's alone";
-        m_incoming = bvFS::Descriptor();
         return false;
     }
-    removeLeftBehind(m_incoming.get());
+    removeEndedHelpersFolders(m_incoming.get());
     const std::string name = std::to_string(::getpid()) + "-" + std::to_string(++requests);
     if (::mkdirat(m_incoming.get(), name.c_str(), 0700) != 0) {
         reason = std::string("cannot make a staging folder: ") + ::strerror(errno);

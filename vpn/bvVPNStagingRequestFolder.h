@@ -36,6 +36,11 @@ public:
     // Replaces "<staging>/package" with this folder's content.
     bool handOver(std::string& reason);
 
+    // Removes the request folders of helpers that have ended (one killed while
+    // copying a package in leaves its part of it), as make() does: for the
+    // helper's start, so that a life that stages nothing does not keep them.
+    static void removeLeftBehind(const boost::filesystem::path& stagingFolder);
+
     static boost::filesystem::path packageOf(const boost::filesystem::path& stagingFolder)
     {
         return stagingFolder / "package";

@@ -213,16 +213,21 @@ UpdateStager::~UpdateStager()
     for (Worker& worker : m_workers) worker.thread.detach();
 }
 
+void UpdateStager::close()
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (m_state->closed) return;
+    m_state->closed = true;
+    const std::uint64_t one = 1;
+    (void)!::write(m_state->closing.fd, &one, sizeof one);
+}
+
 bool UpdateStager::finish(std::chrono::milliseconds limit)
 {
+    close();
     std::list<Worker> workers;
     {
         std::unique_lock<std::mutex> lock(m_state->mutex);
-        if (!m_state->closed) {
-            m_state->closed = true;
-            const std::uint64_t one = 1;
-            (void)!::write(m_state->closing.fd, &one, sizeof one);
-        }
         if (!m_state->ended.wait_for(lock, limit, [this] { return m_state->running == 0; })) return false;
         workers.swap(m_workers);
     }

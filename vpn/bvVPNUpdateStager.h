@@ -93,9 +93,12 @@ public:
     Acceptance stageAsync(const bvIPC::PeerCredentials& caller, const boost::filesystem::path& packageFolder,
                           Done done, HandOff handOff = HandOff());
 
-    // Takes no more requests, lets go of the packages still being opened, and
-    // waits up to `limit` for the requests under way and their reports: true
-    // when they ended in time.
+    // Takes no more requests and lets go of the packages still being opened,
+    // without waiting: no staging hands a package on (to the installer) from
+    // here on, but one handing over already.
+    void close();
+    // close(), then waits up to `limit` for the requests under way and their
+    // reports: true when they ended in time.
     bool finish(std::chrono::milliseconds limit);
 
 private:

@@ -6,6 +6,8 @@
 // Each helper runs in a network namespace of its own with nothing in it, so the
 // OpenVPN it starts reaches no network. Needs root.
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -162,6 +164,65 @@ TEST_F(HelperLives, ARealCrashStillLeavesItsCrashNote)
     const std::vector<fs::path> notes = crashNotes(tree);
     ASSERT_EQ(1u, notes.size());
     EXPECT_EQ(0u, bvTest::readFile(notes[0]).find("Crashed: signal 11 (SIGSEGV)")) << bvTest::readFile(notes[0]);
+}
+
+// The number of a process that has ended: a child of the test's, reaped.
+pid_t endedPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A helper killed while copying a member's package in leaves that request's
+// folder in the staging folder's incoming/, named after its pid. The next life
+// removes it as it starts, though nobody asks it for an update; a request
+// folder of a process still alive stays, and a link there is removed, not
+// followed.
+TEST(HelperNextLife, RemovesWhatAnEndedLifeLeftBeingStagedAsItStartsWithoutARequest)
+{
+    bvTest::TempDir dir("bvdmn-leftstaged");
+    const bvDMNTest::HelperTree tree(dir.path());
+    const fs::path staging = tree.cache / "update";
+    const fs::path incoming = staging / "incoming";
+    fs::create_directories(incoming);
+    for (const fs::path& folder : {staging, incoming}) ASSERT_EQ(0, ::chmod(folder.c_str(), 0700));
+    const fs::path outside = dir / "outside";
+    fs::create_directories(outside);
+    bvTest::writeFile(outside / "kept", "not the helper's\n");
+
+    const std::string ended = std::to_string(endedPid());
+    const std::string alive = std::to_string(::getpid());
+    fs::create_directories(incoming / (ended + "-1") / "installer");
+    bvTest::writeFile(incoming / (ended + "-1") / "installer" / "BVUpdInstaller", std::string(1 << 20, 'x'));
+    bvTest::writeFile(incoming / (ended + "-1") / "Manifest", "half a package\n");
+    fs::create_directory_symlink(outside, incoming / (ended + "-2"));
+    fs::create_directories(incoming / (alive + "-1"));
+    bvTest::writeFile(incoming / (alive + "-1") / "Manifest", "still being staged\n");
+
+    HelperProcess helper(tree);
+    {
+        Client client(tree.socket);
+        client.send(bvAPP::RestoreStateCommand());
+        ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(client.receive(kExitWaitMs)))
+            << helper.log();
+        struct Row
+        {
+            std::string name;
+            bool kept;
+        };
+        const Row rows[] = {{ended + "-1", false}, {ended + "-2", false}, {alive + "-1", true}};
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            boost::system::error_code error;
+            EXPECT_EQ(row.kept, fs::exists(fs::symlink_status(incoming / row.name, error))) << helper.log();
+        }
+        EXPECT_EQ("still being staged\n", bvTest::readFile(incoming / (alive + "-1") / "Manifest"));
+        EXPECT_EQ("not the helper's\n", bvTest::readFile(outside / "kept"));
+        EXPECT_FALSE(fs::exists(staging / "package"));
+    }
+    EXPECT_EQ(0, helper.waitExit(kExitWaitMs)) << helper.log();
 }
 
 }  // namespace

@@ -155,11 +155,12 @@ TEST_F(HelperRoad, EveryClientHearsOfTheTunnelAndTheLastOneLeavingStopsIt)
     ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(second)) << diagnosis();
     first.close();
     second.close();
-    // A client that arrives while the tunnel is being taken down is served.
+    // A client that arrives while the tunnel is being taken down is served, and
+    // the helper stays for it.
     ASSERT_TRUE(helper->waitForLog("VPN Service still running.  Terminating...")) << diagnosis();
     {
         Client late(tree.socket);
-        ASSERT_TRUE(helper->waitForLog("Terminating daemon.")) << diagnosis();
+        ASSERT_TRUE(helper->waitForLog("Finished terminating VPN service.")) << diagnosis();
         late.send(bvAPP::RestoreStateCommand());
         EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(late, 10000)) << diagnosis();
         EXPECT_EQ(-1, helper->waitExit(0));
@@ -208,6 +209,47 @@ TEST_F(HelperRoad, AStopOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreSer
     EXPECT_EQ("nameserver 198.18.255.1\n", bvTest::readFile(dir / "resolv.conf"));
     first.close();
     second.close();
+    EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
+}
+
+// The last client leaves while its tunnel's OpenVPN does not answer, which
+// takes two stop limits to end. A client who connects meanwhile is answered
+// before that end, its Start is refused at once as during any Stop, and the
+// helper stays for it once the tunnel has ended.
+TEST_F(HelperRoad, AClientComingWhileTheLastOnesTunnelIsEndedIsAnsweredWithoutWaitingForThatEnd)
+{
+    {
+        Client first(tree.socket);
+        first.send(startTo(kServer));
+        ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(first)) << diagnosis();
+        const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
+        ASSERT_EQ(1u, openvpn.size()) << diagnosis();
+        ::kill(openvpn.front(), SIGSTOP);  // wedged: it reads no command and ends on no SIGTERM
+    }
+    ASSERT_TRUE(helper->waitForLog("VPN Service still running.  Terminating...")) << diagnosis();
+    Client late(tree.socket);
+    late.send(bvAPP::RestoreStateCommand());
+    ASSERT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(late, kConnectMs)) << diagnosis();
+    const std::string ended = "OpenVPN disconnected with status";
+    EXPECT_FALSE(helper->waitForLog(ended, 0)) << "answered only once the tunnel had ended\n" << diagnosis();
+
+    // The same user's Start while the tunnel is still being ended.
+    late.send(startTo(kServer));
+    const auto refused = boost::dynamic_pointer_cast<Notification>(late.receive(kConnectMs));
+    ASSERT_TRUE(refused) << diagnosis();
+    EXPECT_EQ(Notification::Disconnected, refused->type()) << diagnosis();
+    EXPECT_TRUE(helper->waitForLog("The previous connection attempt has not ended yet.", 0)) << diagnosis();
+    EXPECT_FALSE(helper->waitForLog(ended, 0)) << "refused only once the tunnel had ended\n" << diagnosis();
+
+    ASSERT_TRUE(helper->waitForLog("Finished terminating VPN service.", kConnectMs)) << diagnosis();
+    EXPECT_TRUE(helper->waitForLog("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL), 0))
+        << diagnosis();
+    EXPECT_EQ("nameserver 198.18.255.1\n", bvTest::readFile(dir / "resolv.conf"));
+    late.send(bvAPP::RestoreStateCommand());
+    EXPECT_TRUE(receiveAs<bvAPP::RestoredStateNotification>(late, 10000)) << diagnosis();
+    EXPECT_EQ(-1, helper->waitExit(0)) << "the helper left the client who came\n" << diagnosis();
+    EXPECT_EQ(std::string::npos, helper->log().find("Terminating daemon.")) << diagnosis();
+    late.close();
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
 }
 

@@ -1,7 +1,8 @@
 // The built helper ending for two reasons at once: the update it starts for one
 // member, and the system's stop signal. The installer is started on the
 // stager's thread while the stop signal is taken on the I/O thread; each marks
-// the helper's end. Needs root (other users, a group, a fanotify gate).
+// the helper's end. Needs root (other users, a group, a fanotify gate; for the
+// member's tunnel, network namespaces and a real OpenVPN server).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,8 +30,11 @@
 #include "tests/support/bvTestPermissionGate.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
+#include "tests/vpn/bvVPNRoadSupport.h"
 #include "vpn/bvVPNConnectionStateNotificationCommand.h"
 #include "vpn/bvVPNPerformUpdateCommand.h"
+#include "vpn/bvVPNStartCommand.h"
+#include "vpn/bvVPNStartedNotificationCommand.h"
 #include "vpn/bvVPNUpdateInstaller.h"
 #include "vpn/bvVPNUpdateStager.h"
 
@@ -37,6 +42,29 @@ namespace {
 
 namespace fs = boost::filesystem;
 using namespace bvDMNTest;
+
+// The processes named `name` in network namespace `ns`.
+std::vector<pid_t> processesIn(const std::string& ns, const std::string& name)
+{
+    std::string pids;
+    bvVPNRoad::run({"/usr/sbin/ip", "netns", "pids", ns}, 10000, &pids);
+    std::vector<pid_t> found;
+    std::istringstream in(pids);
+    for (pid_t pid; in >> pid;)
+        if (bvTest::readFile("/proc/" + std::to_string(pid) + "/comm") == name + "\n") found.push_back(pid);
+    return found;
+}
+
+// The files of `folder` whose names begin with `prefix`.
+std::vector<std::string> filesBeginning(const fs::path& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    boost::system::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().native().compare(0, prefix.size(), prefix) == 0)
+            names.push_back(it->path().filename().native());
+    return names;
+}
 
 // A copy of /bin/sh whose every exec is held until the test lets it go. A
 // script naming it as its interpreter stops in exec, and whoever waits for that
@@ -317,6 +345,80 @@ TEST_F(HelperEndingTwice, ABrokenInstallAskedForAgainAndAgainEndsTheHelperOnce)
         << log;
     EXPECT_EQ(0u, occurrences(log, "Terminating daemon.")) << log;
     EXPECT_FALSE(fs::exists(ran)) << "the installer ran again";
+}
+
+// Bob's tunnel is being stopped (its OpenVPN does not answer: ending it takes
+// two stop limits) when the system stops the helper, while Alice's update is
+// held in its installer's exec, where nothing reaches it: the helper gives up
+// on that staging past its limit, but only once the service has ended, so
+// Bob's OpenVPN is gone, the resolver given back and its copy removed, and the
+// tunnel's routes removed in this life, not left to the next helper's.
+TEST_F(HelperEndingTwice, AStagingGivenUpOnStillLetsAMembersTunnelGoInThatLife)
+{
+    const std::string why = bvVPNRoad::whyUnavailable();
+    BV_REQUIRE(why.empty() ? why : "the road: " + why);
+    ExecGate gate(dir / "gate-sh");
+    BV_REQUIRE(gate.failure());
+    const fs::path pki = dir / "pki";
+    fs::create_directories(pki);
+    bvVPNRoad::makeTestPKI(pki);
+    bvVPNRoad::installHelperData(options.dataFolder, pki);
+    const fs::path resolvConf = dir / "resolv.conf";
+    const std::string resolver = "nameserver 198.18.255.1\n";
+    bvTest::writeFile(resolvConf, resolver);
+    bvVPNRoad::NetworkPair net;
+    const char* const user = "dev-1234";
+    const char* const password = "pw-ending";
+    bvVPNRoad::OpenVPNServer server(net, pki, user, password);
+    options.prefix = privateClientNamespace(net.clientNs(), resolvConf, tree);
+    const fs::path ran = dir / "ran";
+    const bvVPN::PerformUpdateCommand update = alicesUpdate(gate.interpreter(), ran);
+    freshLife(ran);
+
+    HelperProcess helper(tree, options);
+    Client a = connect(alice);
+    Client b = connect(bob);
+    ASSERT_NO_FATAL_FAILURE(restoreBoth(helper, a, b));
+    bvVPN::StartCommand start;
+    start.addRemoteServer(bvNET::Endpoint(bvNET::IPv4Address::fromString(bvVPNRoad::NetworkPair::kServerAddress), 1194,
+                                          bvNET::IPProtocol::UDP));
+    start.setCredentials(bvVPN::User(bvVPN::User::UserID(user), bvVPN::User::Password(password)));
+    b.send(start);
+    boost::shared_ptr<bvIPC::Command> heard;
+    for (int i = 0; i < 5 && !boost::dynamic_pointer_cast<bvVPN::StartedNotificationCommand>(heard); ++i)
+        heard = b.receive(kWaitMs);
+    ASSERT_TRUE(boost::dynamic_pointer_cast<bvVPN::StartedNotificationCommand>(heard)) << helper.log();
+    ASSERT_NE(resolver, bvTest::readFile(resolvConf)) << "the tunnel's DNS was not applied";
+    ASSERT_EQ(1u, filesBeginning(tree.dnsState, "resolv.conf.").size()) << "no copy of the resolver";
+    const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper.pid(), "openvpn");
+    ASSERT_EQ(1u, openvpn.size()) << helper.log();
+    ::kill(openvpn.front(), SIGSTOP);  // wedged: it reads no command and ends on no SIGTERM
+
+    a.send(update);
+    ASSERT_TRUE(gate.waitForExec(kWaitMs)) << helper.log();
+    // Bob's Stop is taken (his next request is answered) while the exec is held.
+    b.send(bvVPN::StopCommand());
+    b.send(bvAPP::RestoreStateCommand());
+    heard.reset();
+    for (int i = 0; i < 5 && !boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(heard); ++i)
+        heard = b.receive(kWaitMs);
+    ASSERT_TRUE(boost::dynamic_pointer_cast<bvAPP::RestoredStateNotification>(heard)) << helper.log();
+    ASSERT_EQ(0, ::kill(helper.pid(), SIGTERM));
+
+    // Two stop limits for OpenVPN, the staging's wait, and room for a loaded machine.
+    const int status = helper.waitExit(90000);
+    gate.allow();
+    EXPECT_EQ(0, status) << helper.log();
+    const std::string log = helper.log();
+    const std::size_t gaveUp = log.find("Terminating daemon without the update staging that did not end.");
+    ASSERT_NE(std::string::npos, gaveUp) << log;
+    EXPECT_LT(log.find("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL)), gaveUp) << log;
+    EXPECT_TRUE(processesIn(net.clientNs(), "openvpn").empty());
+    EXPECT_EQ(resolver, bvTest::readFile(resolvConf));
+    EXPECT_TRUE(filesBeginning(tree.dnsState, "resolv.conf.").empty());
+    std::string routes;
+    bvVPNRoad::run({"/usr/sbin/ip", "-n", net.clientNs(), "route", "show", "table", "all"}, 10000, &routes);
+    EXPECT_EQ(std::string::npos, routes.find("tun")) << routes;
 }
 
 }  // namespace

@@ -336,6 +336,12 @@ void finish()
     s_pool.finish();
 }
 
+bool finishWithin(boost::chrono::milliseconds limit)
+{
+    s_pool.requestFinish();
+    return s_pool.awaitFinish(boost::chrono::steady_clock::now() + limit);
+}
+
 bool isFinished()
 {
     return s_pool.isFinished();

@@ -197,6 +197,10 @@ private:
 
 // The process-wide pool.
 void finish();
+// finish() waiting at most `limit` for the workers: false when one still runs
+// then (left to itself; whoever gave up on it ends the process before static
+// teardown).
+bool finishWithin(boost::chrono::milliseconds limit);
 bool isFinished();
 void restartAfterFinish();
 void cancelAll();
