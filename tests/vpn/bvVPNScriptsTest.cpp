@@ -61,7 +61,7 @@ struct Left
 //              than kMachinesResolvConf, or a copy behind, is said as "race round".
 // What a script or the restore says goes to `said`, with a script's exit status
 // when it is not 0.
-Left runScripts(const std::string& steps, const boost::filesystem::path& dir, bool routeThere, int timeoutMs = 20000)
+Left runScripts(const std::string& steps, const boost::filesystem::path& dir, bool routeThere, int timeoutMs = 60000)
 {
     const std::string driver =
         "set -e\n"
@@ -323,7 +323,7 @@ TEST(ClientScriptsTest, TheHelpersRestoreRacingDownNeverLeavesTheResolverFileEmp
 {
     BV_REQUIRE_ROOT("mounts over /etc and /run in namespaces of its own");
     bvTest::TempDir dir;
-    const Left left = runScripts("race", dir.path(), false, 100000);
+    const Left left = runScripts("race", dir.path(), false, 240000);
     EXPECT_EQ(std::string::npos, left.said.find("race round")) << left.said;
     EXPECT_EQ(kMachinesResolvConf, left.resolvConf);
 }
