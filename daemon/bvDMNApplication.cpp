@@ -85,8 +85,11 @@ const char* const kOpenVPNSetting = "BREVANTO_HELPER_OPENVPN";
 // when OpenVPN ends without them, as the helper sees it; unset, /run/brevanto-vpn,
 // where the scripts keep it.
 const char* const kDNSStateFolderSetting = "BREVANTO_HELPER_DNS_STATE_DIR";
+// The resolver file that folder's copies are restored into, as the helper sees
+// it; unset, /etc/resolv.conf, which the scripts write.
+const char* const kResolvConfSetting = "BREVANTO_HELPER_RESOLV_CONF";
 
-// An absolute folder from the setting, or an empty path.
+// An absolute path (a folder, or the resolver file) from the setting, or an empty path.
 fs::path folderSetting(const char* name)
 {
     const char* value = std::getenv(name);
@@ -130,6 +133,8 @@ bvVPN::HelperSettings helperSettings()
     if (const fs::path openVPN = folderSetting(kOpenVPNSetting); !openVPN.empty()) settings.openVPNBinary = openVPN;
     if (const fs::path dnsState = folderSetting(kDNSStateFolderSetting); !dnsState.empty())
         settings.dnsStateFolder = dnsState;
+    if (const fs::path resolvConf = folderSetting(kResolvConfSetting); !resolvConf.empty())
+        settings.resolvConf = resolvConf;
     if (const char* limit = std::getenv(kAttemptLimitSetting); limit && *limit) {
         char* end = nullptr;
         const unsigned long value = std::strtoul(limit, &end, 10);

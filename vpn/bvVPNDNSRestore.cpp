@@ -32,12 +32,13 @@ bool isDeviceName(const std::string& name)
     return true;
 }
 
+// As stat prints a device or inode number: no leading zero, within 64 bits.
 bool isDecimal(const std::string& text)
 {
-    if (text.empty() || text.size() > 20) return false;
+    if (text.empty() || text.size() > 20 || (text[0] == '0' && text.size() > 1)) return false;
     for (const char c : text)
         if (c < '0' || c > '9') return false;
-    return true;
+    return text.size() < 20 || text <= "18446744073709551615";
 }
 
 // As sha256sum prints it, which client.up records.
@@ -68,12 +69,13 @@ enum class Outcome
     Failed,
 };
 
-// Opened first and checked through the descriptor, so the file written is the
-// one whose identity and contents were compared, whatever is renamed over the
-// path meanwhile.
+// Opened for reading first and checked through the descriptor; only then
+// reopened through it for writing, so the file written is the one whose
+// identity and contents were compared, whatever is renamed over the path
+// meanwhile, and a file that is not the copy's is never opened for writing.
 Outcome writeIntoSavedFile(const boost::filesystem::path& path, const DNSBackup& backup)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT ? Outcome::OtherFile : Outcome::Failed;
     const auto finish = [fd](Outcome outcome) {
         ::close(fd);
@@ -88,10 +90,14 @@ Outcome writeIntoSavedFile(const boost::filesystem::path& path, const DNSBackup&
         std::uint64_t size = 0;
         if (!bvPKG::sha256OfDescriptor(fd, holds, size)) return finish(Outcome::Failed);
         if (holds != backup.writtenDigest) return finish(Outcome::Changed);
-        if (::lseek(fd, 0, SEEK_SET) != 0) return finish(Outcome::Failed);
     }
-    const bool written = ::ftruncate(fd, 0) == 0 && writeAll(fd, backup.saved);
-    return ::close(fd) == 0 && written ? Outcome::Restored : Outcome::Failed;
+    const std::string opened = "/proc/thread-self/fd/" + std::to_string(fd);
+    const int out = ::open(opened.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (out < 0) return finish(Outcome::Failed);
+    struct stat reopened {};
+    const bool same = ::fstat(out, &reopened) == 0 && reopened.st_dev == st.st_dev && reopened.st_ino == st.st_ino;
+    const bool written = same && ::ftruncate(out, 0) == 0 && writeAll(out, backup.saved);
+    return finish(::close(out) == 0 && written ? Outcome::Restored : Outcome::Failed);
 }
 
 }  // namespace
@@ -128,11 +134,11 @@ bool restoreDNSLeftBehind(const boost::filesystem::path& stateFolder, const boos
 {
     bool restored = false;
     const LeftBehindNotes notes{kSavedPrefix, kScratchPrefix, kMaxResolvConfBytes, "Cannot restore the DNS settings: "};
-    forEachLeftBehindNote(stateFolder, notes, [&](const std::string& note) {
+    forEachLeftBehindNote(stateFolder, notes, [&](const std::string& name, const std::string& note) {
         const boost::optional<DNSBackup> backup = DNSBackup::parse(note);
-        if (!backup) {
-            BV_LOG_WARN(getLogger(), "Leaving a saved copy of the DNS settings alone: it does not say which file "
-                                     "it was taken from.");
+        if (!backup || name != kSavedPrefix + backup->device) {
+            BV_LOG_WARN(getLogger(), "Leaving the saved copy of the DNS settings " << name << " alone: it does not "
+                                     "say which file it was taken from, for its own device.");
             return false;
         }
         if (::if_nametoindex(backup->device.c_str()) != 0) {
@@ -140,6 +146,8 @@ bool restoreDNSLeftBehind(const boost::filesystem::path& stateFolder, const boos
                                          << " to its own tunnel, which is still up.");
             return false;
         }
+        // A copy of a file replaced or changed since is stale (the file holds newer
+        // settings): it is dropped, as client.down drops it.
         switch (writeIntoSavedFile(resolvConf, *backup)) {
         case Outcome::Restored:
             restored = true;
@@ -147,13 +155,14 @@ bool restoreDNSLeftBehind(const boost::filesystem::path& stateFolder, const boos
         case Outcome::OtherFile:
             BV_LOG_WARN(getLogger(), "Not restoring the DNS settings " << backup->device << " saved: "
                                          << resolvConf.native()
-                                         << " is no longer the file they were taken from; it is left as it is.");
-            return false;
+                                         << " is no longer the file they were taken from; it is left as it is "
+                                            "and the stale copy dropped.");
+            return true;
         case Outcome::Changed:
             BV_LOG_WARN(getLogger(), "Not restoring the DNS settings " << backup->device << " saved: "
                                          << resolvConf.native() << " was changed since the tunnel wrote it; "
-                                         << "it is left as it is.");
-            return false;
+                                         << "it is left as it is and the stale copy dropped.");
+            return true;
         case Outcome::Failed:
             break;
         }

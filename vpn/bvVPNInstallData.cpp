@@ -133,6 +133,12 @@ bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes
     return readFile(path, maxBytes, OpenedFileCheck(), contents, reason);
 }
 
+bool readOpenedFile(int file, const boost::filesystem::path& shown, std::size_t maxBytes, std::string& contents,
+                    std::string& reason)
+{
+    return readOpened(file, shown, maxBytes, OpenedFileCheck(), contents, reason);
+}
+
 bool readUsersFile(int pathFile, const boost::filesystem::path& shown, std::size_t maxBytes, uid_t owner,
                    std::string& contents, std::string& reason)
 {

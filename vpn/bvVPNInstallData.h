@@ -27,6 +27,11 @@ bool ensurePrivateFolder(const boost::filesystem::path& path, std::string& reaso
 bool readUntrustedFile(const boost::filesystem::path& path, std::size_t maxBytes, std::string& contents,
                        std::string& reason);
 
+// The same for a file already opened for reading (`file`, named `shown` in the
+// reason), from its current offset to its end.
+bool readOpenedFile(int file, const boost::filesystem::path& shown, std::size_t maxBytes, std::string& contents,
+                    std::string& reason);
+
 // Reads a file a user left for the helper through `pathFile`, its path
 // descriptor (O_PATH|O_NOFOLLOW, checked to be on a file system root may
 // believe): it must be a regular file of at most maxBytes with a single link (a

@@ -1,6 +1,7 @@
-// The helper of a test keeps its DNS state in the test's own folder: what an
-// attempt's end restores is read there, never in the machine's /run/brevanto-vpn,
-// and nothing is written over the machine's /etc/resolv.conf.
+// The helper of a test keeps its DNS state in the test's own folder and restores
+// into a resolver file of the test's own: what an attempt's end restores is read
+// there, never in the machine's /run/brevanto-vpn, and written there, never over
+// the machine's /etc/resolv.conf.
 #include <sys/stat.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -26,21 +27,20 @@ TEST(HelperDNSState, AnAttemptsEndReadsTheCopiesInTheFolderItsSettingNames)
     BV_REQUIRE_ROOT("the helper runs only a root-owned OpenVPN");
     bvTest::TempDir dir("bvdmn-dns");
     const HelperTree tree(dir.path());
-    const HelperProcess::Options options = scriptedOpenVPN(dir / "data", dir / "openvpn", "exit 1");
+    HelperProcess::Options options = scriptedOpenVPN(dir / "data", dir / "openvpn", "exit 1");
+    options.resolvConf = dir / "resolv.conf";
     const std::string machinesBefore = bvTest::readFile("/etc/resolv.conf");
     HelperProcess helper(tree, options);
 
-    // A copy a tunnel that is gone took from a file of the test's own: read,
-    // it is not the helper's resolv.conf's, so it stays and is said to.
-    const fs::path takenFrom = dir / "resolv.conf";
-    bvTest::writeFile(takenFrom, "nameserver 198.18.255.1\n");
+    // A copy a tunnel that is gone took from the helper's resolver file, which
+    // still holds what that tunnel wrote: it goes back there.
+    bvTest::writeFile(options.resolvConf, "nameserver 198.19.0.53\n");
     struct stat st {};
-    ASSERT_EQ(0, ::stat(takenFrom.c_str(), &st));
+    ASSERT_EQ(0, ::stat(options.resolvConf.c_str(), &st));
     const fs::path copy = tree.dnsState / "resolv.conf.bvgone0";
     bvTest::writeFile(copy, "brevanto-vpn-backup bvgone0 " + std::to_string(st.st_dev) + " " +
-                                std::to_string(st.st_ino) + " " + bvPKG::sha256Hex(bvTest::readFile(takenFrom)) +
-                                "\nnameserver 198.18.255.2\n");
-    const std::string copied = bvTest::readFile(copy);
+                                std::to_string(st.st_ino) + " " +
+                                bvPKG::sha256Hex(bvTest::readFile(options.resolvConf)) + "\nnameserver 198.18.255.2\n");
 
     Client client(tree.socket);
     client.send(bvAPP::RestoreStateCommand());
@@ -59,9 +59,9 @@ TEST(HelperDNSState, AnAttemptsEndReadsTheCopiesInTheFolderItsSettingNames)
     }
     ASSERT_TRUE(stopped) << helper.log();
 
-    EXPECT_NE(std::string::npos, helper.log().find("Not restoring the DNS settings bvgone0 saved")) << helper.log();
-    EXPECT_EQ(copied, bvTest::readFile(copy));
-    EXPECT_EQ("nameserver 198.18.255.1\n", bvTest::readFile(takenFrom));
+    EXPECT_NE(std::string::npos, helper.log().find("Restored the DNS settings")) << helper.log();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ("nameserver 198.18.255.2\n", bvTest::readFile(options.resolvConf));
     EXPECT_EQ(machinesBefore, bvTest::readFile("/etc/resolv.conf"));
 }
 

@@ -89,6 +89,8 @@ HelperProcess::HelperProcess(const HelperTree& tree, const Options& options)
     const std::string group = !options.group.empty() || ::geteuid() == 0 ? options.group : bvTest::ownGroupName();
     if (!group.empty()) environment.push_back("BREVANTO_HELPER_GROUP=" + group);
     if (!options.openVPN.empty()) environment.push_back("BREVANTO_HELPER_OPENVPN=" + options.openVPN.string());
+    if (!options.resolvConf.empty())
+        environment.push_back("BREVANTO_HELPER_RESOLV_CONF=" + options.resolvConf.string());
     if (options.attemptLimitMs != 0)
         environment.push_back("BREVANTO_HELPER_ATTEMPT_LIMIT_MS=" + std::to_string(options.attemptLimitMs));
     // The thread sanitizer's settings reach the helper too (the activation passes

@@ -87,6 +87,9 @@ public:
         std::string group;  // the group whose members it serves besides root; "" = built-in (root), own (a user)
         boost::filesystem::path openVPN;  // "" = the installed OpenVPN
         unsigned int attemptLimitMs = 0;  // 0 = the built-in limit
+        // The resolver file it restores OpenVPN's saved copies into: "" = the one
+        // /etc/resolv.conf names where it runs.
+        boost::filesystem::path resolvConf;
         boost::filesystem::path program;  // "" = the built helper
         // The daemon lock's name: "" = one of its own; another helper's to have
         // this one take that helper's lock.

@@ -1,5 +1,8 @@
 // The DNS restore that follows an OpenVPN that ended without its down script:
 // which saved copies go back, and into which file.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,7 +69,17 @@ struct Layout
     fs::path other;  // another file
 };
 
-// Only the tunnel's own contents are ever written over.
+// Whether a file `watch` (an inotify descriptor) watches for IN_CLOSE_WRITE was
+// opened for writing, and closed, since the watch began.
+bool writtenSince(int watch)
+{
+    alignas(inotify_event) char buffer[4096];
+    const ssize_t n = ::read(watch, buffer, sizeof buffer);
+    return n > 0;
+}
+
+// Only the tunnel's own contents are ever written over; nothing else is even
+// opened for writing.
 TEST(DNSRestoreTest, ACopyGoesBackOnlyOnceItsTunnelIsGoneAndOnlyIntoTheFileItWasTakenFrom)
 {
     BV_REQUIRE_ROOT("only root-owned copies are restored");
@@ -76,6 +89,7 @@ TEST(DNSRestoreTest, ACopyGoesBackOnlyOnceItsTunnelIsGoneAndOnlyIntoTheFileItWas
         // Writes the copy into the state folder and changes what the row is about.
         std::function<void(const Layout&)> arrange;
         bool restored;
+        bool kept;         // the copy stays: for its own tunnel, or not in the form client.up writes
         const char* said;  // in the log
     };
     const char* const otherFile = "is no longer the file";
@@ -83,19 +97,19 @@ TEST(DNSRestoreTest, ACopyGoesBackOnlyOnceItsTunnelIsGoneAndOnlyIntoTheFileItWas
     const Row rows[] = {
         {"its tunnel is gone and the file holds what it wrote",
          [](const Layout& l) { bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.real, kMachines)); },
-         true, "Restored the DNS settings"},
+         true, false, "Restored the DNS settings"},
         // "lo" is there in every network namespace: a tunnel that is still up.
         {"the copy of another device, still up",
-         [](const Layout& l) { bvTest::writeFile(l.note("lo"), noteFor("lo", l.real, kMachines)); }, false,
-         "still up"},
+         [](const Layout& l) { bvTest::writeFile(l.note("lo"), noteFor("lo", l.real, kMachines)); }, false, true, "still up"},
         // The same bytes in another file: the file names which view's copy it is.
+        // A copy of a file replaced or changed since is stale and dropped.
         {"the file was replaced since (renamed over) by one with the same bytes",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.real, kMachines));
              bvTest::writeFile(l.real.native() + ".new", kTunnels);
              fs::rename(l.real.native() + ".new", l.real);
          },
-         false, otherFile},
+         false, false, otherFile},
         // As ext4 hands a freed inode number to the next file made.
         {"the file was replaced since by one given the old one's inode number",
          [](const Layout& l) {
@@ -103,35 +117,35 @@ TEST(DNSRestoreTest, ACopyGoesBackOnlyOnceItsTunnelIsGoneAndOnlyIntoTheFileItWas
              fs::rename(l.real.native() + ".new", l.real);
              bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.real, kMachines, 0, 0, kTunnels));
          },
-         false, changed},
+         false, false, changed},
         {"the file was written over in place since, the tunnel's bytes and a line more",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.real, kMachines));
              bvTest::writeFile(l.real, std::string(kTunnels) + kReplacing);
          },
-         false, changed},
+         false, false, changed},
         {"the link leads to another file now",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.real, kMachines));
              fs::remove(l.resolvConf);
              fs::create_symlink(l.other, l.resolvConf);
          },
-         false, otherFile},
+         false, false, otherFile},
         {"taken from another file (another mount namespace's)",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.other, kMachines, 0, 0, kTunnels));
          },
-         false, otherFile},
+         false, false, otherFile},
         {"the same inode on another device",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.real, kMachines, 1, 0));
          },
-         false, otherFile},
+         false, false, otherFile},
         {"the next inode on the same device",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.real, kMachines, 0, 1));
          },
-         false, otherFile},
+         false, false, otherFile},
         // Saved by the version before, which recorded the file alone: trusted as it was.
         {"a copy without the digest, from its file",
          [](const Layout& l) {
@@ -139,20 +153,20 @@ TEST(DNSRestoreTest, ACopyGoesBackOnlyOnceItsTunnelIsGoneAndOnlyIntoTheFileItWas
                                withFirstLine(noteFor(kGoneDevice, l.real, kMachines),
                                              [](std::string& line) { line.erase(line.rfind(' ')); }));
          },
-         true, "Restored the DNS settings"},
+         true, false, "Restored the DNS settings"},
         {"a copy without the digest, from another file",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice),
                                withFirstLine(noteFor(kGoneDevice, l.real, kMachines, 0, 1),
                                              [](std::string& line) { line.erase(line.rfind(' ')); }));
          },
-         false, otherFile},
+         false, false, otherFile},
         {"a digest one digit short",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), withFirstLine(noteFor(kGoneDevice, l.real, kMachines),
                                                                   [](std::string& line) { line.pop_back(); }));
          },
-         false, "does not say which file"},
+         false, true, "does not say which file"},
         {"a digest in capitals",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice),
@@ -161,22 +175,42 @@ TEST(DNSRestoreTest, ACopyGoesBackOnlyOnceItsTunnelIsGoneAndOnlyIntoTheFileItWas
                                        line[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
                                }));
          },
-         false, "does not say which file"},
+         false, true, "does not say which file"},
         {"no record of the file it was taken from",
-         [](const Layout& l) { bvTest::writeFile(l.note(kGoneDevice), kMachines); }, false,
-         "does not say which file"},
+         [](const Layout& l) { bvTest::writeFile(l.note(kGoneDevice), kMachines); }, false, true, "does not say which file"},
         {"more on the record's line",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), withFirstLine(noteFor(kGoneDevice, l.real, kMachines),
                                                                   [](std::string& line) { line += " 7"; }));
          },
-         false, "does not say which file"},
+         false, true, "does not say which file"},
+        {"the file's number with a leading zero",
+         [](const Layout& l) {
+             bvTest::writeFile(l.note(kGoneDevice),
+                               withFirstLine(noteFor(kGoneDevice, l.real, kMachines), [](std::string& line) {
+                                   const std::size_t inode = line.find(' ', line.find(' ', line.find(' ') + 1) + 1);
+                                   line.insert(inode + 1, "0");
+                               }));
+         },
+         false, true, "does not say which file"},
+        {"fields separated by tabs",
+         [](const Layout& l) {
+             bvTest::writeFile(l.note(kGoneDevice),
+                               withFirstLine(noteFor(kGoneDevice, l.real, kMachines), [](std::string& line) {
+                                   for (char& c : line)
+                                       if (c == ' ') c = '\t';
+                               }));
+         },
+         false, true, "does not say which file"},
+        {"kept under the name of another device",
+         [](const Layout& l) { bvTest::writeFile(l.note("bvgone1"), noteFor(kGoneDevice, l.real, kMachines)); },
+         false, true, "does not say which file"},
         {"resolv.conf is gone",
          [](const Layout& l) {
              bvTest::writeFile(l.note(kGoneDevice), noteFor(kGoneDevice, l.real, kMachines));
              fs::remove(l.resolvConf);
          },
-         false, otherFile},
+         false, false, otherFile},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -185,18 +219,49 @@ TEST(DNSRestoreTest, ACopyGoesBackOnlyOnceItsTunnelIsGoneAndOnlyIntoTheFileItWas
         row.arrange(layout);
         const std::string realBefore = bvTest::readFile(layout.real);
         const std::string otherBefore = bvTest::readFile(layout.other);
-        const std::vector<fs::path> notes{layout.note(kGoneDevice), layout.note("lo")};
+        const std::vector<fs::path> notes{layout.note(kGoneDevice), layout.note("lo"), layout.note("bvgone1")};
+
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, layout.real.c_str(), IN_CLOSE_WRITE), 0);
+        ASSERT_GE(::inotify_add_watch(watch, layout.other.c_str(), IN_CLOSE_WRITE), 0);
 
         bvTest::LogCapture log;
         EXPECT_EQ(row.restored, bvVPN::restoreDNSLeftBehind(layout.state, layout.resolvConf)) << log.dump();
+        EXPECT_EQ(row.restored, writtenSince(watch)) << "opened for writing only to be written";
+        ::close(watch);
         EXPECT_EQ(row.restored ? std::string(kMachines) : realBefore, bvTest::readFile(layout.real));
         EXPECT_EQ(otherBefore, bvTest::readFile(layout.other));
         bool noteLeft = false;
         for (const fs::path& note : notes) noteLeft = noteLeft || fs::exists(note);
-        EXPECT_NE(row.restored, noteLeft) << "restored copies go, others stay for their own tunnel";
+        EXPECT_EQ(row.kept, noteLeft) << "restored and stale copies go, others stay";
         EXPECT_TRUE(log.contains("vpn", "", row.said)) << log.dump();
-        if (row.restored) EXPECT_TRUE(fs::is_symlink(layout.resolvConf)) << "a linked resolv.conf stays a link";
+        if (row.restored) {
+            EXPECT_TRUE(fs::is_symlink(layout.resolvConf)) << "a linked resolv.conf stays a link";
+        }
     }
+}
+
+// A copy OpenVPN's script holds locked is the script's to deal with: read, written
+// back and removed only once the script let it go.
+TEST(DNSRestoreTest, ACopyAScriptHoldsLockedIsLeftToIt)
+{
+    BV_REQUIRE_ROOT("only root-owned copies are restored");
+    bvTest::TempDir dir;
+    const Layout layout(dir.path());
+    bvTest::writeFile(layout.note(kGoneDevice), noteFor(kGoneDevice, layout.real, kMachines));
+    const int held = ::open(layout.note(kGoneDevice).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(0, ::flock(held, LOCK_EX));
+    bvTest::LogCapture log;
+    EXPECT_FALSE(bvVPN::restoreDNSLeftBehind(layout.state, layout.resolvConf));
+    EXPECT_TRUE(log.contains("vpn", "", "to the script of OpenVPN's that holds it")) << log.dump();
+    EXPECT_EQ(kTunnels, bvTest::readFile(layout.real));
+    EXPECT_TRUE(fs::exists(layout.note(kGoneDevice)));
+    ::close(held);
+    EXPECT_TRUE(bvVPN::restoreDNSLeftBehind(layout.state, layout.resolvConf));
+    EXPECT_EQ(kMachines, bvTest::readFile(layout.real));
+    EXPECT_FALSE(fs::exists(layout.note(kGoneDevice)));
 }
 
 TEST(DNSRestoreTest, ScratchFilesCopiesNotRootsAndAMissingFolderAreLeftAlone)
