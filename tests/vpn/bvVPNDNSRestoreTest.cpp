@@ -195,7 +195,9 @@ TEST(DNSRestoreTest, ACopyGoesBackOnlyOnceItsTunnelIsGoneAndOnlyIntoTheFileItWas
         for (const fs::path& note : notes) noteLeft = noteLeft || fs::exists(note);
         EXPECT_NE(row.restored, noteLeft) << "restored copies go, others stay for their own tunnel";
         EXPECT_TRUE(log.contains("vpn", "", row.said)) << log.dump();
-        if (row.restored) EXPECT_TRUE(fs::is_symlink(layout.resolvConf)) << "a linked resolv.conf stays a link";
+        if (row.restored) {
+            EXPECT_TRUE(fs::is_symlink(layout.resolvConf)) << "a linked resolv.conf stays a link";
+        }
     }
 }
 
