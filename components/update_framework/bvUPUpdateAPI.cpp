@@ -117,7 +117,7 @@ bool UpdateAPI::Impl::readFileSize(const std::string& key, yajl_val value)
     if (!literal || !parseByteCount(literal, parsed)) {
         // A size that is no whole byte count makes the whole offer doubtful.
         BV_LOG_WARN(getLogger(), "Object key " << key << " is not a whole number of bytes ("
-                                               << (literal ? literal : "") << "). Assuming 0.");
+                                               << (literal ? literal : "") << "). Refusing the reply.");
         return false;
     }
     fileSize = parsed;

@@ -141,8 +141,9 @@ protected:
         system.reset();  // ends everything still running on it
         user.reset();
         // Compared only once taken: a run skipped before it (not root) did nothing.
-        if (machineClient)
+        if (machineClient) {
             EXPECT_EQ(*machineClient, bvTest::fileDigest("/usr/local/bin/BrevantoVPN")) << "the machine's / changed";
+        }
     }
 
     fs::path home() const { return dir / "home"; }

@@ -88,7 +88,9 @@ void WebViewDialog::loadFinished(bool successful)
 
 void WebViewDialog::showErrorDialog()
 {
-    // The close reports closed() itself: once.
+    // closed() tells the owner that the dialog has ended, and it ends once: the
+    // close below says so through closeEvent, and saying it here as well would
+    // have the owner act twice on one end.
     hide();
     close();
 }

@@ -126,7 +126,7 @@ TEST_F(UpdateRequest, ReadsTheReplyData)
              EXPECT_EQ(0u, r.fileSize());
              EXPECT_FALSE(r.hasUpdate());
          },
-         "WARN", "Object key file_size is not a whole number of bytes (1.5). Assuming 0."},
+         "WARN", "Object key file_size is not a whole number of bytes (1.5). Refusing the reply."},
         {"size beyond 64 bits", "{" + offer + R"(,"file_size":18446744073709551616})",
          bvAPI::kStatusInvalidResponse, nullptr, nullptr, nullptr},
         {"no digest", R"({"url":"https://dl.example/p.zip","new_version":"4.0.0"})", bvAPI::kStatusSuccess,

@@ -414,8 +414,9 @@ TEST_F(ReachabilityMonitorTest, StopAndEndInterruptTheProbeInFlight)
         probe->join();
         EXPECT_FALSE(probe->isFinished());
         QTest::qWait(100);  // what the interruption posts
-        if (signalLog)
+        if (signalLog) {
             EXPECT_EQ(0, signalLog->total()) << log.dump();
+        }
         EXPECT_EQ(row.probesLogged, log.count("ui", "INFO", "Connection Monitor: Initiating NCSI Test"))
             << "a new probe started\n" << log.dump();
         monitor.reset();
