@@ -489,6 +489,8 @@ end_processes() {  # end_processes PID...: TERM, then KILL what is left after 5 
 stop() {
   mkdir -p "$RUN"
   touch "$RUN/stopping"
+  # Before the link goes (with the namespace at the latest), which takes its routes along.
+  take_default_route
   local pid file
   if pid=$(cat "$RUN/helper.pid" 2>/dev/null) && [[ $pid =~ ^[0-9]+$ ]]; then
     # The helper and its OpenVPN share the supervisor's session: found by it even
@@ -508,7 +510,6 @@ stop() {
     end_processes $("$IP" netns pids "$NAME" 2>/dev/null)
     "$IP" netns del "$NAME" 2>/dev/null || true
   fi
-  take_default_route
   "$IP" link del "$HOST_LINK" 2>/dev/null || true
   if [ -f "$UNIT_FOLDER/$HELPER_NAME.socket" ] && ! systemd_runs_helper; then
     rm -f "$(socket_path)"
