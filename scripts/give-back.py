@@ -22,6 +22,14 @@ there and is left alone. (statx would tell a mount root too, but it asks the
 file system for the entry's attributes first.) Nothing on another file system is
 entered either. A file with more than one name, or a device, keeps its owner:
 either may be the system's own, linked or placed into the tree.
+
+A given folder is reached the same way, from / one name at a time, and the
+mount each name leads to is looked up in the mount table before that folder is
+opened or asked anything: a folder on a file system a user serves (FUSE) is
+left alone, given or on the way to one. The walk keeps its place in a list of
+its own, not in Python's stack, so a tree of any depth is walked; a folder's
+descriptor is held only while subfolders of it are still to be entered, so a
+long chain of folders holds few descriptors.
 """
 import ctypes
 import os
@@ -60,18 +68,62 @@ def mount_id(fd):
     return None
 
 
+def mount_type(mount):
+    """The file system type of the mount with id mount, from this process's mount
+    table (read now, after the mount was seen), or None when it is not there."""
+    try:
+        with open("/proc/self/mountinfo", encoding="utf-8", errors="surrogateescape") as table:
+            for line in table:
+                fields = line.split(" ")
+                if fields[0] == str(mount) and "-" in fields[6:]:
+                    return fields[fields.index("-", 6) + 1]
+    except (OSError, IndexError):
+        pass
+    return None
+
+
+def served_by_user(fstype):
+    return fstype in ("fuse", "fuseblk") or fstype.startswith("fuse.")
+
+
+class LeftAlone(Exception):
+    pass
+
+
 def open_folder(path):
-    """path's folder, opened from / one name at a time without following links."""
+    """path's folder, opened from / one name at a time without following links.
+    Each name is first held by a path descriptor and the mount it is on looked up
+    in the mount table: LeftAlone when that is a user's file system, which is then
+    asked nothing."""
     fd = os.open("/", os.O_PATH | os.O_DIRECTORY | os.O_CLOEXEC)
     try:
-        for name in [part for part in path.split("/") if part]:
-            below = os.open(name, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=fd)
-            os.close(fd)
-            fd = below
-        return fd
-    except OSError:
+        for name in [None] + [part for part in path.split("/") if part]:
+            if name is not None:
+                below = os.open(name, os.O_PATH | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=fd)
+                os.close(fd)
+                fd = below
+            mount = mount_id(fd)
+            fstype = None if mount is None else mount_type(mount)
+            if fstype is None:
+                raise LeftAlone("cannot tell what is mounted there: /proc is needed")
+            if served_by_user(fstype):
+                raise LeftAlone("on a file system a user serves (%s)" % fstype)
+        folder = os.open(".", os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC, dir_fd=fd)
+        os.close(fd)
+        return folder
+    except BaseException:
         os.close(fd)
         raise
+
+
+class Folder:
+    """A folder the walk holds: its descriptor, and the subfolders still to be
+    entered, by name with the device and inode they had when looked at."""
+
+    def __init__(self, fd, shown):
+        self.fd = fd
+        self.shown = shown
+        self.subfolders = None
 
 
 class Walk:
@@ -81,46 +133,104 @@ class Walk:
         self.given = 0
         self.refused = []
 
-    def folder(self, fd, mount, device, shown):
-        """Gives what root owns below the folder fd holds, on the mount with id mount
-        and the file system device (shown is its path, for messages)."""
-        for name in os.listdir(fd):
+    def tree(self, top, shown):
+        """Gives what root owns below the folder top holds (kept open; shown is its
+        path, for messages). Depth first, with a list of the folders held: a
+        folder is let go once its last subfolder is entered."""
+        mount = mount_id(top)
+        if mount is None:
+            raise LeftAlone("cannot tell what is mounted there: /proc is needed")
+        device = os.fstat(top).st_dev
+        held = [Folder(top, shown)]
+        while held:
+            folder = held[-1]
+            if folder.subfolders is None:
+                folder.subfolders = self.files(folder, mount, device)
+            below = None
+            if folder.subfolders:
+                name, seen = folder.subfolders.pop()
+                below = self.enter(folder, name, seen, mount)
+            if not folder.subfolders:
+                held.pop()
+                if folder.fd != top:
+                    os.close(folder.fd)
+            if below is not None:
+                held.append(below)
+
+    def files(self, folder, mount, device):
+        """Gives what root owns in folder but its subfolders, and returns those
+        (on the walk's file system) to be entered."""
+        subfolders = []
+        try:
+            names = os.listdir(folder.fd)
+        except OSError as error:
+            self.refused.append("%s: %s" % (folder.shown, error.strerror))
+            return subfolders
+        for name in names:
             try:
-                entry = os.open(name, os.O_PATH | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=fd)
+                entry = os.open(name, os.O_PATH | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=folder.fd)
             except FileNotFoundError:
                 continue  # gone since the listing
             except OSError as error:
-                self.refused.append("%s/%s: %s" % (shown, name, error.strerror))
+                self.refused.append("%s/%s: %s" % (folder.shown, name, error.strerror))
                 continue
             try:
                 on = mount_id(entry)
                 if on is None:
-                    self.refused.append("%s/%s: cannot tell what is mounted there" % (shown, name))
+                    self.refused.append("%s/%s: cannot tell what is mounted there" % (folder.shown, name))
                 elif on == mount:
-                    self.entry(entry, mount, device, shown + "/" + name)
+                    st = os.fstat(entry)
+                    if stat.S_ISDIR(st.st_mode):
+                        if st.st_dev == device:
+                            subfolders.append((name, (st.st_dev, st.st_ino)))
+                    elif st.st_uid == 0 and may_be_given(st):
+                        give(entry, self.uid, self.gid)
+                        self.given += 1
             except FileNotFoundError:
                 pass
             except OSError as error:
-                self.refused.append("%s/%s: %s" % (shown, name, error.strerror))
+                self.refused.append("%s/%s: %s" % (folder.shown, name, error.strerror))
             finally:
                 os.close(entry)
+        return subfolders
 
-    def entry(self, entry, mount, device, shown):
-        """Gives the entry fd holds (on the walk's mount), and what is below it."""
-        st = os.fstat(entry)
-        if stat.S_ISDIR(st.st_mode):
-            if st.st_dev != device:
-                return
+    def enter(self, folder, name, seen, mount):
+        """The subfolder name of folder, held and given when root's, when it is still
+        the folder that was looked at (device and inode seen); else None."""
+        shown = folder.shown + "/" + name
+        try:
+            entry = os.open(name, os.O_PATH | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=folder.fd)
+        except FileNotFoundError:
+            return None
+        except OSError as error:
+            self.refused.append("%s: %s" % (shown, error.strerror))
+            return None
+        try:
+            if mount_id(entry) != mount:
+                return None  # something mounted there since
+            st = os.fstat(entry)
+            if not stat.S_ISDIR(st.st_mode) or (st.st_dev, st.st_ino) != seen:
+                self.refused.append("%s: replaced while it was walked" % shown)
+                return None
             # Opened from the path descriptor itself, not by name again: whatever
             # has been renamed or mounted at the name since is not reached.
-            folder = os.open(".", os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC, dir_fd=entry)
+            below = os.open(".", os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC, dir_fd=entry)
+        except FileNotFoundError:
+            return None
+        except OSError as error:
+            self.refused.append("%s: %s" % (shown, error.strerror))
+            return None
+        finally:
+            os.close(entry)
+        # Given before what is in it: the folder is held, and a name the user
+        # swaps in meanwhile is met as any entry is.
+        if st.st_uid == 0:
             try:
-                self.folder(folder, mount, device, shown)
-            finally:
-                os.close(folder)
-        if st.st_uid == 0 and may_be_given(st):
-            give(entry, self.uid, self.gid)
-            self.given += 1
+                give(below, self.uid, self.gid)
+                self.given += 1
+            except OSError as error:
+                self.refused.append("%s: %s" % (shown, error.strerror))
+        return Folder(below, shown)
 
 
 def main():
@@ -130,21 +240,28 @@ def main():
     if uid == 0:
         sys.exit("give-back.py: the user is root")
     walk = Walk(uid, gid)
-    folders = [os.path.realpath(path) for path in sys.argv[3:]]
+    # The names as given, made absolute without asking any file system (the
+    # working folder is the kernel's); a link on the way is not followed below.
+    folders = [os.path.normpath(os.path.join(os.getcwd(), path)) for path in sys.argv[3:]]
+    walked = []
     for real in folders:
-        fd = open_folder(real)
+        try:
+            fd = open_folder(real)
+        except LeftAlone as why:
+            walk.refused.append("%s: %s" % (real, why))
+            continue
         try:
             st = os.fstat(fd)
             if st.st_uid != uid:
                 sys.exit("give-back.py: %s is not the user's (uid %d)" % (real, uid))
-            mount = mount_id(fd)
-            if mount is None:
-                sys.exit("give-back.py: cannot tell what is mounted in %s: /proc is needed" % real)
-            walk.folder(fd, mount, st.st_dev, real)
+            walk.tree(fd, real)
+            walked.append(real)
+        except LeftAlone as why:
+            walk.refused.append("%s: %s" % (real, why))
         finally:
             os.close(fd)
     if walk.given:
-        print("Gave uid %d %d file(s) of root's in %s." % (uid, walk.given, ", ".join(folders)))
+        print("Gave uid %d %d file(s) of root's in %s." % (uid, walk.given, ", ".join(walked)))
     for refusal in walk.refused:
         print("give-back.py: left alone: %s" % refusal, file=sys.stderr)
 

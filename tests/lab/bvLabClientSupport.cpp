@@ -122,7 +122,6 @@ Lab::Lab(const fs::path& folder, const LabNames& names, const std::map<std::stri
 
 Lab::~Lab()
 {
-    m_defaultRoute.reset();
     run("stop");
 }
 
@@ -132,12 +131,8 @@ std::string Lab::run(const std::string& command, int* status) const
     for (const auto& variable : m_environment) argv.push_back(variable.first + "=" + variable.second);
     argv.insert(argv.end(), {"/bin/bash", "-c", std::string(BV_LAB_SCRIPT) + " " + command + " 2>&1"});
     std::string output;
-    if (command == "start" || command == "stop") m_defaultRoute.reset();
     const int rc = bvVPNRoad::run(argv, kScriptMs, &output);
     if (status) *status = rc;
-    if (command == "start" && rc == 0)
-        m_defaultRoute = std::make_unique<LabDefaultRoute>(m_names.name + "0", "198.18." + m_names.octet + ".3",
-                                                           std::stoi(m_names.octet));
     if (command == "start" || command == "status") m_status = output;
     return output;
 }

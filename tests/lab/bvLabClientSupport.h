@@ -11,7 +11,6 @@
 
 #include <boost/filesystem/path.hpp>
 
-#include "tests/lab/bvLabDefaultRoute.h"
 #include "tests/support/bvTestFileTurn.h"
 #include "tests/support/bvTestOwnCgroup.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
@@ -35,8 +34,8 @@ struct LabNames
 };
 
 // A lab started and stopped by the project's script, in a folder of its own. On a
-// machine without a default route the lab gives it one while it runs (see
-// LabDefaultRoute): the client needs one to take the lab for the internet.
+// machine without a default route the lab gives it one while it runs: the client
+// needs one to take the lab for the internet.
 class Lab
 {
 public:
@@ -86,8 +85,6 @@ private:
     } m_names;
     std::map<std::string, std::string> m_environment;
     mutable std::string m_status;
-    // Made once the lab has started, where the machine has no default route.
-    mutable std::unique_ptr<LabDefaultRoute> m_defaultRoute;
 };
 
 // A local group of a test's, made anew (one a killed earlier run left is

@@ -2,6 +2,7 @@
 // of the client from a user's build writes nothing into that build, and what the
 // test suite run with sudo wrote into the checkout goes back to the user, by
 // descriptors, never through a link or a second name to a file of the system's.
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -130,11 +131,16 @@ protected:
         bvTest::writeFile(m_named, "the system's too\n");
     }
 
-    // Runs give-back for `folder`, in the mount namespace `mounts` names when one does.
-    Outcome giveBack(const fs::path& folder, const std::string& mounts = "") const
+    // Runs give-back for `folders`, in the mount namespace `mounts` names when one
+    // does, with at most `descriptors` open files when given.
+    Outcome giveBack(const std::vector<fs::path>& folders, const std::string& mounts = "",
+                     int descriptors = 0) const
     {
         const std::string id = std::to_string(kMember);
-        std::vector<std::string> command{"/usr/bin/python3", BV_GIVE_BACK_SCRIPT, id, id, folder.string()};
+        std::vector<std::string> command{"/usr/bin/python3", BV_GIVE_BACK_SCRIPT, id, id};
+        for (const fs::path& folder : folders) command.push_back(folder.string());
+        if (descriptors > 0)
+            command.insert(command.begin(), {"/usr/bin/prlimit", "--nofile=" + std::to_string(descriptors), "--"});
         if (!mounts.empty()) command.insert(command.begin(), {"/usr/bin/nsenter", "--mount=" + mounts});
         return runCaptured(command, m_scratch.path(), {}, kGiveBackLimitMs);
     }
@@ -177,7 +183,7 @@ TEST_F(GiveBack, RootsFilesInTheCheckoutBecomeTheMembersAndNothingOutsideItDoes)
     bvTest::NeverAnsweringMount never(m_checkout / "own/never", S_IFDIR | 0755, kMember, kMember);
     BV_REQUIRE(never.failure().empty() ? std::string() : "needs FUSE: " + never.failure());
 
-    const Outcome given = giveBack(m_checkout, never.namespaceFile());
+    const Outcome given = giveBack({m_checkout}, never.namespaceFile());
     ASSERT_EQ(0, given.status) << "-1: still waiting after " << kGiveBackLimitMs << " ms\n" << given.output;
 
     const Row rows[] = {
@@ -201,13 +207,76 @@ TEST_F(GiveBack, RootsFilesInTheCheckoutBecomeTheMembersAndNothingOutsideItDoes)
     EXPECT_EQ(kMember, st.st_gid) << "the member's group";
 }
 
+// A folder given that is a member's never-answering file system, or lies in one,
+// is left alone without a question to it, and the folders given with it are still
+// walked.
+TEST_F(GiveBack, AGivenFolderOnAMembersNeverAnsweringFileSystemIsLeftAloneAndTheRestIsGiven)
+{
+    struct Row
+    {
+        const char* name;
+        fs::path given;
+    };
+    const fs::path mounted = m_scratch / "mounted";
+    const Row rows[] = {
+        {"the mount itself", mounted},
+        {"a folder below it", mounted / "below"},
+    };
+    fs::create_directories(mounted);
+    ASSERT_EQ(0, ::chown(mounted.c_str(), kMember, kMember));
+    bvTest::NeverAnsweringMount never(mounted, S_IFDIR | 0755, kMember, kMember);
+    BV_REQUIRE(never.failure().empty() ? std::string() : "needs FUSE: " + never.failure());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bvTest::writeFile(m_checkout / "own/written", "a log\n");
+        ASSERT_EQ(0u, owner(m_checkout / "own/written"));
+
+        const Outcome given = giveBack({row.given, m_checkout}, never.namespaceFile());
+        ASSERT_EQ(0, given.status) << "-1: still waiting after " << kGiveBackLimitMs << " ms\n" << given.output;
+        const std::string refusal = "left alone: " + row.given.string() + ": on a file system a user serves";
+        EXPECT_NE(std::string::npos, given.output.find(refusal)) << given.output;
+        EXPECT_EQ(kMember, owner(m_checkout / "own/written")) << given.output;
+        fs::remove(m_checkout / "own/written");
+    }
+}
+
+// A tree far deeper than Python's own stack would take comes back whole, walked
+// with a few descriptors at a time.
+TEST_F(GiveBack, ATreeSixHundredFoldersDeepComesBackWholeWithFewDescriptors)
+{
+    const int depth = 600;  // one-letter names: the deepest path stays within PATH_MAX
+    int fd = ::open(m_checkout.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_LE(0, fd);
+    for (int level = 0; level <= depth && fd >= 0; ++level) {
+        const int file = ::openat(fd, "f", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        EXPECT_LE(0, file);
+        if (file >= 0) ::close(file);
+        int below = -1;
+        if (level < depth && ::mkdirat(fd, "d", 0755) == 0)
+            below = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = below;
+    }
+    bvTest::writeFile(m_checkout / "own/written", "a log\n");
+
+    const Outcome given = giveBack({m_checkout}, "", 32);
+    ASSERT_EQ(0, given.status) << given.output;
+
+    int entries = 0;
+    std::vector<std::string> kept;
+    for (fs::recursive_directory_iterator it(m_checkout), end; it != end; ++it, ++entries)
+        if (owner(it->path()) != kMember) kept.push_back(it->path().string());
+    EXPECT_EQ(2 * depth + 1 + 2, entries);  // a folder and a file a level, the last file, own/ and its file
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept by root, the first: " << kept.front() << "\n" << given.output;
+}
+
 // A folder that is not the member's is no checkout of theirs: nothing in it changes.
 TEST_F(GiveBack, AFolderThatIsNotTheMembersIsLeftAlone)
 {
     const fs::path foreign = m_scratch / "foreign";
     fs::create_directories(foreign);
     bvTest::writeFile(foreign / "file", "root's\n");
-    const Outcome given = giveBack(foreign);
+    const Outcome given = giveBack({foreign});
     EXPECT_NE(0, given.status) << given.output;
     EXPECT_NE(std::string::npos, given.output.find("is not the user's")) << given.output;
     EXPECT_EQ(0u, owner(foreign / "file"));

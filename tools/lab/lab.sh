@@ -317,6 +317,38 @@ start_network() {
   "$IP" -n "$NAME" link set "$NS_LINK" up
 }
 
+# A machine with no IPv4 default route of its own (a lab's default route is none
+# of its own) is one the client takes for one without internet: while the lab
+# runs it gets one into the lab, marked as a lab's (proto 198) at a metric of
+# this lab's own far above any a system sets, so that two labs' routes never
+# clash. What it carries ends in the lab's namespace, which forwards nothing.
+# Start notes the route as the kernel shows it; stop takes away that route
+# alone, and only while it is still there as noted.
+DEFAULT_ROUTE=(default via "$API_ADDRESS" dev "$HOST_LINK" proto 198 metric $((2000000000 + OCTET)))
+
+lab_default_route() {  # lab_default_route: the kernel's line of this lab's default route, when there
+  # A link the lab unplugged marks its routes "linkdown": the same route.
+  "$IP" -4 -o route show default 2>/dev/null | sed -E 's/( linkdown)? *$//' | grep -Fx "${DEFAULT_ROUTE[*]}"
+}
+
+give_default_route() {
+  local routes line
+  routes=$("$IP" -4 -o route show default) || return 0
+  while read -r line; do
+    if [ -n "$line" ] && [[ "$line " != *" proto 198 "* ]]; then return 0; fi
+  done <<<"$routes"
+  "$IP" -4 route add "${DEFAULT_ROUTE[@]}"
+  lab_default_route > "$RUN/default-route" || fail "the default route into the lab did not appear"
+}
+
+take_default_route() {
+  [ -s "$RUN/default-route" ] || return 0
+  if [ "$(lab_default_route)" = "$(cat "$RUN/default-route")" ]; then
+    "$IP" -4 route del "${DEFAULT_ROUTE[@]}" 2>/dev/null || true
+  fi
+  rm -f "$RUN/default-route"
+}
+
 start_server() {  # start_server SERVER: its OpenVPN processes, once they say they are up
   local proto file
   for proto in "${PROTOCOLS[@]}"; do
@@ -457,6 +489,8 @@ end_processes() {  # end_processes PID...: TERM, then KILL what is left after 5 
 stop() {
   mkdir -p "$RUN"
   touch "$RUN/stopping"
+  # Before the link goes (with the namespace at the latest), which takes its routes along.
+  take_default_route
   local pid file
   if pid=$(cat "$RUN/helper.pid" 2>/dev/null) && [[ $pid =~ ^[0-9]+$ ]]; then
     # The helper and its OpenVPN share the supervisor's session: found by it even
@@ -509,6 +543,7 @@ start() {
   # A step that fails leaves nothing behind.
   trap 'echo "lab: start failed, cleaning up" >&2; stop >/dev/null 2>&1' EXIT
   start_network
+  give_default_route
   local server
   for server in "${SERVERS[@]}"; do start_server "$server"; done
   start_api
