@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;نعم</translation>
+        <translation>نعم (&amp;Y)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -20,34 +20,34 @@
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;موافق</translation>
+        <translation>موافق (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;إلغاء</translation>
+        <translation>إلغاء (&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>تراجع (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>أ&amp;عد</translation>
+        <translation>أعد (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;قصّ</translation>
+        <translation>قصّ (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>ا&amp;نسخ</translation>
+        <translation>انسخ (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>أل&amp;صق</translation>
+        <translation>ألصق (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -62,27 +62,27 @@
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>تراجع (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>أ&amp;عد</translation>
+        <translation>أعد (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;قصّ</translation>
+        <translation>قصّ (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>ا&amp;نسخ</translation>
+        <translation>انسخ (&amp;C)</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation>انسخ و&amp;صلة المكان</translation>
+        <translation>انسخ وصلة المكان (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>أل&amp;صق</translation>
+        <translation>ألصق (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1223,7 +1223,7 @@ FOO</source>
     </message>
     <message>
         <source>Q&amp;uit %1</source>
-        <translation>إ&amp;نهاء %1</translation>
+        <translation>إنهاء %1 (&amp;U)</translation>
     </message>
     <message>
         <source>Up to date</source>
