@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -205,6 +207,59 @@ TEST(TranslationCatalogues, KeepEachWordWholeAroundItsShortcutMarker)
                 << "\" reads \"" << message.translation.toStdString() << "\"";
         }
     }
+}
+
+// The last line of `text` laid out right to left, `width` pixels wide, in the
+// application's font, as a message box or label lays out its text.
+QString lastLine(const QString& text, int width)
+{
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine last;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        last = line;
+    }
+    layout.endLayout();
+    return text.mid(last.textStart(), last.textLength()).trimmed();
+}
+
+// Arabic paragraphs that end on the program's name (the error boxes, the
+// mandatory update's box, banners): at whatever width a box or label gives
+// them, the name never stands alone on the last line; it moves there with the
+// word before it, and a closing request to restart moves there whole.
+TEST(TranslationCatalogues, ArabicParagraphsNeverLeaveTheNameAloneOnTheLastLine)
+{
+    const QRegularExpression space("\\s", QRegularExpression::UseUnicodePropertiesOption);  // no-break too
+    int paragraphs = 0;
+    int requests = 0;
+    for (const Message& message : readCatalogue(cataloguePath("arabic"))) {
+        if (Qt::mightBeRichText(message.translation))
+            continue;
+        const bool request = message.source.endsWith("Please restart Brevanto.");
+        requests += request;
+        for (const QString& paragraph : message.translation.split('\n')) {
+            if (!paragraph.endsWith("Brevanto."))
+                continue;
+            ++paragraphs;
+            const int lastSpace = paragraph.lastIndexOf(space);
+            const int held = request ? paragraph.lastIndexOf(". ") + 2 : paragraph.lastIndexOf(space, lastSpace - 1) + 1;
+            ASSERT_GT(held, 1) << paragraph.toStdString();
+            const QString tail = paragraph.mid(held);
+            const int tailWidth = QFontMetrics(QApplication::font()).horizontalAdvance(tail);
+            for (int width = tailWidth + 1; width <= 600; ++width) {
+                ASSERT_TRUE(lastLine(paragraph, width).endsWith(tail))
+                    << width << " pixels wide, the last line reads \"" << lastLine(paragraph, width).toStdString()
+                    << "\" of " << paragraph.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(3, requests);
+    EXPECT_GE(paragraphs, 10);
 }
 
 // Texts the user sends to friends (the referral post), not texts the client
