@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;نعم</translation>
+        <translation>نعم (&amp;Y)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -20,34 +20,34 @@
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;موافق</translation>
+        <translation>موافق (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;إلغاء</translation>
+        <translation>إلغاء (&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>تراجع (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>أ&amp;عد</translation>
+        <translation>أعد (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;قصّ</translation>
+        <translation>قصّ (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>ا&amp;نسخ</translation>
+        <translation>انسخ (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>أل&amp;صق</translation>
+        <translation>ألصق (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -62,27 +62,27 @@
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>تراجع (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>أ&amp;عد</translation>
+        <translation>أعد (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;قصّ</translation>
+        <translation>قصّ (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>ا&amp;نسخ</translation>
+        <translation>انسخ (&amp;C)</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation>انسخ و&amp;صلة المكان</translation>
+        <translation>انسخ وصلة المكان (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>أل&amp;صق</translation>
+        <translation>ألصق (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>A critical update of the Brevanto VPN has been downloaded and must be installed before continuing to use the Brevanto network.</source>
-        <translation>تم تنزيل تحديث هام لـ Brevanto VPN ويجب تثبيته قبل متابعة استخدام شبكة Brevanto.</translation>
+        <translation>تم تنزيل تحديث هام لـ Brevanto VPN ويجب تثبيته قبل متابعة استخدام شبكة Brevanto.</translation>
     </message>
     <message>
         <source>Update required</source>
@@ -930,7 +930,7 @@ FOO</source>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>نقطة اتصال Wi-⁠Fi تمنع الاتصال بشبكة Brevanto.</translation>
+        <translation>نقطة اتصال Wi-⁠Fi تمنع الاتصال بشبكة Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -938,7 +938,7 @@ FOO</source>
     </message>
     <message>
         <source>An HTTP proxy is preventing a connecting to the Brevanto network.</source>
-        <translation>وكيل HTTP يمنع الاتصال بشبكة Brevanto.</translation>
+        <translation>وكيل HTTP يمنع الاتصال بشبكة Brevanto.</translation>
     </message>
     <message>
         <source>Oops!</source>
@@ -1223,7 +1223,7 @@ FOO</source>
     </message>
     <message>
         <source>Q&amp;uit %1</source>
-        <translation>إ&amp;نهاء %1</translation>
+        <translation>إنهاء %1 (&amp;U)</translation>
     </message>
     <message>
         <source>Up to date</source>
@@ -1827,7 +1827,7 @@ Enable Wi-Fi Security to automatically encrypt your data on unsecured networks.<
     </message>
     <message>
         <source>Brevanto could not install a required system component. Please restart Brevanto.</source>
-        <translation>تعذر على Brevanto تثبيت أحد مكونات النظام المطلوبة. يرجى إعادة تشغيل Brevanto.</translation>
+        <translation>تعذر على Brevanto تثبيت أحد مكونات النظام المطلوبة. يرجى إعادة تشغيل Brevanto.</translation>
     </message>
     <message>
         <source>Brevanto cannot start: its helper service is not installed, and the program that installs it is missing:
@@ -1863,7 +1863,7 @@ Or have an administrator install Brevanto by running this command as root in the
     </message>
 <message>
         <source>Brevanto could not find a required system component. Please restart Brevanto.</source>
-        <translation>تعذّر على Brevanto العثور على مكوّن نظام مطلوب. يُرجى إعادة تشغيل Brevanto.</translation>
+        <translation>تعذّر على Brevanto العثور على مكوّن نظام مطلوب. يُرجى إعادة تشغيل Brevanto.</translation>
     </message>
     <message>
         <source>Brevanto could not install a required system component: no administrator could be asked for permission in this session. An administrator can install it by running this command as root in a terminal (for example with sudo in front of it):
@@ -1887,7 +1887,7 @@ Then log out of the computer, log in again and start Brevanto.</source>
 
 %3
 
-ثم سجّل الخروج من الكمبيوتر، وسجّل الدخول مجددًا، وشغّل Brevanto.</translation>
+ثم سجّل الخروج من الكمبيوتر، وسجّل الدخول مجددًا، وشغّل Brevanto.</translation>
     </message>
     <message>
         <source>Your user account &quot;%2&quot; was added to the group &quot;%1&quot; after you logged in, so Brevanto cannot use its system component yet.
@@ -1895,11 +1895,11 @@ Then log out of the computer, log in again and start Brevanto.</source>
 Log out of the computer, log in again and start Brevanto.</source>
         <translation>أُضيف حساب المستخدم الخاص بك &quot;%2&quot; إلى المجموعة &quot;%1&quot; بعد تسجيل دخولك، لذا لا يستطيع Brevanto استخدام مكوّن النظام الذي يحتاجه بعد.
 
-سجّل الخروج من الكمبيوتر، وسجّل الدخول مجددًا، وشغّل Brevanto.</translation>
+سجّل الخروج من الكمبيوتر، وسجّل الدخول مجددًا، وشغّل Brevanto.</translation>
     </message>
     <message>
         <source>An important system component required by Brevanto has stopped working. Please restart Brevanto.</source>
-        <translation>توقّف مكوّن نظام مهم يحتاجه Brevanto عن العمل. يُرجى إعادة تشغيل Brevanto.</translation>
+        <translation>توقّف مكوّن نظام مهم يحتاجه Brevanto عن العمل. يُرجى إعادة تشغيل Brevanto.</translation>
     </message>
     <message>
         <source>SIGN IN</source>
@@ -2039,7 +2039,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>A Wi-Fi hotspot is preventing a connection to the Brevanto network.</source>
-        <translation>نقطة اتصال Wi-⁠Fi تمنع الاتصال بشبكة Brevanto.</translation>
+        <translation>نقطة اتصال Wi-⁠Fi تمنع الاتصال بشبكة Brevanto.</translation>
     </message>
     <message>
         <source>HTTP proxy detected</source>
@@ -2047,7 +2047,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     </message>
     <message>
         <source>A HTTP proxy is preventing a connection to the Brevanto network.</source>
-        <translation>يمنع وكيل HTTP الاتصال بشبكة Brevanto.</translation>
+        <translation>يمنع وكيل HTTP الاتصال بشبكة Brevanto.</translation>
     </message>
     <message>
         <source>Could not find any servers to connect to. Falling back to previous region.</source>
@@ -2114,7 +2114,7 @@ Log out of the computer, log in again and start Brevanto.</source>
     <name>bvUI::TutorialDialog</name>
     <message>
         <source>&lt;span style="font-weight:600;"&gt;You should now see a shield icon up in your menu bar.&lt;/span&gt; The shield icon is your Brevanto protection indicator.</source>
-        <translation>&lt;span style="font-weight:600;"&gt;يجب أن ترى الآن أيقونة درع في شريط القوائم.&lt;/span&gt; أيقونة الدرع هي مؤشر الحماية في Brevanto.</translation>
+        <translation>&lt;span style="font-weight:600;"&gt;يجب أن ترى الآن أيقونة درع في شريط القوائم.&lt;/span&gt; أيقونة الدرع هي مؤشر الحماية في Brevanto.</translation>
     </message>
 </context>
 <context>

@@ -23,9 +23,17 @@ void bringForward(QWidget* page)
     }
 }
 
+// The window shown, or none (said on standard error) when the program cannot
+// build it.
 std::unique_ptr<QWidget> showWindow(const ScreenshotWindow& window)
 {
-    std::unique_ptr<QWidget> widget = window.build();
+    std::unique_ptr<QWidget> widget;
+    try {
+        widget = window.build();
+    } catch (const ScreenshotUnavailable& missing) {
+        std::fprintf(stderr, "not made: %s: %s\n", qPrintable(window.name), missing.what());
+        return nullptr;
+    }
     widget->show();
     QApplication::processEvents();
     return widget;
@@ -38,6 +46,8 @@ ScreenshotRenderer::ScreenshotRenderer(const QDir& folder) : m_folder(folder) {}
 bool ScreenshotRenderer::renderPages(const ScreenshotWindow& window)
 {
     std::unique_ptr<QWidget> widget = showWindow(window);
+    if (!widget)
+        return false;
     const auto stacks = widget->findChildren<QStackedWidget*>();
     if (stacks.isEmpty())
         return save(widget.get(), widget.get(), window.name + ".png");
@@ -60,6 +70,8 @@ bool ScreenshotRenderer::renderRightToLeftPages(const ScreenshotWindow& window, 
     }
     bool saved = true;
     std::unique_ptr<QWidget> widget = showWindow(window);
+    if (!widget)
+        return false;
     for (const QString& name : window.rightToLeftPages) {
         auto* page = widget->findChild<QWidget*>(name);
         if (!page) {

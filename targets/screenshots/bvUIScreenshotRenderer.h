@@ -14,7 +14,9 @@ class ScreenshotRenderer
 public:
     explicit ScreenshotRenderer(const QDir& folder);
 
-    // False when a file could not be written or a named page does not exist.
+    // False when a file could not be written, a named page does not exist or
+    // the window could not be built (each said on standard error; "not made:
+    // <window>: <why>" for a window the program lacks a part of).
     bool renderPages(const ScreenshotWindow& window);
     bool renderRightToLeftPages(const ScreenshotWindow& window, const QString& language);
 

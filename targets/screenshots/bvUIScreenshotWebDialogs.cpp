@@ -11,6 +11,8 @@
 #include "ui/signin/bvUIFacebookLoginDialog.h"
 #include "ui/signin/bvUIOnboardingDialog.h"
 #include "ui/signin/bvUIWebViewDialog.h"
+#include "ui/signin/bvUIWebViewModule.h"
+#include "targets/screenshots/bvUIScreenshotWindows.h"
 
 namespace bvUI {
 
@@ -27,6 +29,17 @@ const char* const kLoginPage =
 const char* const kPlainPage =
     "<html><body style=\"font-family:sans-serif;margin:40px\"><h2>A page</h2>"
     "<p>Shown in the client's own window.</p></body></html>";
+
+// The dialog's web view. A program that found no web engine module (one of a
+// build folder copied elsewhere: WebViewModule::searchFolders) has none, the
+// dialog shows its notice instead, and there is no page to picture.
+QWebView* webViewOf(QWidget* dialog, const char* name = nullptr)
+{
+    auto* view = dialog->findChild<QWebView*>(name ? QString(name) : QString());
+    if (!view)
+        throw ScreenshotUnavailable(WebViewModule::shared().loadError().toStdString());
+    return view;
+}
 
 // Runs give(), which hands the view its content, and waits (bounded) until the
 // engine has laid it out.
@@ -56,14 +69,14 @@ bvACC::VPN::AccountsContainer& screenshotAccounts()
 std::unique_ptr<QWidget> buildOnboardingDialogOnLandingPage()
 {
     auto dialog = std::make_unique<OnboardingDialog>(&screenshotAccounts(), nullptr);
-    loadHtml(dialog->findChild<QWebView*>("onboardingView"), kLandingPage);
+    loadHtml(webViewOf(dialog.get(), "onboardingView"), kLandingPage);
     return dialog;
 }
 
 std::unique_ptr<QWidget> buildSocialSignInDialogLoading()
 {
     auto dialog = std::make_unique<FacebookLoginDialog>();
-    loadHtml(dialog->findChild<QWebView*>(), kLoginPage);
+    loadHtml(webViewOf(dialog.get()), kLoginPage);
     // The loading row as it shows while a page arrives.
     auto* progress = dialog->findChild<QProgressBar*>();
     progress->setValue(40);
@@ -75,7 +88,7 @@ std::unique_ptr<QWidget> buildWebPageDialog()
 {
     auto dialog = std::make_unique<WebViewDialog>();
     dialog->setTitle("Brevanto VPN");
-    waitForContent(dialog->findChild<QWebView*>(), [&] { dialog->setHtml(kPlainPage); });
+    waitForContent(webViewOf(dialog.get()), [&] { dialog->setHtml(kPlainPage); });
     return dialog;
 }
 

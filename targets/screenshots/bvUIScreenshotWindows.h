@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <QString>
@@ -18,6 +19,14 @@ struct ScreenshotWindow
     QString name;
     std::function<std::unique_ptr<QWidget>()> build;
     QStringList rightToLeftPages;
+};
+
+// What a window's build() throws when the program lacks a part the window
+// needs: that window has no picture, and the others still do.
+class ScreenshotUnavailable : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Every window the screenshots cover; a new window is one more entry.

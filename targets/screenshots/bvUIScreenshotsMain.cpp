@@ -3,7 +3,9 @@
 //   bvscreenshots <folder> <language>  everything in one language ("english" or a catalogue)
 //   bvscreenshots <folder> <language> boxes  the message boxes alone, in one language
 // Run offscreen (QT_QPA_PLATFORM=offscreen) by scripts/screenshots.sh, and the
-// boxes also on an X display, where their buttons carry icons.
+// boxes also on an X display, where their buttons carry icons. A picture it
+// cannot make (a copied program finds no web engine module) is named on
+// standard error, the others are made all the same, and the status is 1.
 #include <cstdio>
 #include <string>
 #include <vector>

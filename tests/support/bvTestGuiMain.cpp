@@ -37,10 +37,11 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
     // The build lists each program's tests: that run shows nothing and tests
-    // nothing, so what Qt says on the way (root without a runtime folder, say)
-    // would only clutter the build's terminal.
+    // nothing, so it makes no application. One would say things on the build's
+    // terminal and leave Qt's runtime folder behind (/tmp/runtime-<user> for
+    // root without a runtime folder): the build makes nothing outside its folders.
     if (GTEST_FLAG_GET(list_tests))
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return bvCOR::finishBeforeExit(RUN_ALL_TESTS());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     auto root = log4cxx::Logger::getRootLogger();

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(InterfaceLanguage, QtsBoxesSpeakTheLanguageWithTheClientsWordForOK)
         Qt::LayoutDirection direction;
     };
     const Row rows[] = {
-        {"arabic", "موافق", "&نعم", "إلغاء", "ا&نسخ", true, Qt::RightToLeft},
+        {"arabic", "موافق", "نعم (&Y)", "إلغاء", "انسخ (&C)", true, Qt::RightToLeft},
         {"spanish", "Aceptar", "&Sí", "Cancelar", "&Copiar", true, Qt::LeftToRight},
         {"russian", "ОК", "&Да", "Отмена", "&Копировать", true, Qt::LeftToRight},
         // Qt has no Indonesian catalogue: the client's gives its words.
@@ -73,11 +74,17 @@ TEST(InterfaceLanguage, QtsBoxesSpeakTheLanguageWithTheClientsWordForOK)
         QMessageBox question(QMessageBox::Question, "Brevanto", "text", QMessageBox::Yes | QMessageBox::Cancel);
         EXPECT_EQ(row.yes, question.button(QMessageBox::Yes)->text().toStdString());
         EXPECT_EQ(row.cancel, question.button(QMessageBox::Cancel)->text().toStdString());
-        // On GNOME Qt names the buttons in a context of its own, with a shortcut.
-        EXPECT_EQ(std::string("&") + row.ok, QCoreApplication::translate("QGnomeTheme", "&OK").toStdString());
+        // On GNOME Qt names the buttons in a context of its own, with a shortcut
+        // (in Arabic beside the word: "موافق (&O)").
+        const auto withoutShortcut = [](QString text) {
+            return text.remove(QRegularExpression(R"(\s*\(&\w\))")).remove('&').toStdString();
+        };
+        const QString gnomeOk = QCoreApplication::translate("QGnomeTheme", "&OK");
+        EXPECT_TRUE(gnomeOk.contains('&')) << gnomeOk.toStdString();
+        EXPECT_EQ(row.ok, withoutShortcut(gnomeOk));
         const QString gnomeCancel = QCoreApplication::translate("QGnomeTheme", "&Cancel");
         EXPECT_TRUE(gnomeCancel.contains('&')) << gnomeCancel.toStdString();
-        EXPECT_EQ(row.cancel, QString(gnomeCancel).remove('&').toStdString());
+        EXPECT_EQ(row.cancel, withoutShortcut(gnomeCancel));
         // The menus of a text field and of a selectable text: the item, then its shortcut after a tab.
         QLineEdit field;
         const std::unique_ptr<QMenu> fieldMenu(field.createStandardContextMenu());

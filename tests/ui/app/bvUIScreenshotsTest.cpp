@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "tests/support/bvTestTempDir.h"
@@ -205,6 +207,50 @@ TEST(Screenshots, RenderEveryDialogLook)
     }
     EXPECT_NE(QImage(written.filePath("welcome-slide1.png")), QImage(written.filePath("welcome-slide5.png")));
     EXPECT_NE(QImage(written.filePath("signin-empty.png")), QImage(written.filePath("signin-bad-email.png")));
+}
+
+std::set<std::string> picturesIn(const boost::filesystem::path& folder)
+{
+    std::set<std::string> files;
+    for (const QString& name : QDir(QString::fromStdString(folder.string())).entryList({"*.png"}, QDir::Files))
+        files.insert(name.toStdString());
+    return files;
+}
+
+// A program copied out of its build folder finds no web engine module (it loads
+// none from a build tree it is not part of): it says so, leaves out the web
+// dialogs, and makes every other picture.
+TEST(Screenshots, ACopiedProgramNamesTheMissingModuleAndMakesTheOtherPictures)
+{
+    bvTest::TempDir folder("bvscreenshots");
+    const boost::filesystem::path copied = folder / "bvscreenshots";
+    boost::filesystem::copy_file(BV_SCREENSHOTS, copied);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((folder / "config").string()));
+    const auto run = [&](const boost::filesystem::path& program, const boost::filesystem::path& shots, int status) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QString::fromStdString(program.string()), {QString::fromStdString(shots.string()), "english"});
+        EXPECT_TRUE(process.waitForFinished(120000)) << process.errorString().toStdString();
+        const QString said = QString::fromLocal8Bit(process.readAll());
+        EXPECT_EQ(QProcess::NormalExit, process.exitStatus()) << said.toStdString();
+        EXPECT_EQ(status, process.exitCode()) << said.toStdString();
+        return said;
+    };
+    run(BV_SCREENSHOTS, folder / "built", 0);
+    const QString said = run(copied, folder / "copied", 1);
+
+    for (const char* window : {"onboarding", "sociallogin", "webpage"}) {
+        EXPECT_TRUE(said.contains(QRegularExpression(QString("not made: %1: .*libbvwebview\\.so").arg(window))))
+            << window << " in: " << said.toStdString();
+    }
+    std::set<std::string> others = picturesIn(folder / "built");
+    for (const char* picture : {"onboarding.png", "sociallogin.png", "webpage.png"})
+        EXPECT_EQ(1u, others.erase(picture)) << picture;
+    EXPECT_GT(others.size(), 100u);
+    EXPECT_EQ(others, picturesIn(folder / "copied"));
 }
 
 }  // namespace

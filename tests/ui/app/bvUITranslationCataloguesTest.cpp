@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -125,6 +127,139 @@ TEST(TranslationCatalogues, FrenchGuillemetsHoldToTheWordsTheyQuote)
             }
         }
     }
+}
+
+bool joinsTheNextLetter(QChar letter)
+{
+    const QChar::JoiningType type = letter.joiningType();
+    return type == QChar::Joining_Dual || type == QChar::Joining_Left || type == QChar::Joining_Causing;
+}
+
+bool joinsTheLetterBefore(QChar letter)
+{
+    const QChar::JoiningType type = letter.joiningType();
+    return type == QChar::Joining_Dual || type == QChar::Joining_Right || type == QChar::Joining_Causing;
+}
+
+// The letter next to text[at] in the direction `step`, over the vowel marks
+// between them (they join nothing themselves); a space where there is none.
+QChar neighbour(const QString& text, int at, int step)
+{
+    for (at += step; at >= 0 && at < text.size(); at += step) {
+        if (text[at].joiningType() != QChar::Joining_Transparent)
+            return text[at];
+    }
+    return QChar(' ');
+}
+
+// The shortcut markers (a lone &) of `text` that cut a joined word: Qt shapes
+// the letter it underlines apart from its neighbours, so a marked letter that
+// joins the one before it or the one after it shows as a word broken in two
+// ("&نعم" as "ن عم").
+QStringList markersCuttingAWord(const QString& text)
+{
+    QStringList cutting;
+    for (int at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != '&')
+            continue;
+        const int marked = ++at;  // "&&" is a shown ampersand: both are passed over
+        if (text[marked] == '&')
+            continue;
+        const QChar before = neighbour(text, marked - 1, -1);  // before the marker
+        const QChar after = neighbour(text, marked, 1);
+        if ((joinsTheNextLetter(before) && joinsTheLetterBefore(text[marked])) ||
+            (joinsTheNextLetter(text[marked]) && joinsTheLetterBefore(after)))
+            cutting << text.mid(std::max(0, marked - 3), 7);
+    }
+    return cutting;
+}
+
+TEST(TranslationCatalogues, ShortcutMarkersFindJoinedLetters)
+{
+    const std::pair<const char*, bool> rows[] = {
+        {"&نعم", true},           // the first letter joins the next
+        {"أ&عد", true},           // the marked letter joins the next, not the one before
+        {"ا&نسخ", true},
+        {"و&صلة", true},
+        {"ال&ا", true},            // the last letter joins the one before
+        {"إ&نهاء %1", true},
+        {"&قّص", true},            // over a vowel mark
+        {"&إلغاء", false},         // the first letter joins neither side
+        {"در&ا", false},           // between two letters that join nothing forward
+        {"نعم (&Y)", false},
+        {"نسخ && لصق", false},
+        {"&Copy", false},
+        {"Cu&t", false},
+        {"&", false},
+    };
+    for (const auto& [text, cuts] : rows)
+        EXPECT_EQ(cuts, !markersCuttingAWord(QString::fromUtf8(text)).isEmpty()) << text;
+}
+
+// A shortcut marker never breaks a word on screen: in a joined script it stands
+// beside the word, as "(&Y)", or on a letter that joins neither neighbour.
+TEST(TranslationCatalogues, KeepEachWordWholeAroundItsShortcutMarker)
+{
+    for (const char* language : kLanguages) {
+        for (const Message& message : readCatalogue(cataloguePath(language))) {
+            EXPECT_EQ(QStringList(), markersCuttingAWord(message.translation))
+                << language << ": " << message.context.toStdString() << " \"" << message.source.toStdString()
+                << "\" reads \"" << message.translation.toStdString() << "\"";
+        }
+    }
+}
+
+// The last line of `text` laid out right to left, `width` pixels wide, in the
+// application's font, as a message box or label lays out its text.
+QString lastLine(const QString& text, int width)
+{
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine last;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        last = line;
+    }
+    layout.endLayout();
+    return text.mid(last.textStart(), last.textLength()).trimmed();
+}
+
+// Arabic paragraphs that end on the program's name (the error boxes, the
+// mandatory update's box, banners): at whatever width a box or label gives
+// them, the name never stands alone on the last line; it moves there with the
+// word before it, and a closing request to restart moves there whole.
+TEST(TranslationCatalogues, ArabicParagraphsNeverLeaveTheNameAloneOnTheLastLine)
+{
+    const QRegularExpression space("\\s", QRegularExpression::UseUnicodePropertiesOption);  // no-break too
+    int paragraphs = 0;
+    int requests = 0;
+    for (const Message& message : readCatalogue(cataloguePath("arabic"))) {
+        if (Qt::mightBeRichText(message.translation))
+            continue;
+        const bool request = message.source.endsWith("Please restart Brevanto.");
+        requests += request;
+        for (const QString& paragraph : message.translation.split('\n')) {
+            if (!paragraph.endsWith("Brevanto."))
+                continue;
+            ++paragraphs;
+            const int lastSpace = paragraph.lastIndexOf(space);
+            const int held = request ? paragraph.lastIndexOf(". ") + 2 : paragraph.lastIndexOf(space, lastSpace - 1) + 1;
+            ASSERT_GT(held, 1) << paragraph.toStdString();
+            const QString tail = paragraph.mid(held);
+            const int tailWidth = QFontMetrics(QApplication::font()).horizontalAdvance(tail);
+            for (int width = tailWidth + 1; width <= 600; ++width) {
+                ASSERT_TRUE(lastLine(paragraph, width).endsWith(tail))
+                    << width << " pixels wide, the last line reads \"" << lastLine(paragraph, width).toStdString()
+                    << "\" of " << paragraph.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(3, requests);
+    EXPECT_GE(paragraphs, 10);
 }
 
 // Texts the user sends to friends (the referral post), not texts the client

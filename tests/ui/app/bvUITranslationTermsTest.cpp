@@ -381,11 +381,11 @@ TEST(TranslationTerms, HoldThePlanNameAndEachAmountOnOneLine)
 }
 
 // A text of Qt's as a reader sees it: no shortcut marker ("&Copy", Japanese
-// "コピー(&C)") and no word joiners.
+// "コピー(&C)", Arabic "انسخ (&C)") and no word joiners.
 QString withoutShortcut(QString text)
 {
     text.remove(QChar(0x2060));
-    text.remove(QRegularExpression(R"(\(&\w\))"));
+    text.remove(QRegularExpression(R"(\s*\(&\w\))"));
     return text.remove('&');
 }
 
