@@ -253,6 +253,8 @@ int main(int argc, char** argv)
         } else if (work == "second") {
             boost::make_shared<StubbornTask>(*running, boost::chrono::milliseconds(1000))->submit();
         } else if (work == "probe") {
+            // Straight to the loopback listener, whatever proxy the caller's environment names.
+            for (const char* proxy : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(proxy);
             server.reset(new SilentServer);
             bvNET::NCSISettings settings;
             settings.testPageHost = "127.0.0.1:" + std::to_string(server->port());
