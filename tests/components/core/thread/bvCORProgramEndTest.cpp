@@ -99,12 +99,9 @@ TEST(ProgramEnd, JoinsWhatEndsInTimeAndEndsTheProcessOnWhatOutlivesTheLimit)
         {"together", 20000, true, {"work asked together ended"}, {"Ending the program"}},
         // The interrupted task leaves its fetch running after the fetches'
         // wait (registered before the pool's) found none: the fetch still ends,
-        // and logs, before the teardown begins.
-        {"probe",
-         20000,
-         true,
-         {interrupted, "HttpProber: Response had the following status: error: 42 "},
-         {"Ending the program"}},
+        // and logs, before the teardown begins. (The fetch, which stops once
+        // the pool is finished, may also end before the task is interrupted.)
+        {"probe", 20000, true, {"HttpProber: Response had the following status: error: 42 "}, {"Ending the program"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.work) + ", limit " + std::to_string(row.limitMs));
