@@ -55,12 +55,13 @@ boost::random::mt19937 s_random(static_cast<uint32_t>(std::time(nullptr)));
 std::mutex s_abandonedMutex;
 std::list<boost::thread> s_abandonedFetches;
 
-bool joinAbandonedFetchesUntil(boost::chrono::steady_clock::time_point deadline)
+bvCOR::WorkLeft joinAbandonedFetchesUntil(boost::chrono::steady_clock::time_point deadline)
 {
     boost::this_thread::disable_interruption noInterruption;
     std::lock_guard<std::mutex> lock(s_abandonedMutex);
+    if (s_abandonedFetches.empty()) return bvCOR::WorkLeft::Nothing;
     s_abandonedFetches.remove_if([&](boost::thread& t) { return t.try_join_until(deadline); });
-    return s_abandonedFetches.empty();
+    return s_abandonedFetches.empty() ? bvCOR::WorkLeft::Ended : bvCOR::WorkLeft::Outlived;
 }
 
 // A fetch stops at its transfer's next progress report once the worker pool is
@@ -341,7 +342,8 @@ NCSISettings NCSI::settings()
 
 bool NCSI::joinAbandonedFetches(int timeoutMs)
 {
-    return joinAbandonedFetchesUntil(boost::chrono::steady_clock::now() + boost::chrono::milliseconds(timeoutMs));
+    return joinAbandonedFetchesUntil(boost::chrono::steady_clock::now() + boost::chrono::milliseconds(timeoutMs)) !=
+           bvCOR::WorkLeft::Outlived;
 }
 
 }  // namespace bvNET

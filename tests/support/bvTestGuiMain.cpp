@@ -17,6 +17,7 @@
 #include <log4cxx/patternlayout.h>
 
 #include "components/core/thread/bvCORProgramEnd.h"
+#include "tests/support/bvTestTempDirsLeft.h"
 #include "ui/app/bvUIResources.h"
 
 namespace {
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
         boost::system::error_code ignored;
         boost::filesystem::remove_all(folder, ignored);
     }
+    // Kept by static objects, and the end may leave without destroying them.
+    bvTest::removeTempDirsLeft();
     // The pool's tasks end while logging and the application are still whole.
     return bvCOR::finishBeforeExit(result);
 }

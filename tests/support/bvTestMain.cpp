@@ -11,6 +11,7 @@
 #include <log4cxx/patternlayout.h>
 
 #include "components/core/thread/bvCORProgramEnd.h"
+#include "tests/support/bvTestTempDirsLeft.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
         auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%d [%-5t] %5p %c{1} - %m%n"));
         root->addAppender(std::make_shared<log4cxx::ConsoleAppender>(layout, LOG4CXX_STR("System.err")));
     }
+    const int result = RUN_ALL_TESTS();
+    // Kept by static objects, and the end may leave without destroying them.
+    bvTest::removeTempDirsLeft();
     // The pool's tasks end while logging is still whole.
-    return bvCOR::finishBeforeExit(RUN_ALL_TESTS());
+    return bvCOR::finishBeforeExit(result);
 }

@@ -1,7 +1,10 @@
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestTempDirsLeft.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -11,6 +14,26 @@
 #include "components/update_package/bvPKGDigest.h"
 
 namespace bvTest {
+
+namespace {
+
+// The folders of the TempDirs alive, by object; a folder removeTempDirsLeft()
+// removed is no longer named, so that its object does not remove that name again
+// when it goes (it may be another program's folder by then).
+struct Alive
+{
+    std::mutex mutex;
+    std::map<const TempDir*, boost::filesystem::path> dirs;  // guarded by mutex
+};
+
+// Never destroyed: static TempDirs leave it during static teardown.
+Alive& alive()
+{
+    static Alive* dirs = new Alive;
+    return *dirs;
+}
+
+}  // namespace
 
 TempDir::TempDir(const std::string& prefix) : TempDir(prefix, boost::filesystem::temp_directory_path())
 {
@@ -23,12 +46,28 @@ TempDir::TempDir(const std::string& prefix, const boost::filesystem::path& paren
     buffer.push_back('\0');
     if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
     m_path = buffer.data();
+    std::lock_guard<std::mutex> lock(alive().mutex);
+    alive().dirs.emplace(this, m_path);
 }
 
 TempDir::~TempDir()
 {
+    std::lock_guard<std::mutex> lock(alive().mutex);
+    const auto found = alive().dirs.find(this);
+    if (found == alive().dirs.end()) return;
     boost::system::error_code ignored;
-    boost::filesystem::remove_all(m_path, ignored);
+    boost::filesystem::remove_all(found->second, ignored);
+    alive().dirs.erase(found);
+}
+
+void removeTempDirsLeft()
+{
+    std::lock_guard<std::mutex> lock(alive().mutex);
+    for (const auto& dir : alive().dirs) {
+        boost::system::error_code ignored;
+        boost::filesystem::remove_all(dir.second, ignored);
+    }
+    alive().dirs.clear();
 }
 
 void writeFile(const boost::filesystem::path& path, const std::string& contents)

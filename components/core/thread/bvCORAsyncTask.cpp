@@ -322,7 +322,11 @@ AsyncTaskThreadPool s_pool;
 // Every main finishes the pool before static teardown; its destructor is the fallback.
 [[maybe_unused]] const bool s_poolEndsWithProgram =
     (endWithProgram([] { s_pool.requestFinish(); },
-                    [](EndDeadline deadline) { return s_pool.awaitFinish(deadline); }),
+                    [](EndDeadline deadline) {
+                        // Workers are taken out of the pool as they are joined or given up on.
+                        if (s_pool.threadCount() == 0) return WorkLeft::Nothing;
+                        return s_pool.awaitFinish(deadline) ? WorkLeft::Ended : WorkLeft::Outlived;
+                    }),
      true);
 }
 

@@ -18,7 +18,7 @@ namespace {
 struct WorkToEnd
 {
     std::function<void()> askToEnd;
-    std::function<bool(EndDeadline)> waitUntil;
+    std::function<WorkLeft(EndDeadline)> waitUntil;
 };
 
 // Filled during static initialisation (the worker pool registers itself there),
@@ -37,7 +37,7 @@ Registered& registered()
 
 }  // namespace
 
-void endWithProgram(std::function<void()> askToEnd, std::function<bool(EndDeadline)> waitUntil)
+void endWithProgram(std::function<void()> askToEnd, std::function<WorkLeft(EndDeadline)> waitUntil)
 {
     Registered& all = registered();
     std::lock_guard<std::mutex> lock(all.mutex);
@@ -59,9 +59,21 @@ int finishBeforeExit(int status, boost::chrono::milliseconds limit)
     for (const WorkToEnd& work : works)
         if (work.askToEnd) work.askToEnd();
     const EndDeadline deadline = boost::chrono::steady_clock::now() + limit;
+    // Work can leave work to another that was already waited for (an interrupted
+    // pool task its fetch, whichever registered first), so the waits go round
+    // until one round finds nothing left anywhere, or something outlived the limit.
+    // A round begun after the deadline gives up on whatever it still finds.
     std::size_t outlived = 0;
-    for (const WorkToEnd& work : works)
-        if (work.waitUntil && !work.waitUntil(deadline)) ++outlived;
+    for (bool somethingLeft = true; somethingLeft && outlived == 0;) {
+        somethingLeft = false;
+        const bool late = boost::chrono::steady_clock::now() >= deadline;
+        for (const WorkToEnd& work : works) {
+            if (!work.waitUntil) continue;
+            const WorkLeft left = work.waitUntil(deadline);
+            if (left == WorkLeft::Outlived || (late && left != WorkLeft::Nothing)) ++outlived;
+            if (left != WorkLeft::Nothing) somethingLeft = true;
+        }
+    }
     if (outlived == 0) return status;
 
     // Logging is still whole here: the threads left running are ended with the

@@ -1,16 +1,28 @@
 // A program that ends while work of its own still runs, for the program end's
-// tests: `bvCORProgramEndChild <log file> <work> <limit ms>` logs to the file,
-// starts the work, waits until it runs and returns through finishBeforeExit()
-// with status 3. Work, one or more of (comma-separated):
+// tests: `bvCORProgramEndChild <log file> <work> <limit ms | default>` logs to
+// the file, starts the work, waits until it runs and returns through
+// finishBeforeExit() (with the given limit, or its default) with status 3.
+// Work, one or more of (comma-separated):
 //   polite    a pool task that sleeps until interrupted;
 //   stubborn  a pool task that ignores interruption for ten minutes;
 //   brief     a pool task that ignores interruption for 300 ms;
+//   second    a pool task that ignores interruption for 1 s;
 //   straggler a thread outside the pool, registered to end with the program,
-//             that never ends.
-// Standard error gets "statics torn down" when the static objects are
-// destroyed, i.e. when the program ended the ordinary way.
+//             that never ends;
+//   together  two threads outside the pool, registered to end with the program
+//             one after the other, each of which ends only once both were asked;
+//   probe     a pool task that runs the reachability test against a loopback
+//             listener that never answers; main returns once its fetch connected.
+// Standard error gets "teardown begins beside <n> other thread(s)" as the
+// ordinary exit begins, and "statics torn down" when the static objects are
+// destroyed: neither when the program was ended at the limit.
+#include <dirent.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -27,6 +39,7 @@
 #include "components/core/thread/bvCORAsyncTask.h"
 #include "components/core/thread/bvCORLogger.h"
 #include "components/core/thread/bvCORProgramEnd.h"
+#include "components/net/bvNETNCSI.h"
 
 namespace {
 
@@ -65,6 +78,25 @@ private:
     bool m_open = false;
 };
 
+// The threads of the process but the calling one.
+int otherThreads()
+{
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks) return -1;
+    int count = 0;
+    while (const dirent* entry = ::readdir(tasks))
+        if (entry->d_name[0] != '.') ++count;
+    ::closedir(tasks);
+    return count - 1;
+}
+
+// Registered last before main returns, so it runs before any static object goes.
+void markTeardownBegins()
+{
+    const std::string mark = "teardown begins beside " + std::to_string(otherThreads()) + " other thread(s)\n";
+    (void)!::write(2, mark.data(), mark.size());
+}
+
 bvCOR::Logger logger() { return bvCOR::Logger("child"); }
 
 class PoliteTask : public bvCOR::AsyncTask
@@ -99,6 +131,93 @@ private:
     const boost::chrono::milliseconds m_length;
 };
 
+class ProbeTask : public bvCOR::AsyncTask
+{
+public:
+    explicit ProbeTask(Gate& running) : m_running(running) {}
+    void run() override
+    {
+        m_running.open();
+        bvNET::NCSI ncsi;
+        ncsi.addDefaultResource();
+        ncsi.setTimeout(600000);  // waits on its fetch until the program's end interrupts it
+        ncsi.test();
+    }
+
+private:
+    Gate& m_running;
+};
+
+// A loopback listener that takes connections and never answers them.
+class SilentServer
+{
+public:
+    SilentServer() : m_listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_listener, 4) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            std::exit(2);
+        m_port = ntohs(address.sin_port);
+    }
+    int port() const { return m_port; }
+    // Takes the next connection and keeps it open unanswered; false when none came.
+    bool takeConnection()
+    {
+        pollfd waiting{m_listener, POLLIN, 0};
+        if (::poll(&waiting, 1, 30000) != 1) return false;
+        return ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC) >= 0;
+    }
+
+private:
+    int m_listener;
+    int m_port = 0;
+};
+
+// Two works of which each ends only once both were asked: a program end that
+// waits for one before it asks the next gives up on the first.
+class AskedTogether
+{
+public:
+    void start()
+    {
+        for (int i = 0; i < 2; ++i) {
+            m_threads[i] = boost::thread([this] {
+                boost::this_thread::disable_interruption deaf;
+                boost::unique_lock<boost::mutex> lock(m_mutex);
+                while (m_asked < 2) m_changed.wait(lock);
+                BV_LOG_INFO(logger(), "work asked together ended");
+            });
+            bvCOR::endWithProgram([this] { ask(); },
+                                  [this, i](bvCOR::EndDeadline deadline) {
+                                      boost::thread& thread = m_threads[i];
+                                      if (!thread.joinable()) return bvCOR::WorkLeft::Nothing;
+                                      return thread.try_join_until(deadline) ? bvCOR::WorkLeft::Ended
+                                                                             : bvCOR::WorkLeft::Outlived;
+                                  });
+        }
+    }
+
+private:
+    void ask()
+    {
+        {
+            boost::lock_guard<boost::mutex> lock(m_mutex);
+            ++m_asked;
+        }
+        m_changed.notify_all();
+    }
+
+    boost::mutex m_mutex;
+    boost::condition_variable m_changed;
+    int m_asked = 0;  // guarded by m_mutex
+    boost::thread m_threads[2];
+};
+
 void logTo(const std::string& file)
 {
     auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%m%n"));
@@ -114,7 +233,9 @@ int main(int argc, char** argv)
 {
     if (argc != 4) return 2;
     logTo(argv[1]);
-    const boost::chrono::milliseconds limit(std::stoi(argv[3]));
+    const bool defaultLimit = std::string(argv[3]) == "default";
+    const boost::chrono::milliseconds limit(defaultLimit ? 0 : std::stoi(argv[3]));
+    std::unique_ptr<SilentServer> server;
 
     // A task touches its gate only as it starts; they all go after the tasks ended.
     std::vector<std::shared_ptr<Gate>> gates;
@@ -129,6 +250,22 @@ int main(int argc, char** argv)
             boost::make_shared<StubbornTask>(*running, boost::chrono::minutes(10))->submit();
         } else if (work == "brief") {
             boost::make_shared<StubbornTask>(*running, boost::chrono::milliseconds(300))->submit();
+        } else if (work == "second") {
+            boost::make_shared<StubbornTask>(*running, boost::chrono::milliseconds(1000))->submit();
+        } else if (work == "probe") {
+            // Straight to the loopback listener, whatever proxy the caller's environment names.
+            for (const char* proxy : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(proxy);
+            server.reset(new SilentServer);
+            bvNET::NCSISettings settings;
+            settings.testPageHost = "127.0.0.1:" + std::to_string(server->port());
+            bvNET::NCSI::setSettings(settings);
+            boost::make_shared<ProbeTask>(*running)->submit();
+            running->wait();
+            if (!server->takeConnection()) return 2;
+        } else if (work == "together") {
+            // Left to itself on purpose: its threads may outlive main.
+            (new AskedTogether)->start();
+            running->open();
         } else if (work == "straggler") {
             // Left to itself on purpose: it stands for a thread nothing can end.
             new boost::thread([running] {
@@ -137,7 +274,7 @@ int main(int argc, char** argv)
             });
             bvCOR::endWithProgram(nullptr, [](bvCOR::EndDeadline deadline) {
                 boost::this_thread::sleep_until(deadline);
-                return false;
+                return bvCOR::WorkLeft::Outlived;
             });
         } else {
             return 2;
@@ -145,5 +282,6 @@ int main(int argc, char** argv)
         running->wait();
     }
     BV_LOG_INFO(logger(), "main ends");
-    return bvCOR::finishBeforeExit(kStatus, limit);
+    std::atexit(markTeardownBegins);
+    return defaultLimit ? bvCOR::finishBeforeExit(kStatus) : bvCOR::finishBeforeExit(kStatus, limit);
 }
