@@ -2,12 +2,17 @@
 // alone, never through a link, checks all of it before it writes anything, and
 // for a user pkexec names installs only the package's helper and records only
 // the package's client.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
@@ -22,8 +27,10 @@
 #include "tests/application/bvAPPPrivateSystem.h"
 #include "tests/support/bvTestClientPaths.h"
 #include "tests/support/bvTestCopyFile.h"
+#include "tests/support/bvTestPinnedProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
+#include "tests/support/bvTestWait.h"
 #include "vpn/bvVPNHelperSettings.h"
 
 namespace {
@@ -520,6 +527,117 @@ TEST_F(ThroughPkexec, TheMembersRequestGetsThePackagesHelperButNeverAnOlderOne)
     const Outcome byHand = system.run({BV_TEST_INSTALL_TOOL, "--helper", package, "--data", packageData});
     EXPECT_EQ(0, byHand.status) << byHand.output;
     EXPECT_EQ(boost::optional<std::string>("3.9.70"), bvAPP::builtInHelperVersion(installed));
+}
+
+// A program started in a private system and left running there, as a test
+// leaves the programs it starts; ended and reaped with the object at the latest.
+class LeftRunning
+{
+public:
+    explicit LeftRunning(const std::vector<std::string>& prefix)
+    {
+        int up[2];
+        if (prefix.empty() || ::pipe2(up, O_CLOEXEC) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::dup2(up[1], 1);
+            std::vector<std::string> command = prefix;
+            for (const char* part : {"/bin/sh", "-c", "echo in && exec sleep 600"}) command.push_back(part);
+            std::vector<char*> argv;
+            for (std::string& part : command) argv.push_back(part.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(up[1]);
+        // Once it said so, it runs in the system's mount namespace.
+        pollfd said{up[0], POLLIN, 0};
+        char in[2] = {};
+        m_inside = m_pid > 0 && ::poll(&said, 1, 30000) == 1 && ::read(up[0], in, 2) == 2;
+        ::close(up[0]);
+    }
+    ~LeftRunning()
+    {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);  // its own child, not yet reaped
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    LeftRunning(const LeftRunning&) = delete;
+    LeftRunning& operator=(const LeftRunning&) = delete;
+
+    bool inside() const { return m_inside; }
+    bool runs() const
+    {
+        m_seen = siginfo_t{};
+        return m_pid > 0 && ::waitid(P_PID, m_pid, &m_seen, WEXITED | WNOHANG | WNOWAIT) == 0 && m_seen.si_pid == 0;
+    }
+    // How it ended, waiting at most `limitMs`: the signal that ended it, 0
+    // when it did not end in time or ended by itself.
+    int endedBy(int limitMs) const
+    {
+        return bvTest::waitUntil([&] { return !runs(); }, limitMs) && m_seen.si_code == CLD_KILLED ? m_seen.si_status
+                                                                                                    : 0;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_inside = false;
+    mutable siginfo_t m_seen{};
+};
+
+class PrivateSystemRelease : public ::testing::Test
+{
+protected:
+    void SetUp() override { BV_REQUIRE_ROOT("sets up mount namespaces with overlays on /etc and /var"); }
+
+    // The first system, with a program left running in it, is released while
+    // the second is held, right once the first's holder has gone.
+    void releaseOneWhileTheOtherIsHeld()
+    {
+        const std::vector<std::string> firstPrefix = first.hold();
+        ASSERT_FALSE(firstPrefix.empty());
+        const std::string holderFile = firstPrefix[1].substr(firstPrefix[1].find("/proc/"));
+        // A child of this process's, not reaped before the release.
+        const bvTest::PinnedProcess firstsHolder(std::stoi(holderFile.substr(6)), [](pid_t) { return true; });
+        ASSERT_TRUE(firstsHolder.pinned());
+        const LeftRunning firstsProgram(firstPrefix);
+        ASSERT_TRUE(firstsProgram.inside());
+
+        std::thread releasing([&] { first.release(); });
+        const bool holderEnded = firstsHolder.waitGone(30000);
+        const std::vector<std::string> secondPrefix = second.hold();
+        const LeftRunning secondsProgram(secondPrefix);
+        releasing.join();
+        ASSERT_TRUE(holderEnded);
+        ASSERT_FALSE(secondPrefix.empty()) << "the first system's release ended the second's holder as it came up";
+
+        EXPECT_EQ(SIGKILL, firstsProgram.endedBy(10000)) << "the first system's program outlived its release";
+        EXPECT_TRUE(secondsProgram.inside());
+        EXPECT_TRUE(secondsProgram.runs()) << "the first system's release ended the second's program";
+        const LeftRunning startedAfterwards(secondPrefix);
+        EXPECT_TRUE(startedAfterwards.inside()) << "the first system's release ended the second's holder";
+        second.release();
+        EXPECT_EQ(SIGKILL, secondsProgram.endedBy(10000)) << "the second system's program outlived its release";
+    }
+
+    bvAPPTest::PrivateSystem first{BV_INSTALL_PREFIX};
+    bvAPPTest::PrivateSystem second{BV_INSTALL_PREFIX};
+};
+
+// A private system's clean-up ends what was left running in it, and nothing of
+// a system held by another test meanwhile. Once the first system's holder has
+// gone, the kernel may give its namespace's number to the very next one made:
+// the second system's, held here at that moment while the first's clean-up
+// still runs. Which number a namespace gets is the kernel's choice, and another
+// program may take the freed one first: a few rounds.
+TEST_F(PrivateSystemRelease, ItEndsWhatRunsInItAndNothingOfASystemHeldMeanwhile)
+{
+    if (first.hold().empty()) GTEST_SKIP() << "cannot set up the private system here";
+    first.release();
+    for (int round = 0; round < 5 && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        releaseOneWhileTheOtherIsHeld();
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -33,6 +34,7 @@
 #include "tests/application/bvAPPFuseTree.h"
 #include "tests/application/bvAPPInstallToolRun.h"
 #include "tests/support/bvTestClientPaths.h"
+#include "tests/support/bvTestPinnedProcess.h"
 
 namespace bvAPPTest {
 
@@ -138,35 +140,32 @@ public:
         char said[2] = {};
         const bool up = m_holder > 0 && ::poll(&answer, 1, timeoutMs) == 1 && ::read(ready[0], said, 2) == 2;
         ::close(ready[0]);
-        if (!up) {
+        // Opened while the holder, a child not yet reaped, still has its number.
+        const std::string space = "/proc/" + std::to_string(m_holder) + "/ns/mnt";
+        if (up) m_space = ::open(space.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_space < 0) {
             release();
             return {};
         }
-        return {"/usr/bin/nsenter", "--mount=/proc/" + std::to_string(m_holder) + "/ns/mnt", "--"};
+        return {"/usr/bin/nsenter", "--mount=" + space, "--"};
     }
 
     // Ends every process in the held private system (what a test started in
-    // it and left, the holder last): nothing of it outlives the test.
+    // it and left): nothing of it outlives the test, and nothing else is ended.
+    // The namespace is named by the descriptor held since hold(), not by its
+    // number: once the namespace is gone, the kernel gives that number to the
+    // next one made, another test's or any program's. The holder goes first,
+    // so that nothing enters through its /proc entry meanwhile.
     void release()
     {
         if (m_holder <= 0) return;
-        const std::string held = namespaceOf(m_holder);
-        for (int round = 0; round < 50 && !held.empty(); ++round) {
-            bool found = false;
-            for (boost::filesystem::directory_iterator it("/proc"), end; it != end; ++it) {
-                const std::string name = it->path().filename().string();
-                if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-                const pid_t pid = static_cast<pid_t>(std::stol(name));
-                if (pid == m_holder || namespaceOf(pid) != held) continue;
-                ::kill(pid, SIGKILL);
-                found = true;
-            }
-            if (!found) break;
-            ::usleep(100000);
-        }
-        ::kill(-m_holder, SIGKILL);
+        ::kill(-m_holder, SIGKILL);  // a child not yet reaped: its group is still its own
+        if (m_space >= 0 && !bvTest::endEveryProcessIn(m_space, "mnt"))
+            std::fprintf(stderr, "processes of a private system did not end\n");
         ::waitpid(m_holder, nullptr, 0);
         m_holder = -1;
+        if (m_space >= 0) ::close(m_space);
+        m_space = -1;
     }
 
     // Runs `command` in the namespace with `environment` added, for at most
@@ -199,14 +198,6 @@ public:
     }
 
 private:
-    static std::string namespaceOf(pid_t pid)
-    {
-        char target[256] = {};
-        const std::string link = "/proc/" + std::to_string(pid) + "/ns/mnt";
-        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
-        return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
-    }
-
     static void takeOwnerAndMode(const boost::filesystem::path& from, const boost::filesystem::path& to)
     {
         struct stat st {};
@@ -314,6 +305,7 @@ private:
     std::vector<boost::filesystem::path> m_folders;
     std::vector<boost::filesystem::path> m_hidden;
     pid_t m_holder = -1;
+    int m_space = -1;  // the held namespace, open from hold() to release()
     FuseTree* m_fuse = nullptr;
     boost::filesystem::path m_fuseFolder;
     uid_t m_fuseOwner = 0;

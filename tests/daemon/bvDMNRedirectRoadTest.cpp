@@ -116,11 +116,7 @@ private:
     {
         for (const std::string& ns : {client, upstream, server}) {
             if (ns.empty()) continue;
-            std::string pids;
-            bvVPNRoad::run({kIp, "netns", "pids", ns}, 5000, &pids);
-            std::istringstream in(pids);
-            pid_t pid;
-            while (in >> pid) ::kill(pid, SIGKILL);
+            bvVPNRoad::endEveryProcessInNetns(ns);
             bvVPNRoad::run({kIp, "netns", "del", ns}, 5000);
         }
     }
@@ -414,7 +410,7 @@ TEST_P(RedirectRoad, TheMachinesTrafficAndLookupsCrossTheTunnelAndItsRoutesAndRe
         EXPECT_EQ(128 + SIGKILL, helper->waitExit(10000));
         break;
     case Ending::OpenVPNKilled:
-        ::kill(openvpn.front(), SIGKILL);
+        ASSERT_TRUE(bvVPNRoad::signalChildNamed(openvpn.front(), helperPid, "openvpn", SIGKILL));
         EXPECT_EQ(Notification::Stopped, lastStateUntilStopped(client)) << diagnosis();
         break;
     }

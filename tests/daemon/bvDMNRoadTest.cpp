@@ -19,6 +19,7 @@
 #include "application/commands/bvAPPRestoreStateCommand.h"
 #include "application/commands/bvAPPSaveStateCommand.h"
 #include "tests/daemon/bvDMNHelperProcess.h"
+#include "tests/support/bvTestPinnedProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -183,7 +184,8 @@ TEST_F(HelperRoad, AStopOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreSer
     for (Client* client : {&first, &second}) ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(*client)) << diagnosis();
     const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
     ASSERT_EQ(1u, openvpn.size()) << diagnosis();
-    ::kill(openvpn.front(), SIGSTOP);  // wedged: it reads no command and ends on no SIGTERM
+    // Wedged: it reads no command and ends on no SIGTERM.
+    ASSERT_TRUE(bvVPNRoad::signalChildNamed(openvpn.front(), helper->pid(), "openvpn", SIGSTOP));
 
     second.send(bvVPN::StopCommand());
     // The stop takes its time; the other client is answered meanwhile, and told
@@ -279,7 +281,8 @@ TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreS
              server->stop();
              const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
              ASSERT_EQ(1u, openvpn.size()) << diagnosis();
-             ASSERT_EQ(0, ::kill(openvpn.front(), SIGUSR1));  // its restart, as on a ping timeout
+             // Its restart, as on a ping timeout.
+             ASSERT_TRUE(bvVPNRoad::signalChildNamed(openvpn.front(), helper->pid(), "openvpn", SIGUSR1));
              for (Client* client : {&first, &second}) {
                  const auto state = receiveAs<Notification>(*client);
                  ASSERT_TRUE(state) << diagnosis();
@@ -295,7 +298,7 @@ TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreS
         ASSERT_NO_FATAL_FAILURE(row.bring(first, second));
         const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper->pid(), "openvpn");
         ASSERT_EQ(1u, openvpn.size()) << diagnosis();
-        ::kill(openvpn.front(), SIGSTOP);
+        ASSERT_TRUE(bvVPNRoad::signalChildNamed(openvpn.front(), helper->pid(), "openvpn", SIGSTOP));
 
         second.send(bvVPN::CancelCommand());
         first.send(bvAPP::RestoreStateCommand());
@@ -374,11 +377,16 @@ TEST_F(HelperRoad, AKilledHelpersOpenVPNIsEndedBeforeTheNextHelpersStarts)
 {
     std::vector<pid_t> left;
     ASSERT_EQ(0, ::prctl(PR_SET_CHILD_SUBREAPER, 1));
-    // Whatever the outcome, nothing of the killed helper outlives the test.
+    // Whatever the outcome, nothing of the killed helper outlives the test:
+    // its OpenVPN, the test's own once taken in, else still the helper's.
     const std::shared_ptr<void> cleanUp(nullptr, [&](void*) {
         for (const pid_t pid : left) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
+            bool takenIn = false;
+            bvTest::signalIfOurs(pid, SIGKILL, [&](pid_t pinned) {
+                takenIn = bvVPNRoad::isChildNamed(pinned, ::getpid(), "openvpn");
+                return takenIn || (helper && bvVPNRoad::isChildNamed(pinned, helper->pid(), "openvpn"));
+            });
+            if (takenIn) ::waitpid(pid, nullptr, 0);
         }
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     });
@@ -389,7 +397,7 @@ TEST_F(HelperRoad, AKilledHelpersOpenVPNIsEndedBeforeTheNextHelpersStarts)
         left = processesIn(net->clientNs(), "openvpn");
         ASSERT_EQ(1u, left.size()) << diagnosis();
         ASSERT_NE(std::string::npos, net->clientLinks().find("tun0:")) << net->clientLinks();
-        ASSERT_EQ(0, ::kill(left.front(), SIGSTOP));
+        ASSERT_TRUE(bvVPNRoad::signalChildNamed(left.front(), helper->pid(), "openvpn", SIGSTOP));
         ASSERT_EQ(0, ::kill(helper->pid(), SIGKILL));
         ASSERT_EQ(128 + SIGKILL, helper->waitExit(kExitWaitMs));
     }

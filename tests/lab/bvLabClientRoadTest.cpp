@@ -90,22 +90,20 @@ TEST_F(ClientRoad, AHelperKilledWhileConnectedIsReachedAgainAndTheTunnelComesBac
 
     // The socket stays, but no helper answers on it until the supervisor goes on:
     // a returned helper can bring the tunnel back within a second, before the
-    // screen could be read.
+    // screen could be read. Its number is read from the lab's pid file: it is
+    // pinned while the file names it.
     struct HeldSupervisor
     {
-        explicit HeldSupervisor(pid_t held) : pid(held)
+        explicit HeldSupervisor(const bvLabClient::Lab& lab)
+            : process(lab.helperSupervisorPid(), [&](pid_t pid) { return lab.helperSupervisorPid() == pid; })
         {
-            if (pid > 0) ::kill(pid, SIGSTOP);
+            process.signal(SIGSTOP);
         }
         ~HeldSupervisor() { release(); }
-        void release()
-        {
-            if (pid > 0) ::kill(pid, SIGCONT);
-            pid = -1;
-        }
-        pid_t pid;
-    } supervisor(lab->helperSupervisorPid());
-    for (const pid_t pid : helpers) ::kill(pid, SIGKILL);
+        void release() { process.signal(SIGCONT); }
+        const bvTest::PinnedProcess process;
+    } supervisor(*lab);
+    for (const pid_t pid : helpers) bvTest::signalIfListed(pid, SIGKILL, [&] { return lab->helperPids(); });
 
     const std::optional<Clock::time_point> gone = whenTunnelGoes(tunnel, 5000);
     ASSERT_TRUE(gone.has_value()) << "the tunnel outlived its helper\n" << why();
@@ -193,7 +191,7 @@ TEST_F(ClientRoad, ARefusalWhileReconnectingBecauseAnotherUserHoldsTheTunnelEnds
 
     // The first user's client is held still; the helper goes and its tunnel with it.
     ASSERT_EQ(0, ::kill(client->pid(), SIGSTOP));
-    for (const pid_t pid : lab->helperPids()) ::kill(pid, SIGKILL);
+    bvTest::signalListed([&] { return lab->helperPids(); }, SIGKILL);
     ASSERT_TRUE(whenTunnelGoes(tunnel, 5000).has_value()) << "the tunnel outlived its helper\n" << why();
     // The second user connects: the helper that socket activation brings back
     // gives the one tunnel to them.

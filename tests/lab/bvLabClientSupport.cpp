@@ -606,6 +606,20 @@ bool isRunning(pid_t pid)
     return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] != 'Z';
 }
 
+bvTest::PinnedProcess labProcess(const fs::path& pidFile)
+{
+    const std::string file = pidFile.filename().string();
+    const std::string command = file.rfind("openvpn", 0) == 0 ? "--writepid " + pidFile.string()
+                                : file == "api.pid"           ? std::string("/tools/lab/lab_api.py --state ")
+                                : file == "helper.pid"        ? std::string("/targets/helper-install/brevanto-helper-socket ")
+                                                              : std::string();
+    const auto named = [&] { return static_cast<pid_t>(std::atoi(bvTest::readFile(pidFile).c_str())); };
+    return bvTest::PinnedProcess(named(), [&](pid_t pid) {
+        return !command.empty() && isRunning(pid) && named() == pid &&
+               readProcFile(pid, "cmdline").find(command) != std::string::npos;
+    });
+}
+
 std::vector<pid_t> processesRunning(const fs::path& program, uid_t uid)
 {
     std::vector<pid_t> found;

@@ -13,6 +13,7 @@
 
 #include "tests/support/bvTestFileTurn.h"
 #include "tests/support/bvTestOwnCgroup.h"
+#include "tests/support/bvTestPinnedProcess.h"
 #include "tests/vpn/bvVPNRoadSupport.h"
 
 // What the end-to-end test and the client benchmarks stand up: a lab of their
@@ -251,6 +252,10 @@ public:
 };
 // The processes of `uid` running `program` (as their namespace names it).
 std::vector<pid_t> processesRunning(const boost::filesystem::path& program, uid_t uid);
+// The process a lab's pid file names, pinned while it runs, the file still names
+// it and its command line is the one the lab started it with (as lab.sh knows
+// its own): a number the file names may be another's by now.
+bvTest::PinnedProcess labProcess(const boost::filesystem::path& pidFile);
 
 // Whether the client whose cache folder is `clientCache` holds, within
 // `timeoutMs`, the package the lab's update folder `updateFolder` offers now

@@ -204,9 +204,7 @@ TEST_F(ClientOnAServerWhoseUdpDies, TheClientHearsTheRemoteOpenVPNReconnectedTo)
     EXPECT_NE("", client->loggedSince(0, "Connected to " + server + ":1194")) << why();
 
     const std::size_t mark = client->reportCount();
-    const pid_t udp = std::atoi(bvTest::readFile(dir / "run" / "openvpn-udp.pid").c_str());
-    ASSERT_GT(udp, 0);
-    ::kill(udp, SIGKILL);
+    ASSERT_TRUE(bvLabClient::labProcess(dir / "run" / "openvpn-udp.pid").signal(SIGKILL)) << why();
     ASSERT_EQ("ok iconNotConnected", client->ask("wait iconNotConnected " + std::to_string(kPingRestartMs + 15000),
                                                  kPingRestartMs + 15000))
         << why();

@@ -38,23 +38,23 @@ const char* const kRedBanner = BV_SOURCE_DIR "/resources/ui/redNotification.png"
 class StoppedHelper
 {
 public:
-    explicit StoppedHelper(const bvLabClient::Lab& lab) : m_pids(lab.helperPids())
+    explicit StoppedHelper(const bvLabClient::Lab& lab) : m_processes(bvTest::pinListed([&] { return lab.helperPids(); }))
     {
-        for (pid_t pid : m_pids) ::kill(pid, SIGSTOP);
+        for (const bvTest::PinnedProcess& process : m_processes) process.signal(SIGSTOP);
     }
     ~StoppedHelper() { resume(); }
     StoppedHelper(const StoppedHelper&) = delete;
     StoppedHelper& operator=(const StoppedHelper&) = delete;
 
-    bool any() const { return !m_pids.empty(); }
+    bool any() const { return !m_processes.empty(); }
     void resume()
     {
-        for (pid_t pid : m_pids) ::kill(pid, SIGCONT);
-        m_pids.clear();
+        for (const bvTest::PinnedProcess& process : m_processes) process.signal(SIGCONT);
+        m_processes.clear();
     }
 
 private:
-    std::vector<pid_t> m_pids;
+    std::vector<bvTest::PinnedProcess> m_processes;
 };
 
 class StopUnderAStoppedHelper : public ClientRoad

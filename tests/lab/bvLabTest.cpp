@@ -457,11 +457,8 @@ TEST_F(Lab, StartCleansUpWhatAKilledRunLeft)
     const std::string demoPassword = statusValue(runLab("status", environment), "password: ");
     ASSERT_NE("", authority);
     // The lab's processes die without a word; namespace, link and socket stay.
-    for (const char* name : {"api.pid", "openvpn-udp.pid", "openvpn-tcp.pid", "helper.pid"}) {
-        const std::string pid = bvTest::readFile(dir / "run" / name);
-        ASSERT_FALSE(pid.empty()) << name;
-        ::kill(std::stoi(pid), SIGKILL);
-    }
+    for (const char* name : {"api.pid", "openvpn-udp.pid", "openvpn-tcp.pid", "helper.pid"})
+        ASSERT_TRUE(bvLabClient::labProcess(dir / "run" / name).signal(SIGKILL)) << name;
     int status = -1;
     EXPECT_TRUE(bvTest::waitUntil([&] {
         runLab("status", environment, &status);
@@ -598,12 +595,44 @@ private:
     pid_t m_pid;
 };
 
-// Ends the lab's process named in `pidFile` as a crash would, and waits until it is gone.
+// The processes in the process group `group`.
+std::vector<pid_t> groupMembers(pid_t group)
+{
+    std::vector<pid_t> members;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = bvTest::readFile(entry.path() / "stat");
+        const std::size_t end = stat.rfind(')');
+        if (end == std::string::npos) continue;
+        std::istringstream fields(stat.substr(end + 1));
+        std::string state;
+        pid_t parent = 0, itsGroup = 0;
+        if (fields >> state >> parent >> itsGroup && itsGroup == group)
+            members.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return members;
+}
+
+// Ends the lab's process named in `pidFile` as a crash would, with its whole
+// process group when told, and waits until it is gone.
 void crash(const fs::path& pidFile, bool wholeSession)
 {
-    const pid_t pid = std::stoi(bvTest::readFile(pidFile));
-    ::kill(wholeSession ? -pid : pid, SIGKILL);
-    bvTest::waitUntil([pid] { return ::kill(pid, 0) != 0; }, 10000);
+    const bvTest::PinnedProcess leader = bvLabClient::labProcess(pidFile);
+    if (!leader.pinned()) {
+        ADD_FAILURE() << "no process of the lab's in " << pidFile;
+        return;
+    }
+    if (wholeSession) {
+        // The members are pinned first: while the leader still runs after
+        // that, the group's number was its own when they were read.
+        const std::vector<bvTest::PinnedProcess> members =
+            bvTest::pinListed([&] { return groupMembers(leader.pid()); });
+        if (leader.signal(0))
+            for (const bvTest::PinnedProcess& member : members) member.signal(SIGKILL);
+    }
+    leader.signal(SIGKILL);
+    EXPECT_TRUE(leader.waitGone(10000)) << pidFile;
 }
 
 // A pid file outlives its process, and its number may by then be another

@@ -80,9 +80,15 @@ TEST(ThrowawayUser, EndsWhatTheTestStartedAsTheUserAndNothingElseOfItsUid)
             uid = ::getpwnam(name.c_str())->pw_uid;
             startOther(*uid);
         }
+        // Its number was read from its starter's output: ended only while that
+        // number is still the user's program.
         pid_t detached = -1;
+        uid_t detachedUid = 0;
         const std::shared_ptr<void> endDetached(nullptr, [&](void*) {
-            if (detached > 0 && runs(detached)) ::kill(detached, SIGKILL);
+            bvTest::signalIfOurs(detached, SIGKILL, [&](pid_t pinned) {
+                return runs(pinned) && uidOf(pinned) == detachedUid &&
+                       bvTest::readFile("/proc/" + std::to_string(pinned) + "/comm") == "sleep\n";
+            });
         });
         {
             bvLabClient::ThrowawayUser user(name, gid, uid);
@@ -94,6 +100,7 @@ TEST(ThrowawayUser, EndsWhatTheTestStartedAsTheUserAndNothingElseOfItsUid)
             argv.insert(argv.end(), {"/bin/sh", "-c", "setsid /bin/sleep 300 </dev/null >/dev/null 2>&1 & echo $!"});
             std::string output;
             ASSERT_EQ(0, bvVPNRoad::run(argv, 20000, &output));
+            detachedUid = user.uid();
             detached = static_cast<pid_t>(std::stol(output));
             ASSERT_TRUE(runs(detached));
             EXPECT_EQ(user.uid(), uidOf(detached));

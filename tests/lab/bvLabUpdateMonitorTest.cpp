@@ -6,6 +6,7 @@
 // for its deadline and leaves its memory as it was, and the installer, run as
 // root, still has the new client started. Needs root (the other users are taken with setpriv), bash, gzip and
 // python3.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestPinnedProcess.h"
 #include "tests/support/bvTestRequire.h"
 #include "tests/support/bvTestTempDir.h"
 #include "tests/support/bvTestWait.h"
@@ -112,12 +114,19 @@ protected:
     void TearDown() override
     {
         oldClientQuits();
+        // Only while the process is still the one started here: the numbers
+        // were read from files, and may be another's by now.
         if (!monitorPid.empty())
-            run("kill " + monitorPid + " 2>/dev/null");
-        // Only while the process is still the one started here.
-        for (const std::string& pid : others)
-            if (bvTest::readFile("/proc/" + pid + "/cmdline").find(dir.path().string()) != std::string::npos)
-                run("kill " + pid + " 2>/dev/null");
+            endIfItRuns(monitorPid, std::string("BVUpdMonitor") + '\0' + std::to_string(port) + '\0');
+        for (const std::string& pid : others) endIfItRuns(pid, dir.path().string());
+    }
+
+    // Ends the process numbered `pid` while its command line holds `holds`.
+    static void endIfItRuns(const std::string& pid, const std::string& holds)
+    {
+        bvTest::signalIfOurs(std::atoi(pid.c_str()), SIGTERM, [&](pid_t pinned) {
+            return bvTest::readFile("/proc/" + std::to_string(pinned) + "/cmdline").find(holds) != std::string::npos;
+        });
     }
 
     void script(const fs::path& path, const std::string& body)

@@ -101,7 +101,7 @@ protected:
     {
         // The client the update started is no child of the test's.
         if (user)
-            for (pid_t pid : bvLabClient::processesRunning(installedClient, user->uid())) ::kill(pid, SIGTERM);
+            bvTest::signalListed([&] { return bvLabClient::processesRunning(installedClient, user->uid()); }, SIGTERM);
         if (client) {
             if (client->pid() > 0) ::kill(client->pid(), SIGTERM);
             client->finish(10000);
@@ -334,7 +334,8 @@ protected:
     // connected.
     void takeTheSameUpdateAgain(pid_t updated, const std::string& offer, const std::string& offered)
     {
-        ::kill(updated, SIGTERM);
+        bvTest::signalIfListed(updated, SIGTERM,
+                               [&] { return bvLabClient::processesRunning(installedClient, user->uid()); });
         ASSERT_TRUE(bvTest::waitUntil([&] { return !bvLabClient::isRunning(updated); }, kConnectMs));
         ASSERT_TRUE(bvTest::waitUntil(
             [&] { return bvLabClient::tunDeviceSet().size() <= tunsBefore.size(); }, kConnectMs));

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/types.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/bvTestPinnedProcess.h"
 #include "tests/support/bvTestWait.h"
 
 namespace bvTest {
@@ -99,6 +101,14 @@ std::vector<std::string> OwnCgroup::joinPrefix() const
     return {"/bin/sh", "-c", "echo $$ > \"$0\" && exec \"$@\"", procs};
 }
 
+std::vector<pid_t> OwnCgroup::listed() const
+{
+    std::vector<pid_t> pids;
+    std::ifstream procs((m_folder / "cgroup.procs").native());
+    for (pid_t pid; procs >> pid;) pids.push_back(pid);
+    return pids;
+}
+
 bool OwnCgroup::populated() const
 {
     std::ifstream events((m_folder / "cgroup.events").native());
@@ -111,11 +121,11 @@ bool OwnCgroup::endAll(int limitMs)
 {
     if (m_folder.empty()) return true;
     if (writeText(m_folder / "cgroup.kill", "1")) return waitUntil([&] { return !populated(); }, limitMs);
-    // A kernel without cgroup.kill: each process listed is one of ours.
+    // A kernel without cgroup.kill: each process listed is one of ours, while
+    // it is still listed once pinned (a number listed may have been handed on).
     return waitUntil(
         [&] {
-            std::ifstream procs((m_folder / "cgroup.procs").native());
-            for (pid_t pid; procs >> pid;) ::kill(pid, SIGKILL);
+            signalListed([&] { return listed(); }, SIGKILL);
             return !populated();
         },
         limitMs);

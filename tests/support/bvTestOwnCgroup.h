@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ public:
 
 private:
     bool populated() const;
+    std::vector<pid_t> listed() const;
 
     boost::filesystem::path m_folder;
     std::string m_failure;

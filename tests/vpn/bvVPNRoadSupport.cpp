@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "tests/support/bvTestCopyFile.h"
+#include "tests/support/bvTestPinnedProcess.h"
 #include "tests/support/bvTestTempDir.h"
 
 extern char** environ;
@@ -126,26 +128,46 @@ int run(const std::vector<std::string>& argv, int timeoutMs, std::string* output
     return waitBounded(pid, timeoutMs);
 }
 
+bool isChildNamed(pid_t pid, pid_t parent, const std::string& name)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t open = line.find('(');
+    const std::size_t close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 2 > line.size()) return false;
+    const std::string comm = line.substr(open + 1, close - open - 1);
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    pid_t ppid = 0;
+    rest >> state >> ppid;
+    return ppid == parent && comm == name;
+}
+
 std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name)
 {
     std::vector<pid_t> out;
     for (const auto& entry : boost::filesystem::directory_iterator("/proc")) {
         const std::string pidText = entry.path().filename().native();
         if (pidText.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat((entry.path() / "stat").native());
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        const std::size_t open = line.find('(');
-        const std::size_t close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) continue;
-        const std::string comm = line.substr(open + 1, close - open - 1);
-        std::istringstream rest(line.substr(close + 2));
-        char state = 0;
-        pid_t ppid = 0;
-        rest >> state >> ppid;
-        if (ppid == parent && comm == name) out.push_back(static_cast<pid_t>(std::stol(pidText)));
+        const pid_t pid = static_cast<pid_t>(std::stol(pidText));
+        if (isChildNamed(pid, parent, name)) out.push_back(pid);
     }
     return out;
+}
+
+bool signalChildNamed(pid_t pid, pid_t parent, const std::string& name, int signal)
+{
+    return bvTest::signalIfOurs(pid, signal, [&](pid_t pinned) { return isChildNamed(pinned, parent, name); });
+}
+
+void endEveryProcessInNetns(const std::string& ns)
+{
+    // The name's file holds the namespace: its number is not handed on meanwhile.
+    const int held = ::open(("/run/netns/" + ns).c_str(), O_RDONLY | O_CLOEXEC);
+    if (held < 0) return;
+    if (!bvTest::endEveryProcessIn(held, "net")) std::fprintf(stderr, "processes in %s did not end\n", ns.c_str());
+    ::close(held);
 }
 
 // --- Child -------------------------------------------------------------------
@@ -304,11 +326,7 @@ NetworkPair::~NetworkPair()
 void NetworkPair::remove()
 {
     for (const std::string& ns : {m_client, m_server}) {
-        std::string pids;
-        run({kIp, "netns", "pids", ns}, 5000, &pids);
-        std::istringstream in(pids);
-        pid_t pid;
-        while (in >> pid) ::kill(pid, SIGKILL);
+        endEveryProcessInNetns(ns);
         run({kIp, "netns", "del", ns}, 5000);
     }
 }

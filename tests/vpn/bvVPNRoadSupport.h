@@ -29,6 +29,15 @@ int run(const std::vector<std::string>& argv, int timeoutMs = 20000, std::string
 
 // The processes' identifiers whose parent is `parent` and whose name is `name`.
 std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name);
+// Whether the process numbered `pid` is now a child of `parent` named `name`.
+bool isChildNamed(pid_t pid, pid_t parent, const std::string& name);
+// Sends `signal` to the process numbered `pid` while it is a child of `parent`
+// named `name` (see bvTest::signalIfOurs); `parent` is one whose number stays
+// its own meanwhile, such as a child of the test's not yet reaped.
+bool signalChildNamed(pid_t pid, pid_t parent, const std::string& name, int signal);
+// Ends every process in the named network namespace ("ip netns"), named by the
+// namespace itself rather than by the numbers of its processes.
+void endEveryProcessInNetns(const std::string& ns);
 
 // A child process with a pipe to its standard input and one from a chosen descriptor.
 class Child
@@ -159,6 +168,8 @@ public:
     Child& child() { return m_child; }
     // The OpenVPN process the service runs, or -1.
     pid_t openVPNPid();
+    // Sends `signal` to `openvpn` (from openVPNPid()) while it is still the service's OpenVPN.
+    bool signalOpenVPN(pid_t openvpn, int signal) { return signalChildNamed(openvpn, m_child.pid(), "openvpn", signal); }
 
 private:
     Child m_child;

@@ -197,7 +197,7 @@ TEST_F(RoadTest, OpenVPNKilledWhileConnectedIsADisconnectAndTheDNSIsRestored)
     const pid_t openvpn = service->openVPNPid();
     ASSERT_GT(openvpn, 0);
     const std::size_t mark = child().lines().size();
-    ::kill(openvpn, SIGKILL);
+    ASSERT_TRUE(service->signalOpenVPN(openvpn, SIGKILL));
     const int status = expectLine("OpenVPN disconnected with status 137", kEventMs, mark);
     const int disconnected = expectLine("EV disconnected", kEventMs, mark);
     const int stopped = expectLine("EV stopped", kEventMs, mark);
@@ -321,7 +321,7 @@ TEST_F(RoadTest, StopEndsAnOpenVPNThatNoLongerAnswers)
     ASSERT_GE(connect(), 0);
     const pid_t openvpn = service->openVPNPid();
     ASSERT_GT(openvpn, 0);
-    ::kill(openvpn, SIGSTOP);  // wedged: reads no command, ends on no SIGTERM
+    ASSERT_TRUE(service->signalOpenVPN(openvpn, SIGSTOP));  // wedged: reads no command, ends on no SIGTERM
     const std::size_t mark = child().lines().size();
     child().send("stop");
     expectLine("did not stop within 1000 milliseconds; sending SIGTERM.", kEventMs, mark);
