@@ -316,18 +316,6 @@ TEST_F(HelperRoad, ACancelOpenVPNDoesNotAnswerEndsInStoppedWhileOtherClientsAreS
     }
 }
 
-// The processes named `name` in network namespace `ns`.
-std::vector<pid_t> processesIn(const std::string& ns, const std::string& name)
-{
-    std::string pids;
-    bvVPNRoad::run({"/usr/sbin/ip", "netns", "pids", ns}, 10000, &pids);
-    std::vector<pid_t> found;
-    std::istringstream in(pids);
-    for (pid_t pid; in >> pid;)
-        if (bvTest::readFile("/proc/" + std::to_string(pid) + "/comm") == name + "\n") found.push_back(pid);
-    return found;
-}
-
 // The system's stop (systemctl stop, a shutdown: SIGTERM to the helper alone)
 // with the tunnel up and a client still connected: the helper ends as when its
 // last client leaves. The tunnel is stopped, OpenVPN gone, the resolver and the
@@ -339,7 +327,7 @@ TEST_F(HelperRoad, SIGTERMEndsTheTunnelAndTheHelperAsTheLastClientLeavingDoes)
     client.send(startTo(kServer));
     ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(client)) << diagnosis();
     ASSERT_NE(resolver, bvTest::readFile(dir / "resolv.conf")) << "the tunnel's DNS was not applied";
-    ASSERT_EQ(1u, processesIn(net->clientNs(), "openvpn").size());
+    ASSERT_EQ(1u, bvVPNRoad::processesNamedIn(net->clientNs(), "openvpn").size());
     ASSERT_NE(std::string::npos, net->clientLinks().find("tun")) << net->clientLinks();
 
     ASSERT_EQ(0, ::kill(helper->pid(), SIGTERM));
@@ -353,7 +341,7 @@ TEST_F(HelperRoad, SIGTERMEndsTheTunnelAndTheHelperAsTheLastClientLeavingDoes)
     EXPECT_EQ((std::vector<std::int32_t>{Notification::Disconnected, Notification::Stopped}), types) << diagnosis();
     EXPECT_EQ(0, helper->waitExit(kExitWaitMs)) << diagnosis();
 
-    EXPECT_TRUE(processesIn(net->clientNs(), "openvpn").empty());
+    EXPECT_TRUE(bvVPNRoad::processesNamedIn(net->clientNs(), "openvpn").empty());
     EXPECT_EQ(std::string::npos, net->clientLinks().find("tun")) << net->clientLinks();
     std::string routes;
     bvVPNRoad::run({"/usr/sbin/ip", "-n", net->clientNs(), "route", "show", "table", "all"}, 10000, &routes);
@@ -394,7 +382,7 @@ TEST_F(HelperRoad, AKilledHelpersOpenVPNIsEndedBeforeTheNextHelpersStarts)
         Client client(tree.socket);
         client.send(startTo(kServer));
         ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(client)) << diagnosis();
-        left = processesIn(net->clientNs(), "openvpn");
+        left = bvVPNRoad::processesNamedIn(net->clientNs(), "openvpn");
         ASSERT_EQ(1u, left.size()) << diagnosis();
         ASSERT_NE(std::string::npos, net->clientLinks().find("tun0:")) << net->clientLinks();
         ASSERT_TRUE(bvVPNRoad::signalChildNamed(left.front(), helper->pid(), "openvpn", SIGSTOP));
@@ -407,7 +395,7 @@ TEST_F(HelperRoad, AKilledHelpersOpenVPNIsEndedBeforeTheNextHelpersStarts)
     Client client(tree.socket);
     client.send(startTo(kServer));
     ASSERT_TRUE(receiveAs<bvVPN::StartedNotificationCommand>(client)) << diagnosis();
-    const std::vector<pid_t> running = processesIn(net->clientNs(), "openvpn");
+    const std::vector<pid_t> running = bvVPNRoad::processesNamedIn(net->clientNs(), "openvpn");
     ASSERT_EQ(1u, running.size()) << diagnosis();
     EXPECT_NE(left.front(), running.front());
     const std::string links = net->clientLinks();

@@ -43,18 +43,6 @@ namespace {
 namespace fs = boost::filesystem;
 using namespace bvDMNTest;
 
-// The processes named `name` in network namespace `ns`.
-std::vector<pid_t> processesIn(const std::string& ns, const std::string& name)
-{
-    std::string pids;
-    bvVPNRoad::run({"/usr/sbin/ip", "netns", "pids", ns}, 10000, &pids);
-    std::vector<pid_t> found;
-    std::istringstream in(pids);
-    for (pid_t pid; in >> pid;)
-        if (bvTest::readFile("/proc/" + std::to_string(pid) + "/comm") == name + "\n") found.push_back(pid);
-    return found;
-}
-
 // The files of `folder` whose names begin with `prefix`.
 std::vector<std::string> filesBeginning(const fs::path& folder, const std::string& prefix)
 {
@@ -413,7 +401,7 @@ TEST_F(HelperEndingTwice, AStagingGivenUpOnStillLetsAMembersTunnelGoInThatLife)
     const std::size_t gaveUp = log.find("Terminating daemon without the update staging that did not end.");
     ASSERT_NE(std::string::npos, gaveUp) << log;
     EXPECT_LT(log.find("OpenVPN disconnected with status " + std::to_string(128 + SIGKILL)), gaveUp) << log;
-    EXPECT_TRUE(processesIn(net.clientNs(), "openvpn").empty());
+    EXPECT_TRUE(bvVPNRoad::processesNamedIn(net.clientNs(), "openvpn").empty());
     EXPECT_EQ(resolver, bvTest::readFile(resolvConf));
     EXPECT_TRUE(filesBeginning(tree.dnsState, "resolv.conf.").empty());
     std::string routes;

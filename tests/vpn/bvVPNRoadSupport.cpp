@@ -156,6 +156,20 @@ std::vector<pid_t> childrenNamed(pid_t parent, const std::string& name)
     return out;
 }
 
+std::vector<pid_t> processesNamedIn(const std::string& ns, const std::string& name)
+{
+    std::string pids;
+    run({"/usr/sbin/ip", "netns", "pids", ns}, 10000, &pids);
+    std::vector<pid_t> found;
+    std::istringstream in(pids);
+    for (pid_t pid; in >> pid;) {
+        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+        std::string line;
+        if (std::getline(comm, line) && line == name) found.push_back(pid);
+    }
+    return found;
+}
+
 bool signalChildNamed(pid_t pid, pid_t parent, const std::string& name, int signal)
 {
     return bvTest::signalIfOurs(pid, signal, [&](pid_t pinned) { return isChildNamed(pinned, parent, name); });

@@ -35,6 +35,9 @@ bool isChildNamed(pid_t pid, pid_t parent, const std::string& name);
 // named `name` (see bvTest::signalIfOurs); `parent` is one whose number stays
 // its own meanwhile, such as a child of the test's not yet reaped.
 bool signalChildNamed(pid_t pid, pid_t parent, const std::string& name, int signal);
+// The processes in the named network namespace ("ip netns") named `name`, to look
+// at only: their numbers are not pinned.
+std::vector<pid_t> processesNamedIn(const std::string& ns, const std::string& name);
 // Ends every process in the named network namespace ("ip netns"), named by the
 // namespace itself rather than by the numbers of its processes.
 void endEveryProcessInNetns(const std::string& ns);
