@@ -13,6 +13,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/support/bvTestCopyFile.h"
 #include "tests/support/bvTestTempDir.h"
 
 namespace {
@@ -224,7 +225,7 @@ TEST(Screenshots, ACopiedProgramNamesTheMissingModuleAndMakesTheOtherPictures)
 {
     bvTest::TempDir folder("bvscreenshots");
     const boost::filesystem::path copied = folder / "bvscreenshots";
-    boost::filesystem::copy_file(BV_SCREENSHOTS, copied);
+    bvTest::copyFile(BV_SCREENSHOTS, copied);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString((folder / "config").string()));
