@@ -380,7 +380,8 @@ TEST_F(HelperEndingTwice, AStagingGivenUpOnStillLetsAMembersTunnelGoInThatLife)
     ASSERT_EQ(1u, filesBeginning(tree.dnsState, "resolv.conf.").size()) << "no copy of the resolver";
     const std::vector<pid_t> openvpn = bvVPNRoad::childrenNamed(helper.pid(), "openvpn");
     ASSERT_EQ(1u, openvpn.size()) << helper.log();
-    ::kill(openvpn.front(), SIGSTOP);  // wedged: it reads no command and ends on no SIGTERM
+    // Wedged: it reads no command and ends on no SIGTERM.
+    ASSERT_TRUE(bvVPNRoad::signalChildNamed(openvpn.front(), helper.pid(), "openvpn", SIGSTOP)) << helper.log();
 
     a.send(update);
     ASSERT_TRUE(gate.waitForExec(kWaitMs)) << helper.log();
